@@ -1,0 +1,49 @@
+# SPDX-License-Identifier: MIT
+# The README's two commands, `make run` and `make test`, do all the set-up.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps build release run test test-dev test-sanitize bench format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+
+release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target velquor
+
+# The desktop program; without a display, the README's sample design in the terminal.
+run: release
+	@bash scripts/run-velquor build/release/velquor
+
+test: deps test-dev test-sanitize
+
+test-dev:
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	cd build/dev && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The engine and command-line tests again, under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a build without Qt (so a Qt include below
+# app/ breaks here at once).
+test-sanitize:
+	cmake --preset asan-ubsan
+	cmake --build --preset asan-ubsan -j $(JOBS)
+	cd build/asan-ubsan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target velquor_bench
+	build/release/velquor_bench
+
+format:
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

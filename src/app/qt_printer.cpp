@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "app/qt_printer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/qt_canvas.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+
+QtPrinter::QtPrinter(MessageService* notices) : notices_(notices) {}
+
+QtPrinter::~QtPrinter() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+std::string QtPrinter::fallbackPdfPath(const std::string& title) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  if (folder.isEmpty() || !QFileInfo(folder).isWritable()) folder = QDir::tempPath();
+  // The title only names the file: anything but letters and digits becomes a dash.
+  QString stem;
+  for (const QChar c : QString::fromStdString(title)) stem += (c.isLetterOrNumber() && c.unicode() < 128) ? c : QChar('-');
+  if (stem.isEmpty()) stem = "printout";
+  const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
+  return QDir(folder).filePath("velquor-" + stem.left(40) + "-" + stamp + ".pdf").toStdString();
+}
+
+bool QtPrinter::beginDocument(PageOrientation orientation, const std::string& title) {
+  error_.clear();
+  canvas_.reset();
+  painter_.reset();
+
+  std::string pdfPath = pdfPath_;
+  if (pdfPath.empty()) {
+    const char* forced = std::getenv(kPrintToPdfVariable);
+    if (forced != nullptr) pdfPath = forced;
+  }
+  toldFallback_ = false;
+  if (pdfPath.empty() && QPrinterInfo::defaultPrinter().isNull()) {
+    pdfPath = fallbackPdfPath(title);
+    toldFallback_ = true;
+  }
+
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer_->setDocName(QString::fromStdString(title));
+  printer_->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
+  toPdf_ = !pdfPath.empty();
+  if (toPdf_) {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(QString::fromStdString(pdfPath));
+    destination_ = pdfPath;
+  } else {
+    printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+    destination_ = printer_->printerName().toStdString();
+  }
+
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(printer_.get())) {
+    error_ = toPdf_ ? "Cannot write the PDF file " + pdfPath : "Cannot open the printer " + destination_;
+    painter_.reset();
+    return false;
+  }
+  canvas_ = std::make_unique<QtCanvas>(*painter_, printer_->width(), printer_->height());
+  return true;
+}
+
+Canvas& QtPrinter::canvas() {
+  if (!canvas_) throw std::logic_error("QtPrinter::canvas() outside a document");
+  return *canvas_;
+}
+
+int QtPrinter::pageWidth() const { return printer_ ? printer_->width() : 0; }
+
+int QtPrinter::pageHeight() const { return printer_ ? printer_->height() : 0; }
+
+bool QtPrinter::endDocument() {
+  if (!painter_) return false;
+  const bool finished = painter_->end();
+  canvas_.reset();
+  painter_.reset();
+  if (!finished) {
+    error_ = "The printout could not be finished on " + destination_;
+    return false;
+  }
+  if (toPdf_ && !QFileInfo::exists(QString::fromStdString(destination_))) {
+    error_ = "Cannot write the PDF file " + destination_;
+    return false;
+  }
+  if (toldFallback_ && notices_ != nullptr)
+    notices_->show("PRINT", "No printer is installed. The printout was saved as " + destination_);
+  return true;
+}
+
+}  // namespace velquor

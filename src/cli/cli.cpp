@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "cli/cli.h"
+
+#include <exception>
+#include <ostream>
+
+#include "cli/command.h"
+#include "velquor_version.h"
+
+namespace velquor {
+
+int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Velquor: design and analysis of inductors on magnetic powder cores.\n"
+               "Without a command, velquor starts the desktop program.",
+               "velquor"};
+  app.set_version_flag("--version", std::string(kProgramTitle) + " " + kVersion);
+  app.require_subcommand(1);
+  app.fallthrough(false);
+
+  CommandContext context{out, err};
+  for (CommandInstaller install : commandInstallers()) install(app, context);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return kExitOk;
+  } catch (const CLI::CallForAllHelp&) {
+    out << app.help("", CLI::AppFormatMode::All);
+    return kExitOk;
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << '\n';
+    return kExitOk;
+  } catch (const CLI::ParseError& error) {
+    err << "velquor: " << error.what() << " (see velquor --help)\n";
+    return kExitUsage;
+  } catch (const std::exception& error) {
+    // A command that fails unexpectedly still ends with one line, not a crash.
+    err << "velquor: " << error.what() << '\n';
+    return kExitFailed;
+  }
+  return context.exitStatus;
+}
+
+}  // namespace velquor

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// How a command joins the command line: each command file defines one
+// installer that adds its subcommand and the callback that runs it.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <iosfwd>
+#include <vector>
+
+namespace velquor {
+
+struct CommandContext {
+  std::ostream& out;
+  std::ostream& err;
+  int exitStatus = 0;  // set by the command's callback
+};
+
+using CommandInstaller = void (*)(CLI::App& app, CommandContext& context);
+
+// Every command of the program, in the order `velquor --help` lists them.
+const std::vector<CommandInstaller>& commandInstallers();
+
+}  // namespace velquor

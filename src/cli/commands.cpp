@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#include "cli/command.h"
+
+namespace velquor {
+
+void installVersionCommand(CLI::App& app, CommandContext& context);
+
+const std::vector<CommandInstaller>& commandInstallers() {
+  // One line per command; `velquor --help` lists them in this order.
+  static const std::vector<CommandInstaller> installers = {
+      &installVersionCommand,
+  };
+  return installers;
+}
+
+}  // namespace velquor

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/message_service.h"
+
+#include <cstdio>
+
+namespace velquor {
+
+MessageAnswer ConsoleMessageService::show(const std::string& caption, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  return MessageAnswer::Ok;
+}
+
+MessageAnswer RecordingMessageService::show(const std::string& caption, const std::string& text) {
+  messages_.push_back({caption, text});
+  return answer_;
+}
+
+}  // namespace velquor
