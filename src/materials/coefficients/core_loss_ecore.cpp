@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+// Placeholder until the generated rows land.
+#include "materials/coefficients/coefficient_tables.h"
+
+namespace velquor {
+
+std::span<const CoreLossCoefficients> coreLossECoreTable() { return {}; }
+
+}  // namespace velquor

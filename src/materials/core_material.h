@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// The material model interface: every question the system asks about a core's
+// magnetic material goes through these virtual operations. The base class
+// answers with neutral values (0, none, fixed limits) so a model that knows
+// only part of the behaviour can override just that part.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "catalog/core_record.h"
+
+namespace velquor {
+
+class MessageService;
+
+// Percent permeability and its slope, as the AC operations return them.
+struct PctPermPair {
+  float percent = 0;  // percent of the initial permeability
+  float slope = 0;    // percent per gauss
+};
+
+// One point of a material curve.
+struct CurvePoint {
+  float x = 0;  // oersted, gauss or hertz, by curve
+  float y = 0;  // percent, permeability or mW/cm³, by curve
+};
+
+inline constexpr int kCurvePointCount = 100;  // points of one curve buffer
+using CurveBuffer = std::array<CurvePoint, kCurvePointCount>;
+
+// What calc_pct_perm_ac keeps of its last pass; kept for inspection only.
+struct AcSolveState {
+  float p = 0;             // fraction of initial permeability at the last B
+  float q = 0;             // its slope, per gauss
+  float permeability = 0;  // p / (1 - Bac q) × grade
+  float B = 0;             // gauss, B of the last pass before its update
+  int passes = 0;          // passes the solution took
+};
+
+class CoreMaterial {
+ public:
+  explicit CoreMaterial(MessageService& messages) : messages_(messages) {}
+  virtual ~CoreMaterial() = default;
+  CoreMaterial(const CoreMaterial&) = delete;
+  CoreMaterial& operator=(const CoreMaterial&) = delete;
+
+  // ---- DC bias, AC flux, frequency and loss ----
+  // Legacy forms describe a material by its family text alone; this system's
+  // models answer them with the base results.
+  virtual float pctPermDCLegacy(std::string_view family, int grade, float& slopeOut, float H);
+  virtual const PctPermPair* pctPermACLegacy(std::string_view family, float B);
+  // Percent permeability at peak AC flux density B (gauss); none (nullptr)
+  // when the model has no data. The pair is owned by the model and is
+  // overwritten by the next call.
+  virtual const PctPermPair* pctPermAC(ShapeCode shape, std::string_view family, int grade, float B);
+  // Percent of initial permeability at DC magnetising force H (oersted);
+  // slopeOut gets d(percent)/dH. 0 and slopeOut untouched when no data.
+  virtual float pctPermDC(ShapeCode shape, std::string_view family, int grade, float& slopeOut, float H);
+  virtual float pctPermDCToroid(std::string_view family, int grade, float& slopeOut, float H);
+  // Absolute permeability under DC bias and its slope.
+  virtual float permDCToroid(std::string_view family, int grade, float& slopeOut, float H);
+  virtual float effPermFreqLegacy(std::string_view family, float f);
+  // Effective (absolute) permeability at frequency f (hertz).
+  virtual float effPermFreq(ShapeCode shape, std::string_view family, int grade, float f);
+  virtual float coreLossDensityLegacy(std::string_view family, float B, float f);
+  // Core loss density, mW/cm³, at frequency f (hertz) and peak flux density B (gauss).
+  virtual float coreLossDensity(ShapeCode shape, std::string_view family, int grade, float f, float B);
+  // Core loss, mW, of `volume` cm³ at fk kilohertz; `application` is the
+  // ApplicationType index (3 = PFC boost), `ratio` the PFC voltage ratio.
+  virtual float coreLoss(ShapeCode shape, std::string_view family, int grade, float volume, float fk, float B,
+                         int application, float ratio);
+
+  // ---- part numbers and operating limits ----
+  // Writes the family letters of a part number into familyOut (size bytes,
+  // always NUL-terminated); returns the number of fields read.
+  virtual int partFamilyCode(char* familyOut, std::size_t size, std::string_view partNumber);
+  virtual float maxDCBias(std::string_view family, float grade);    // oersted
+  virtual float startDCBias(std::string_view family, float grade);  // oersted
+  virtual float dcBiasDamping(std::string_view family, float grade);
+  // Family row of the AC limits; limitOut in gauss, factorOut the AC
+  // permeability factor.
+  virtual int acLimitIndex(std::string_view family, float& limitOut, float& factorOut);
+  virtual float acFluxLimit(std::string_view family, float grade, float& limitOut, float& factorOut);
+  virtual float acFluxLimitLegacy(std::string_view family, float grade);
+
+  // ---- curve generators ----
+  // Each returns a buffer owned by the model, overwritten by the next call of
+  // the same generator, or nullptr when the model has no such curve. Counts
+  // are cut to the buffer's 100 points. `model` is the object whose
+  // operations supply the values; callers pass the object itself.
+  virtual const CurveBuffer* acPermCurveLegacy(std::string_view family, int useSolve, int count,
+                                               CoreMaterial& model);
+  virtual const CurveBuffer* acPermCurve(ShapeCode shape, std::string_view family, int grade, int useSolve,
+                                         int count, CoreMaterial& model);
+  virtual const CurveBuffer* dcBiasCurve(ShapeCode shape, std::string_view family, int count, int absolute,
+                                         int grade, CoreMaterial& model);
+  virtual int dcBiasCurveInto(CurvePoint* pointsOut, ShapeCode shape, std::string_view family, int count,
+                              int absolute, int grade, CoreMaterial& model);
+  virtual const CurveBuffer* freqCurveLegacy(std::string_view family, int count, CoreMaterial& model);
+  virtual const CurveBuffer* freqCurve(ShapeCode shape, std::string_view family, int grade, int count,
+                                       CoreMaterial& model);
+  virtual const CurveBuffer* lossCurveLegacy(std::string_view family, float f, int count, CoreMaterial& model);
+  virtual const CurveBuffer* lossCurve(ShapeCode shape, std::string_view family, int grade, float f, int count,
+                                       CoreMaterial& model);
+
+  MessageService& messages() { return messages_; }
+  // Storage of calc_pct_perm_ac, which belongs to the model it solves with.
+  AcSolveState& acSolveState() { return acSolve_; }
+  const AcSolveState& acSolveState() const { return acSolve_; }
+
+ protected:
+  // Fills one curve buffer with the AC flux series of `family` and the
+  // values of `model`, through pctPermAC or, with useSolve, calc_pct_perm_ac.
+  const CurveBuffer* fillAcPermCurve(ShapeCode shape, std::string_view family, int grade, int useSolve,
+                                     int count, CoreMaterial& model, bool legacy);
+
+  PctPermPair acPair_;  // result pair of pctPermAC
+  CurveBuffer acCurve_{};
+  CurveBuffer dcCurve_{};
+  CurveBuffer freqCurve_{};
+  CurveBuffer lossCurve_{};
+
+ private:
+  MessageService& messages_;
+  AcSolveState acSolve_;
+};
+
+// The peak flux density B that a core reaches when it would run at Bac at its
+// initial permeability, solved for B = Bac × percent(B) / 100 with a damped
+// Newton iteration of at most 500 passes. Returns the material's pair at the
+// last B, or none (nullptr) with a message when the material has no data.
+const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view family, int grade,
+                                    CoreMaterial& material);
+
+// The average over a half line cycle of a boost converter's flux swing term
+// ((cos 2θ − 1)·2r² + 4r·sin θ)^exponent, by a sum of `steps` rectangles.
+float pfcLossFactor(float r, float exponent, int steps);
+
+}  // namespace velquor

@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: MIT
+#include "materials/zelkor_material.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "materials/coefficients/coefficient_tables.h"
+#include "toolkit/message_service.h"
+#include "util/cformat.h"
+
+namespace velquor {
+
+namespace {
+
+constexpr const char* kToroidFamilies[kMaterialFamilyCount] = {"QA", "QB", "QC", "QD", "QE"};
+constexpr const char* kECoreFamilies[kMaterialFamilyCount] = {"", "QB", "", "QD", ""};
+
+constexpr int kToroidGrades[kMaterialFamilyCount][kGradeListSlots] = {
+    {14, 26, 60, 125, 147, 160, 173, 205, 250, 0},
+    {14, 26, 40, 60, 75, 90, 125, 0, 0, 0},
+    {14, 26, 60, 125, 147, 160, 0, 0, 0, 0},
+    {14, 26, 40, 60, 75, 90, 0, 0, 0, 0},
+    {14, 26, 40, 60, 75, 90, 125, 0, 0, 0},
+};
+constexpr int kECoreGrades[kMaterialFamilyCount][kGradeListSlots] = {
+    {0},
+    {14, 26, 40, 60, 75, 90, 0, 0, 0, 0},
+    {0},
+    {14, 26, 40, 60, 75, 90, 0, 0, 0, 0},
+    {0},
+};
+
+// Family-code letters a part number may start with.
+constexpr std::string_view kFamilyLetters = "QABCDE";
+
+// The grades arrive as floats; a value that no int can hold is no grade, and
+// truncating it would be undefined.
+int truncateGrade(float grade) {
+  if (!(grade > static_cast<float>(INT_MIN) && grade < static_cast<float>(INT_MAX))) return 0;
+  return static_cast<int>(grade);
+}
+
+template <typename Row>
+const Row* findRow(std::span<const Row> table, std::string_view family, int grade) {
+  for (const Row& row : table) {
+    if (row.permeability == grade && family == row.family) return &row;
+  }
+  return nullptr;
+}
+
+template <typename Row>
+std::span<const Row> byShape(ShapeCode shape, std::span<const Row> toroid, std::span<const Row> ecore) {
+  if (shape == kShapeToroid) return toroid;
+  if (shape == kShapeECore) return ecore;
+  return {};
+}
+
+const AcLimitRow* findLimits(std::string_view family, int& index) {
+  const std::span<const AcLimitRow> rows = acLimitsTable();
+  for (index = 0; index < static_cast<int>(rows.size()); ++index) {
+    if (family == rows[index].family) return &rows[index];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ZelkorMaterial::ZelkorMaterial(MessageService& messages)
+    : CoreMaterial(messages),
+      toroidFamilyCodes_{},
+      ecoreFamilyCodes_{},
+      toroidPermeabilities_{},
+      ecorePermeabilities_{},
+      toroidFamilyCount_(kMaterialFamilyCount),
+      toroidGradeCount_(9),
+      ecoreFamilyCount_(kMaterialFamilyCount),
+      ecoreGradeCount_(6) {
+  for (int f = 0; f < kMaterialFamilyCount; ++f) {
+    std::strncpy(toroidFamilyCodes_[f], kToroidFamilies[f], kFamilyCodeSize - 1);
+    std::strncpy(ecoreFamilyCodes_[f], kECoreFamilies[f], kFamilyCodeSize - 1);
+    for (int g = 0; g < kGradeListSlots; ++g) {
+      toroidPermeabilities_[f][g] = kToroidGrades[f][g];
+      ecorePermeabilities_[f][g] = kECoreGrades[f][g];
+    }
+  }
+}
+
+const char* ZelkorMaterial::toroidFamilyCode(int slot) const {
+  return slot >= 0 && slot < kMaterialFamilyCount ? toroidFamilyCodes_[slot] : "";
+}
+
+const char* ZelkorMaterial::ecoreFamilyCode(int slot) const {
+  return slot >= 0 && slot < kMaterialFamilyCount ? ecoreFamilyCodes_[slot] : "";
+}
+
+int ZelkorMaterial::toroidPermeability(int familySlot, int gradeSlot) const {
+  if (familySlot < 0 || familySlot >= kMaterialFamilyCount || gradeSlot < 0 || gradeSlot >= kGradeListSlots) {
+    return 0;
+  }
+  return toroidPermeabilities_[familySlot][gradeSlot];
+}
+
+int ZelkorMaterial::ecorePermeability(int familySlot, int gradeSlot) const {
+  if (familySlot < 0 || familySlot >= kMaterialFamilyCount || gradeSlot < 0 || gradeSlot >= kGradeListSlots) {
+    return 0;
+  }
+  return ecorePermeabilities_[familySlot][gradeSlot];
+}
+
+int ZelkorMaterial::familyIndex(std::string_view family) const {
+  for (int f = 0; f < toroidFamilyCount_; ++f) {
+    if (family == toroidFamilyCodes_[f]) return f;
+  }
+  return -1;
+}
+
+float ZelkorMaterial::pctPermDC(ShapeCode shape, std::string_view family, int grade, float& slopeOut,
+                                float H) {
+  const DcBiasCoefficients* row = findRow(byShape(shape, dcBiasToroidTable(), dcBiasECoreTable()), family, grade);
+  if (row == nullptr) return 0;
+  const float denominator = row->a + row->b * std::pow(H, row->c);
+  slopeOut = -row->b * row->c * std::pow(H, row->c - 1.0f) / (denominator * denominator);
+  return 1.0f / denominator + row->d;
+}
+
+float ZelkorMaterial::permDCToroid(std::string_view family, int grade, float& slopeOut, float H) {
+  float slope = 0;
+  const float percent = pctPermDC(kShapeToroid, family, grade, slope, H);
+  slopeOut = 0.01f * static_cast<float>(grade) * slope;
+  return 0.01f * static_cast<float>(grade) * percent;
+}
+
+const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view family, int grade, float B) {
+  constexpr float x = 0.5f;  // exponent of the rational fit
+  if (B < 0) return nullptr;
+  const AcFluxCoefficients* row = findRow(byShape(shape, acFluxToroidTable(), acFluxECoreTable()), family, grade);
+  if (row == nullptr) return nullptr;
+  if (B < 0.1f) B = 0.1f;
+
+  // The fit holds up to Bm; "QA" and "QB" run further past their AC limit.
+  float limit = 0;
+  float factor = 0;
+  const bool farFamily = std::string_view("QA QB").find(family) != std::string_view::npos;
+  const float Bm = acFluxLimit(family, static_cast<float>(grade), limit, factor) * (farFamily ? 1.6f : 1.2f);
+  const float Bx = std::min(B, Bm);
+
+  const float P = row->a + row->c * Bx + row->e * Bx * Bx;
+  const float Q = 1.0f + row->b * Bx + row->d * Bx * Bx;
+  const float dP = row->c + 2.0f * row->e * Bx;
+  const float dQ = row->b + 2.0f * row->d * Bx;
+  float percent = P * Q > 0 ? std::pow(P / Q, x) : 1.0f;
+  // At low flux the permeability never falls below its initial value.
+  if (Bx < 500.0f && percent < 100.0f) percent = 100.0f;
+  float slope = acPair_.slope;
+  if (P * Q > 0) slope = x * std::pow(P / Q, x - 1.0f) * (dP - P * dQ / Q) / Q;
+
+  if (B > Bm) {
+    // Above Bm the flux grows with the permeability of air: the relative
+    // permeability tends to 1, continuously from its value at Bm.
+    const float g = static_cast<float>(grade);
+    const float muAtBm = 0.01f * percent * g;
+    percent = (100.0f / g) / ((Bm / B) * (1.0f / muAtBm - 1.0f) + 1.0f);
+    slope = (percent / B) * (1.0f - 0.01f * percent * g);
+    if (percent < 0) percent = 0;
+  }
+  acPair_ = {percent, slope};
+  return &acPair_;
+}
+
+float ZelkorMaterial::effPermFreq(ShapeCode shape, std::string_view family, int grade, float f) {
+  const FrequencyCoefficients* row =
+      findRow(byShape(shape, frequencyToroidTable(), frequencyECoreTable()), family, grade);
+  if (row == nullptr) return 0;
+  return 1.0f / (row->a + row->b * std::pow(f, row->c)) + row->d;
+}
+
+float ZelkorMaterial::coreLossDensity(ShapeCode shape, std::string_view family, int grade, float f, float B) {
+  if (B * f < 1.0f) return 0;
+  const CoreLossCoefficients* row =
+      findRow(byShape(shape, coreLossToroidTable(), coreLossECoreTable()), family, grade);
+  if (row == nullptr) return 0;
+  const float Bf = B * f;
+  return row->d * Bf * Bf +
+         f / (row->a / (B * B * B) + row->b / std::pow(B, 2.3f) + row->c / std::pow(B, 1.65f));
+}
+
+float ZelkorMaterial::coreLoss(ShapeCode shape, std::string_view family, int grade, float volume, float fk,
+                               float B, int application, float ratio) {
+  constexpr int kPfcBoost = 3;
+  float factor = 1;
+  if (application == kPfcBoost) {
+    // A PFC choke sees the full swing only at the crest of the line; the
+    // factor averages the swing term over the half cycle.
+    B = 0.5f * B;
+    factor = pfcLossFactor(ratio, 2, 12);
+  }
+  if (fk * 1000.0f * B > 0.01f) return coreLossDensity(shape, family, grade, fk * 1000.0f, B) * factor * volume;
+  return 0;
+}
+
+int ZelkorMaterial::partFamilyCode(char* familyOut, std::size_t size, std::string_view partNumber) {
+  std::size_t i = 0;
+  if (partNumber.size() >= 1 && partNumber[0] == 'E' && (partNumber.size() < 2 || partNumber[1] != 'E')) i = 1;
+  const std::size_t lettersBegin = i;
+  while (i < partNumber.size() && kFamilyLetters.find(partNumber[i]) != std::string_view::npos) ++i;
+  const std::size_t letters = i - lettersBegin;
+  if (letters == 0) return 0;
+  if (familyOut != nullptr && size > 0) {
+    const std::size_t n = std::min(letters, size - 1);
+    std::memcpy(familyOut, partNumber.data() + lettersBegin, n);
+    familyOut[n] = '\0';
+  }
+  if (i < partNumber.size() && partNumber[i] == ' ') ++i;
+  const std::size_t runBegin = i;
+  while (i < partNumber.size() && (partNumber[i] == '-' || partNumber[i] == '0' || partNumber[i] == '9')) ++i;
+  return i > runBegin ? 2 : 1;
+}
+
+float ZelkorMaterial::maxDCBias(std::string_view family, float grade) {
+  const int index = familyIndex(family);
+  if (index < 0) return 0;
+  const int group = std::min(index, 2);
+  const int g = truncateGrade(grade);
+  for (const DcBiasLimitRow& row : dcBiasLimitTable()) {
+    if (row.permeability == g) return row.limit[group];
+  }
+  return 0;
+}
+
+float ZelkorMaterial::startDCBias(std::string_view family, float grade) {
+  // A grade of zero or below has no permeability to start from.
+  if (familyIndex(family) < 0 || !(grade > 0)) return 0;
+  return 6000.0f / grade;
+}
+
+int ZelkorMaterial::acLimitIndex(std::string_view family, float& limitOut, float& factorOut) {
+  int index = 0;
+  const AcLimitRow* row = findLimits(family, index);
+  if (row == nullptr) {
+    const std::string name(family);
+    messages().show("ERROR in  calc_ac_mag Limits Table",
+                    cformat("Error. unrecognized material %s\n index jm=%2d last material in Table %s ..",
+                            name.c_str(), index, acLimitsTable().back().family));
+    return -1;
+  }
+  limitOut = row->limit;
+  factorOut = row->factor;
+  return index;
+}
+
+float ZelkorMaterial::acFluxLimit(std::string_view family, float, float& limitOut, float& factorOut) {
+  int index = 0;
+  const AcLimitRow* row = findLimits(family, index);
+  if (row == nullptr) {
+    const std::string name(family);
+    messages().show("ERROR in  calc_ac_mag Limits Table",
+                    cformat("Error. unrecognized material %s\n index jm=%2d last material is %s ..", name.c_str(),
+                            index, acLimitsTable().back().family));
+    return -1;
+  }
+  limitOut = row->limit;
+  factorOut = row->factor;
+  return row->limit;
+}
+
+const CurveBuffer* ZelkorMaterial::acPermCurve(ShapeCode shape, std::string_view family, int grade, int useSolve,
+                                               int count, CoreMaterial& model) {
+  return fillAcPermCurve(shape, family, grade, useSolve, count, model, false);
+}
+
+const CurveBuffer* ZelkorMaterial::dcBiasCurve(ShapeCode shape, std::string_view family, int count, int absolute,
+                                               int grade, CoreMaterial& model) {
+  dcCurve_.fill(CurvePoint{});
+  dcBiasCurveInto(dcCurve_.data(), shape, family, count, absolute, grade, model);
+  return &dcCurve_;
+}
+
+int ZelkorMaterial::dcBiasCurveInto(CurvePoint* pointsOut, ShapeCode shape, std::string_view family, int count,
+                                    int absolute, int grade, CoreMaterial& model) {
+  if (pointsOut == nullptr) return 0;
+  const int n = std::clamp(count, 0, kCurvePointCount);
+  // H from 1 to 1000 oersted, evenly in log H, whole oersteds.
+  const float ratio = std::pow(2000.0f, 1.0f / static_cast<float>(std::max(n - 1, 1)));
+  for (int i = 0; i < n; ++i) {
+    const float H = std::min(std::floor(std::pow(ratio, static_cast<float>(i))), 1000.0f);
+    float slope = 0;
+    float y = model.pctPermDC(shape, family, grade, slope, H);
+    if (absolute == 1) y = 0.01f * static_cast<float>(grade) * y;
+    pointsOut[i] = {H, y};
+  }
+  return 1;
+}
+
+const CurveBuffer* ZelkorMaterial::freqCurve(ShapeCode shape, std::string_view family, int grade, int count,
+                                             CoreMaterial& model) {
+  const int n = std::clamp(count, 0, kCurvePointCount);
+  freqCurve_.fill(CurvePoint{});
+  for (int i = 0; i < n; ++i) {
+    const float f = std::pow(1.2154f, static_cast<float>(i)) * 1000.0f;
+    freqCurve_[i] = {f, model.effPermFreq(shape, family, grade, f)};
+  }
+  return &freqCurve_;
+}
+
+const CurveBuffer* ZelkorMaterial::lossCurve(ShapeCode shape, std::string_view family, int grade, float f,
+                                             int count, CoreMaterial& model) {
+  const int n = std::clamp(count, 0, kCurvePointCount);
+  lossCurve_.fill(CurvePoint{});
+  for (int i = 0; i < n; ++i) {
+    const float B = std::floor(std::pow(1.12421f, static_cast<float>(i)) + 0.5f) * 10.0f;
+    lossCurve_[i] = {B, model.coreLossDensity(shape, family, grade, f, B)};
+  }
+  return &lossCurve_;
+}
+
+}  // namespace velquor

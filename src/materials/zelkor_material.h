@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// The material model of the Zelkor powder cores: curve fits per family,
+// permeability grade and core shape, and the family and grade lists that the
+// catalog and the material selection copy.
+#pragma once
+
+#include <string_view>
+
+#include "materials/core_material.h"
+
+namespace velquor {
+
+inline constexpr int kMaterialFamilyCount = 5;  // "QA" .. "QE"
+inline constexpr int kGradeListSlots = 10;      // storage per family; 9 used for toroids, 6 for E-cores
+inline constexpr int kFamilyCodeSize = 8;       // characters per family code slot
+
+class ZelkorMaterial : public CoreMaterial {
+ public:
+  explicit ZelkorMaterial(MessageService& messages);
+
+  float pctPermDC(ShapeCode shape, std::string_view family, int grade, float& slopeOut, float H) override;
+  float permDCToroid(std::string_view family, int grade, float& slopeOut, float H) override;
+  const PctPermPair* pctPermAC(ShapeCode shape, std::string_view family, int grade, float B) override;
+  float effPermFreq(ShapeCode shape, std::string_view family, int grade, float f) override;
+  float coreLossDensity(ShapeCode shape, std::string_view family, int grade, float f, float B) override;
+  float coreLoss(ShapeCode shape, std::string_view family, int grade, float volume, float fk, float B,
+                 int application, float ratio) override;
+  int partFamilyCode(char* familyOut, std::size_t size, std::string_view partNumber) override;
+  float maxDCBias(std::string_view family, float grade) override;
+  float startDCBias(std::string_view family, float grade) override;
+  int acLimitIndex(std::string_view family, float& limitOut, float& factorOut) override;
+  float acFluxLimit(std::string_view family, float grade, float& limitOut, float& factorOut) override;
+  const CurveBuffer* acPermCurve(ShapeCode shape, std::string_view family, int grade, int useSolve, int count,
+                                 CoreMaterial& model) override;
+  const CurveBuffer* dcBiasCurve(ShapeCode shape, std::string_view family, int count, int absolute, int grade,
+                                 CoreMaterial& model) override;
+  int dcBiasCurveInto(CurvePoint* pointsOut, ShapeCode shape, std::string_view family, int count, int absolute,
+                      int grade, CoreMaterial& model) override;
+  const CurveBuffer* freqCurve(ShapeCode shape, std::string_view family, int grade, int count,
+                               CoreMaterial& model) override;
+  const CurveBuffer* lossCurve(ShapeCode shape, std::string_view family, int grade, float f, int count,
+                               CoreMaterial& model) override;
+
+  // ---- the family and grade lists (fixed at construction) ----
+  int toroidFamilyCount() const { return toroidFamilyCount_; }  // 5
+  int toroidGradeCount() const { return toroidGradeCount_; }    // 9 slots per toroid family
+  int ecoreFamilyCount() const { return ecoreFamilyCount_; }    // 5
+  int ecoreGradeCount() const { return ecoreGradeCount_; }      // 6 slots per E-core family
+  // Family code of a slot ("QA" .. "QE"; E-cores "" for a family without
+  // E-cores); "" for a slot outside 0..4.
+  const char* toroidFamilyCode(int slot) const;
+  const char* ecoreFamilyCode(int slot) const;
+  // Grade of a family slot and grade slot; 0 = no grade, or a slot outside the lists.
+  int toroidPermeability(int familySlot, int gradeSlot) const;
+  int ecorePermeability(int familySlot, int gradeSlot) const;
+  // Position 0..4 of a family code among the toroid codes; -1 for any other text.
+  int familyIndex(std::string_view family) const;
+
+ private:
+  char toroidFamilyCodes_[kMaterialFamilyCount][kFamilyCodeSize];
+  char ecoreFamilyCodes_[kMaterialFamilyCount][kFamilyCodeSize];
+  int toroidPermeabilities_[kMaterialFamilyCount][kGradeListSlots];
+  int ecorePermeabilities_[kMaterialFamilyCount][kGradeListSlots];
+  int toroidFamilyCount_;
+  int toroidGradeCount_;
+  int ecoreFamilyCount_;
+  int ecoreGradeCount_;
+};
+
+}  // namespace velquor
