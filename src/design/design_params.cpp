@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "design/design_params.h"
+
+#include "util/cformat.h"
+
+namespace velquor {
+
+const char* const kGaugeStandardNames[kGaugeStandardCount] = {"METRIC, mm GAGE", "AMERICAN, AWG",
+                                                              "BRITISH, SWG"};
+const char* const kGaugeLogCodes[kGaugeStandardCount] = {"METRIC", "AWG", "SWG"};
+
+namespace {
+
+// The two unused block entries hold 1.
+constexpr float kUnusedEntry = 1.0f;
+
+float defaultOf(int index) {
+  if (index >= 0 && index < kParamCheckedCount) return kDesignParamTable[index].defaultValue;
+  return kUnusedEntry;
+}
+
+bool inTable(ApplicationType a, int index) {
+  return a < kParamBlockCount && index >= 0 && index < kParamBlockSize;
+}
+
+}  // namespace
+
+const UnitSystemSpec& unitSystemSpec(std::uint8_t units) {
+  return kUnitSystemTable[units < kUnitSystemCount ? units : kUnitsEnglish];
+}
+
+const char* gaugeLogCode(std::uint8_t gaugeStd) {
+  return kGaugeLogCodes[gaugeStd < kGaugeStandardCount ? gaugeStd : kGaugeAwg];
+}
+
+DesignParams::DesignParams() { setDefaults(); }
+
+void DesignParams::setDefaults() {
+  for (auto& block : blocks) {
+    for (int i = 0; i < kParamBlockSize; ++i) block[i] = defaultOf(i);
+  }
+}
+
+float DesignParams::value(ApplicationType a, int index) const {
+  return inTable(a, index) ? blocks[a][index] : defaultOf(index);
+}
+
+void DesignParams::setValue(ApplicationType a, int index, float v) {
+  if (inTable(a, index)) blocks[a][index] = v;
+}
+
+void DesignParams::applyUnitSystem() {
+  const UnitSystemSpec& spec = unitSystemSpec(units);
+  dimensionFactor_ = spec.dimensionFactor;
+  lengthFactor_ = spec.lengthFactor;
+  weightFactor_ = spec.weightFactor;
+  dimensionUnit_ = spec.dimensionUnit;
+  lengthUnit_ = spec.lengthUnit;
+  weightUnit_ = spec.weightUnit;
+}
+
+std::string DesignParams::parameterLines(ApplicationType a) const {
+  // The label follows the gauge standard, the value the unit system; the log
+  // reader converts by the unit system too, so a written log reads back.
+  const bool metricGauge = gaugeStd == kGaugeMetric;
+  const char* copperLabel = metricGauge ? "I_dens" : "Cudens";
+  const char* copperUnit = metricGauge ? "A/sqcm" : "cm/Amp";
+  const double copper = units == kUnitsMetric
+                            ? kCopperDensityConstant / static_cast<double>(value(a, kParamCopperArea))
+                            : static_cast<double>(value(a, kParamCopperArea));
+  return cformat(
+      "    Units: %s, Wire: %s, \n    Params: Trise_lim: %g, %s: %g %s, Fill%%: %g, Min%%mu: %g, "
+      "LeadL: %g%s, \n            Rho_f: %g, Trise_ex: %g, Trise_f: %g\n",
+      unitSystemSpec(units).logCode, gaugeLogCode(gaugeStd),
+      static_cast<double>(value(a, kParamTempRiseLimit)), copperLabel, copper, copperUnit,
+      static_cast<double>(value(a, kParamWindowFill)),
+      static_cast<double>(value(a, kParamMinPercentPerm)),
+      static_cast<double>(value(a, kParamLeadLength)), "in",
+      static_cast<double>(value(a, kParamResistivity)),
+      static_cast<double>(value(a, kParamTempRiseExponent)),
+      static_cast<double>(value(a, kParamTempRiseFactor)));
+}
+
+}  // namespace velquor

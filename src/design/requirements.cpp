@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#include "design/requirements.h"
+
+#include <cmath>
+
+#include "util/autoformat.h"
+#include "util/cformat.h"
+
+namespace velquor {
+
+namespace {
+
+// Quantities in the summary lines: four significant digits, short prefixes.
+std::string quantity(float value, const char* unit) { return eng_format(value, 4, unit); }
+
+double d(float value) { return static_cast<double>(value); }
+
+std::string requirementLine(ApplicationType application, const RequirementRecord& r) {
+  const std::string l1 = quantity(r.L1 * 0.001f, "H");
+  switch (application) {
+    case kAppDcBiased:
+      return cformat("DC BIASED, L1: %s, Rs: %g, I1: %s, Von: %g, Voff: %g, f: %g k, Ta: %g C \n",
+                     l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), d(r.Von), d(r.Voff),
+                     d(r.fk), d(r.Ta));
+    case kAppCtrlSwing:
+    case kAppWideSwing:
+      return cformat(
+          "WIDESWNG, L1: %s, Rs: %g, I1: %s, L2: %s, I2: %s, Von: %g, Voff: %g, f k: %g, Ta: %g C \n",
+          l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), quantity(r.L2 * 0.001f, "H").c_str(),
+          quantity(r.I2, "A").c_str(), d(r.Von), d(r.Voff), d(r.fk), d(r.Ta));
+    case kAppPfcBoost:
+      return cformat(
+          "PFCBOOST, L1: %s, Rs: %g, I1: %s, Vpfc1: %g, Vpfc2: %g, f: %g k, Ta: %g C \n",
+          l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), d(r.Vpfc1), d(r.Vpfc2), d(r.fk),
+          d(r.Ta));
+    case kAppAcInductor:
+      return cformat("ACINDUCTOR, L1: %s, Rs: %g, I1: %s, L2: %s, I2: %s, f: %g Hz, Ta: %g C \n",
+                     l1.c_str(), d(r.Rs), quantity(r.I1rms, "A rms").c_str(),
+                     quantity(r.L2 * 0.001f, "H").c_str(), quantity(r.I2rms, "A rms").c_str(),
+                     d(r.fHz), d(r.Ta));
+    case kAppResonant:
+      return cformat("RESONANT, L1: %s, Rs: %g, Ipk: %s, Vpk: %g, f: %g k, Ta: %g C \n", l1.c_str(),
+                     d(r.Rs), quantity(r.Ipk, "A").c_str(), d(r.Vpk), d(r.fk), d(r.Ta));
+    default:
+      return {};
+  }
+}
+
+const char* shapeCode(ShapeCode shape) {
+  switch (shape) {
+    case kShapeECore:
+      return "E";
+    case kShapeComposite:
+      return "CM";
+    default:
+      return "T";
+  }
+}
+
+}  // namespace
+
+std::array<float, kRequirementBlockSize> requirementBlock(const RequirementRecord& r) {
+  return {r.L1,  r.L2, r.I1, r.I2,  r.I1again, r.I1rms, r.I2rms, r.Ipk,   r.fHz,
+          r.fk,  r.Rs, r.Ta, r.Von, r.Voff,    r.Vpk,   r.Vpfc1, r.Vpfc2};
+}
+
+DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& r,
+                           std::uint8_t gaugeStd) {
+  DesignDG session;
+  session.catalogId = catalogId;
+  session.L1 = r.L1;
+  session.L2 = r.L2;
+  session.I1 = r.I1;
+  session.I2 = r.I2;
+  session.I1rms = r.I1rms;
+  session.I2rms = r.I2rms;
+  session.Ipk = r.Ipk;
+  session.fHz = r.fHz;
+  session.fk = r.fk;
+  session.Rs = r.Rs;
+  session.Ta = r.Ta;
+  session.Von = r.Von;
+  session.Voff = r.Voff;
+  session.Vpk = r.Vpk;
+  session.Vpfc1 = r.Vpfc1;
+  session.Vpfc2 = r.Vpfc2;
+  session.gaugeStd = gaugeStd;
+  return session;
+}
+
+float rippleCurrent(float L_uH, float I, float Von, float Voff, float f_kHz) {
+  const double on = Von;
+  const double off = Voff;
+  const double v = on * off > 0 ? 2.0 * on * off / (on + off) : 0.0;
+  const double L = L_uH;
+  const double f = f_kHz;
+  const double current = I;
+  if (!(L * current * f > 0)) return 0.0f;
+  const double ripple = v / f / L * 1000.0 * 0.5;
+  // Infinite voltages make the quotient undefined; no ripple is shown then.
+  if (std::isnan(ripple)) return 0.0f;
+  return static_cast<float>(current < ripple ? current : ripple);
+}
+
+float resonantFrequency(float L_uH, float Ipk, float Vpk) {
+  const double L = L_uH;
+  const double current = Ipk;
+  if (!(L * current > 0)) return 0.0f;
+  return static_cast<float>(159.15507752443827 / L * static_cast<double>(Vpk) / current);
+}
+
+int requirementSummary(ApplicationType application, const AcceptedRequirement& accepted,
+                       std::string& text) {
+  if (application != accepted.application || accepted.record.L1 == 0) return 0;
+  text += requirementLine(application, accepted.record);
+  // The stack is written as a whole number when it is one, else with its
+  // decimals; the format's integer would drop them.
+  const WindingType windg = accepted.windg;
+  text += cformat("    Shape: %s, Stack: %s, Windg: %s, Strands: %d \n", shapeCode(accepted.shape),
+                  trim_format(accepted.stack).c_str(),
+                  windg == kWindingSingleLayer ? "Singl" : "Full", accepted.strands);
+  return 1;
+}
+
+}  // namespace velquor
