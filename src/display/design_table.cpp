@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#include "display/design_table.h"
+
+#include <cstring>
+#include <string>
+
+#include "util/autoformat.h"
+#include "util/cformat.h"
+
+namespace velquor {
+namespace {
+
+constexpr const char* kStackedMark = " ( # Stacked ) ";
+
+}  // namespace
+
+DesignTable::DesignTable()
+    : rows_(std::make_unique<std::array<DesignRow, kDesignRowSlots>>()),
+      texts_(std::make_unique<std::array<TextTable, kTableViews>>()) {}
+
+void DesignTable::beginDesignTable(float stackedCores) {
+  stackedMark_ = stackedCores != 1.0f ? kStackedMark : "";
+  for (TextTable& table : *texts_)
+    for (TextRow& textRow : table)
+      for (Cell& c : textRow) c.fill('\0');
+}
+
+const char* DesignTable::cell(TableView view, int row, int col) const {
+  const int v = static_cast<int>(view);
+  if (v < 0 || v >= kTableViews || row < 0 || row >= kDesignRowSlots || col < 0 || col >= kTableCells) return "";
+  return (*texts_)[static_cast<std::size_t>(v)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].data();
+}
+
+void DesignTable::setCell(TableView view, int row, int col, const std::string& text) {
+  Cell& c = (*texts_)[static_cast<std::size_t>(view)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  // A cell keeps at most 31 characters; longer texts are cut.
+  const std::size_t length = text.size() < c.size() - 1 ? text.size() : c.size() - 1;
+  std::memcpy(c.data(), text.data(), length);
+  c[length] = '\0';
+}
+
+std::string tableWireText(const WireRecord& wire) {
+  if (wire.gage_std == kGaugeAwg || wire.gage_std == kGaugeSwg) {
+    const int n = static_cast<int>(wire.gage);
+    if (n > 0) return cformat("#%3d", n);
+    // 1/0 is stored as 0, 2/0 as -1 ...: one zero per aught in a 4-character field.
+    std::string field = "    ";
+    const int zeros = 1 - n < 4 ? 1 - n : 4;
+    for (int i = 0; i < zeros; ++i) field[static_cast<std::size_t>(i)] = '0';
+    return cformat("# %s", field.c_str());
+  }
+  return cformat("%4.2f", static_cast<double>(wire.gage));
+}
+
+void DesignTable::formatDesignRow(int rowNumber, std::uint8_t /*catalogKind*/, const CoreRecord& core,
+                                  float stackedCores, const BobbinRecord& bobbin, const DesignRow& row,
+                                  int lengthUnit, int application) {
+  if (rowNumber < 0 || rowNumber >= kDesignRowSlots) return;
+  const bool metric = lengthUnit == kLengthUnitMetric;
+  const double u = metric ? 25.4 : 1.0;
+  // Millimetres get two decimals, inches three.
+  auto dimension = [&](double inches) {
+    return u > 1.0 ? cformat("%6.2f", inches * u) : cformat("%6.3f", inches * u);
+  };
+
+  using enum TableView;
+  std::string part(row.partNumber, strnlen(row.partNumber, sizeof row.partNumber));
+  for (TableView view : {Electrical, ToroidDimensions, ECoreDimensions}) setCell(view, rowNumber, 0, part);
+  if (part.find("END") != std::string::npos) return;  // the end row has only its part number
+
+  if (stackedCores != 1.0f) {
+    const std::string stacked = cformat("%s x%s", part.c_str(), trim_format(stackedCores).c_str());
+    for (TableView view : {Electrical, ToroidDimensions, ECoreDimensions}) setCell(view, rowNumber, 0, stacked);
+  }
+
+  const std::string wireText = tableWireText(row.wire);
+  const std::string wireCell =
+      row.strands > 1 ? cformat("%3d x %s", row.strands, wireText.c_str()) : wireText;
+
+  // Electrical view.
+  setCell(Electrical, rowNumber, 1, core.price > 0 ? cformat("%6.2f", static_cast<double>(core.price)) : "");
+  setCell(Electrical, rowNumber, 2, cformat("%6.0f", static_cast<double>(core.AL)));
+  setCell(Electrical, rowNumber, 3, cformat("%4.0f", static_cast<double>(row.turns)));
+  setCell(Electrical, rowNumber, 4, wireCell);
+  // Percent of the window filled by copper: the window is held in thousands of circular mils.
+  if (core.Aw > 0) {
+    const double fill = 0.1 * row.wire.area_cmil * row.turns * row.strands / core.Aw;
+    setCell(Electrical, rowNumber, 5, cformat("%6.1f", fill));
+  }
+  setCell(Electrical, rowNumber, 6, eng_format(row.rdc, 3, ""));
+  if (application == kResonantApplicationCode) {
+    setCell(Electrical, rowNumber, 7, eng_format(row.rac, 3, ""));
+    setCell(Electrical, rowNumber, 8, cformat("%6.1f", static_cast<double>(row.bac)));
+  } else {
+    setCell(Electrical, rowNumber, 7, cformat("%6.1f", static_cast<double>(row.bac)));
+    setCell(Electrical, rowNumber, 8, cformat("%6.1f", static_cast<double>(row.percentPerm)));
+  }
+  setCell(Electrical, rowNumber, 9, cformat("%6.2f", row.coreLoss * 0.001));
+  setCell(Electrical, rowNumber, 10, cformat("%6.2f", row.copperLoss * 0.001));
+  setCell(Electrical, rowNumber, 11, cformat("%6.1f", static_cast<double>(row.tempRise)));
+
+  // Toroid dimension view; its magnetic and wire columns serve E-cores too.
+  setCell(ToroidDimensions, rowNumber, 4, cformat("%6.2f", static_cast<double>(core.Ae)));
+  setCell(ToroidDimensions, rowNumber, 5, cformat("%6.2f", static_cast<double>(core.le)));
+  setCell(ToroidDimensions, rowNumber, 6, cformat("%6.0f", static_cast<double>(row.turns)));
+  setCell(ToroidDimensions, rowNumber, 7, wireCell);
+  setCell(ToroidDimensions, rowNumber, 8, dimension(row.wire.dia_nom));
+  if (core.shape != kShapeECore) {
+    setCell(ToroidDimensions, rowNumber, 1, dimension(core.OD));
+    setCell(ToroidDimensions, rowNumber, 2, dimension(core.ID));
+    setCell(ToroidDimensions, rowNumber, 3, dimension(core.Ht));
+    setCell(ToroidDimensions, rowNumber, 9, dimension(row.woundOd));
+    setCell(ToroidDimensions, rowNumber, 10, dimension(row.woundId));
+    setCell(ToroidDimensions, rowNumber, 11, dimension(row.woundHeight));
+    return;
+  }
+
+  // E-core dimension view: A to G are the overall width, the height of one
+  // half, the depth, the window height, the centre leg and the inside width.
+  const float eCoreDimensions[6] = {core.eWidth,        core.eHeight,   core.eDepth,
+                                    core.eWindowHeight, core.eLegWidth, core.eInsideWidth};
+  for (int i = 0; i < 6; ++i) setCell(ECoreDimensions, rowNumber, 1 + i, dimension(eCoreDimensions[i]));
+  for (int i = 0; i < 5; ++i)
+    setCell(ECoreDimensions, rowNumber, 7 + i, cell(ToroidDimensions, rowNumber, 4 + i));
+  setCell(ECoreDimensions, rowNumber, 12, dimension(row.build));
+  // The wound height across the leg: the bobbin tube with the winding build on both sides.
+  setCell(ECoreDimensions, rowNumber, 13, dimension(2.0 * row.build + bobbin.tubeWidth));
+  setCell(ECoreDimensions, rowNumber, 14, dimension(bobbin.flangeWidth));
+}
+
+}  // namespace velquor

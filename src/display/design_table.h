@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// The design table: the fixed array of design rows the search fills, the
+// text tables of the three views (formatted once, when a row is accepted),
+// the stacked mark and the result state the search hands over.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "catalog/core_record.h"
+#include "display/design_row.h"
+
+namespace velquor {
+
+inline constexpr int kDesignRowSlots = 120;  // rows of the array, indexed from 0
+inline constexpr int kTableCells = 16;       // cells of one text row
+inline constexpr int kCellCapacity = 32;     // a cell holds at most 31 characters
+inline constexpr int kInitialRowCount = 80;  // rows shown before the first search
+inline constexpr int kResonantApplicationCode = 5;
+
+enum class TableView : int { Electrical = 0, ToroidDimensions = 1, ECoreDimensions = 2 };
+inline constexpr int kTableViews = 3;
+
+// Length unit of the design parameters: 0 metric (mm), 1 and 2 inches.
+inline constexpr int kLengthUnitMetric = 0;
+
+// What the last search left for the table window and the inductance graph.
+struct DesignTableResult {
+  std::uint8_t hasResults = 0;          // 1 once a search accepted at least one row
+  std::uint8_t application = 0;         // ApplicationType code of the last search
+  std::uint8_t shape = 0;               // shape code of the last core examined
+  char wireStandardName[11] = {};       // standard name of the last accepted row's wire
+  int rowCount = kInitialRowCount;      // rows to show
+  float operatingCurrent = 0;           // A, the session's first current
+  float operatingAcCurrent = 0;         // A, the session's first AC current
+  float operatingResonantPeak = 0;      // A, the session's resonant peak current
+};
+
+class DesignTable {
+ public:
+  using Cell = std::array<char, kCellCapacity>;
+
+  DesignTable();
+
+  // Called by the search before its first candidate: sets the stacked mark
+  // and clears every cell of every text table.
+  void beginDesignTable(float stackedCores);
+
+  // Writes the cells of row `rowNumber` in all three text tables. `core` is
+  // the core record the search used (stacked), `lengthUnit` the length unit
+  // in force and `application` the ApplicationType code of the search.
+  void formatDesignRow(int rowNumber, std::uint8_t catalogKind, const CoreRecord& core, float stackedCores,
+                       const BobbinRecord& bobbin, const DesignRow& row, int lengthUnit, int application);
+
+  // The text of one cell; "" outside the table.
+  const char* cell(TableView view, int row, int column) const;
+  const std::string& stackedMark() const { return stackedMark_; }
+
+  DesignRow& row(int index) { return rows_->at(static_cast<std::size_t>(index)); }
+  const DesignRow& row(int index) const { return rows_->at(static_cast<std::size_t>(index)); }
+
+  DesignTableResult result;
+
+ private:
+  using TextRow = std::array<Cell, kTableCells>;
+  using TextTable = std::array<TextRow, kDesignRowSlots>;
+
+  void setCell(TableView view, int row, int column, const std::string& text);
+
+  // Heap storage keeps the table object small: 120 rows and three tables of
+  // 120 × 16 cells.
+  std::unique_ptr<std::array<DesignRow, kDesignRowSlots>> rows_;
+  std::unique_ptr<std::array<TextTable, kTableViews>> texts_;
+  std::string stackedMark_;
+};
+
+// The wire size as the table shows it: "#%3d" for gauge numbers, "# 0   "
+// to "# 0000" for 1/0 to 4/0, "%4.2f" millimetres for metric wire.
+std::string tableWireText(const WireRecord& wire);
+
+}  // namespace velquor
