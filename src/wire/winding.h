@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// How a winding sits on its core: build, wound dimensions, mean turn, wire
+// length, DC resistance and the outside surface area of the wound part.
+#pragma once
+
+#include "catalog/core_record.h"
+#include "display/design_row.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+
+// Winding types of the design session.
+inline constexpr int kWindingFullWindow = 0;
+inline constexpr int kWindingSingleLayer = 1;
+
+// Looks up the wire (`standard`, `size`, at `temperature` °C) into row.wire and
+// fills the row's meanTurnLength, build, woundId, woundOd, woundHeight,
+// wireLength and surfaceArea for `turns` turns of row.strands strands on
+// `core`. `leadLength` is the allowance per lead, inch; `bobbin` is read for
+// E-cores only. Returns the DC resistance in ohms; 0 when the wire size is not
+// found or row.strands is below 1 (no geometry written), -1 for an E-core whose
+// bobbin is narrower than two wire diameters.
+float calc_winding(DesignRow& row, const CoreRecord& core, int turns, int standard, float size,
+                   float leadLength, float temperature, int windingType, const BobbinRecord& bobbin);
+
+// Surface area, cm², of `core` wound with `turns` turns of `strands` strands of
+// a wire of `areaCmil` copper and `diaNom` overall diameter (inch). Shows
+// " Wire / strands error" when there is no copper and still returns the area.
+// -1 for a shape without a geometry.
+float calcSurfaceArea(int windingType, int turns, int strands, float areaCmil, float diaNom,
+                      const CoreRecord& core, MessageService& messages);
+
+// The layers of an E-core winding: as many turns as fit along the bobbin's
+// winding length, less one, to a layer.
+struct ECoreLayers {
+  int turnsPerLayer = 0;
+  int layers = 0;
+  float build = 0;  // inch, layers times the wire's overall diameter
+};
+// false when the winding length is below two wire diameters.
+bool ecore_layers(float windingLength, float diaNom, int turns, int strands, ECoreLayers& result);
+
+// foot, one strand: the turns plus both leads of `leadLength` inches.
+float winding_wire_length(int turns, float meanTurnLength, float leadLength);
+
+}  // namespace velquor

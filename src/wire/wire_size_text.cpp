@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "wire/wire_size_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "util/cformat.h"
+
+namespace velquor {
+namespace {
+
+constexpr int kLargestAwgRun = 4;  // "0000" is 4/0, the largest AWG size
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+const char* unitText(std::uint8_t standard) {
+  switch (standard) {
+    case kGaugeMetric:
+      return "mm";
+    case kGaugeSwg:
+      return "SWG";
+    default:
+      return "AWG";
+  }
+}
+
+}  // namespace
+
+int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireRecord& wire, float& first,
+                    float& second, MessageService& messages) {
+  // Foil or strip: number, one or more x, number. The x run is matched but not
+  // stored, so no text length can overrun a buffer.
+  if (contains(text, "x")) {
+    float a = 0;
+    float b = 0;
+    // Infinite dimensions ("1e99 x 1") are no foil; the size check below rejects them.
+    if (std::sscanf(text.c_str(), "%f %*[x] %f", &a, &b) == 2 && std::isfinite(a) && std::isfinite(b)) {
+      first = a;
+      second = b;
+      kind = a >= 0.01f ? kConductorStrip : kConductorFoil;
+      text = cformat("%5.3f x %5.3f %s", static_cast<double>(a), static_cast<double>(b), "Cu");
+      return 1;
+    }
+  }
+
+  kind = kConductorRound;
+  // Single letters choose the standard, in this order of precedence.
+  std::uint8_t standard = wire.gage_std;
+  if (contains(text, "S")) {
+    standard = kGaugeSwg;
+  } else if (contains(text, "m")) {
+    standard = kGaugeMetric;
+  } else if (contains(text, "A")) {
+    standard = kGaugeAwg;
+  }
+  if (standard != wire.gage_std) wire.gage_std = standard;
+  const char* unit = unitText(standard);
+
+  // "#22" style texts must begin with the #; otherwise the number leads.
+  float read = 0;
+  const int items = contains(text, "#") ? std::sscanf(text.c_str(), "%*[#] %f", &read)
+                                        : std::sscanf(text.c_str(), "%f", &read);
+  if (items != 1) return 1;  // no number: size and text stay as they were
+  size = read;
+
+  // Non-finite sizes ("nan", "1e99") name no wire and cannot be written as a
+  // size, so they are refused like the sizes past the ends of the tables.
+  const bool awg = standard != kGaugeMetric && standard != kGaugeSwg;
+  const bool invalid = !std::isfinite(size) || (awg && size > 50.0f) ||
+                       (standard == kGaugeMetric && size < 0.05f) ||
+                       (standard == kGaugeSwg && std::fabs(size) >= 2147483648.0f);
+  if (invalid) {
+    messages.show("DATA ENTRY ERROR", "Invalid Wire Size");
+    return 1;
+  }
+
+  if (awg && size < 1.0f) {
+    // The longest run of zeros wins: 00 is 2/0, 000 is 3/0, 0000 is 4/0.
+    if (contains(text, "00")) size = -1;
+    if (contains(text, "000")) size = -2;
+    if (contains(text, "0000")) size = -3;
+  }
+
+  if (standard == kGaugeMetric) {
+    text = cformat("%5.2f %s", static_cast<double>(size), unit);
+  } else if (!awg || size > 0) {
+    text = cformat("#%3d %s", static_cast<int>(size), unit);
+  } else {
+    // 1/0 to 4/0 are written as runs of one to four zeros. Sizes beyond 4/0
+    // are refused by the form afterwards; they keep the text as typed rather
+    // than grow an endless run of zeros.
+    const int zeros = static_cast<int>(1.0f - size);
+    if (zeros > kLargestAwgRun) return 1;
+    text = cformat("#%s %s", std::string(static_cast<std::size_t>(zeros), '0').c_str(), unit);
+  }
+  return 1;
+}
+
+int parse_wire_size(char* text, std::size_t capacity, float& size, std::uint8_t& kind, WireRecord& wire,
+                    float& first, float& second, MessageService& messages) {
+  if (text == nullptr || capacity == 0) return 1;
+  std::string working(text, strnlen(text, capacity));
+  const int result = parse_wire_size(working, size, kind, wire, first, second, messages);
+  const std::size_t length = working.size() < capacity - 1 ? working.size() : capacity - 1;
+  std::memcpy(text, working.data(), length);
+  text[length] = '\0';
+  return result;
+}
+
+}  // namespace velquor

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The wire-size text a user types ("#22", "000", "0.5 mm", "20 SWG",
+// "0.005 x 0.5"): read its size and rewrite it in the normal form.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "toolkit/message_service.h"
+#include "wire/wire_record.h"
+
+namespace velquor {
+
+// Conductor kinds a wire-size text can name.
+inline constexpr std::uint8_t kConductorRound = 0;
+inline constexpr std::uint8_t kConductorFoil = 3;
+inline constexpr std::uint8_t kConductorStrip = 4;
+
+// Reads `text` and rewrites it in place. A "number x number" text is a foil
+// (first dimension below 0.01) or a strip: `first` and `second` get the two
+// dimensions and `size` and `wire` are left alone. Otherwise the letters S, m
+// and A choose SWG, metric or AWG (stored in wire.gage_std; without one the
+// record's standard stays) and `size` gets the number, -1 to -3 for AWG 2/0 to
+// 4/0. A size out of range shows "Invalid Wire Size" and leaves the text as
+// typed. Always returns 1.
+int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireRecord& wire, float& first,
+                    float& second, MessageService& messages);
+
+// The same on a NUL-terminated text in a buffer of `capacity` bytes; the
+// rewritten text is cut to fit.
+int parse_wire_size(char* text, std::size_t capacity, float& size, std::uint8_t& kind, WireRecord& wire,
+                    float& first, float& second, MessageService& messages);
+
+}  // namespace velquor

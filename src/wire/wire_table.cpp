@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: MIT
+#include "wire/wire_table.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "wire/tables/wire_tables.h"
+
+namespace velquor {
+namespace {
+
+constexpr float kInchPerMm = 0.03937007874015748f;
+constexpr float kCopperOhmCmilPerFt = 10.3713f;  // copper resistivity at 20 °C
+constexpr float kTemperatureDivisor = 254.4f;    // °C, copper's resistance slope
+constexpr float kPoundPerCmilFt = 3.044e-6f;     // copper density
+constexpr float kMinAreaCmil = 0.61f;            // below the smallest size of every table
+constexpr float kMinFitInch = 0.0011f;
+// Sizes without an insulation row: build and maximum diameter in proportion to
+// the bare diameter (0.056 mm and 1.612 mm over 1.5 mm).
+constexpr float kMetricBuildRatio = 0.037333333333333336f;
+constexpr float kMetricMaxRatio = 1.0746666666666667f;
+constexpr float kAwgLargeMaxExtra = 0.0037f;  // inch, maximum over bare above AWG 4
+// The fit search converges in two passes (a larger size never has a smaller
+// build); the bound only keeps a malformed table from looping.
+constexpr int kMaxFitPasses = 16;
+
+void setName(WireRecord& wire, const char* name) {
+  std::memset(wire.std_name, 0, sizeof wire.std_name);
+  std::strncpy(wire.std_name, name, sizeof wire.std_name - 1);
+}
+
+// One pass of the metric branch; false when no size qualifies.
+bool metricPass(WireRecord& wire, int mode, float value, float allowed) {
+  setName(wire, "Metric");
+  wire.gage_std = kGaugeMetric;
+  const float* chosen = nullptr;
+  for (const float& size : kMetricSizesMm) {
+    const float inch = kInchPerMm * size;
+    const bool fits = mode == kWireBySize   ? value + 0.001f >= size
+                      : mode == kWireByArea ? value * 1e-6f >= inch * inch
+                                            : inch <= allowed;
+    if (fits) {
+      chosen = &size;
+      break;
+    }
+  }
+  if (chosen == nullptr) return false;
+  wire.gage = *chosen;
+  wire.dia_bare = kInchPerMm * *chosen;
+  for (const MetricInsulationRow& row : kMetricInsulation) {
+    if (std::fabs(row.nominal - *chosen) < 0.005f) {
+      wire.build = 2.0f * row.radialThickness * kInchPerMm;
+      wire.dia_max = row.maxOverall * kInchPerMm;
+      return true;
+    }
+  }
+  wire.build = kMetricBuildRatio * wire.dia_bare;
+  wire.dia_max = kMetricMaxRatio * wire.dia_bare;
+  return true;
+}
+
+// The one build rule of AWG and SWG enamel: 0.0016 in at 0.0126 in bare,
+// growing with the logarithm of the diameter, rounded to 0.0001 in.
+float roundWireBuild(float diaBare) {
+  return std::floor(16.0f + 7.449f * std::log10(diaBare * 79.36507936507937f) + 0.5f) * 0.0001f;
+}
+
+bool awgPass(WireRecord& wire, int mode, float value, float allowed) {
+  setName(wire, " AWG");
+  wire.gage_std = kGaugeAwg;
+  float n = 0;
+  if (mode == kWireBySize) {
+    n = value;
+  } else if (mode == kWireByArea) {
+    n = std::floor(9.9298f * std::log10(10384.0f / value) + 10.7f);
+  } else {
+    // Once the build of an earlier pass leaves no room, no size fits.
+    if (!(allowed > 0)) return false;
+    n = std::ceil(19.8596f * std::log10(0.1019f / allowed) + 10.0f);
+  }
+  if (n < -3) n = -3;  // 4/0 is the largest AWG size
+  wire.gage = n;
+  // The AWG law anchored at AWG 10 = 0.1019 in, rounded to 0.0001 in.
+  wire.dia_bare = std::floor(1019.0f * std::exp(0.115943f * (10.0f - n)) + 0.5f) * 0.0001f;
+  // Past about AWG 75 the diameter rounds to nothing; no such wire exists.
+  if (!(wire.dia_bare > 0)) return false;
+  wire.build = roundWireBuild(wire.dia_bare);
+  const int m = static_cast<int>(n);
+  if (m >= kAwgMaxFirstGage && m <= kAwgMaxLastGage) {
+    wire.dia_max = kAwgMaxDiameters[static_cast<std::size_t>(m - kAwgMaxFirstGage)];
+  } else if (m < kAwgMaxFirstGage) {
+    wire.dia_max = wire.dia_bare + kAwgLargeMaxExtra;
+  } else {
+    wire.dia_max = 0;  // above AWG 50: raised to the nominal diameter below
+  }
+  return true;
+}
+
+bool swgPass(WireRecord& wire, int mode, float value, float allowed) {
+  setName(wire, " SWG");
+  wire.gage_std = kGaugeSwg;
+  int n = 0;
+  if (mode == kWireBySize) {
+    const float rounded = std::floor(value + 0.5f);
+    if (!(rounded >= 1 && rounded <= static_cast<float>(kSwgCount))) return false;
+    n = static_cast<int>(rounded);
+  } else {
+    for (std::size_t i = 0; i < kSwgCount; ++i) {
+      const float dia = kSwgDiameters[i];
+      const bool fits = mode == kWireByArea ? dia * dia < value * 1e-6f : dia < allowed;
+      if (fits) {
+        n = static_cast<int>(i) + 1;
+        break;
+      }
+    }
+    if (n == 0) return false;
+  }
+  wire.gage = static_cast<float>(n);
+  wire.dia_bare = kSwgDiameters[static_cast<std::size_t>(n - 1)];
+  wire.dia_max = wire.dia_bare;
+  wire.build = roundWireBuild(wire.dia_bare);
+  return true;
+}
+
+}  // namespace
+
+int get_wire_data(WireRecord& wire, int standard, int mode, float value, float temperature) {
+  if (mode != kWireBySize && mode != kWireByArea && mode != kWireByFit) return 0;
+  if (standard != kGaugeMetric && standard != kGaugeAwg && standard != kGaugeSwg) return 0;
+  // NaN and infinity name no size; refusing them keeps NaN out of every field.
+  if (!std::isfinite(value) || !std::isfinite(temperature)) return 0;
+  if (mode == kWireByArea && value < kMinAreaCmil) return 0;
+  if (mode == kWireByFit && value < kMinFitInch) return 0;
+
+  // Work on a copy so a failed lookup leaves the caller's record untouched.
+  WireRecord found = wire;
+  found.build = 0;
+  for (int pass = 0;; ++pass) {
+    if (pass == kMaxFitPasses) return 0;
+    const float allowed = 0.99f * value - found.build - 0.0001f;
+    bool ok = false;
+    if (standard == kGaugeMetric) {
+      ok = metricPass(found, mode, value, allowed);
+    } else if (standard == kGaugeAwg) {
+      ok = awgPass(found, mode, value, allowed);
+    } else {
+      ok = swgPass(found, mode, value, allowed);
+    }
+    if (!ok) return 0;
+    found.dia_nom = found.dia_bare + found.build;
+    if (found.dia_max < found.dia_nom) found.dia_max = found.dia_nom;
+    if (mode != kWireByFit || found.dia_nom <= value) break;
+  }
+
+  found.area_cmil = found.dia_bare * found.dia_bare * 1e6f;
+  found.ohm_per_ft =
+      ((temperature - 20.0f) / kTemperatureDivisor + 1.0f) * kCopperOhmCmilPerFt / found.area_cmil;
+  found.lb_per_ft = found.area_cmil * kPoundPerCmilFt;
+  wire = found;
+  return 1;
+}
+
+int get_wire_by_gage(WireRecord& wire, int standard, float size, float temperature) {
+  return get_wire_data(wire, standard, kWireBySize, size, temperature);
+}
+
+}  // namespace velquor

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// Magnet-wire lookups over the three gauge standards: by size, by the largest
+// copper area allowed, or by the largest overall diameter that fits.
+#pragma once
+
+#include "wire/wire_record.h"
+
+namespace velquor {
+
+// How get_wire_data reads its value.
+inline constexpr int kWireBySize = 0;  // AWG/SWG number, or metric bare diameter in mm
+inline constexpr int kWireByArea = 1;  // largest copper area allowed, circular mils
+inline constexpr int kWireByFit = 2;   // largest overall diameter allowed, inch
+
+// Fills `wire` with one size of `standard` (kGaugeMetric, kGaugeAwg or
+// kGaugeSwg) chosen by `mode` and `value`, its resistance per foot at
+// `temperature` (°C) and its weight per foot. Returns 1 on success, 0 when no
+// size meets the request; `wire` is then left as it was.
+int get_wire_data(WireRecord& wire, int standard, int mode, float value, float temperature);
+
+// The lookup by size.
+int get_wire_by_gage(WireRecord& wire, int standard, float size, float temperature);
+
+}  // namespace velquor
