@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#include "display/graph_axes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+
+#include "display/graph_layout.h"
+#include "toolkit/canvas.h"
+#include "util/cformat.h"
+
+namespace velquor {
+
+namespace {
+
+// Grid lines inside each decade of a logarithmic axis, as multiples of the
+// decade's first value; the last decade has only its first line.
+constexpr double kDecadeMultipliers[] = {1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// A linear axis of thousands of divisions is a solid block of lines and
+// text; this many still reads as a grid.
+constexpr int kMaxLinearDivisions = 100;
+// Decades beyond this many leave lines closer than a pixel on any surface.
+constexpr int kMaxDecades = 12;
+
+// Axis values are float products such as 100 x 0.01f; a relative tolerance
+// keeps 0.99999998 from falling under the "below 1" format.
+constexpr double kTolerance = 1e-6;
+
+bool below(double value, double limit) { return value < limit * (1 - kTolerance); }
+bool near(double value, double target) { return std::fabs(value - target) <= std::fabs(target) * kTolerance; }
+
+std::string trimLeadingBlanks(std::string text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+void drawLine(Canvas& canvas, int x1, int y1, int x2, int y2) {
+  canvas.moveTo(x1, y1);
+  canvas.lineTo(x2, y2);
+}
+
+void drawLinearY(const GraphState& graph, Canvas& canvas) {
+  const double yMin = graph.yMin;
+  const double yMax = graph.yMax;
+  const int c = linearDivisions(yMin, yMax);
+  const int decimals = linearLabelDecimals(c, yMin, yMax);
+  const int y0 = baseline(graph);
+  const int x0 = axisStartX(graph);
+  for (int i = 0; i <= c; ++i) {
+    const int y = y0 + (i * graph.ySpan) / c;
+    drawLine(canvas, x0, y, graph.right, y);
+    const std::string text = linearLabelText(yMin + i * (yMax - yMin) / c, decimals);
+    const int width = canvas.textWidth(text);
+    const int x = std::max(graph.left, static_cast<int>(graph.plotLeft - 1.25 * width));
+    canvas.textOut(x, y - canvas.textHeight(text) / 2, text);
+  }
+}
+
+void drawLogY(const GraphState& graph, Canvas& canvas) {
+  const int decades = graph.yDecades;
+  const int y0 = baseline(graph);
+  const int yTop = axisTop(graph);
+  const int x0 = axisStartX(graph);
+  for (int d = 0; d <= std::min(decades, kMaxDecades); ++d) {
+    for (double m : kDecadeMultipliers) {
+      if (d == decades && m != 1) break;
+      const double v = m * std::pow(10.0, d);
+      const int y = static_cast<int>(std::floor(std::log10(v) * graph.ySpan / decades + 0.5 + y0));
+      if (y < yTop || y > y0) break;
+      drawLine(canvas, x0, y, graph.right, y);
+      if (m == 6 || m == 8 || m == 9) continue;
+      const std::string text = logYValueText(v * graph.xBase);
+      const int width = canvas.textWidth(text);
+      const int x = std::max(graph.left, static_cast<int>(graph.plotLeft - 1.5 * width));
+      canvas.textOut(x, y - canvas.textHeight(text) / 2, text);
+    }
+  }
+}
+
+void drawX(const GraphState& graph, Canvas& canvas) {
+  if (graph.xDecades <= 0) return;  // a linear x axis has no grid of its own
+  const int decades = graph.xDecades;
+  const int y0 = baseline(graph);
+  const int x0 = axisStartX(graph);
+  for (int d = 0; d <= std::min(decades, kMaxDecades); ++d) {
+    for (double m : kDecadeMultipliers) {
+      if (d == decades && m != 1) break;
+      const double v = m * std::pow(10.0, d);
+      const int x = static_cast<int>(std::floor(std::log10(v) * graph.xSpan / decades + graph.plotLeft + 0.5));
+      const bool heavy = m == 1 && (d == 0 || d == decades);
+      canvas.setPenWidth(heavy ? 3 : 1);
+      drawLine(canvas, x, graph.top, x, y0);
+      if (heavy && d == decades) {
+        drawLine(canvas, x0, graph.top, x, graph.top);
+        drawLine(canvas, x0, y0, x, y0);
+      }
+      canvas.setPenWidth(1);
+      if (xValueOmitted(d, m, graph.xBase, decades)) continue;
+      // Centred on the line: the blanks that pad the format to three places
+      // would push the digits off centre.
+      const std::string text = trimLeadingBlanks(xValueText(v * graph.xBase));
+      canvas.textOut(x - canvas.textWidth(text) / 2, y0 + canvas.fontHeight(), text);
+    }
+  }
+}
+
+}  // namespace
+
+int linearDivisions(double yMin, double yMax) {
+  double c = 0;
+  if (yMin >= 10) {
+    c = yMax / yMin > 10 ? std::trunc(yMax / yMin - 1) : std::trunc((yMax - yMin) * 0.2);
+    if (c > 27) c = 10;
+  } else {
+    c = yMax > 120 ? std::trunc(0.05 * yMax) : 10;
+    if (yMax > 501) c = std::trunc(0.02 * yMax);
+  }
+  // An axis narrower than five units above 10 (or upside down) would get no
+  // division at all and divide by zero; one division still frames it.
+  if (!(c >= 1)) return 1;
+  return c > kMaxLinearDivisions ? kMaxLinearDivisions : static_cast<int>(c);
+}
+
+int linearLabelDecimals(int divisions, double yMin, double yMax) {
+  const double ratio = divisions / (yMax - yMin + 1e-6);
+  if (!(ratio > 0) || !std::isfinite(ratio)) return 0;
+  const int t = static_cast<int>(std::trunc(std::log10(ratio)));
+  return std::clamp(t + 1, 0, 9);
+}
+
+std::string linearLabelFormat(int decimals) { return cformat("%%%d.%df", 3, decimals); }
+
+std::string linearLabelText(double value, int decimals) { return cformat("%*.*f", 3, decimals, value); }
+
+std::string logYValueText(double value) {
+  if (below(value, 1000)) return cformat("%3.0f", value);
+  const double whole = std::floor(value * (1 + kTolerance));
+  if (std::fmod(whole, 1000.0) >= 100) return cformat("%3.1fk", value / 1000);
+  return cformat("%3.0fk", value / 1000);
+}
+
+std::string xValueText(double value) {
+  if (below(value, 1)) {
+    if (!below(value, 0.1)) return cformat("%3.1f", value);
+    if (!below(value, 0.01)) return cformat("%4.2f", value);
+    return cformat("%5.3f", value);
+  }
+  if (below(value, 1000)) return cformat("%3.0f", value);
+  if (below(value, 1e6)) return cformat("%3.0fk", value / 1000);
+  return cformat("%3.0fM", value / 1e6);
+}
+
+bool xValueOmitted(int decade, double multiplier, double xBase, int xDecades) {
+  const double v = multiplier * std::pow(10.0, decade);
+  if (multiplier == 6 || multiplier == 8 || multiplier == 9) return true;
+  if (near(v * xBase, 1.5)) return true;
+  if (near(v, 150) || near(v, 400)) return true;
+  if (below(xBase, 1)) {
+    if (decade == 0 && (multiplier == 1.5 || multiplier == 4)) return true;
+    if (decade == 1 && multiplier == 1.5) return true;
+  }
+  if (xDecades > 3 && multiplier != 1 && multiplier != 3) return true;
+  return false;
+}
+
+void drawAxes(const GraphState& graph, Canvas& canvas) {
+  if (graph.yMax == graph.yMin) return;
+  canvas.setPenColor(colors::kBlack);
+  canvas.setFontColor(colors::kBlack);
+  canvas.setPenWidth(1);
+  if (graph.yDecades <= 0)
+    drawLinearY(graph, canvas);
+  else
+    drawLogY(graph, canvas);
+  drawX(graph, canvas);
+}
+
+}  // namespace velquor

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// Painting a graph: the automatic scaling of the design graphs, the curves
+// with their pen lifts, the labels and the operating-point symbol, on any
+// canvas (the window, the printed page, an exported file).
+#pragma once
+
+#include <string_view>
+
+#include "display/graph_state.h"
+#include "toolkit/canvas.h"
+
+namespace velquor {
+
+inline constexpr Color kGraphWindowColor = colors::kWhite;
+inline constexpr Color kGraphCurveColor = colors::kRed;
+// A label of this text marks its point with a cross instead of writing it.
+inline constexpr std::string_view kGraphSymbolLabel = "SYMBOL";
+
+// Kinds 7 to 9 scale their axes to curve 0 on every paint: xBase to the
+// decade that puts the largest x at the axis end, yMax to 1 or 3 times a
+// power of ten (kinds 7 and 8) or to multiples of 20 (kind 9).
+void autoscaleDesignGraph(GraphState& graph);
+
+// Draws curve k in the current pen. Points above the axis top or below the
+// baseline lift the pen; points left of the axis are skipped without lifting.
+void drawCurve(const GraphState& graph, Canvas& canvas, int k);
+
+// Writes `text` centred on the pixel of the data position (x, y), mapped
+// like a point of a curve with the given yOrigin; "SYMBOL" draws a cross
+// instead. A text that would run past a side of the canvas is moved in.
+void writeGraphLabel(const GraphState& graph, Canvas& canvas, double x, double y, double origin,
+                     std::string_view text);
+
+// Axes, curves and labels on a canvas whose layout is already in `graph`
+// (paint steps for every kind); kinds 7 to 9 rescale first.
+void drawGraphContent(GraphState& graph, Canvas& canvas);
+
+// The window's paint: screen layout for the canvas size, the client area
+// cleared, the graph drawn, and "PRINT GRAPH" made visible.
+void paintGraph(GraphState& graph, Canvas& canvas);
+
+// The window's paint plus the texts the window shows in its own controls
+// (caption, x label, y label), for a picture that stands alone in a file.
+void paintGraphFigure(GraphState& graph, Canvas& canvas);
+
+}  // namespace velquor

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "display/graph_print.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "display/graph_layout.h"
+#include "display/graph_paint.h"
+#include "toolkit/canvas.h"
+#include "toolkit/printer.h"
+#include "util/cformat.h"
+
+namespace velquor {
+
+namespace {
+
+std::string trimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string withoutCarriageReturn(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return std::string(line);
+}
+
+void printFrame(const GraphState& graph, Canvas& canvas, int pageWidth, int pageHeight) {
+  const int x1 = static_cast<int>(std::floor(0.1 * pageWidth + 0.5));
+  const int x2 = axisEndX(graph);
+  const int y1 = 19 * pageHeight / 20 - pageHeight / 8;
+  const int y2 = pageHeight / 8;
+  canvas.setPenColor(colors::kBlack);
+  canvas.setPenWidth(16);
+  canvas.moveTo(x1, y1);
+  canvas.lineTo(x2, y1);
+  canvas.lineTo(x2, y2);
+  canvas.lineTo(x1, y2);
+  canvas.lineTo(x1, y1);
+  canvas.setPenWidth(4);
+}
+
+void printYLabel(const GraphState& graph, Canvas& canvas, int pageWidth, int pageHeight) {
+  const PrintedYLabel label = splitPrintedYLabel(graph.yLabel);
+  const int h = canvas.fontHeight();
+  int t = pageHeight / 2 + h;
+  if (!label.line2.empty()) t += h / 2;
+  if (!label.line3.empty()) t += h;
+  // The rows the lines take: line 1 at t, line 2 one row above, line 3 two
+  // above. The lines fill those rows top down in reading order, so that
+  // "Percent / Initial / Perm" reads as it does on the screen.
+  std::vector<int> rows;
+  std::vector<const std::string*> lines;
+  if (!label.line3.empty()) rows.push_back(t - 2 * h);
+  if (!label.line2.empty()) rows.push_back(t - h);
+  if (!label.line1.empty()) rows.push_back(t);
+  for (const std::string* line : {&label.line1, &label.line2, &label.line3})
+    if (!line->empty()) lines.push_back(line);
+  for (std::size_t i = 0; i < rows.size(); ++i) canvas.textOut(pageWidth / 36, rows[i], *lines[i]);
+}
+
+}  // namespace
+
+std::tm systemLocalTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return local;
+}
+
+std::string printedDateText(const std::tm& time) {
+  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  // The C library's asctime layout; fields out of range are held to it
+  // rather than read past the name tables.
+  const char* day = kDays[std::clamp(time.tm_wday, 0, 6)];
+  const char* month = kMonths[std::clamp(time.tm_mon, 0, 11)];
+  return trimBlanks(cformat("%.3s %.3s%3d %.2d:%.2d:%.2d %d\n", day, month, time.tm_mday, time.tm_hour,
+                            time.tm_min, time.tm_sec, 1900 + time.tm_year));
+}
+
+PrintedYLabel splitPrintedYLabel(std::string_view text) {
+  PrintedYLabel label;
+  const std::size_t first = text.find('\n');
+  if (first == std::string_view::npos) {
+    label.line2 = withoutCarriageReturn(text);
+    return label;
+  }
+  if (first >= 2) label.line1 = withoutCarriageReturn(text.substr(0, first));
+  const std::string_view rest = text.substr(first + 1);
+  const std::size_t second = rest.find('\n');
+  label.line2 = withoutCarriageReturn(rest.substr(0, second));
+  if (second != std::string_view::npos) label.line3 = withoutCarriageReturn(rest.substr(second + 1));
+  return label;
+}
+
+bool printGraph(GraphState& graph, Printer& printer, const GraphClock& clock) {
+  if (!printer.beginDocument(PageOrientation::Landscape, graph.caption)) return false;
+  Canvas& canvas = printer.canvas();
+  const int pageWidth = printer.pageWidth();
+  const int pageHeight = printer.pageHeight();
+  layoutForPrinter(graph, pageWidth, pageHeight);
+  printFrame(graph, canvas, pageWidth, pageHeight);
+
+  // The window's font at the printer's resolution, half as large again.
+  canvas.setFontSize(graph.fontSize);
+  canvas.setFontHeight(static_cast<int>(1.5 * canvas.fontHeight()));
+  canvas.setFontColor(colors::kBlack);
+  const int captionWidth = canvas.textWidth(graph.caption);
+  canvas.textOut((pageWidth - captionWidth) / 2, pageHeight / 10 - canvas.textHeight(graph.caption) / 2,
+                 graph.caption);
+  const int xLabelWidth = canvas.textWidth(graph.xLabel);
+  canvas.textOut((pageWidth - xLabelWidth) / 2, static_cast<int>(0.9 * pageHeight), graph.xLabel);
+  printYLabel(graph, canvas, pageWidth, pageHeight);
+
+  canvas.setFontHeight(static_cast<int>(0.7 * canvas.fontHeight()));
+  const std::string date = printedDateText(clock ? clock() : systemLocalTime());
+  canvas.textOut(pageWidth - 3 * pageWidth / 36 - canvas.textWidth(date),
+                 static_cast<int>(0.95 * pageHeight + pageHeight / 60), date);
+
+  graph.printButtonVisible = false;
+  drawGraphContent(graph, canvas);
+  return printer.endDocument();
+}
+
+}  // namespace velquor
