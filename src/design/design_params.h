@@ -8,6 +8,7 @@
 #include <string>
 
 #include "design/application.h"
+#include "wire/wire_record.h"  // the gauge standard codes
 
 namespace velquor {
 
@@ -58,9 +59,6 @@ inline constexpr std::uint8_t kUnitsMetric = 0;
 inline constexpr std::uint8_t kUnitsEnglish = 1;
 inline constexpr std::uint8_t kUnitsMixed = 2;
 
-inline constexpr std::uint8_t kGaugeMetric = 0;
-inline constexpr std::uint8_t kGaugeAwg = 1;
-inline constexpr std::uint8_t kGaugeSwg = 2;
 inline constexpr int kGaugeStandardCount = 3;
 extern const char* const kGaugeStandardNames[kGaugeStandardCount];  // gauge list entries
 extern const char* const kGaugeLogCodes[kGaugeStandardCount];       // "METRIC", "AWG", "SWG"
