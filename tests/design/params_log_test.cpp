@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: MIT
+#include "design/params_log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, removed afterwards.
+class ParamsLogFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "velquor-params-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  static void writeFile(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+  }
+  static std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  fs::path folder_;
+};
+
+bool sameSettings(const DesignParams& a, const DesignParams& b) {
+  return std::memcmp(a.blocks, b.blocks, sizeof a.blocks) == 0 && a.application == b.application &&
+         a.units == b.units && a.gaugeStd == b.gaugeStd;
+}
+
+int readText(DesignParams& params, const std::string& text) {
+  std::istringstream in(text);
+  return readParamsLog(params, in);
+}
+
+// One block as the writer lays it out.
+std::string block(const char* code, const char* units = "ENG", const char* wire = "AWG",
+                  const char* params = "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, "
+                                       "LeadL: 0.5in, ",
+                  const char* third = "            Rho_f: 1.05, Trise_ex: 0.75, Trise_f: 1.2") {
+  return std::string(code) + " \n     Units: " + units + ", Wire: " + wire + ", \n    Params: " +
+         params + "\n" + third + "\n \n ";
+}
+
+TEST(ParamsLog, DateTextIsTheCtimeFormTrimmed) {
+  const std::time_t when = 1798692051;  // a Thursday in December 2026
+  std::string expected = std::ctime(&when);
+  while (!expected.empty() && (expected.back() == '\n' || expected.back() == ' ')) expected.pop_back();
+  EXPECT_EQ(logDateText(when), expected);
+  EXPECT_EQ(logDateText(when).size(), 24u);
+}
+
+TEST(ParamsLog, HeaderThenSixBlocksInCodeOrder) {
+  DesignParams params;
+  const std::string text = formatParamsLog(params, "Thu Dec 31 04:40:51 2026");
+  const std::string lines = params.parameterLines(kAppDcBiased);
+  std::string expected =
+      "Parameter settings record \nProduced by KANDRIX Velquor \n\nThu Dec 31 04:40:51 2026 \n";
+  for (const char* code : {"DC BIASED", "CTRLSWNG", "WIDESWNG", "PFCBOOST", "ACINDUCTOR", "RESONANT"}) {
+    expected += std::string(code) + " \n " + lines + " \n ";
+  }
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(text.find("TQDCBIASED"), std::string::npos);
+}
+
+TEST_F(ParamsLogFolder, WrittenLogReadsBackEveryValue) {
+  struct Setting {
+    std::uint8_t units;
+    std::uint8_t gaugeStd;
+  };
+  // Each unit system with a gauge standard; metric units write the copper
+  // area as a current density.
+  const Setting kSettings[] = {{1, 1}, {1, 2}, {0, 0}, {2, 1}, {0, 2}};
+  for (const auto& setting : kSettings) {
+    SCOPED_TRACE(int(setting.units) * 10 + setting.gaugeStd);
+    DesignParams written;
+    written.units = setting.units;
+    written.gaugeStd = setting.gaugeStd;
+    for (ApplicationType a = 0; a <= kAppResonant; ++a) {
+      float* b = written.blocks[a];
+      b[0] = 30.0f + a;
+      b[1] = 120.0f + 10 * a;
+      b[2] = 25.5f + a;
+      b[3] = 45.0f + a;
+      b[4] = 0.92f + 0.01f * a;
+      b[5] = 1.5f + a;
+      b[6] = 0.6f + 0.05f * a;
+      b[7] = 0.125f * (a + 1);
+      b[8] = -10.0f - a;  // the ambient temperature is not logged
+    }
+    RecordingMessageService messages;
+    ASSERT_TRUE(writeParamsLog(written, folder_, "Thu Dec 31 04:40:51 2026", messages));
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_FALSE(fs::exists(folder_ / "ZelkorDesignParams.log.tmp"));
+
+    DesignParams read;
+    EXPECT_EQ(loadStartupParams(read, folder_), folder_ / "ZelkorDesignParams.log");
+    EXPECT_EQ(read.units, setting.units);
+    EXPECT_EQ(read.gaugeStd, setting.gaugeStd);
+    EXPECT_EQ(read.application, kAppResonant);  // the last block read
+    for (ApplicationType a = 0; a <= kAppResonant; ++a) {
+      for (int i = 0; i <= kParamLeadLength; ++i) {
+        EXPECT_NEAR(read.blocks[a][i], written.blocks[a][i], 1e-4 * written.blocks[a][i])
+            << "application " << int(a) << " index " << i;
+      }
+      EXPECT_EQ(read.ambientTemperature(a), 55.0f);
+    }
+    // Applications the log does not name take the copper area of its last block.
+    EXPECT_NEAR(read.circularMilsPerAmpere(kAppTqDcBiased), written.blocks[kAppResonant][1], 0.01);
+    EXPECT_NEAR(read.circularMilsPerAmpere(kAppInverterOut), written.blocks[kAppResonant][1], 0.01);
+    EXPECT_EQ(read.tempRiseLimit(kAppTqDcBiased), 40.0f);
+    EXPECT_EQ(read.dimensionFactor(), unitSystemSpec(setting.units).dimensionFactor);
+  }
+}
+
+TEST_F(ParamsLogFolder, StartUpPrefersTheWrittenLogOverTheOldName) {
+  writeFile(folder_ / "KandrixParams.Log", block("PFCBOOST", "MET", "SWG"));
+  DesignParams params;
+  EXPECT_EQ(loadStartupParams(params, folder_), folder_ / "KandrixParams.Log");
+  EXPECT_EQ(params.application, kAppPfcBoost);
+  EXPECT_EQ(params.units, kUnitsMetric);
+  EXPECT_EQ(params.gaugeStd, kGaugeSwg);
+  EXPECT_STREQ(params.dimensionUnit(), "mm ");
+  EXPECT_NEAR(params.circularMilsPerAmpere(kAppPfcBoost), 1.974e5 / 200, 0.01);
+
+  writeFile(folder_ / "ZelkorDesignParams.log", block("ACINDUCTOR", "ENG", "AWG"));
+  DesignParams second;
+  EXPECT_EQ(loadStartupParams(second, folder_), folder_ / "ZelkorDesignParams.log");
+  EXPECT_EQ(second.application, kAppAcInductor);
+  EXPECT_EQ(second.units, kUnitsEnglish);
+  EXPECT_EQ(second.tempRiseLimit(kAppAcInductor), 45.0f);
+  EXPECT_EQ(second.tempRiseLimit(kAppPfcBoost), 40.0f);
+}
+
+TEST_F(ParamsLogFolder, StartUpWithoutALogKeepsTheDefaults) {
+  DesignParams params;
+  params.units = kUnitsMetric;
+  EXPECT_EQ(loadStartupParams(params, folder_), fs::path());
+  EXPECT_TRUE(sameSettings(params, [] {
+    DesignParams d;
+    d.units = kUnitsMetric;
+    return d;
+  }()));
+  EXPECT_EQ(params.dimensionFactor(), 25.4f);  // factors still follow the units
+  // A folder in place of the log is no log.
+  fs::create_directory(folder_ / "ZelkorDesignParams.log");
+  EXPECT_EQ(loadStartupParams(params, folder_), fs::path());
+  EXPECT_EQ(readParamsLogFile(params, folder_ / "missing.log"), -1);
+}
+
+std::string binaryNoise(std::size_t size) {
+  std::string text(size, '\0');
+  unsigned state = 12345;
+  for (auto& c : text) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 16);
+  }
+  return text;
+}
+
+struct MalformedCase {
+  const char* what;
+  std::string text;
+};
+
+// Logs that must change nothing at all.
+const MalformedCase kMalformed[] = {
+    {"empty", ""},
+    {"header only", "Parameter settings record \nProduced by KANDRIX Velquor \n\nThu \n"},
+    {"cut after the Params line", "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, "
+                                  "Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n"},
+    {"Params line cut short", "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, "
+                              "Cudens: 200 cm/Amp,\n            Rho_f: 1, Trise_ex: 0.833, Trise_f: 1\n"},
+    {"third line cut", block("DC BIASED", "ENG", "AWG", "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
+                             "Min%mu: 50, LeadL: 0.5in, ", "            Rho_f: 1, Trise_ex:")},
+    {"no code line", "     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, "
+                     "Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n            Rho_f: 1, Trise_ex: 0.7, Trise_f: 1\n"},
+    {"no Units line", "DC BIASED \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, "
+                      "LeadL: 0.5in, \n            Rho_f: 1, Trise_ex: 0.7, Trise_f: 1\n"},
+    {"unknown unit system", block("DC BIASED", "IMPERIAL")},
+    {"unknown gauge", block("DC BIASED", "ENG", "BWG")},
+    {"temperature rise beyond 200", block("DC BIASED", "ENG", "AWG", "Trise_lim: 500, Cudens: 200 cm/Amp, "
+                                          "Fill%: 35, Min%mu: 50, LeadL: 0.5in, ")},
+    {"fill of 0", block("DC BIASED", "ENG", "AWG", "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 0, "
+                        "Min%mu: 50, LeadL: 0.5in, ")},
+    {"copper area 5", block("DC BIASED", "ENG", "AWG", "Trise_lim: 45, Cudens: 5 cm/Amp, Fill%: 35, "
+                            "Min%mu: 50, LeadL: 0.5in, ")},
+    {"current density 0", block("DC BIASED", "MET", "METRIC", "Trise_lim: 45, I_dens: 0 A/sqcm, "
+                                "Fill%: 35, Min%mu: 50, LeadL: 0.5in, ")},
+    {"nan", block("DC BIASED", "ENG", "AWG", "Trise_lim: nan, Cudens: 200 cm/Amp, Fill%: 35, "
+                  "Min%mu: 50, LeadL: 0.5in, ")},
+    {"infinite exponent", block("DC BIASED", "ENG", "AWG", "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
+                                "Min%mu: 50, LeadL: 0.5in, ", "            Rho_f: 1, Trise_ex: inf, Trise_f: 1")},
+    {"keys swapped", block("DC BIASED", "ENG", "AWG", "Fill%: 35, Cudens: 200 cm/Amp, Trise_lim: 45, "
+                           "Min%mu: 50, LeadL: 0.5in, ")},
+    {"a word beyond 31 characters", block("DC BIASED", "ENGLISHENGLISHENGLISHENGLISHENGLISH")},
+    {"binary", binaryNoise(64 * 1024)},
+    {"binary after a code", "RESONANT \n" + binaryNoise(4096)},
+    {"code past the line limit", std::string(300, 'x') + block("DC BIASED")},
+    {"huge line", std::string(2u << 20, 'y') + "DC BIASED\n"},
+};
+
+TEST(ParamsLogRead, MalformedLogsChangeNothing) {
+  for (const auto& c : kMalformed) {
+    SCOPED_TRACE(c.what);
+    DesignParams params;
+    EXPECT_EQ(readText(params, c.text), 0);
+    EXPECT_TRUE(sameSettings(params, DesignParams()));
+  }
+}
+
+struct PartialCase {
+  const char* what;
+  std::string text;
+  int applied;
+  ApplicationType application;  // the application of the last block applied
+};
+
+// Logs of which only some blocks parse; the default block reads 45 after it is applied.
+const PartialCase kPartial[] = {
+    {"good then cut", block("CTRLSWNG") + "ACINDUCTOR \n     Units: MET, Wire: METRIC, \n    Params: Tri",
+     1, kAppCtrlSwing},
+    {"bad then good", block("PFCBOOST", "XX") + block("RESONANT"), 1, kAppResonant},
+    {"CR line ends", [] {
+       std::string text = block("WIDESWNG");
+       for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+         text.insert(at, "\r");
+       }
+       return text;
+     }(), 1, kAppWideSwing},
+    {"Units line longer than a line, blanks cut away",
+     "ACINDUCTOR \n     Units: ENG, Wire: AWG," + std::string(5000, ' ') + "junk\n    Params: Trise_lim: 45, "
+     "Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n            Rho_f: 1.05, Trise_ex: 0.75, "
+     "Trise_f: 1.2\n",
+     1, kAppAcInductor},
+    {"code of application 7", block("INVERTER_OUT"), 1, kAppInverterOut},
+    {"TQDCBIASED is not DC BIASED", block("TQDCBIASED"), 1, kAppTqDcBiased},
+};
+
+TEST(ParamsLogRead, OnlyTheBlocksThatParseAreApplied) {
+  for (const auto& c : kPartial) {
+    SCOPED_TRACE(c.what);
+    DesignParams params;
+    EXPECT_EQ(readText(params, c.text), c.applied);
+    EXPECT_EQ(params.application, c.application);
+    EXPECT_EQ(params.tempRiseLimit(c.application), 45.0f);
+    EXPECT_EQ(params.circularMilsPerAmpere(c.application), 200.0f);
+    EXPECT_EQ(params.windowFillFraction(c.application), 0.35f);
+    EXPECT_EQ(params.minPercentPerm(c.application), 50.0f);
+    EXPECT_EQ(params.leadLength(c.application), 0.5f);
+    EXPECT_EQ(params.resistivityFactor(c.application), 1.05f);
+    EXPECT_EQ(params.tempRiseExponent(c.application), 0.75f);
+    EXPECT_EQ(params.tempRiseFactor(c.application), 1.2f);
+    EXPECT_EQ(params.ambientTemperature(c.application), 55.0f);
+    // Other applications keep their values but share the copper area.
+    const ApplicationType other = c.application == kAppDcBiased ? kAppPfcBoost : kAppDcBiased;
+    EXPECT_EQ(params.tempRiseLimit(other), 40.0f);
+    EXPECT_EQ(params.circularMilsPerAmpere(other), 200.0f);
+  }
+}
+
+TEST(ParamsLogRead, TenThousandBlocksEndWithTheLast) {
+  std::string text;
+  for (int i = 0; i < 10000; ++i) {
+    const std::string rise = std::to_string(i % 200);
+    text += block(kApplicationCodes[i % 6], i % 2 ? "MIXED" : "ENG", "SWG",
+                  ("Trise_lim: " + rise + ", Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, ").c_str());
+  }
+  DesignParams params;
+  EXPECT_EQ(readText(params, text), 10000);
+  EXPECT_EQ(params.application, 9999 % 6);
+  EXPECT_EQ(params.units, kUnitsMixed);
+  EXPECT_EQ(params.tempRiseLimit(9999 % 6), float(9999 % 200));
+  EXPECT_EQ(params.tempRiseLimit(9998 % 6), float(9998 % 200));
+}
+
+TEST(ParamsLogRead, StopsAfterTheByteLimit) {
+  // A valid block beyond the limit is never reached.
+  std::string text(kParamsLogByteLimit, 'x');
+  text += "\n" + block("DC BIASED");
+  DesignParams params;
+  EXPECT_EQ(readText(params, text), 0);
+  EXPECT_TRUE(sameSettings(params, DesignParams()));
+}
+
+TEST_F(ParamsLogFolder, FailedWriteLeavesTheOldLog) {
+  const fs::path log = folder_ / "ZelkorDesignParams.log";
+  writeFile(log, "old settings\n");
+  // The temporary file cannot be created where a folder of its name stands.
+  fs::create_directory(folder_ / "ZelkorDesignParams.log.tmp");
+  RecordingMessageService messages;
+  EXPECT_FALSE(writeParamsLog(DesignParams(), folder_, "date", messages));
+  EXPECT_EQ(readFile(log), "old settings\n");
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0],
+            (RecordedMessage{"PARAMETER LOG NOT SAVED",
+                             "The parameter settings could not be written to " + log.string()}));
+
+  messages.clear();
+  const fs::path missing = folder_ / "no-such-folder";
+  EXPECT_FALSE(writeParamsLog(DesignParams(), missing, "date", messages));
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].text, "The parameter settings could not be written to " +
+                                             (missing / "ZelkorDesignParams.log").string());
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(ParamsLogFolder, WriteReplacesTheOldLogWhole) {
+  const fs::path log = folder_ / "ZelkorDesignParams.log";
+  writeFile(log, std::string(100000, 'z'));
+  RecordingMessageService messages;
+  DesignParams params;
+  ASSERT_TRUE(writeParamsLog(params, folder_, "Thu Dec 31 04:40:51 2026", messages));
+  EXPECT_EQ(readFile(log), formatParamsLog(params, "Thu Dec 31 04:40:51 2026"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace velquor
