@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// Reading a recorded graph back as pen strokes and texts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/recording_canvas.h"
+
+namespace velquor::testing {
+
+struct Pixel {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Pixel&) const = default;
+};
+
+// One pen-down run: the move-to point followed by the line-to points.
+struct Stroke {
+  std::vector<Pixel> points;
+  Color color;
+  int penWidth = 1;
+  bool operator==(const Stroke&) const = default;
+};
+
+inline std::vector<Stroke> strokes(const RecordingCanvas& canvas) {
+  std::vector<Stroke> out;
+  for (const CanvasOp& op : canvas.ops()) {
+    if (op.kind == CanvasOp::Kind::MoveTo) {
+      out.push_back(Stroke{{{op.x, op.y}}, op.color, op.penWidth});
+    } else if (op.kind == CanvasOp::Kind::LineTo && !out.empty()) {
+      out.back().points.push_back({op.x, op.y});
+    }
+  }
+  return out;
+}
+
+inline std::vector<Stroke> strokesOfColor(const RecordingCanvas& canvas, Color color) {
+  std::vector<Stroke> out;
+  for (const Stroke& stroke : strokes(canvas))
+    if (stroke.color == color) out.push_back(stroke);
+  return out;
+}
+
+// The texts written with their top at row y, in drawing order.
+inline std::vector<CanvasOp> textsAtRow(const RecordingCanvas& canvas, int y) {
+  std::vector<CanvasOp> out;
+  for (const CanvasOp& op : canvas.texts())
+    if (op.y == y) out.push_back(op);
+  return out;
+}
+
+inline std::vector<std::string> textOf(const std::vector<CanvasOp>& ops) {
+  std::vector<std::string> out;
+  for (const CanvasOp& op : ops) out.push_back(op.text);
+  return out;
+}
+
+}  // namespace velquor::testing
