@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: MIT
+// `velquor wire`: look a magnet-wire size up in one of the gauge standards, or
+// read a wire-size text as the analysis form does.
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/cli.h"
+#include "cli/command.h"
+#include "toolkit/message_service.h"
+#include "wire/wire_record.h"
+#include "wire/wire_size_text.h"
+#include "wire/wire_table.h"
+
+namespace velquor {
+namespace {
+
+struct WireOptions {
+  std::string gauge;
+  std::optional<float> size;
+  std::optional<float> area;
+  std::optional<float> fit;
+  std::optional<std::string> parse;
+  float temperature = 20.0f;
+  std::string format = "text";
+};
+
+const std::map<std::string, std::uint8_t> kGaugeNames = {
+    {"metric", kGaugeMetric}, {"awg", kGaugeAwg}, {"swg", kGaugeSwg}};
+
+const char* standardName(std::uint8_t standard) {
+  switch (standard) {
+    case kGaugeMetric:
+      return "metric";
+    case kGaugeSwg:
+      return "SWG";
+    default:
+      return "AWG";
+  }
+}
+
+// The shortest text that reads back as the same float, so 0.1019 stays 0.1019.
+std::string floatText(float value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+nlohmann::json floatJson(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  return std::stod(floatText(value));
+}
+
+void printWire(const WireRecord& wire, const WireOptions& options, std::ostream& out) {
+  if (options.format == "json") {
+    const nlohmann::json json = {{"gage_std", wire.gage_std},
+                                 {"std_name", std::string(wire.std_name)},
+                                 {"area_cmil", floatJson(wire.area_cmil)},
+                                 {"dia_bare", floatJson(wire.dia_bare)},
+                                 {"dia_nom", floatJson(wire.dia_nom)},
+                                 {"dia_max", floatJson(wire.dia_max)},
+                                 {"build", floatJson(wire.build)},
+                                 {"gage", floatJson(wire.gage)},
+                                 {"ohm_per_ft", floatJson(wire.ohm_per_ft)},
+                                 {"lb_per_ft", floatJson(wire.lb_per_ft)}};
+    out << json.dump(2) << '\n';
+    return;
+  }
+  out << "gage_std    " << static_cast<int>(wire.gage_std) << " (" << standardName(wire.gage_std) << ")\n"
+      << "std_name    \"" << wire.std_name << "\"\n"
+      << "gage        " << floatText(wire.gage) << (wire.gage_std == kGaugeMetric ? " mm" : "") << '\n'
+      << "area_cmil   " << floatText(wire.area_cmil) << " circular mils\n"
+      << "dia_bare    " << floatText(wire.dia_bare) << " in\n"
+      << "dia_nom     " << floatText(wire.dia_nom) << " in\n"
+      << "dia_max     " << floatText(wire.dia_max) << " in\n"
+      << "build       " << floatText(wire.build) << " in\n"
+      << "ohm_per_ft  " << floatText(wire.ohm_per_ft) << " ohm/ft at " << floatText(options.temperature)
+      << " C\n"
+      << "lb_per_ft   " << floatText(wire.lb_per_ft) << " lb/ft\n";
+}
+
+int runLookup(const WireOptions& options, CommandContext& context) {
+  if (options.gauge.empty()) {
+    context.err << "velquor wire: --gauge is required with --size, --area or --fit\n";
+    return kExitUsage;
+  }
+  const std::uint8_t standard = kGaugeNames.at(options.gauge);
+  int mode = kWireBySize;
+  float value = 0;
+  const char* what = "size";
+  if (options.size) {
+    value = *options.size;
+  } else if (options.area) {
+    mode = kWireByArea;
+    value = *options.area;
+    what = "area";
+  } else {
+    mode = kWireByFit;
+    value = *options.fit;
+    what = "fit";
+  }
+  WireRecord wire;
+  wire.gage_std = standard;
+  if (get_wire_data(wire, standard, mode, value, options.temperature) == 0) {
+    context.err << "velquor wire: no " << standardName(standard) << " wire for " << what << ' '
+                << floatText(value) << '\n';
+    return kExitFailed;
+  }
+  printWire(wire, options, context.out);
+  return kExitOk;
+}
+
+const char* kindName(std::uint8_t kind) {
+  switch (kind) {
+    case kConductorFoil:
+      return "foil";
+    case kConductorStrip:
+      return "strip";
+    default:
+      return "round";
+  }
+}
+
+int runParse(const WireOptions& options, CommandContext& context) {
+  WireRecord wire;
+  if (!options.gauge.empty()) wire.gage_std = kGaugeNames.at(options.gauge);
+  std::string text = *options.parse;
+  float size = NAN;  // stays NaN when the text holds no number
+  std::uint8_t kind = kConductorRound;
+  float first = NAN;
+  float second = NAN;
+  RecordingMessageService messages;
+  parse_wire_size(text, size, kind, wire, first, second, messages);
+  if (!messages.messages().empty()) {
+    const RecordedMessage& message = messages.messages().front();
+    context.err << message.caption << ": " << message.text << '\n';
+    return kExitFailed;
+  }
+  const bool flat = kind != kConductorRound;
+  if (options.format == "json") {
+    nlohmann::json json = {{"text", text}, {"kind", kindName(kind)}};
+    if (flat) {
+      json["first"] = floatJson(first);
+      json["second"] = floatJson(second);
+    } else {
+      json["size"] = floatJson(size);
+      json["gage_std"] = wire.gage_std;
+      json["standard"] = standardName(wire.gage_std);
+    }
+    context.out << json.dump(2) << '\n';
+    return kExitOk;
+  }
+  context.out << "text      \"" << text << "\"\n"
+              << "kind      " << kindName(kind) << '\n';
+  if (flat) {
+    context.out << "first     " << floatText(first) << "\nsecond    " << floatText(second) << '\n';
+  } else {
+    context.out << "size      " << (std::isnan(size) ? std::string("none") : floatText(size)) << '\n'
+                << "standard  " << standardName(wire.gage_std) << '\n';
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+void installWireCommand(CLI::App& app, CommandContext& context) {
+  CLI::App* command = app.add_subcommand(
+      "wire", "Look a magnet-wire size up (by size, copper area or fit), or read a wire-size text");
+  // Owned by the command, which lives as long as the parse that fills it.
+  auto options = std::make_shared<WireOptions>();
+  command->add_option("--gauge", options->gauge, "Gauge standard")
+      ->check(CLI::IsMember({"awg", "swg", "metric"}, CLI::ignore_case));
+  command->add_option("--size", options->size, "AWG or SWG number, or metric bare diameter in mm");
+  command->add_option("--area", options->area, "Largest copper area allowed, circular mils");
+  command->add_option("--fit", options->fit, "Largest overall diameter allowed, inches");
+  command->add_option("--parse", options->parse, "A wire-size text to read, as typed on the analysis form");
+  command->add_option("--temp", options->temperature, "Temperature of the resistance, C (default 20)");
+  command->add_option("--format", options->format, "Output format")->check(CLI::IsMember({"text", "json"}));
+  command->callback([options, &context] {
+    // The check accepts any case; the table of names is in lower case.
+    for (char& c : options->gauge) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const int chosen =
+        (options->size ? 1 : 0) + (options->area ? 1 : 0) + (options->fit ? 1 : 0) + (options->parse ? 1 : 0);
+    if (chosen != 1) {
+      context.err << "velquor wire: give exactly one of --size, --area, --fit or --parse\n";
+      context.exitStatus = kExitUsage;
+      return;
+    }
+    context.exitStatus = options->parse ? runParse(*options, context) : runLookup(*options, context);
+  });
+}
+
+}  // namespace velquor
