@@ -11,6 +11,7 @@
 
 #include "catalog/core_record.h"
 #include "display/design_row.h"
+#include "display/requirement_line.h"
 
 namespace velquor {
 
@@ -62,6 +63,8 @@ class DesignTable {
   const DesignRow& row(int index) const { return rows_->at(static_cast<std::size_t>(index)); }
 
   DesignTableResult result;
+  // The requirement block the requirements form copies on OK.
+  std::array<RequirementLine, kRequirementLineCount> requirementLines{};
 
  private:
   using TextRow = std::array<Cell, kTableCells>;

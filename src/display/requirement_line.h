@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace velquor {
+
+// One line of the requirement block shown above the design table: the
+// requirement's label, the typed value and its unit, each cut to its field.
+struct RequirementLine {
+  char label[32] = {};
+  char value[16] = {};
+  char units[32] = {};
+};
+
+inline constexpr int kRequirementLineCount = 9;
+
+}  // namespace velquor

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// The logic of the requirements screen "Toroid & E Core Design Requirements":
+// per-application values, labels and visibility, the key filter and the
+// navigation ring, the ripple current and resonant frequency, and the OK
+// action that validates the entries and starts the design. The widget copies
+// field texts in and shows what this object says.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "design/application.h"
+#include "design/design_session.h"
+#include "design/requirements.h"
+
+namespace velquor {
+
+class CoreCatalog;
+class CoreMaterial;
+class DesignTable;
+class MessageService;
+struct DesignParams;
+
+inline constexpr int kRequirementFieldCount = 11;  // Param0 .. Param10
+inline constexpr int kRequirementTextCapacity = 11;  // characters read from a field
+inline constexpr int kRequirementBlockValues = 11;   // floats per application value block
+
+// One entry field with its label and unit label as the screen shows them.
+struct RequirementField {
+  std::string label;      // caption of Label<k>
+  std::string hint;       // hint of Label<k> and Param<k>
+  std::string unit;       // caption of the unit label Label<10+k>
+  std::string text;       // text of Param<k>
+  bool visible = true;    // field, label and unit label
+};
+
+// Keys the form logic reacts to; a character key carries its character.
+enum class FormKey { Enter, Up, Down, Character, Other };
+
+// What the widget does after a key.
+struct KeyOutcome {
+  int focusField = -1;     // field to move the focus to, or -1 to keep it
+  bool startOk = false;    // run the OK action (the second Enter in a row)
+};
+
+// Starts a design run: builds the catalog's candidate list for the session's
+// shape and runs the design search. The form fills the session completely
+// (catalog, material, construction) before it calls this.
+using DesignStarter = std::function<void(DesignDG& session)>;
+
+class RequirementsForm {
+ public:
+  RequirementsForm(MessageService& messages, DesignParams& params, DesignTable& table);
+
+  // --- opening, as the main window does it
+  void open(ApplicationType application, ShapeCode shape, std::uint8_t catalogId, CoreCatalog* catalog,
+            CoreMaterial* material);
+  void setDesignStarter(DesignStarter starter) { starter_ = std::move(starter); }
+  // Told when the shape box changes and when "Core &Material" is pressed.
+  void setMaterialSelectionHooks(std::function<void(ShapeCode)> shapeChanged,
+                                 std::function<void(ShapeCode)> showSelection);
+
+  // --- events
+  void FormActivate();
+  void TitleLabelClick();  // cycles the applications
+  void fieldExit(int field);
+  // Key-down in a field. `fieldText` is the field's text before the key takes
+  // effect; the logic may clear it (type-over) or drop its last character.
+  KeyOutcome ParamKyDown(int field, FormKey key, char character, std::string& fieldText);
+  KeyOutcome ParamKeyUp(int field, FormKey key);
+  void ShapeBoxChange(int index);
+  void WindingBoxChange(int index);
+  void CatalogBoxChange(int index);
+  void CoreMaterialClick();
+  void ButtonCancelClick();  // the stored texts go back into the fields
+  // Validates and, when every check passes, starts the design. True when the
+  // design was started.
+  bool Button_OKClick();
+
+  // --- what the screen shows
+  RequirementField& field(int k) { return fields_.at(static_cast<std::size_t>(k)); }
+  const RequirementField& field(int k) const { return fields_.at(static_cast<std::size_t>(k)); }
+  void setFieldText(int k, const std::string& text) { field(k).text = text; }
+  const std::string& titleCaption() const { return titleCaption_; }
+  const std::string& rippleCaption() const { return rippleCaption_; }
+  bool rippleVisible() const { return rippleVisible_; }
+  bool typeOverArmed() const { return typeOver_; }
+  bool closeRequested() const { return closeRequested_; }
+  void clearCloseRequest() { closeRequested_ = false; }
+  // Shape box entries: "TOROID", "E-CORE", and "COMPOSITE" for catalog identifier 2.
+  int shapeEntryCount() const { return catalogId_ == 2 ? 3 : 2; }
+
+  ApplicationType application() const { return application_; }
+  ShapeCode shape() const { return shape_; }
+  WindingType windingType() const { return windg_; }
+  std::uint8_t catalogId() const { return catalogId_; }
+  float stack() const { return stack_; }
+  std::int32_t strands() const { return strands_; }
+  const RequirementRecord& record() const { return record_; }
+  AcceptedRequirement accepted() const;
+  const char* titleSlot(ApplicationType a) const;
+
+  CoreCatalog* catalog() const { return catalog_; }
+  CoreMaterial* material() const { return material_; }
+
+  // The two quantities the screen shows as values change, from the field texts.
+  float currentRipple() const;
+  float currentResonantFrequency() const;
+
+ private:
+  void relabel();
+  void updateRipple();
+  int nextVisible(int from, int step) const;
+  float fieldValue(int k) const;
+
+  MessageService& messages_;
+  DesignParams& params_;
+  DesignTable& table_;
+  DesignStarter starter_;
+  std::function<void(ShapeCode)> shapeChanged_;
+  std::function<void(ShapeCode)> showSelection_;
+
+  ApplicationType application_ = kAppDcBiased;
+  ApplicationType lastActivated_ = kAppDcBiased;
+  std::uint8_t catalogId_ = 0;
+  ShapeCode shape_ = kShapeToroid;
+  WindingType windg_ = kWindingFullWindow;
+  WindingType savedWindg_ = kWindingFullWindow;
+  CoreCatalog* catalog_ = nullptr;
+  CoreMaterial* material_ = nullptr;
+  std::int32_t strands_ = 1;
+  float stack_ = 1.0f;
+
+  std::array<std::array<float, kRequirementBlockValues>, 6> valueBlocks_{};
+  RequirementRecord values_;  // one value per application-specific field
+  RequirementRecord record_;  // the record the last OK accepted
+  std::array<std::string, kRequirementFieldCount> storedTexts_;
+  std::array<RequirementField, kRequirementFieldCount> fields_;
+
+  std::string titleCaption_;
+  std::string rippleCaption_ = "Ripple Current:";
+  bool rippleVisible_ = true;
+  bool typeOver_ = false;
+  int enterCount_ = 0;
+  bool closeRequested_ = false;
+};
+
+}  // namespace velquor

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: MIT
+#include "forms/requirements_form.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/design_params.h"
+#include "display/design_table.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+// A stand-in catalog pointer: the form only passes it on to the design run.
+CoreCatalog* const kSomeCatalog = reinterpret_cast<CoreCatalog*>(0x1000);
+
+class RequirementsFormTest : public ::testing::Test {
+ protected:
+  RequirementsFormTest() : form(messages, params, table) {
+    form.setDesignStarter([this](DesignDG& session) { started = session; });
+  }
+
+  void openFor(ApplicationType application) { form.open(application, kShapeToroid, 0, kSomeCatalog, nullptr); }
+
+  // Types `keys` into field k as the widget does: the logic sees each key
+  // before the character lands in the text.
+  void type(int k, const std::string& keys) {
+    for (char c : keys) {
+      std::string text = form.field(k).text;
+      form.ParamKyDown(k, FormKey::Character, c, text);
+      text.push_back(c);
+      form.setFieldText(k, text);
+    }
+  }
+
+  void enter(int k, const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) form.setFieldText(k + static_cast<int>(i), values[i]);
+  }
+
+  std::string lastMessage() const {
+    return messages.messages().empty() ? "" : messages.messages().back().text;
+  }
+
+  RecordingMessageService messages;
+  DesignParams params;
+  DesignTable table;
+  RequirementsForm form;
+  std::optional<DesignDG> started;
+};
+
+TEST_F(RequirementsFormTest, TypeOverThenTheFilterDropsALetter) {
+  openFor(kAppDcBiased);
+  EXPECT_EQ(form.field(0).text, "  0.00");
+  EXPECT_TRUE(form.typeOverArmed());
+  type(0, "1a2");  // type-over clears the old text; the letter goes when the 2 is pressed
+  EXPECT_EQ(form.field(0).text, "12");
+  type(8, "x");  // type-over was used up in field 0: field 8 keeps its text
+  EXPECT_EQ(form.field(8).text.back(), 'x');
+}
+
+TEST_F(RequirementsFormTest, AcceptsARequirementAndStartsTheDesign) {
+  openFor(kAppDcBiased);
+  enter(0, {"100", "0", "10", "", "", "12", "5", "100", "-40", "2", "3"});
+  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
+  EXPECT_TRUE(messages.messages().empty());
+  ASSERT_TRUE(started.has_value());
+  EXPECT_FLOAT_EQ(started->L1, 0.1f);  // µH entry kept in mH
+  EXPECT_FLOAT_EQ(started->I1, 10.0f);
+  EXPECT_FLOAT_EQ(started->Von, 12.0f);
+  EXPECT_FLOAT_EQ(started->Voff, 5.0f);
+  EXPECT_FLOAT_EQ(started->fk, 100.0f);
+  EXPECT_FLOAT_EQ(started->Ta, -40.0f);  // a negative temperature passes the check
+  EXPECT_FLOAT_EQ(params.ambientTemperature(kAppDcBiased), -40.0f);
+  EXPECT_FLOAT_EQ(started->stack, 2.0f);
+  EXPECT_EQ(started->strands, 3);
+  EXPECT_EQ(started->catalog, kSomeCatalog);
+  EXPECT_STREQ(table.requirementLines[0].label, "Inductance at Maximum Current:");
+  EXPECT_STREQ(table.requirementLines[0].value, "100");
+  EXPECT_STREQ(table.requirementLines[0].units, "micro Henries");
+  EXPECT_STREQ(table.requirementLines[3].label, "");  // hidden for "DC BIASED"
+
+  // The accepted values come back when the application is shown again.
+  form.TitleLabelClick();
+  EXPECT_EQ(form.application(), kAppCtrlSwing);
+  for (int i = 0; i < 4; ++i) form.TitleLabelClick();
+  EXPECT_EQ(form.application(), kAppDcBiased);
+  EXPECT_EQ(form.field(0).text, "100.00");
+  EXPECT_EQ(form.field(9).text, "2");
+  EXPECT_EQ(form.field(10).text, " 3");
+}
+
+TEST_F(RequirementsFormTest, OkMessagesInTheirOrder) {
+  struct Case {
+    ApplicationType application;
+    std::vector<std::string> texts;  // Param0 .. Param10
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {kAppDcBiased, {"100", "0", "1a", "", "", "12", "5", "100", "25", "1", "1"},
+       "INVALID CHARACTER in Parameter 2.  1a "},
+      {kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "0", "5"},
+       "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO"},
+      {kAppDcBiased, {"100", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
+       "Peak Current must be greater than 1 uA"},
+      // zero current and zero inductance: only the later inductance check shows
+      {kAppDcBiased, {"0", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
+       "SPECIFIED INDUCTANCE:  0.0 nH is beyond the 100 nano H lower Limit "},
+      {kAppPfcBoost, {"100", "0", "5", "", "", "0", "400", "100", "25", "1", "1"},
+       " Invalid voltage and/or frequency for PFC Boost Regulator"},
+      {kAppCtrlSwing, {"100", "0", "10", "100", "1", "12", "5", "100", "25", "1", "1"},
+       "Inductance at Max current must be < Inductance at Min current "},
+      {kAppCtrlSwing, {"100", "0", "10", "200", "0", "12", "5", "100", "25", "1", "1"},
+       "Both Currents must be greater than 1 uA"},
+      {kAppCtrlSwing, {"100", "0", "10", "200", "10", "12", "5", "100", "25", "1", "1"},
+       "Min Current must be less than Max Current"},
+      {kAppCtrlSwing, {"100", "0", "10", "0.05", "1", "12", "5", "100", "25", "1", "1"},
+       "Inductance at Max current must be < Inductance at Min current "},
+      {kAppResonant, {"100", "0", "0", "100", "", "", "", "79.6", "25", "1", "1"},
+       "Peak Current must be greater than 1 uA"},
+      {kAppAcInductor, {"100", "0", "0", "200", "1", "", "", "60", "25", "1", "1"},
+       "Peak Current must be greater than 1 uA"},
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    started.reset();
+    openFor(c.application);
+    enter(0, c.texts);
+    EXPECT_FALSE(form.Button_OKClick());
+    ASSERT_EQ(messages.messages().size(), 1u) << c.message;
+    EXPECT_EQ(messages.messages()[0].caption, "DATA ENTRY ERROR");
+    EXPECT_EQ(messages.messages()[0].text, c.message);
+    EXPECT_FALSE(started.has_value());
+  }
+}
+
+TEST_F(RequirementsFormTest, LongAndHugeEntriesAreReadSafely) {
+  openFor(kAppDcBiased);
+  // Eleven digits are read; a twelfth is cut. The strand count saturates.
+  enter(0, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "999999999999999"});
+  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
+  EXPECT_EQ(started->strands, 2147483647);
+}
+
+TEST_F(RequirementsFormTest, ResonantFrequencyAndWindingRule) {
+  openFor(kAppDcBiased);
+  form.WindingBoxChange(0);
+  openFor(kAppResonant);
+  EXPECT_EQ(form.windingType(), kWindingSingleLayer);
+  EXPECT_FALSE(form.field(4).visible);
+  EXPECT_FALSE(form.rippleVisible());
+  EXPECT_EQ(form.field(7).unit, "kHertz");
+  enter(0, {"100", "0", "2", "100"});
+  form.fieldExit(2);
+  EXPECT_EQ(form.field(7).text, "79.6");
+  form.TitleLabelClick();  // "RESONANT" wraps round to "DC BIASED"
+  EXPECT_EQ(form.application(), kAppDcBiased);
+  EXPECT_EQ(form.windingType(), kWindingFullWindow);
+}
+
+TEST_F(RequirementsFormTest, RelabelsPerApplication) {
+  openFor(kAppAcInductor);
+  EXPECT_EQ(form.titleCaption(), applicationTitle(kAppAcInductor));
+  EXPECT_EQ(form.field(2).unit, "Amperes rms");
+  EXPECT_EQ(form.field(7).unit, "Hertz");
+  EXPECT_FALSE(form.field(5).visible);
+  EXPECT_EQ(form.field(5).label, "");
+  openFor(kAppPfcBoost);
+  EXPECT_EQ(form.field(5).label, "Peak Regulator Input voltage:");
+  EXPECT_EQ(form.field(7).unit, "kHertz");
+  EXPECT_TRUE(form.field(5).visible);
+  EXPECT_FALSE(form.field(3).visible);
+}
+
+TEST_F(RequirementsFormTest, RippleLabelFollowsTheFields) {
+  openFor(kAppDcBiased);
+  enter(0, {"100", "0", "10", "", "", "12", "5", "100"});
+  form.fieldExit(7);
+  // V = 2·12·5/17 = 7.06 V; ripple = 7.06 / 100 / 100 × 1000 × 0.5 = 0.353 A
+  EXPECT_EQ(form.rippleCaption(), "RIPPLE CURRENT:   0.353 Amperes  p-p");
+}
+
+TEST_F(RequirementsFormTest, EnterTwiceStartsOkAndTheRingSkipsHiddenFields) {
+  openFor(kAppDcBiased);
+  std::string text;
+  KeyOutcome outcome = form.ParamKyDown(2, FormKey::Enter, 0, text);
+  EXPECT_EQ(outcome.focusField, 5);  // Param3 and Param4 are hidden
+  EXPECT_FALSE(outcome.startOk);
+  text = form.field(5).text;
+  form.ParamKyDown(5, FormKey::Character, '3', text);  // a digit resets the count
+  outcome = form.ParamKyDown(5, FormKey::Enter, 0, text);
+  EXPECT_FALSE(outcome.startOk);
+  outcome = form.ParamKyDown(6, FormKey::Enter, 0, text);
+  EXPECT_TRUE(outcome.startOk);
+  EXPECT_EQ(form.ParamKyDown(10, FormKey::Enter, 0, text).focusField, 0);  // wraps
+  EXPECT_EQ(form.ParamKeyUp(0, FormKey::Up).focusField, 10);
+  EXPECT_EQ(form.ParamKeyUp(2, FormKey::Down).focusField, 5);
+}
+
+TEST_F(RequirementsFormTest, CancelPutsTheStoredTextsBack) {
+  openFor(kAppDcBiased);
+  const std::string before = form.field(0).text;
+  form.setFieldText(0, "999");
+  form.ButtonCancelClick();
+  EXPECT_EQ(form.field(0).text, before);
+  EXPECT_TRUE(form.closeRequested());
+}
+
+}  // namespace
+}  // namespace velquor
