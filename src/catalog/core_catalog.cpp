@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "catalog/core_catalog.h"
+
+namespace velquor {
+
+CoreMaterial* CoreCatalog::catalogMaterial(const CoreRecord& /*core*/) { return nullptr; }
+
+int CoreCatalog::get_core_data(CoreRecord& /*record*/, std::string_view /*partNumber*/) { return -1; }
+
+int CoreCatalog::getListedCore(CoreRecord& /*record*/, int /*k*/, ShapeCode /*shape*/) { return -1; }
+
+int CoreCatalog::partFamily(char* /*familyOut*/, std::size_t /*size*/, std::string_view /*partNumber*/) {
+  return 1;
+}
+
+int CoreCatalog::catalogReady() { return 1; }
+
+int CoreCatalog::get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNumber, float /*stack*/) {
+  // The base catalog knows no bobbin layout; it answers as its lookup does.
+  if (bobbin == nullptr) return 0;
+  CoreRecord scratch;
+  return get_core_data(scratch, partNumber);
+}
+
+int CoreCatalog::partShape(ShapeCode& shape, std::string_view partNumber) {
+  if (partNumber.find_first_of("TE") != std::string_view::npos) shape = kShapeComposite;
+  return 1;
+}
+
+int CoreCatalog::buildCoreList(ShapeCode /*shape*/) { return 1; }
+
+void CoreCatalog::showCoreList(ShapeCode /*shape*/) {}
+
+}  // namespace velquor

@@ -1,0 +1,444 @@
+// SPDX-License-Identifier: MIT
+#include "catalog/zelkor_catalog.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "catalog/bobbin.h"
+#include "catalog/core_pricing.h"
+#include "catalog/part_number.h"
+#include "materials/material_set.h"
+#include "materials/zelkor_material.h"
+#include "toolkit/message_service.h"
+#include "util/cformat.h"
+
+namespace velquor {
+
+namespace {
+
+constexpr const char* kLookupCaption = "ZELKOR Catalog Lookup < error >";
+constexpr const char* kListCaption = "ZELKOR CATALOG Ordered Toroid List ";
+constexpr int kMergeStepLimit = 5000;
+constexpr int kListPageSize = 20;
+
+// Unit conversions of the catalog formulas.
+constexpr float kPi = 3.14159f;
+constexpr float kInchPerMm = 0.03937f;
+constexpr float kInchPerCm = 0.3937f;
+constexpr float kPoundPerGram = 0.0022045856f;
+constexpr long double kFootPerInch = 1.0L / 12.0L;
+
+template <std::size_t N>
+void copyText(char (&out)[N], std::string_view text) {
+  const std::size_t n = std::min(text.size(), N - 1);
+  std::memcpy(out, text.data(), n);
+  out[n] = '\0';
+}
+
+std::string textOf(std::string_view text) { return std::string(text); }
+
+}  // namespace
+
+ZelkorCatalog::ZelkorCatalog(const ZelkorMaterial& material, const MaterialSet& selection,
+                             MessageService& messages, const CatalogTables& tables)
+    : selection_(selection),
+      messages_(messages),
+      tables_(tables),
+      toroidFamilyCount_(std::min(material.toroidFamilyCount(), 5)),
+      toroidGradeCount_(material.toroidGradeCount()),
+      eCoreFamilyCount_(std::min(material.ecoreFamilyCount(), 5)),
+      eCoreGradeCount_(material.ecoreGradeCount()),
+      toroidList_(kToroidListCapacity),
+      eCoreList_(kECoreListCapacity) {
+  for (int i = 0; i < 5; ++i) {
+    copyText(toroidFamilies_[i], material.toroidFamilyCode(i));
+    copyText(eCoreFamilies_[i], material.ecoreFamilyCode(i));
+  }
+}
+
+int ZelkorCatalog::toroidFamilyIndex(std::string_view family) const {
+  for (int i = 0; i < toroidFamilyCount_; ++i) {
+    if (family == toroidFamilies_[i]) return i;
+  }
+  return -1;
+}
+
+// ---- lookups by part number ------------------------------------------------------
+
+int ZelkorCatalog::get_core_data(CoreRecord& record, std::string_view partNumber) {
+  const ShapeCode shape = partNumberShape(partNumber);
+  const LookupKey key = readLookupKey(withoutECorePrefix(partNumber));
+  if (std::strlen(key.family) > 2 || key.fields < 2) {
+    messages_.show("<error>ZELKOR::get_core_data",
+                   cformat("partnumber: %s, shape: %d, material: %s \n  n= %d ", textOf(partNumber).c_str(),
+                           shape, key.family, key.fields));
+    return -12;
+  }
+  int k = 0;
+  int r = 0;
+  for (;; ++k) {
+    r = shape == kShapeToroid ? readToroidRow(record, k, key.family, false) : readECoreRow(record, k, true);
+    if (partNumber == record.partNumber || r <= 0) break;
+  }
+  if (r <= 0) {
+    messages_.show("ZELKOR CATALOG LOOKUP ERROR ",
+                   cformat("Core P/N %s not found in %3d listings", textOf(partNumber).c_str(), k));
+    return -2;
+  }
+  if (shape == kShapeToroid) addToroidCost(record);
+  return 1;
+}
+
+int ZelkorCatalog::partFamily(char* familyOut, std::size_t size, std::string_view partNumber) {
+  const LookupKey key = readFamilyField(withoutECorePrefix(partNumber));
+  if (familyOut != nullptr && size > 0) {
+    const std::size_t n = std::min(std::strlen(key.family), size - 1);
+    std::memcpy(familyOut, key.family, n);
+    familyOut[n] = '\0';
+  }
+  return key.fields;
+}
+
+int ZelkorCatalog::partShape(ShapeCode& shape, std::string_view /*partNumber*/) {
+  shape = kShapeToroid;
+  return 1;
+}
+
+int ZelkorCatalog::get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNumber, float stack) {
+  if (bobbin == nullptr) return 0;
+  CoreRecord core;
+  const int r = get_core_data(core, partNumber);
+  if (r <= 0) return r;
+  computeBobbin(*bobbin, core, stack);
+  return r;
+}
+
+// ---- lookups by table row --------------------------------------------------------
+
+int ZelkorCatalog::getToroidCore_data(CoreRecord& record, int k, std::string_view family) {
+  return readToroidRow(record, k, family, true);
+}
+
+int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view family, bool withCost) {
+  const int f = toroidFamilyIndex(family);
+  if (f < 0) {
+    messages_.show(kLookupCaption, cformat(" Unrecognized Material: index %d, jMaterial %d, Material %s ", k,
+                                           toroidFamilyCount_, textOf(family).c_str()));
+    return -k;
+  }
+  const std::span<const CatalogRow> table = tables_.toroidFamilies[f];
+  const int rows = static_cast<int>(table.size());
+  if (k > rows || k < 0) {
+    // A row before the table is as far out of it as one past its end.
+    messages_.show(kLookupCaption, cformat(" Material index error: index %d, jMaterial %d, Material %s ", k, f,
+                                           textOf(family).c_str()));
+    return k < 0 ? 0 : rows - k;
+  }
+  if (k == rows) return 0;
+
+  const CatalogRow& row = table[k];
+  copyText(record.partNumber, row.partNumber);
+  record.AL = row.AL;
+  const ToroidReading reading = readToroidPartNumber(row.partNumber);
+  record.permeability = reading.fields >= 2 ? static_cast<float>(reading.first % 1000) : 0.0f;
+  if (reading.fields < 2) return rows - k;
+
+  const int sizeCode = reading.first / 1000;
+  const auto sizes = tables_.toroidSizes;
+  const auto size = std::lower_bound(sizes.begin(), sizes.end(), sizeCode,
+                                     [](const ToroidSizeRow& s, int code) { return s.sizeCode < code; });
+  if (size == sizes.end() || size->sizeCode != sizeCode) {
+    messages_.show(kLookupCaption,
+                   cformat("Unable to identify part size of P/N %s \n size_indx %d coresize from P/N %d \n",
+                           record.partNumber, static_cast<int>(sizes.size()), sizeCode));
+    return rows - k;
+  }
+  if (toroidFamilyIndex(reading.family) < 0) {
+    messages_.show(kLookupCaption, cformat("<error> Zelkor Catalog unable to identify material %s in p/n %s\n ",
+                                           reading.family, record.partNumber));
+    return rows - k;
+  }
+
+  record.shape = kShapeToroid;
+  copyText(record.family, reading.family);
+  record.OD = size->OD * kInchPerMm;
+  record.ID = size->ID * kInchPerMm;
+  record.Ht = size->Ht * kInchPerMm;
+  record.Ae = size->Ae;
+  record.le = size->le;
+  // The window in thousands of circular mils: cm² to square inches, then to
+  // circular mils (4/π per square mil).
+  record.Aw = kInchPerCm * kInchPerCm * (size->windowArea * 1000.0f * 4.0f / kPi);
+  record.MLT = static_cast<float>((size->OD - size->ID + 2.0f * size->Ht + 0.35f * kPi * size->ID) * kInchPerMm *
+                                  kFootPerInch);
+  record.volume = size->Ae * size->le;
+  if (withCost) addToroidCost(record);
+
+  if (record.Aw * record.ID * record.OD * record.Ht < 0.001f) {
+    messages_.show(kLookupCaption, cformat("Core %s Dimension: Aw = %4.0f kcm, ID = %4.3f, oD = %4.3f, Ht = %4.3f",
+                                           record.partNumber, static_cast<double>(record.Aw * 1000.0f),
+                                           static_cast<double>(record.ID), static_cast<double>(record.OD),
+                                           static_cast<double>(record.Ht)));
+  }
+  return rows - k;
+}
+
+void ZelkorCatalog::addToroidCost(CoreRecord& record) const {
+  const int grade = static_cast<int>(record.permeability);
+  record.weight = density(tables_.densities, kShapeToroid, record.family, grade) * record.volume * kPoundPerGram;
+  record.price = price(tables_.priceFits, kShapeToroid, record.family, grade, record.Ae * record.le);
+}
+
+int ZelkorCatalog::getECore_data(CoreRecord& record, int k) { return readECoreRow(record, k, true); }
+
+int ZelkorCatalog::readECoreRow(CoreRecord& record, int k, bool withCost) {
+  const int rows = static_cast<int>(tables_.eCores.size());
+  // Rows outside the table are never read.
+  if (k < 0) return 0;
+  if (k >= rows) return rows - k;
+  const CatalogRow& row = tables_.eCores[k];
+  record.shape = kShapeECore;
+  copyText(record.partNumber, row.partNumber);
+  record.AL = row.AL;
+  const std::string_view text = row.partNumber;
+  int grade = 0;
+  if (readIntegerAt(text, 12, grade)) record.permeability = static_cast<float>(grade);
+  const ECoreReading reading = velquor::readECoreRow(text);
+  if (reading.fields >= 2) copyText(record.family, reading.family);
+
+  record.OD = record.ID = record.Ht = 0;
+  record.eWidth = record.eHeight = record.eDepth = 0;
+  record.eWindowHeight = record.eLegWidth = record.eInsideWidth = 0;
+  record.Ae = record.le = record.Aw = record.MLT = record.volume = record.weight = record.price = 0;
+  if (reading.fields < 2) return rows - k;
+  const ECoreSizeRow* size = nullptr;
+  for (const ECoreSizeRow& s : tables_.eCoreSizes) {
+    if (s.sizeNumber == reading.sizeNumber) {
+      size = &s;
+      break;
+    }
+  }
+  if (size == nullptr) return rows - k;
+
+  record.eWidth = size->A * kInchPerMm;
+  record.eHeight = size->B * kInchPerMm;
+  record.eDepth = size->C * kInchPerMm;
+  record.eWindowHeight = size->D * kInchPerMm;
+  record.eLegWidth = size->F * kInchPerMm;
+  record.eInsideWidth = size->E * kInchPerMm;
+  record.Ae = size->Ae;
+  record.le = size->le;
+  record.volume = size->Ve;
+  // One side's window, 2D high and (E - F)/2 wide, in thousands of square mils.
+  record.Aw = kInchPerMm * kInchPerMm * 1000.0f * size->D * (size->E - size->F);
+  record.MLT = static_cast<float>(
+      (2.0f * kInchPerMm * (size->F + size->C) + 0.5f * kPi * kInchPerMm * (size->E - size->F)) * kFootPerInch);
+  if (withCost) {
+    const int permeability = static_cast<int>(record.permeability);
+    record.weight = density(tables_.densities, kShapeECore, record.family, permeability) * record.volume *
+                    kPoundPerGram;
+    record.price = price(tables_.priceFits, kShapeECore, record.family, permeability, size->Ve);
+  }
+  return rows - k;
+}
+
+int ZelkorCatalog::toroidSizeCode(CoreRecord& scratch, int k, std::string_view family) {
+  const int r = readToroidRow(scratch, k, family, false);
+  if (r > 0) {
+    const ToroidReading reading = readToroidPartNumber(scratch.partNumber);
+    return reading.fields >= 2 ? reading.first / 1000 : 999;
+  }
+  messages_.show("ZELKOR Catalog, getToroidCore_data",
+                 cformat("<<core size error>> P/N %s,  Material %s, index %d", scratch.partNumber,
+                         textOf(family).c_str(), k));
+  return 999;
+}
+
+int ZelkorCatalog::eCoreSizeCode(CoreRecord& scratch, int k) {
+  const int r = readECoreRow(scratch, k, false);
+  if (r < 2) return 777;
+  const ToroidReading reading = readECorePartNumber(scratch.partNumber);
+  return reading.fields >= 2 ? reading.first / 10000 : 999;
+}
+
+// ---- candidate lists -------------------------------------------------------------
+
+int ZelkorCatalog::getListedCore(CoreRecord& record, int k, ShapeCode shape) {
+  if (shape != kShapeToroid && shape != kShapeECore) return -1;
+  const int length = shape == kShapeToroid ? toroidListLength_ : eCoreListLength_;
+  if (k < 0 || k >= length) return -1;
+  const CoreListEntry& entry = shape == kShapeToroid ? toroidList_[k] : eCoreList_[k];
+  if (entry.rowIndex < 0 || std::strlen(entry.partNumber) <= 2 || std::strlen(entry.family) <= 1) return -1;
+  if (shape == kShapeToroid) {
+    getToroidCore_data(record, entry.rowIndex, entry.family);
+  } else {
+    getECore_data(record, entry.rowIndex);
+  }
+  return length - k;
+}
+
+std::span<const CoreListEntry> ZelkorCatalog::coreList(ShapeCode shape) const {
+  if (shape == kShapeToroid) return {toroidList_.data(), static_cast<std::size_t>(toroidListLength_)};
+  if (shape == kShapeECore) return {eCoreList_.data(), static_cast<std::size_t>(eCoreListLength_)};
+  return {};
+}
+
+int ZelkorCatalog::buildCoreList(ShapeCode shape) {
+  if (shape == kShapeToroid) return buildToroidList();
+  if (shape == kShapeECore) return buildECoreList();
+  return 1;
+}
+
+int ZelkorCatalog::buildToroidList() {
+  std::fill(toroidList_.begin(), toroidList_.end(), CoreListEntry{});
+  toroidListLength_ = 0;
+
+  // The merge reads the toroid half of the selection, family slot by slot.
+  constexpr int kSlots = 5;
+  int next[kSlots] = {};
+  int limit[kSlots] = {};
+  int table[kSlots] = {};  // family table of each slot
+  bool any = false;
+  for (int f = 0; f < kSlots; ++f) {
+    const char* code = selection_.selectedToroidFamilies[f];
+    table[f] = toroidFamilyIndex(code);
+    int gradeSum = 0;
+    for (int j = 0; j < toroidGradeCount_ && j < kSelectGradeSlots; ++j) {
+      gradeSum += selection_.selectedToroidGrades[f][j];
+    }
+    const bool takesPart = std::strlen(code) >= 2 && table[f] >= 0 && gradeSum > 0;
+    limit[f] = takesPart ? tables_.mergeLimits[table[f]] : 0;
+    any = any || takesPart;
+  }
+  if (!any) return 0;
+
+  auto isSelected = [&](int f, int permeability) {
+    if (permeability <= 0) return false;
+    for (int j = 0; j < toroidGradeCount_ && j < kSelectGradeSlots; ++j) {
+      if (selection_.selectedToroidGrades[f][j] == permeability) return true;
+    }
+    return false;
+  };
+  auto allFinished = [&] {
+    for (int f = 0; f < kSlots; ++f) {
+      if (next[f] < limit[f]) return false;
+    }
+    return true;
+  };
+
+  int current = 0;
+  while (limit[current] == 0) ++current;
+  bool havePrevSize = false;
+  int prevSize = 0;
+  CoreRecord row;
+  CoreRecord other;
+
+  for (int steps = 0; toroidListLength_ < kToroidListCapacity && steps < kMergeStepLimit; ++steps) {
+    const char* family = toroidFamilies_[table[current] < 0 ? 0 : table[current]];
+    // A family is finished when it has reached its limit, when its table
+    // ends, or at an empty row (spare rows follow the last filled one). The
+    // merge drops it and goes on with the others.
+    bool finished = limit[current] == 0 || next[current] >= limit[current];
+    if (!finished) finished = readToroidRow(row, next[current], family, false) <= 0 || row.partNumber[0] == '\0';
+    if (finished) {
+      limit[current] = next[current];
+      if (allFinished()) break;
+      current = (current + 1) % kSlots;
+      continue;
+    }
+
+    const ToroidReading reading = readToroidPartNumber(row.partNumber);
+    int size = reading.fields >= 2 ? reading.first / 1000 : 999;
+    if (size > kLargestToroidSize) {
+      messages_.show("ZELKOR Catalog", "Invalid CoreSize");
+      break;
+    }
+
+    if (havePrevSize && size == prevSize) {
+      const int permeability = static_cast<int>(row.permeability);
+      if (isSelected(current, permeability)) {
+        CoreListEntry& entry = toroidList_[toroidListLength_++];
+        copyText(entry.partNumber, row.partNumber);
+        entry.sizeCode = size;
+        entry.rowIndex = next[current];
+        copyText(entry.family, family);
+        entry.permeability = permeability;
+      }
+      ++next[current];
+      continue;
+    }
+
+    // This family has moved on to a larger size (or the merge is starting):
+    // the family whose next row is the smallest size goes on; on a tie the
+    // current family keeps its turn, so equal sizes come as family blocks.
+    for (int step = 1; step < kSlots; ++step) {
+      const int f = (current + step) % kSlots;
+      if (next[f] >= limit[f] || table[f] < 0) continue;
+      const int otherSize = toroidSizeCode(other, next[f], toroidFamilies_[table[f]]);
+      if (otherSize < size) {
+        size = otherSize;
+        current = f;
+      }
+    }
+    prevSize = size;
+    havePrevSize = true;
+  }
+  return toroidListLength_;
+}
+
+int ZelkorCatalog::buildECoreList() {
+  std::fill(eCoreList_.begin(), eCoreList_.end(), CoreListEntry{});
+  eCoreListLength_ = 0;
+  CoreRecord row;
+  for (int k = 0; k < kECoreListCapacity && readECoreRow(row, k, false) > 0; ++k) {
+    if (row.partNumber[0] == '\0') continue;
+    const int permeability = static_cast<int>(row.permeability);
+    bool selected = false;
+    for (int f = 0; f < eCoreFamilyCount_ && !selected; ++f) {
+      const char* code = selection_.selectedECoreFamilies[f];
+      if (code[0] == '\0' || std::strcmp(code, row.family) != 0) continue;
+      for (int j = 0; j < eCoreGradeCount_ && j < kSelectGradeSlots; ++j) {
+        if (permeability > 0 && selection_.selectedECoreGrades[f][j] == permeability) selected = true;
+      }
+    }
+    if (!selected) continue;
+    CoreListEntry& entry = eCoreList_[eCoreListLength_++];
+    copyText(entry.partNumber, row.partNumber);
+    CoreRecord scratch;
+    entry.sizeCode = eCoreSizeCode(scratch, k);
+    entry.rowIndex = k;
+    copyText(entry.family, row.family);
+    entry.permeability = permeability;
+  }
+  return eCoreListLength_;
+}
+
+void ZelkorCatalog::showCoreList(ShapeCode shape) {
+  const std::span<const CoreListEntry> list = coreList(shape);
+  if (shape != kShapeToroid && shape != kShapeECore) return;
+  const int length = static_cast<int>(list.size());
+  const int pages = length / kListPageSize + 1;
+  const char* last = length > 0 ? list[length - 1].partNumber : "";
+  for (int page = std::max(1, length / kListPageSize - 2);; ++page) {
+    std::string text = cformat(
+        " ________ Selected Core List.      page %d of %d pages.  _______ \n"
+        "                %4d Cores Total:         Last Core: %s\n\n",
+        page, pages, length, last);
+    const int end = std::min(page * kListPageSize, length);
+    for (int i = (page - 1) * kListPageSize; i < end; ++i) {
+      const CoreListEntry& entry = list[i];
+      if (i > 0) {
+        const ToroidReading a = readToroidPartNumber(list[i - 1].partNumber);
+        const ToroidReading b = readToroidPartNumber(entry.partNumber);
+        if (a.first / 1000 != b.first / 1000 || std::strcmp(list[i - 1].family, entry.family) != 0) text += "\n";
+      }
+      text += cformat("  Part No:  %s;    Size:  %3d;    Material:  %s;    Perm:  %3d;  Catlg Index:   %d \n",
+                      entry.partNumber, entry.sizeCode, entry.family, entry.permeability, entry.rowIndex);
+    }
+    if (messages_.show(kListCaption, text) == MessageAnswer::Cancel) break;
+    if (page * kListPageSize >= length) break;
+  }
+}
+
+}  // namespace velquor

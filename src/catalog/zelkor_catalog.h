@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// The catalog of the Zelkor powder cores: lookups by part number and by table
+// row, and the ordered candidate lists that the design search walks.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "catalog/catalog_tables.h"
+#include "catalog/core_catalog.h"
+
+namespace velquor {
+
+class MaterialSet;
+class MessageService;
+class ZelkorMaterial;
+
+inline constexpr int kToroidListCapacity = 1450;
+inline constexpr int kECoreListCapacity = 1200;
+inline constexpr int kLargestToroidSize = 601;
+
+class ZelkorCatalog : public CoreCatalog {
+ public:
+  // Copies the family codes and counts of `material`; the candidate lists
+  // are built from `selection`, which must outlive the catalog.
+  ZelkorCatalog(const ZelkorMaterial& material, const MaterialSet& selection, MessageService& messages,
+                const CatalogTables& tables = builtinCatalogTables());
+
+  int get_core_data(CoreRecord& record, std::string_view partNumber) override;
+  int getListedCore(CoreRecord& record, int k, ShapeCode shape) override;
+  int partFamily(char* familyOut, std::size_t size, std::string_view partNumber) override;
+  int get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNumber, float stack) override;
+  int partShape(ShapeCode& shape, std::string_view partNumber) override;
+  int buildCoreList(ShapeCode shape) override;
+  void showCoreList(ShapeCode shape) override;
+
+  // Size code of toroid row k of `family`, or 999.
+  virtual int toroidSizeCode(CoreRecord& scratch, int k, std::string_view family);
+  // Size code of E-core row k, 999 (unreadable) or 777 (terminator or beyond).
+  virtual int eCoreSizeCode(CoreRecord& scratch, int k);
+  // Fills `record` from toroid row k of `family`; rows of the table - k.
+  virtual int getToroidCore_data(CoreRecord& record, int k, std::string_view family);
+  // Fills `record` from E-core row k; rows of the table - k.
+  virtual int getECore_data(CoreRecord& record, int k);
+
+  // The candidate list of a shape as last built (empty for any other shape).
+  std::span<const CoreListEntry> coreList(ShapeCode shape) const;
+
+ private:
+  // Row readers; `withCost` adds price and weight, which the table walks of
+  // a lookup and the list merge do not need for every row.
+  int readToroidRow(CoreRecord& record, int k, std::string_view family, bool withCost);
+  int readECoreRow(CoreRecord& record, int k, bool withCost);
+  void addToroidCost(CoreRecord& record) const;
+  int toroidFamilyIndex(std::string_view family) const;
+  int buildToroidList();
+  int buildECoreList();
+
+  const MaterialSet& selection_;
+  MessageService& messages_;
+  const CatalogTables& tables_;
+  char toroidFamilies_[5][8] = {};
+  char eCoreFamilies_[5][8] = {};
+  int toroidFamilyCount_ = 5;
+  int toroidGradeCount_ = 9;
+  int eCoreFamilyCount_ = 5;
+  int eCoreGradeCount_ = 6;
+  std::vector<CoreListEntry> toroidList_;
+  int toroidListLength_ = 0;
+  std::vector<CoreListEntry> eCoreList_;
+  int eCoreListLength_ = 0;
+};
+
+}  // namespace velquor
