@@ -214,10 +214,20 @@ int readParamsLog(DesignParams& params, std::istream& in) {
     }
     if (seek != Seek::Params || !contains(line, "Params:")) continue;
 
-    // A block is the remembered "Units:" line, this line and the next.
+    // A block is the remembered "Units:" line, this line and the next. When
+    // the next line leads another block, this one is cut short and that one
+    // is still read.
     joined += line;
-    if (reader.next(line)) joined += line;
     seek = Seek::Code;
+    if (reader.next(line)) {
+      const int following = applicationInLine(line);
+      if (following >= 0) {
+        current = following;
+        seek = Seek::Units;
+        continue;
+      }
+      joined += line;
+    }
     ParsedBlock block;
     if (!parseBlock(joined, block)) continue;
 

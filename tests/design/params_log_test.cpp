@@ -254,6 +254,10 @@ const PartialCase kPartial[] = {
      "Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n            Rho_f: 1.05, Trise_ex: 0.75, "
      "Trise_f: 1.2\n",
      1, kAppAcInductor},
+    {"cut block, then one that parses",
+     "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
+     "Min%mu: 50, LeadL: 0.5in, \n" + block("RESONANT"),
+     1, kAppResonant},
     {"code of application 7", block("INVERTER_OUT"), 1, kAppInverterOut},
     {"TQDCBIASED is not DC BIASED", block("TQDCBIASED"), 1, kAppTqDcBiased},
 };
