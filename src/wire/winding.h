@@ -4,14 +4,12 @@
 #pragma once
 
 #include "catalog/core_record.h"
+#include "design/application.h"  // winding type codes of the design session
 #include "display/design_row.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
 
-// Winding types of the design session.
-inline constexpr int kWindingFullWindow = 0;
-inline constexpr int kWindingSingleLayer = 1;
 
 // Looks up the wire (`standard`, `size`, at `temperature` °C) into row.wire and
 // fills the row's meanTurnLength, build, woundId, woundOd, woundHeight,
