@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+#include "display/graph_paint.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/graph_layout.h"
+#include "display/graph_test_support.h"
+#include "toolkit/recording_canvas.h"
+
+namespace velquor {
+namespace {
+
+using testing::Pixel;
+using testing::Stroke;
+
+// Painted on 1000 x 800: plotLeft 125, xSpan 825, baseline 694, axis top 66,
+// arms of the symbol (950 - 50) / 80 = 11 pixels.
+struct Fixture {
+  GraphState graph;
+  RecordingCanvas canvas{1000, 800};
+
+  void curve(int k, std::vector<GraphPoint> points, const char* label = "curve", float origin = 1) {
+    graph.pointCount = static_cast<int>(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) graph.points[k][i] = points[i];
+    setCurveLabel(graph, k, label);
+    graph.yOrigin[k] = origin;
+  }
+  std::vector<Stroke> red() const { return testing::strokesOfColor(canvas, kGraphCurveColor); }
+};
+
+Fixture linearGraph() {
+  Fixture f;
+  f.graph.graphKind = 2;
+  f.graph.yMin = 0;
+  f.graph.yMax = 100;
+  return f;
+}
+
+Stroke redStroke(std::vector<Pixel> points) { return Stroke{std::move(points), kGraphCurveColor, 1}; }
+
+TEST(GraphPaint, PointsOutsideTheYRangeLiftThePen) {
+  Fixture f = linearGraph();
+  f.curve(0, {{1, 10}, {2, 50}, {5, 150}, {10, 50}, {20, 60}, {50, -5}, {100, 20}});
+  paintGraph(f.graph, f.canvas);
+  // Each piece starts with a move and a line to the same point.
+  const std::vector<Stroke> expected = {
+      redStroke({{125, 631}, {125, 631}, {208, 380}}),  // 1,10 and 2,50; 5,150 is above the top
+      redStroke({{400, 380}, {400, 380}, {483, 317}}),  // 10,50 and 20,60; 50,-5 is under the baseline
+      redStroke({{675, 568}, {675, 568}}),              // 100,20 alone
+  };
+  EXPECT_EQ(f.red(), expected);
+}
+
+TEST(GraphPaint, PointsLeftOfTheAxisAreSkippedWithoutLifting) {
+  Fixture f = linearGraph();
+  f.graph.xBase = 10;
+  // 5 lies left of an axis from 10 and 0 has no place on it: neither breaks the line.
+  f.curve(0, {{20, 50}, {5, 50}, {0, 50}, {100, 50}, {100000, 50}});
+  paintGraph(f.graph, f.canvas);
+  const std::vector<Stroke> expected = {
+      // 100000 lies right of the axis end (1142 is past 950) and is still drawn.
+      redStroke({{208, 380}, {208, 380}, {400, 380}, {1225, 380}}),
+  };
+  EXPECT_EQ(f.red(), expected);
+}
+
+TEST(GraphPaint, LossGraphsLeaveOutPointsBelowTenAndAboveTenThousand) {
+  Fixture f;
+  f.graph.graphKind = 5;
+  f.graph.xBase = 10;
+  f.graph.yDecades = 3;
+  f.graph.yMax = 100;
+  f.curve(0, {{10, 5}, {20, 10}, {100, 500}, {1000, 20000}, {2000, 0}, {5000, 1000}}, "  QA 60", 10);
+  paintGraph(f.graph, f.canvas);
+  const std::vector<Stroke> expected = {
+      redStroke({{208, 694}, {208, 694}, {400, 338}}),  // 10 mW/cm3 sits on the baseline
+      redStroke({{867, 275}, {867, 275}}),              // after 20000 (above) and 0 (no place)
+  };
+  EXPECT_EQ(f.red(), expected);
+}
+
+TEST(GraphPaint, MaterialGraphDrawsOnlyFilledVisibleCurvesWithTheirLabels) {
+  struct Case {
+    const char* source;
+    float yMax;
+    int curveCount;
+    std::vector<std::string> drawn;  // labels of the curves drawn, in slot order
+  };
+  const Case cases[] = {
+      {"slot 1 has no label, slot 2 no origin, slots 3 and 4 are past curveCount", 100, 3, {"  QA 60"}},
+      {"all five slots counted", 100, 5, {"  QA 60", "  QA 14", "  QA 90"}},
+      {"yMax not above 0 draws no curve", 0, 5, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Fixture f = linearGraph();
+    f.graph.yMin = -100;
+    f.graph.yMax = c.yMax;
+    f.curve(0, {{1, 10}, {10, 10}}, "  QA 60");
+    f.curve(1, {{1, 20}, {10, 20}}, "");
+    f.curve(2, {{1, 30}, {10, 30}}, "  QA 26", 0);
+    f.curve(3, {{1, 40}, {10, 40}}, "  QA 14");
+    f.curve(4, {{1, 50}, {10, 50}}, "  QA 90");
+    f.graph.curveCount = c.curveCount;
+    for (int k = 0; k < 5; ++k) {
+      f.graph.labelX[k] = 10;
+      f.graph.labelY[k] = 50;
+    }
+    paintGraph(f.graph, f.canvas);
+    EXPECT_EQ(f.red().size(), c.drawn.size());
+    std::vector<std::string> labels;
+    for (const CanvasOp& text : f.canvas.texts())
+      if (text.text.rfind("  Q", 0) == 0) labels.push_back(text.text);
+    EXPECT_EQ(labels, c.drawn);
+  }
+}
+
+TEST(GraphPaint, LabelIsCentredOnItsPointInBlack) {
+  Fixture f = linearGraph();
+  f.curve(0, {{1, 10}, {10, 10}}, "  QA 60");
+  f.graph.labelX[0] = 10;
+  f.graph.labelY[0] = 50;
+  paintGraph(f.graph, f.canvas);
+  const CanvasOp* label = f.canvas.findText("  QA 60");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->x, 400 - 42 / 2);  // seven characters of 6 pixels around x pixel 400
+  EXPECT_EQ(label->y, 380 - 13 / 2);
+  EXPECT_EQ(label->color, colors::kBlack);
+}
+
+TEST(GraphPaint, LabelsAreKeptInsideTheCanvas) {
+  struct Case {
+    const char* source;
+    float xBase;
+    float labelX;
+    int expectedX;
+  };
+  const Case cases[] = {
+      {"frequency label past 1 MHz: pixel 1033 would run off the right edge", 1000, 2e6f, 1000 - 42},
+      {"label far left of the axis start", 1, 0.001f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Fixture f = linearGraph();
+    f.graph.xBase = c.xBase;
+    f.curve(0, {{1, 10}}, "  QA 60");
+    f.graph.labelX[0] = c.labelX;
+    f.graph.labelY[0] = 50;
+    paintGraph(f.graph, f.canvas);
+    const CanvasOp* label = f.canvas.findText("  QA 60");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->x, c.expectedX);
+  }
+}
+
+TEST(GraphPaint, SymbolLabelDrawsABlackCross) {
+  Fixture f = linearGraph();
+  f.curve(0, {{1, 10}}, "SYMBOL");
+  f.graph.labelX[0] = 10;
+  f.graph.labelY[0] = 50;
+  paintGraph(f.graph, f.canvas);
+  EXPECT_EQ(f.canvas.findText("SYMBOL"), nullptr);
+  const std::vector<Stroke> black = testing::strokesOfColor(f.canvas, colors::kBlack);
+  ASSERT_GE(black.size(), 2u);
+  const std::vector<Stroke> cross(black.end() - 2, black.end());
+  const std::vector<Stroke> expected = {
+      Stroke{{{389, 380}, {411, 380}}, colors::kBlack, 2},
+      Stroke{{{400, 369}, {400, 391}}, colors::kBlack, 2},
+  };
+  EXPECT_EQ(cross, expected);
+  EXPECT_EQ(f.canvas.penWidth(), 1);  // set back after the cross
+}
+
+TEST(GraphPaint, CurvesAreDrawnWhenTheAxesAreNot) {
+  // A logarithmic graph whose yMin equals yMax: no axes, the curve still shows.
+  Fixture f;
+  f.graph.graphKind = 6;
+  f.graph.xBase = 10;
+  f.graph.yDecades = 3;
+  f.graph.yMin = 100;
+  f.graph.yMax = 100;
+  f.curve(0, {{20, 10}, {100, 500}}, "  QB 60", 10);
+  paintGraph(f.graph, f.canvas);
+  EXPECT_TRUE(testing::strokesOfColor(f.canvas, colors::kBlack).empty());
+  const std::vector<Stroke> expected = {redStroke({{208, 694}, {208, 694}, {400, 338}})};
+  EXPECT_EQ(f.red(), expected);
+}
+
+TEST(GraphPaint, AutomaticScalingOfTheDesignKinds) {
+  struct Case {
+    const char* source;
+    std::uint8_t kind;
+    std::vector<GraphPoint> points;
+    float xBase, yMin, yMax;
+    int xDecades;
+  };
+  const Case cases[] = {
+      {"data up to 2.2 gets 3; 12 A puts the axis at 0.1 to 100", 7, {{1, 2.2f}, {5, 1.5f}, {12, 0.4f}}, 0.1f, 0, 3, 3},
+      {"data up to 3.1 also gets 3", 7, {{1, 3.1f}, {100, 1}}, 0.1f, 0, 3, 3},
+      {"data up to 4 gets 10", 7, {{1, 4}, {100, 1}}, 0.1f, 0, 10, 3},
+      {"data up to 10 gets 10", 7, {{1, 10}, {1000, 1}}, 1, 0, 10, 3},
+      {"data up to 0.5 gets 1", 7, {{1, 0.5f}, {1000, 0.1f}}, 1, 0, 1, 3},
+      {"data up to 0.2 gets 0.3", 7, {{1, 0.2f}, {1000, 0.1f}}, 1, 0, 0.3f, 3},
+      {"data up to 1000 gets 1000", 7, {{1, 1000}, {1000, 500}}, 1, 0, 1000, 3},
+      {"the largest x anywhere sets the base", 7, {{1, 1}, {50, 1}, {2, 1}}, 0.1f, 0, 1, 3},
+      {"tiny currents: the base stays at 0.001", 7, {{0.0001f, 1}, {0.002f, 1}}, 0.001f, 0, 1, 3},
+      {"kind 8 spans four decades", 8, {{1, 2.2f}, {5000, 1}}, 1, 0, 3, 4},
+      {"kind 9: multiples of 20 from the first y", 9, {{1, 37}, {10, 10}, {5000, 95}}, 1, 20, 100, 4},
+      {"no y above 0: multiples of 20 give an empty range", 7, {{1, 0}, {100, 0}}, 0.1f, 0, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Fixture f;
+    f.graph.graphKind = c.kind;
+    f.curve(0, c.points);
+    autoscaleDesignGraph(f.graph);
+    EXPECT_FLOAT_EQ(f.graph.xBase, c.xBase);
+    EXPECT_FLOAT_EQ(f.graph.yMin, c.yMin);
+    EXPECT_FLOAT_EQ(f.graph.yMax, c.yMax);
+    EXPECT_EQ(f.graph.xDecades, c.xDecades);
+  }
+}
+
+Fixture inductanceGraph(float yStart, float yStep) {
+  Fixture f;
+  f.graph.graphKind = 7;
+  std::vector<GraphPoint> points;
+  for (int i = 0; i < 100; ++i) points.push_back({0.05f * static_cast<float>(i + 1), yStart - yStep * static_cast<float>(i)});
+  f.curve(0, points, "QA");
+  setTextLineA(f.graph, "CORE: test");
+  f.graph.symbolX = 2.0f;
+  f.graph.symbolY = 1.5f;
+  return f;
+}
+
+TEST(GraphPaint, InductanceGraphScalesWritesItsLineAndMarksTheOperatingPoint) {
+  Fixture f = inductanceGraph(2.2f, 0.01f);  // 0.05 A to 5 A, 2.2 down to 1.21
+  paintGraph(f.graph, f.canvas);
+  EXPECT_FLOAT_EQ(f.graph.xBase, 0.01f);
+  EXPECT_FLOAT_EQ(f.graph.yMax, 3.0f);
+  ASSERT_NE(f.canvas.findText("1.5"), nullptr);  // y values in tenths
+  ASSERT_NE(f.canvas.findText("3.0"), nullptr);
+  // Line A at (100 xBase, 0.8 yMax): pixel (675, 192), centred.
+  const CanvasOp* line = f.canvas.findText("CORE: test");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->x, 675 - 30);
+  EXPECT_EQ(line->y, 192 - 6);
+  // The curve starts at 0.05 A, 2.2: pixel (317, 233).
+  const std::vector<Stroke> red = f.red();
+  ASSERT_EQ(red.size(), 1u);
+  EXPECT_EQ(red[0].points.front(), (Pixel{317, 233}));
+  // Operating point 2 A, 1.5: pixel (758, 380), a cross with 11-pixel arms.
+  const std::vector<Stroke> black = testing::strokesOfColor(f.canvas, colors::kBlack);
+  const std::vector<Stroke> cross(black.end() - 2, black.end());
+  const std::vector<Stroke> expected = {
+      Stroke{{{747, 380}, {769, 380}}, colors::kBlack, 2},
+      Stroke{{{758, 369}, {758, 391}}, colors::kBlack, 2},
+  };
+  EXPECT_EQ(cross, expected);
+}
+
+TEST(GraphPaint, InductanceCurveAboveTheScaledTopLeavesTheAxis) {
+  // Data up to 3.1 gets yMax 3: the first five points (3.1 to 3.02) lie above
+  // the top, so the curve starts at the sixth, 0.3 A, on the top line.
+  Fixture f = inductanceGraph(3.1f, 0.02f);
+  paintGraph(f.graph, f.canvas);
+  EXPECT_FLOAT_EQ(f.graph.yMax, 3.0f);
+  const std::vector<Stroke> red = f.red();
+  ASSERT_EQ(red.size(), 1u);
+  EXPECT_EQ(red[0].points.front(), (Pixel{531, 66}));
+}
+
+TEST(GraphPaint, PaintClearsTheClientAreaAndShowsThePrintButton) {
+  Fixture f;
+  EXPECT_FALSE(f.graph.printButtonVisible);
+  paintGraph(f.graph, f.canvas);
+  EXPECT_TRUE(f.graph.printButtonVisible);
+  ASSERT_FALSE(f.canvas.ops().empty());
+  const CanvasOp& clear = f.canvas.ops().front();
+  EXPECT_EQ(clear.kind, CanvasOp::Kind::FillRect);
+  EXPECT_EQ(clear.x, 10);  // from W / 100 to the right edge
+  EXPECT_EQ(clear.y, 0);
+  EXPECT_EQ(clear.right, 1000);
+  EXPECT_EQ(clear.bottom, 800);
+  EXPECT_EQ(clear.color, kGraphWindowColor);
+}
+
+TEST(GraphPaint, FigureCarriesCaptionAndAxisLabels) {
+  Fixture f = linearGraph();
+  f.graph.caption = "PERCENT INITIAL PERMEABILITY vs DC BIAS";
+  f.graph.xLabel = "DC Bias, Oersteds";
+  f.graph.yLabel = "Percent\nInitial\nPerm";
+  paintGraphFigure(f.graph, f.canvas);
+  const char* texts[] = {"PERCENT INITIAL PERMEABILITY vs DC BIAS", "DC Bias, Oersteds", "Percent", "Initial",
+                         "Perm"};
+  for (const char* text : texts) EXPECT_NE(f.canvas.findText(text), nullptr) << text;
+  // The y label reads top down.
+  EXPECT_LT(f.canvas.findText("Percent")->y, f.canvas.findText("Perm")->y);
+}
+
+}  // namespace
+}  // namespace velquor
