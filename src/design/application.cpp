@@ -6,25 +6,19 @@
 namespace velquor {
 
 const char kApplicationCodes[kApplicationCount][16] = {
-    "DC BIASED", "CTRLSWNG",   "WIDESWNG", "PFCBOOST",
-    "ACINDUCTOR", "RESONANT", "TQDCBIASED", "INVERTER_OUT",
+    "DC BIASED", "CTRLSWNG", "WIDESWNG", "PFCBOOST", "ACINDUCTOR", "RESONANT", "TQDCBIASED", "INVERTER_OUT",
 };
 
 const char kApplicationTitles[kApplicationCount][40] = {
-    "DC BIASED OUTPUT FILTER INDUCTOR",
-    "CONTROLLED INDUCTANCE SWING INDUCTOR",
-    "WIDE INDUCTANCE SWING INDUCTOR",
-    "POWER FACTOR BOOST INDUCTOR",
-    "POWERLINE FREQUENCY INDUCTOR",
-    "RESONANT CONVERTER INDUCTOR",
-    "TESSELON DC BIASED FILTER INDUCTOR",
-    "",
+    "DC BIASED OUTPUT FILTER INDUCTOR",   "CONTROLLED INDUCTANCE SWING INDUCTOR",
+    "WIDE INDUCTANCE SWING INDUCTOR",     "POWER FACTOR BOOST INDUCTOR",
+    "POWERLINE FREQUENCY INDUCTOR",       "RESONANT CONVERTER INDUCTOR",
+    "TESSELON DC BIASED FILTER INDUCTOR", "",
 };
 
 const char* const kShapeNames[kShapeNameCount] = {"TOROID", "E-CORE", "COMPOSITE"};
 const char* const kWindingNames[kWindingNameCount] = {"FULL WINDOW", "SINGLE LAYER"};
-const char* const kWireShapeNames[kWireShapeNameCount] = {"ROUND", "SQUARE", "RECTANGLE",
-                                                          "FOIL", "STRIP"};
+const char* const kWireShapeNames[kWireShapeNameCount] = {"ROUND", "SQUARE", "RECTANGLE", "FOIL", "STRIP"};
 
 const char* applicationCode(ApplicationType application) {
   return application < kApplicationCount ? kApplicationCodes[application] : "";

@@ -73,10 +73,8 @@ std::string DesignParams::parameterLines(ApplicationType a) const {
       "LeadL: %g%s, \n            Rho_f: %g, Trise_ex: %g, Trise_f: %g\n",
       unitSystemSpec(units).logCode, gaugeLogCode(gaugeStd),
       static_cast<double>(value(a, kParamTempRiseLimit)), copperLabel, copper, copperUnit,
-      static_cast<double>(value(a, kParamWindowFill)),
-      static_cast<double>(value(a, kParamMinPercentPerm)),
-      static_cast<double>(value(a, kParamLeadLength)), "in",
-      static_cast<double>(value(a, kParamResistivity)),
+      static_cast<double>(value(a, kParamWindowFill)), static_cast<double>(value(a, kParamMinPercentPerm)),
+      static_cast<double>(value(a, kParamLeadLength)), "in", static_cast<double>(value(a, kParamResistivity)),
       static_cast<double>(value(a, kParamTempRiseExponent)),
       static_cast<double>(value(a, kParamTempRiseFactor)));
 }

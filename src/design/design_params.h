@@ -31,20 +31,20 @@ inline constexpr int kParamBlockCount = kApplicationCount;
 
 // One parameter as the screen shows it, with its default and allowed range.
 struct DesignParamSpec {
-  const char* label;    // screen label
-  const char* unit;     // unit label on the screen
+  const char* label;  // screen label
+  const char* unit;   // unit label on the screen
   float defaultValue;
   float minimum;
   float maximum;
-  const char* logKey;   // key in the parameter log; empty for none
+  const char* logKey;  // key in the parameter log; empty for none
 };
 extern const DesignParamSpec kDesignParamTable[kParamCheckedCount];
 
 // Display units of a unit system: dimensions from inches, lengths from feet,
 // weights from pounds.
 struct UnitSystemSpec {
-  const char* name;             // units list entry ("METRIC", "ENGLISH", "MIXED ENGLISH")
-  const char* logCode;          // code in the parameter lines ("MET", "ENG", "MIXED")
+  const char* name;     // units list entry ("METRIC", "ENGLISH", "MIXED ENGLISH")
+  const char* logCode;  // code in the parameter lines ("MET", "ENG", "MIXED")
   const char* dimensionUnit;
   float dimensionFactor;
   const char* lengthUnit;
@@ -75,8 +75,8 @@ inline constexpr float kCopperAreaStoredMax = 19740.0f;
 struct DesignParams {
   float blocks[kParamBlockCount][kParamBlockSize];  // per application, units per kDesignParamTable
   ApplicationType application = kAppDcBiased;       // block the screen shows
-  std::uint8_t units = kUnitsEnglish;                // 0 metric, 1 English, 2 mixed English
-  std::uint8_t gaugeStd = kGaugeAwg;                 // 0 metric mm, 1 AWG, 2 SWG
+  std::uint8_t units = kUnitsEnglish;               // 0 metric, 1 English, 2 mixed English
+  std::uint8_t gaugeStd = kGaugeAwg;                // 0 metric mm, 1 AWG, 2 SWG
 
   DesignParams();
 

@@ -15,9 +15,10 @@ class CoreCatalog;
 class CoreMaterial;
 
 struct DesignDG {
-  CoreRecord core;                         // current candidate; "END OF CATALOG" after a full walk
-  CoreCatalog* catalog = nullptr;          // catalog in use; not owned
-  CoreMaterial* defaultMaterial = nullptr; // material model in use; not owned; no core is evaluated while null
+  CoreRecord core;                 // current candidate; "END OF CATALOG" after a full walk
+  CoreCatalog* catalog = nullptr;  // catalog in use; not owned
+  CoreMaterial* defaultMaterial =
+      nullptr;      // material model in use; not owned; no core is evaluated while null
   float L1 = 0;     // mH, inductance required at the maximum current
   float L2 = 0;     // mH, inductance at the minimum current, or the second AC inductance point
   float I1 = 0;     // A peak, maximum operating current
@@ -35,12 +36,12 @@ struct DesignDG {
   float Vpfc1 = 0;  // V, regulator DC output voltage ("PFCBOOST")
   float Vpfc2 = 0;  // V, peak regulator input voltage ("PFCBOOST")
   ApplicationType application = kAppDcBiased;
-  std::uint8_t catalogId = 0;        // catalog family: 0 "KANDRIX", 1 "ZELKOR", 2 also lists "COMPOSITE"
+  std::uint8_t catalogId = 0;  // catalog family: 0 "KANDRIX", 1 "ZELKOR", 2 also lists "COMPOSITE"
   ShapeCode shape = kShapeToroid;
-  float stack = 1;                   // count of identical stacked cores; may be fractional
+  float stack = 1;  // count of identical stacked cores; may be fractional
   WindingType windg = kWindingFullWindow;
-  std::int32_t strands = 1;          // count of parallel magnet wires
-  std::uint8_t gaugeStd = 1;         // wire gauge standard: 0 metric mm, 1 AWG, 2 SWG
+  std::int32_t strands = 1;   // count of parallel magnet wires
+  std::uint8_t gaugeStd = 1;  // wire gauge standard: 0 metric mm, 1 AWG, 2 SWG
 };
 
 }  // namespace velquor

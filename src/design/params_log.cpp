@@ -88,20 +88,20 @@ struct ParsedBlock {
 bool parseBlock(const std::string& text, ParsedBlock& block) {
   char s[15][32] = {};
   float v[8] = {};
-  const int items = std::sscanf(
-      text.c_str(),
-      " %31s %31s %31s %31s %31s %31s %g, %31s %g %31s %31s %g, %31s %g, %31s %g %31s %31s %g,  "
-      "%31s %g,  %31s %g,",
-      s[0], s[1], s[2], s[3], s[4], s[5], &v[0], s[6], &v[1], s[7], s[8], &v[2], s[9], &v[3],
-      s[10], &v[4], s[11], s[12], &v[5], s[13], &v[6], s[14], &v[7]);
+  const int items =
+      std::sscanf(text.c_str(),
+                  " %31s %31s %31s %31s %31s %31s %g, %31s %g %31s %31s %g, %31s %g, %31s %g %31s %31s %g,  "
+                  "%31s %g,  %31s %g,",
+                  s[0], s[1], s[2], s[3], s[4], s[5], &v[0], s[6], &v[1], s[7], s[8], &v[2], s[9], &v[3],
+                  s[10], &v[4], s[11], s[12], &v[5], s[13], &v[6], s[14], &v[7]);
   if (items != 23) return false;
 
   // A token longer than the field width spills into the next one, which then
   // fails its key.
   const auto is = [&](int i, const char* key) { return std::strcmp(s[i], key) == 0; };
   if (!is(0, "Units:") || !is(2, "Wire:") || !is(4, "Params:") || !is(5, "Trise_lim:") ||
-      !(is(6, "Cudens:") || is(6, "I_dens:")) || !is(8, "Fill%:") || !is(9, "Min%mu:") ||
-      !is(10, "LeadL:") || !is(12, "Rho_f:") || !is(13, "Trise_ex:") || !is(14, "Trise_f:")) {
+      !(is(6, "Cudens:") || is(6, "I_dens:")) || !is(8, "Fill%:") || !is(9, "Min%mu:") || !is(10, "LeadL:") ||
+      !is(12, "Rho_f:") || !is(13, "Trise_ex:") || !is(14, "Trise_f:")) {
     return false;
   }
 
@@ -112,8 +112,8 @@ bool parseBlock(const std::string& text, ParsedBlock& block) {
 
   // The copper area is written per ampere, or as a current density in the
   // metric unit system.
-  const double copper = units == kUnitsMetric ? kCopperDensityConstant / static_cast<double>(v[1])
-                                              : static_cast<double>(v[1]);
+  const double copper =
+      units == kUnitsMetric ? kCopperDensityConstant / static_cast<double>(v[1]) : static_cast<double>(v[1]);
   if (!(copper >= kCopperAreaStoredMin && copper <= kCopperAreaStoredMax)) return false;
 
   block.units = static_cast<std::uint8_t>(units);

@@ -19,9 +19,8 @@ std::string requirementLine(ApplicationType application, const RequirementRecord
   const std::string l1 = quantity(r.L1 * 0.001f, "H");
   switch (application) {
     case kAppDcBiased:
-      return cformat("DC BIASED, L1: %s, Rs: %g, I1: %s, Von: %g, Voff: %g, f: %g k, Ta: %g C \n",
-                     l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), d(r.Von), d(r.Voff),
-                     d(r.fk), d(r.Ta));
+      return cformat("DC BIASED, L1: %s, Rs: %g, I1: %s, Von: %g, Voff: %g, f: %g k, Ta: %g C \n", l1.c_str(),
+                     d(r.Rs), quantity(r.I1, "A").c_str(), d(r.Von), d(r.Voff), d(r.fk), d(r.Ta));
     case kAppCtrlSwing:
     case kAppWideSwing:
       return cformat(
@@ -29,18 +28,16 @@ std::string requirementLine(ApplicationType application, const RequirementRecord
           l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), quantity(r.L2 * 0.001f, "H").c_str(),
           quantity(r.I2, "A").c_str(), d(r.Von), d(r.Voff), d(r.fk), d(r.Ta));
     case kAppPfcBoost:
-      return cformat(
-          "PFCBOOST, L1: %s, Rs: %g, I1: %s, Vpfc1: %g, Vpfc2: %g, f: %g k, Ta: %g C \n",
-          l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), d(r.Vpfc1), d(r.Vpfc2), d(r.fk),
-          d(r.Ta));
+      return cformat("PFCBOOST, L1: %s, Rs: %g, I1: %s, Vpfc1: %g, Vpfc2: %g, f: %g k, Ta: %g C \n",
+                     l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), d(r.Vpfc1), d(r.Vpfc2), d(r.fk),
+                     d(r.Ta));
     case kAppAcInductor:
-      return cformat("ACINDUCTOR, L1: %s, Rs: %g, I1: %s, L2: %s, I2: %s, f: %g Hz, Ta: %g C \n",
-                     l1.c_str(), d(r.Rs), quantity(r.I1rms, "A rms").c_str(),
-                     quantity(r.L2 * 0.001f, "H").c_str(), quantity(r.I2rms, "A rms").c_str(),
-                     d(r.fHz), d(r.Ta));
+      return cformat("ACINDUCTOR, L1: %s, Rs: %g, I1: %s, L2: %s, I2: %s, f: %g Hz, Ta: %g C \n", l1.c_str(),
+                     d(r.Rs), quantity(r.I1rms, "A rms").c_str(), quantity(r.L2 * 0.001f, "H").c_str(),
+                     quantity(r.I2rms, "A rms").c_str(), d(r.fHz), d(r.Ta));
     case kAppResonant:
-      return cformat("RESONANT, L1: %s, Rs: %g, Ipk: %s, Vpk: %g, f: %g k, Ta: %g C \n", l1.c_str(),
-                     d(r.Rs), quantity(r.Ipk, "A").c_str(), d(r.Vpk), d(r.fk), d(r.Ta));
+      return cformat("RESONANT, L1: %s, Rs: %g, Ipk: %s, Vpk: %g, f: %g k, Ta: %g C \n", l1.c_str(), d(r.Rs),
+                     quantity(r.Ipk, "A").c_str(), d(r.Vpk), d(r.fk), d(r.Ta));
     default:
       return {};
   }
@@ -60,12 +57,11 @@ const char* shapeCode(ShapeCode shape) {
 }  // namespace
 
 std::array<float, kRequirementBlockSize> requirementBlock(const RequirementRecord& r) {
-  return {r.L1,  r.L2, r.I1, r.I2,  r.I1again, r.I1rms, r.I2rms, r.Ipk,   r.fHz,
-          r.fk,  r.Rs, r.Ta, r.Von, r.Voff,    r.Vpk,   r.Vpfc1, r.Vpfc2};
+  return {r.L1, r.L2, r.I1, r.I2,  r.I1again, r.I1rms, r.I2rms, r.Ipk,  r.fHz,
+          r.fk, r.Rs, r.Ta, r.Von, r.Voff,    r.Vpk,   r.Vpfc1, r.Vpfc2};
 }
 
-DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& r,
-                           std::uint8_t gaugeStd) {
+DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& r, std::uint8_t gaugeStd) {
   DesignDG session;
   session.catalogId = catalogId;
   session.L1 = r.L1;
@@ -109,16 +105,15 @@ float resonantFrequency(float L_uH, float Ipk, float Vpk) {
   return static_cast<float>(159.15507752443827 / L * static_cast<double>(Vpk) / current);
 }
 
-int requirementSummary(ApplicationType application, const AcceptedRequirement& accepted,
-                       std::string& text) {
+int requirementSummary(ApplicationType application, const AcceptedRequirement& accepted, std::string& text) {
   if (application != accepted.application || accepted.record.L1 == 0) return 0;
   text += requirementLine(application, accepted.record);
   // The stack is written as a whole number when it is one, else with its
   // decimals; the format's integer would drop them.
   const WindingType windg = accepted.windg;
   text += cformat("    Shape: %s, Stack: %s, Windg: %s, Strands: %d \n", shapeCode(accepted.shape),
-                  trim_format(accepted.stack).c_str(),
-                  windg == kWindingSingleLayer ? "Singl" : "Full", accepted.strands);
+                  trim_format(accepted.stack).c_str(), windg == kWindingSingleLayer ? "Singl" : "Full",
+                  accepted.strands);
   return 1;
 }
 

@@ -16,23 +16,23 @@ namespace velquor {
 // The requirement values in session order, with the maximum current held a
 // second time after the minimum current.
 struct RequirementRecord {
-  float L1 = 0;      // mH
-  float L2 = 0;      // mH
-  float I1 = 0;      // A peak
-  float I2 = 0;      // A
-  float I1again = 0; // A peak, the maximum current once more
-  float I1rms = 0;   // A rms
-  float I2rms = 0;   // A rms
-  float Ipk = 0;     // A
-  float fHz = 0;     // Hz
-  float fk = 0;      // kHz
-  float Rs = 0;      // ohm; 0 is no limit
-  float Ta = 0;      // °C
-  float Von = 0;     // V
-  float Voff = 0;    // V
-  float Vpk = 0;     // V
-  float Vpfc1 = 0;   // V, regulator DC output
-  float Vpfc2 = 0;   // V, peak regulator input
+  float L1 = 0;       // mH
+  float L2 = 0;       // mH
+  float I1 = 0;       // A peak
+  float I2 = 0;       // A
+  float I1again = 0;  // A peak, the maximum current once more
+  float I1rms = 0;    // A rms
+  float I2rms = 0;    // A rms
+  float Ipk = 0;      // A
+  float fHz = 0;      // Hz
+  float fk = 0;       // kHz
+  float Rs = 0;       // ohm; 0 is no limit
+  float Ta = 0;       // °C
+  float Von = 0;      // V
+  float Voff = 0;     // V
+  float Vpk = 0;      // V
+  float Vpfc1 = 0;    // V, regulator DC output
+  float Vpfc2 = 0;    // V, peak regulator input
 };
 
 inline constexpr int kRequirementBlockSize = 17;
@@ -45,16 +45,15 @@ struct AcceptedRequirement {
   ApplicationType application = kAppDcBiased;
   RequirementRecord record;
   ShapeCode shape = kShapeToroid;
-  float stack = 1;                         // count; may be fractional
+  float stack = 1;  // count; may be fractional
   WindingType windg = kWindingFullWindow;
-  std::int32_t strands = 1;                // count
+  std::int32_t strands = 1;  // count
 };
 
 // A session from the catalog identifier, the sixteen requirement values and
 // the gauge standard; the catalog, material and construction are set by the
 // caller and the search.
-DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& record,
-                           std::uint8_t gaugeStd);
+DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& record, std::uint8_t gaugeStd);
 
 // Peak-to-peak ripple of a buck-type filter inductor, amperes, from the
 // entries: inductance in µH, peak current in A, ON and OFF voltages in V and
@@ -68,7 +67,6 @@ float resonantFrequency(float L_uH, float Ipk, float Vpk);
 // Appends the requirement line and the construction line of `accepted` to
 // `text` and returns 1 when `application` is the accepted one and its L1 is
 // not 0; otherwise leaves `text` as it is and returns 0.
-int requirementSummary(ApplicationType application, const AcceptedRequirement& accepted,
-                       std::string& text);
+int requirementSummary(ApplicationType application, const AcceptedRequirement& accepted, std::string& text);
 
 }  // namespace velquor

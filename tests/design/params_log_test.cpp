@@ -56,11 +56,12 @@ int readText(DesignParams& params, const std::string& text) {
 
 // One block as the writer lays it out.
 std::string block(const char* code, const char* units = "ENG", const char* wire = "AWG",
-                  const char* params = "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, "
-                                       "LeadL: 0.5in, ",
+                  const char* params =
+                      "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, "
+                      "LeadL: 0.5in, ",
                   const char* third = "            Rho_f: 1.05, Trise_ex: 0.75, Trise_f: 1.2") {
-  return std::string(code) + " \n     Units: " + units + ", Wire: " + wire + ", \n    Params: " +
-         params + "\n" + third + "\n \n ";
+  return std::string(code) + " \n     Units: " + units + ", Wire: " + wire + ", \n    Params: " + params +
+         "\n" + third + "\n \n ";
 }
 
 TEST(ParamsLog, DateTextIsTheCtimeFormTrimmed) {
@@ -188,31 +189,45 @@ struct MalformedCase {
 const MalformedCase kMalformed[] = {
     {"empty", ""},
     {"header only", "Parameter settings record \nProduced by KANDRIX Velquor \n\nThu \n"},
-    {"cut after the Params line", "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, "
-                                  "Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n"},
-    {"Params line cut short", "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, "
-                              "Cudens: 200 cm/Amp,\n            Rho_f: 1, Trise_ex: 0.833, Trise_f: 1\n"},
-    {"third line cut", block("DC BIASED", "ENG", "AWG", "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
-                             "Min%mu: 50, LeadL: 0.5in, ", "            Rho_f: 1, Trise_ex:")},
-    {"no code line", "     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, "
-                     "Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n            Rho_f: 1, Trise_ex: 0.7, Trise_f: 1\n"},
-    {"no Units line", "DC BIASED \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, "
-                      "LeadL: 0.5in, \n            Rho_f: 1, Trise_ex: 0.7, Trise_f: 1\n"},
+    {"cut after the Params line",
+     "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, "
+     "Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n"},
+    {"Params line cut short",
+     "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, "
+     "Cudens: 200 cm/Amp,\n            Rho_f: 1, Trise_ex: 0.833, Trise_f: 1\n"},
+    {"third line cut", block("DC BIASED", "ENG", "AWG",
+                             "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
+                             "Min%mu: 50, LeadL: 0.5in, ",
+                             "            Rho_f: 1, Trise_ex:")},
+    {"no code line",
+     "     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, "
+     "Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n            Rho_f: 1, Trise_ex: 0.7, Trise_f: 1\n"},
+    {"no Units line",
+     "DC BIASED \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, "
+     "LeadL: 0.5in, \n            Rho_f: 1, Trise_ex: 0.7, Trise_f: 1\n"},
     {"unknown unit system", block("DC BIASED", "IMPERIAL")},
     {"unknown gauge", block("DC BIASED", "ENG", "BWG")},
-    {"temperature rise beyond 200", block("DC BIASED", "ENG", "AWG", "Trise_lim: 500, Cudens: 200 cm/Amp, "
+    {"temperature rise beyond 200", block("DC BIASED", "ENG", "AWG",
+                                          "Trise_lim: 500, Cudens: 200 cm/Amp, "
                                           "Fill%: 35, Min%mu: 50, LeadL: 0.5in, ")},
-    {"fill of 0", block("DC BIASED", "ENG", "AWG", "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 0, "
+    {"fill of 0", block("DC BIASED", "ENG", "AWG",
+                        "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 0, "
                         "Min%mu: 50, LeadL: 0.5in, ")},
-    {"copper area 5", block("DC BIASED", "ENG", "AWG", "Trise_lim: 45, Cudens: 5 cm/Amp, Fill%: 35, "
+    {"copper area 5", block("DC BIASED", "ENG", "AWG",
+                            "Trise_lim: 45, Cudens: 5 cm/Amp, Fill%: 35, "
                             "Min%mu: 50, LeadL: 0.5in, ")},
-    {"current density 0", block("DC BIASED", "MET", "METRIC", "Trise_lim: 45, I_dens: 0 A/sqcm, "
+    {"current density 0", block("DC BIASED", "MET", "METRIC",
+                                "Trise_lim: 45, I_dens: 0 A/sqcm, "
                                 "Fill%: 35, Min%mu: 50, LeadL: 0.5in, ")},
-    {"nan", block("DC BIASED", "ENG", "AWG", "Trise_lim: nan, Cudens: 200 cm/Amp, Fill%: 35, "
+    {"nan", block("DC BIASED", "ENG", "AWG",
+                  "Trise_lim: nan, Cudens: 200 cm/Amp, Fill%: 35, "
                   "Min%mu: 50, LeadL: 0.5in, ")},
-    {"infinite exponent", block("DC BIASED", "ENG", "AWG", "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
-                                "Min%mu: 50, LeadL: 0.5in, ", "            Rho_f: 1, Trise_ex: inf, Trise_f: 1")},
-    {"keys swapped", block("DC BIASED", "ENG", "AWG", "Fill%: 35, Cudens: 200 cm/Amp, Trise_lim: 45, "
+    {"infinite exponent", block("DC BIASED", "ENG", "AWG",
+                                "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
+                                "Min%mu: 50, LeadL: 0.5in, ",
+                                "            Rho_f: 1, Trise_ex: inf, Trise_f: 1")},
+    {"keys swapped", block("DC BIASED", "ENG", "AWG",
+                           "Fill%: 35, Cudens: 200 cm/Amp, Trise_lim: 45, "
                            "Min%mu: 50, LeadL: 0.5in, ")},
     {"a word beyond 31 characters", block("DC BIASED", "ENGLISHENGLISHENGLISHENGLISHENGLISH")},
     {"binary", binaryNoise(64 * 1024)},
@@ -239,24 +254,29 @@ struct PartialCase {
 
 // Logs of which only some blocks parse; the default block reads 45 after it is applied.
 const PartialCase kPartial[] = {
-    {"good then cut", block("CTRLSWNG") + "ACINDUCTOR \n     Units: MET, Wire: METRIC, \n    Params: Tri",
-     1, kAppCtrlSwing},
+    {"good then cut", block("CTRLSWNG") + "ACINDUCTOR \n     Units: MET, Wire: METRIC, \n    Params: Tri", 1,
+     kAppCtrlSwing},
     {"bad then good", block("PFCBOOST", "XX") + block("RESONANT"), 1, kAppResonant},
-    {"CR line ends", [] {
+    {"CR line ends",
+     [] {
        std::string text = block("WIDESWNG");
        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
          text.insert(at, "\r");
        }
        return text;
-     }(), 1, kAppWideSwing},
+     }(),
+     1, kAppWideSwing},
     {"Units line longer than a line, blanks cut away",
-     "ACINDUCTOR \n     Units: ENG, Wire: AWG," + std::string(5000, ' ') + "junk\n    Params: Trise_lim: 45, "
-     "Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n            Rho_f: 1.05, Trise_ex: 0.75, "
-     "Trise_f: 1.2\n",
+     "ACINDUCTOR \n     Units: ENG, Wire: AWG," + std::string(5000, ' ') +
+         "junk\n    Params: Trise_lim: 45, "
+         "Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n            Rho_f: 1.05, Trise_ex: "
+         "0.75, "
+         "Trise_f: 1.2\n",
      1, kAppAcInductor},
     {"cut block, then one that parses",
      "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
-     "Min%mu: 50, LeadL: 0.5in, \n" + block("RESONANT"),
+     "Min%mu: 50, LeadL: 0.5in, \n" +
+         block("RESONANT"),
      1, kAppResonant},
     {"code of application 7", block("INVERTER_OUT"), 1, kAppInverterOut},
     {"TQDCBIASED is not DC BIASED", block("TQDCBIASED"), 1, kAppTqDcBiased},
@@ -288,8 +308,9 @@ TEST(ParamsLogRead, TenThousandBlocksEndWithTheLast) {
   std::string text;
   for (int i = 0; i < 10000; ++i) {
     const std::string rise = std::to_string(i % 200);
-    text += block(kApplicationCodes[i % 6], i % 2 ? "MIXED" : "ENG", "SWG",
-                  ("Trise_lim: " + rise + ", Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, ").c_str());
+    text +=
+        block(kApplicationCodes[i % 6], i % 2 ? "MIXED" : "ENG", "SWG",
+              ("Trise_lim: " + rise + ", Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, ").c_str());
   }
   DesignParams params;
   EXPECT_EQ(readText(params, text), 10000);

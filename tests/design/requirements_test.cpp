@@ -161,10 +161,10 @@ TEST(DesignSessionBuild, TakesEveryRequirementValueAndTheGauge) {
   const DesignDG s = makeDesignSession(2, r, 0);
   EXPECT_EQ(s.catalogId, 2);
   EXPECT_EQ(s.gaugeStd, 0);
-  const float got[] = {s.L1, s.L2, s.I1, s.I2, s.I1rms, s.I2rms, s.Ipk, s.fHz,
-                       s.fk, s.Rs, s.Ta, s.Von, s.Voff, s.Vpk, s.Vpfc1, s.Vpfc2};
-  const float want[] = {r.L1, r.L2, r.I1, r.I2, r.I1rms, r.I2rms, r.Ipk, r.fHz,
-                        r.fk, r.Rs, r.Ta, r.Von, r.Voff, r.Vpk, r.Vpfc1, r.Vpfc2};
+  const float got[] = {s.L1, s.L2, s.I1, s.I2,  s.I1rms, s.I2rms, s.Ipk,   s.fHz,
+                       s.fk, s.Rs, s.Ta, s.Von, s.Voff,  s.Vpk,   s.Vpfc1, s.Vpfc2};
+  const float want[] = {r.L1, r.L2, r.I1, r.I2,  r.I1rms, r.I2rms, r.Ipk,   r.fHz,
+                        r.fk, r.Rs, r.Ta, r.Von, r.Voff,  r.Vpk,   r.Vpfc1, r.Vpfc2};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(got[i], want[i]) << "value " << i;
   EXPECT_EQ(s.catalog, nullptr);
   EXPECT_EQ(s.defaultMaterial, nullptr);
@@ -172,8 +172,8 @@ TEST(DesignSessionBuild, TakesEveryRequirementValueAndTheGauge) {
 
 TEST(RequirementRecordBlock, SeventeenValuesInRecordOrder) {
   RequirementRecord r;
-  float* fields[] = {&r.L1, &r.L2, &r.I1, &r.I2, &r.I1again, &r.I1rms, &r.I2rms, &r.Ipk, &r.fHz,
-                     &r.fk, &r.Rs, &r.Ta, &r.Von, &r.Voff, &r.Vpk, &r.Vpfc1, &r.Vpfc2};
+  float* fields[] = {&r.L1, &r.L2, &r.I1, &r.I2,  &r.I1again, &r.I1rms, &r.I2rms, &r.Ipk,  &r.fHz,
+                     &r.fk, &r.Rs, &r.Ta, &r.Von, &r.Voff,    &r.Vpk,   &r.Vpfc1, &r.Vpfc2};
   for (int i = 0; i < kRequirementBlockSize; ++i) *fields[i] = static_cast<float>(i + 1);
   const auto block = requirementBlock(r);
   for (int i = 0; i < kRequirementBlockSize; ++i) EXPECT_EQ(block[i], static_cast<float>(i + 1));
