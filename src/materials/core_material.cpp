@@ -155,12 +155,12 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
     state.p = p;
     state.q = q;
     state.permeability = p / (1.0f - Bac * q) * static_cast<float>(grade);
-    state.B = B;
     state.passes = count;
     residual = B - Bac * p;
     const float deltaB = residual / (Bac * q - 1.0f);
     if (count > 30) step = 0.97f * step;
     B = B + step * deltaB;
+    state.B = B;
     if (Bac * p * deltaB < B * deltaB) step = 0.5f * step;
   }
   return pair;

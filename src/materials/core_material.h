@@ -35,7 +35,7 @@ struct AcSolveState {
   float p = 0;             // fraction of initial permeability at the last B
   float q = 0;             // its slope, per gauss
   float permeability = 0;  // p / (1 - Bac q) × grade
-  float B = 0;             // gauss, B of the last pass before its update
+  float B = 0;             // gauss, B after the last pass's step
   int passes = 0;          // passes the solution took
 };
 

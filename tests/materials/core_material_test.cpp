@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "materials/core_material.h"
+
+#include <gtest/gtest.h>
+
+#include "materials/zelkor_material.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+// A material that knows nothing beyond the base results.
+class BareMaterial final : public CoreMaterial {
+ public:
+  using CoreMaterial::CoreMaterial;
+};
+
+TEST(CoreMaterialBase, NeutralAnswers) {
+  RecordingMessageService messages;
+  BareMaterial material(messages);
+  float slope = 9;
+  float limit = 3;
+  float factor = 4;
+  EXPECT_EQ(material.pctPermDC(kShapeToroid, "QA", 60, slope, 10), 0);
+  EXPECT_EQ(material.pctPermDCLegacy("QA", 60, slope, 10), 0);
+  EXPECT_EQ(material.pctPermDCToroid("QA", 60, slope, 10), 0);
+  EXPECT_EQ(material.permDCToroid("QA", 60, slope, 10), 0);
+  EXPECT_EQ(slope, 9);
+  EXPECT_EQ(material.pctPermAC(kShapeToroid, "QA", 60, 1000), nullptr);
+  EXPECT_EQ(material.pctPermACLegacy("QA", 1000), nullptr);
+  EXPECT_EQ(material.effPermFreq(kShapeToroid, "QA", 60, 1e5f), 0);
+  EXPECT_EQ(material.effPermFreqLegacy("QA", 1e5f), 0);
+  EXPECT_EQ(material.coreLossDensity(kShapeToroid, "QA", 60, 1e5f, 1000), 0);
+  EXPECT_EQ(material.coreLossDensityLegacy("QA", 1000, 1e5f), 0);
+  EXPECT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 1, 100, 1000, 0, 0), 0);
+  char family[8] = "keep";
+  EXPECT_EQ(material.partFamilyCode(family, sizeof family, "QA-090060-2"), 0);
+  EXPECT_STREQ(family, "keep");
+  EXPECT_EQ(material.maxDCBias("QA", 60), 300);
+  EXPECT_EQ(material.startDCBias("QA", 60), 100);
+  EXPECT_EQ(material.dcBiasDamping("QA", 60), 0.5f);
+  EXPECT_EQ(material.acLimitIndex("QA", limit, factor), 2000);
+  EXPECT_EQ(material.acFluxLimit("QA", 60, limit, factor), 12500);
+  EXPECT_EQ(material.acFluxLimit("FE-26", 60, limit, factor), 6000);
+  EXPECT_EQ(material.acFluxLimitLegacy("QA", 60), 12500);
+  EXPECT_EQ(limit, 3);
+  EXPECT_EQ(factor, 4);
+  EXPECT_EQ(material.dcBiasCurve(kShapeToroid, "QA", 100, 0, 60, material), nullptr);
+  EXPECT_EQ(material.freqCurve(kShapeToroid, "QA", 60, 100, material), nullptr);
+  EXPECT_EQ(material.lossCurve(kShapeToroid, "QA", 60, 1e5f, 100, material), nullptr);
+  CurvePoint points[kCurvePointCount];
+  EXPECT_EQ(material.dcBiasCurveInto(points, kShapeToroid, "QA", 100, 0, 60, material), 0);
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST(CalcPctPermAc, SolvesForTheFluxAtTheRaisedPermeability) {
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  // Bac = 200: already within 100 gauss of the target after one pass.
+  const PctPermPair* pair = calc_pct_perm_ac(200, kShapeToroid, "QD", 60, material);
+  ASSERT_NE(pair, nullptr);
+  EXPECT_NEAR(pair->percent, 102.7f, 0.05f);
+  EXPECT_EQ(material.acSolveState().passes, 1);
+
+  // Bac = 2000: three passes; B settles near 2190 gauss at about 110.7 percent.
+  pair = calc_pct_perm_ac(2000, kShapeToroid, "QD", 60, material);
+  ASSERT_NE(pair, nullptr);
+  EXPECT_NEAR(pair->percent, 110.7f, 0.05f);
+  EXPECT_EQ(material.acSolveState().passes, 3);
+  EXPECT_NEAR(material.acSolveState().B, 2190, 5);
+  EXPECT_NEAR(material.acSolveState().p, 0.01f * pair->percent, 1e-6f);
+  // The pair is the model's own, overwritten by its next call.
+  EXPECT_EQ(pair, material.pctPermAC(kShapeToroid, "QD", 60, 100));
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST(CalcPctPermAc, ConvergesAcrossTheFamiliesAndStaysBounded) {
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  for (const char* family : {"QA", "QB", "QC", "QD", "QE"}) {
+    for (float Bac : {10.0f, 500.0f, 3000.0f, 6000.0f, 20000.0f, 1e6f}) {
+      const PctPermPair* pair = calc_pct_perm_ac(Bac, kShapeToroid, family, 60, material);
+      ASSERT_NE(pair, nullptr) << family << ' ' << Bac;
+      EXPECT_LE(material.acSolveState().passes, 500);
+      EXPECT_GE(pair->percent, 0) << family << ' ' << Bac;
+    }
+  }
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST(CalcPctPermAc, MissingDataIsReported) {
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  // No AC limits for the family: the limits message, none.
+  EXPECT_EQ(calc_pct_perm_ac(1000, kShapeToroid, "QX", 60, material), nullptr);
+  // Limits but no coefficient row for the grade.
+  EXPECT_EQ(calc_pct_perm_ac(1000, kShapeToroid, "QD", 125, material), nullptr);
+  // A material that answers no AC data at all.
+  BareMaterial bare(messages);
+  EXPECT_EQ(calc_pct_perm_ac(100, kShapeToroid, "XX", 60, bare), nullptr);
+  const std::vector<RecordedMessage> expected = {
+      {"ERROR in  calc_ac_mag Limits Table",
+       "Error. unrecognized material QX\n index jm= 5 last material in Table QE .."},
+      {"calc_pct_perm_ac ERROR ", "Bac = 1000.000, pdata[1] = xxx"},
+      {"calc_pct_perm_ac ERROR ", "Bac = 100.000, pdata[1] = xxx"},
+  };
+  EXPECT_EQ(messages.messages(), expected);
+}
+
+TEST(PfcLossFactor, AveragesTheSwingTerm) {
+  struct Case {
+    float r;
+    float exponent;
+    int steps;
+    float factor;
+    float tolerance;
+  } cases[] = {
+      {0.5f, 2, 12, 0.677f, 0.001f},  // worked values of the averaging
+      {1.0f, 2, 12, 0.418f, 0.001f},
+      {0.0f, 2, 12, 0.0f, 0.0f},  // no line swing, no loss
+      {0.5f, 2, 0, 0.0f, 0.0f},   // no steps: nothing to average
+      {0.5f, 2, -3, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(pfcLossFactor(c.r, c.exponent, c.steps), c.factor, c.tolerance) << c.r << ' ' << c.steps;
+  }
+}
+
+}  // namespace
+}  // namespace velquor
