@@ -4,13 +4,17 @@
 namespace velquor {
 
 void installVersionCommand(CLI::App& app, CommandContext& context);
+void installDesignCommand(CLI::App& app, CommandContext& context);
 void installWireCommand(CLI::App& app, CommandContext& context);
+void installMaterialCommand(CLI::App& app, CommandContext& context);
 
 const std::vector<CommandInstaller>& commandInstallers() {
   // One line per command; `velquor --help` lists them in this order.
   static const std::vector<CommandInstaller> installers = {
       &installVersionCommand,
+      &installDesignCommand,
       &installWireCommand,
+      &installMaterialCommand,
   };
   return installers;
 }

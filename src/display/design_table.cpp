@@ -64,7 +64,7 @@ void DesignTable::formatDesignRow(int rowNumber, std::uint8_t /*catalogKind*/, c
   };
 
   using enum TableView;
-  std::string part(row.partNumber, strnlen(row.partNumber, sizeof row.partNumber));
+  std::string part(core.partNumber, strnlen(core.partNumber, sizeof core.partNumber));
   for (TableView view : {Electrical, ToroidDimensions, ECoreDimensions}) setCell(view, rowNumber, 0, part);
   if (part.find("END") != std::string::npos) return;  // the end row has only its part number
 

@@ -136,9 +136,9 @@ TEST(DesignTable, EndRowNoPriceAndNoWindowLeaveCellsEmpty) {
   DesignTable table;
   table.beginDesignTable(2.0f);
   CoreRecord core = toroidCore();
-  DesignRow end;
-  std::strcpy(end.partNumber, "END OF CATALOG");
-  table.formatDesignRow(5, 0, core, 2.0f, BobbinRecord{}, end, 1, 1);
+  CoreRecord endCore = core;
+  std::strcpy(endCore.partNumber, "END OF CATALOG");
+  table.formatDesignRow(5, 0, endCore, 2.0f, BobbinRecord{}, DesignRow{}, 1, 1);
   EXPECT_STREQ(table.cell(Electrical, 5, 0), "END OF CATALOG");  // no stacked suffix either
   EXPECT_STREQ(table.cell(Electrical, 5, 2), "");
 

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "cli/json_values.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace velquor {
+namespace {
+
+std::string text(const char* field, std::size_t capacity) { return std::string(field, strnlen(field, capacity)); }
+
+}  // namespace
+
+nlohmann::json floatJson(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::stod(std::string(buffer, result.ptr));
+}
+
+nlohmann::json wireRecordJson(const WireRecord& w) {
+  return {{"gage_std", w.gage_std},
+          {"std_name", text(w.std_name, sizeof w.std_name)},
+          {"area_cmil", floatJson(w.area_cmil)},
+          {"dia_bare", floatJson(w.dia_bare)},
+          {"dia_nom", floatJson(w.dia_nom)},
+          {"dia_max", floatJson(w.dia_max)},
+          {"build", floatJson(w.build)},
+          {"gage", floatJson(w.gage)},
+          {"ohm_per_ft", floatJson(w.ohm_per_ft)},
+          {"lb_per_ft", floatJson(w.lb_per_ft)}};
+}
+
+nlohmann::json designRowJson(const DesignRow& r) {
+  return {{"catalogKind", r.catalogKind},
+          {"partNumber", text(r.partNumber, sizeof r.partNumber)},
+          {"materialName", text(r.materialName, sizeof r.materialName)},
+          {"shape", r.shape},
+          {"ac", floatJson(r.ac)},
+          {"al", floatJson(r.al)},
+          {"turns", floatJson(r.turns)},
+          {"stackedCores", floatJson(r.stackedCores)},
+          {"strands", r.strands},
+          {"wire", wireRecordJson(r.wire)},
+          {"rdc", floatJson(r.rdc)},
+          {"rac", floatJson(r.rac)},
+          {"inductance", floatJson(r.inductance)},
+          {"hdc", floatJson(r.hdc)},
+          {"bac", floatJson(r.bac)},
+          {"percentPerm", floatJson(r.percentPerm)},
+          {"permeability", floatJson(r.permeability)},
+          {"rippleCurrent", floatJson(r.rippleCurrent)},
+          {"currentScale", floatJson(r.currentScale)},
+          {"pfcVoltageRatio", floatJson(r.pfcVoltageRatio)},
+          {"frequency", floatJson(r.frequency)},
+          {"lineFrequency", floatJson(r.lineFrequency)},
+          {"coreLoss", floatJson(r.coreLoss)},
+          {"copperLoss", floatJson(r.copperLoss)},
+          {"tempRise", floatJson(r.tempRise)},
+          {"meanTurnLength", floatJson(r.meanTurnLength)},
+          {"build", floatJson(r.build)},
+          {"woundId", floatJson(r.woundId)},
+          {"woundOd", floatJson(r.woundOd)},
+          {"woundHeight", floatJson(r.woundHeight)},
+          {"wireLength", floatJson(r.wireLength)},
+          {"surfaceArea", floatJson(r.surfaceArea)},
+          {"coreVolume", floatJson(r.coreVolume)}};
+}
+
+}  // namespace velquor

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+#include "design/select_wire.h"
+
+#include <cmath>
+
+#include "catalog/core_catalog.h"
+#include "design/design_params.h"
+#include "toolkit/message_service.h"
+#include "util/cformat.h"
+#include "wire/ac_resistance.h"
+#include "wire/winding.h"
+#include "wire/wire_table.h"
+
+namespace velquor {
+namespace {
+
+constexpr float kWireLookupTemperature = 20.0f;  // °C: selection compares sizes, not hot resistance
+constexpr float kDefaultFill = 0.78f;            // window fill of shapes without a fill parameter
+constexpr int kFitPasses = 50;
+// The fill loop shrinks the target area by 10 % a pass until a wire fits or
+// none is left; 400 passes reach below any table's smallest wire from any
+// finite start, so the cap only guards against a non-finite area.
+constexpr int kFillPassesCap = 400;
+// Skin depth of copper, 7.1 cm at 1 Hz, in inches: δ = 2.795 / √f.
+constexpr double kSkinDepthAtOneHertz = 2.795275590551181;
+constexpr double kSkinDepthRatioLimit = 3.0;
+
+bool toroidalShape(ShapeCode shape) { return shape == kShapeToroid || shape == 3; }
+
+// The largest wire of which turns × strands fit side by side around the
+// inside of the toroid's hole, with 0.02 inch clearance.
+double singleLayerDiameter(float turns, int strands, float insideDiameter) {
+  const double s = std::sin(3.14159 / turns / strands);
+  return s * (insideDiameter - 0.02) / (s + 1.0);
+}
+
+}  // namespace
+
+int select_wire(const DesignDG& /*session*/, ApplicationType application, DesignRow& row, float Irms, float Ta,
+                float Rs, ShapeCode shape, WindingType windg, CoreCatalog* catalog, const CoreRecord& core,
+                BobbinRecord& bobbin, const WireSelectionContext& context) {
+  MessageService& messages = context.messages;
+  const DesignParams& params = context.params;
+  WireRecord& wire = row.wire;
+  const int standard = wire.gage_std;
+  const double windowCmil = static_cast<double>(core.Aw) * 1000.0;
+
+  // 1. A toroid without a window or dimensions: say so, and size it anyway.
+  if (shape == kShapeToroid && core.Aw * core.ID * core.OD * core.Ht < 0.001f) {
+    messages.show("SELECT WIRE CORE DIMENSION ERROR: ",
+                  cformat("Core %s Missing Dimension: Aw = %4.0f kcm, ID = %4.3f, oD = %4.3f, Ht = %4.3f",
+                          core.partNumber, windowCmil, static_cast<double>(core.ID),
+                          static_cast<double>(core.OD), static_cast<double>(core.Ht)));
+  }
+  // 2. Turns.
+  if (!(row.turns >= 0.5f)) {
+    messages.show("ERROR: in select_wire, invalid number of turns",
+                  cformat("Application:%2d, CORE: %s,  turns:%6.0f, Window: %3.1f", application, core.partNumber,
+                          static_cast<double>(row.turns), windowCmil));
+    return kWireTurnsInvalid;
+  }
+  // 3. The bobbin of an E-core.
+  if (shape == kShapeECore) {
+    const int lines = catalog != nullptr ? catalog->get_Bobbin_data(&bobbin, core.partNumber, row.stackedCores) : 0;
+    if (lines < 1) {
+      messages.show("get_Bobbin_data ", cformat("lines remaining %d, Winding Width %4.2f", lines,
+                                                static_cast<double>(bobbin.windingLength)));
+    }
+  }
+  // 4. At least one turn.
+  if (row.turns < 1.0f) row.turns = 1.0f;
+  const float N = row.turns;
+  const int strands = row.strands;
+
+  // 5. The first wire: by the fill area of a full window, or by the diameter of one layer.
+  double targetArea = 0;
+  if (windg == kWindingFullWindow) {
+    const double fill = toroidalShape(shape) ? params.value(application, kParamWindowFill) / 100.0 : kDefaultFill;
+    targetArea = fill * windowCmil / N / strands;
+    if (get_wire_data(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) == 0)
+      return kWireNoFillArea;
+  } else {
+    const double diameter = toroidalShape(shape) ? singleLayerDiameter(N, strands, core.ID)
+                                                 : bobbin.windingLength / (static_cast<double>(strands) * N + 1.0);
+    if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(diameter), kWireLookupTemperature) == 0)
+      return kWireNoDiameter;
+    targetArea = wire.area_cmil;
+  }
+
+  // 6. The copper the current needs.
+  const double requiredArea = static_cast<double>(params.circularMilsPerAmpere(application)) * Irms;
+
+  // 7. Fill loop: shrink the wire until the turns fit the winding space of the window.
+  for (int pass = 0;; ++pass) {
+    if (pass >= kFillPassesCap ||
+        get_wire_data(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) == 0)
+      return kWireNoFillLoop;
+    if (strands * static_cast<double>(wire.area_cmil) < requiredArea && requiredArea > 1.0)
+      return kWireTooLittleCopper;
+    const double copper = static_cast<double>(wire.area_cmil) * N;
+    const double spaceFactor = 0.83 * copper > 0.218 * windowCmil ? 0.218 * windowCmil / (copper * strands) : 0.83;
+    if (toroidalShape(shape) && windowCmil * spaceFactor < copper) {
+      targetArea *= 0.9;
+      continue;
+    }
+    break;
+  }
+
+  // 8. Fit loop: wind it; an E-core winding must fit the bobbin's build.
+  const float leadLength = params.leadLength(application);
+  const int wholeTurns = static_cast<int>(N);
+  float Rdc = 0;
+  bool fits = false;
+  for (int pass = 0; pass < kFitPasses; ++pass) {
+    Rdc = calc_winding(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
+    if (toroidalShape(shape) || (shape == kShapeECore && bobbin.build - wire.dia_nom >= row.build)) {
+      fits = true;
+      break;
+    }
+    if (get_wire_data(wire, standard, kWireByFit, 0.9f * wire.dia_nom, kWireLookupTemperature) == 0)
+      return kWireDoesNotFit;
+  }
+  if (!fits) {
+    messages.show("Exiting select_wire", "Unable to adjust wire to fit Window. ");
+    return kWireDoesNotFit;
+  }
+  row.rdc = Rdc;
+
+  // 9. The resistance limit; 0 is none.
+  if (Rdc > Rs && Rs > 0) return kWireResistanceTooHigh;
+
+  // 10. Resonant inductors: strands of wire no thicker than three skin depths.
+  float Fr = 1.0f;
+  if (application == kAppResonant) {
+    if (row.frequency == 0.0f) {
+      messages.show("ERROR from select_wire", "Error: Peak Current, Voltage, or frequency Not Specified");
+      return kWireNoFrequency;
+    }
+    const double skinDepth = kSkinDepthAtOneHertz / std::sqrt(1000.0 * row.frequency);
+    if (wire.dia_bare / skinDepth > kSkinDepthRatioLimit) {
+      const float previousDiameter = wire.dia_nom;
+      if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(kSkinDepthRatioLimit * skinDepth),
+                        kWireLookupTemperature) == 0)
+        return kWireNoDiameter;
+      row.strands = static_cast<int>(std::floor(previousDiameter / wire.dia_nom));
+      if (row.strands < 1) row.strands = 1;
+      Rdc = calc_winding(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
+      row.rdc = Rdc;
+    }
+    Fr = calc_ac_res_Fr(wire, N, row.strands, core.ID, core.OD, core.permeability, 1000.0f * row.frequency, 0);
+  }
+
+  // 11. The resistance the copper loss uses.
+  row.rac = Fr * Rdc;
+  return kWireChosen;
+}
+
+int select_wire_alternative(const DesignDG& /*session*/, ApplicationType application, DesignRow& row,
+                            float /*Irms*/, float Ta, float /*Rs*/, ShapeCode shape, WindingType windg, int factor,
+                            float diameter, const CoreRecord& core, const WireSelectionContext& context) {
+  WireRecord& wire = row.wire;
+  const int standard = wire.gage_std;
+  const double windowCmil = static_cast<double>(core.Aw) * 1000.0;
+  const float N = row.turns;
+  const int strands = row.strands;
+  if (!(N > 0.0f) || strands < 1) return kWireNoFillArea;
+  if (windg == 3) {
+    const double x = core.ID != 0.0f ? diameter / core.ID : 0.0;
+    const double area = 4.0 * (x - x * x) * windowCmil / N / strands;
+    if (get_wire_data(wire, standard, kWireByArea, static_cast<float>(area), kWireLookupTemperature) == 0)
+      return kWireNoFillArea;
+  } else if (windg == 2) {
+    const double d = toroidalShape(shape) ? singleLayerDiameter(N, strands, core.ID) : 0.0;
+    if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(factor * d), kWireLookupTemperature) == 0)
+      return kWireNoDiameter;
+  }
+  const BobbinRecord noBobbin{};
+  const float Rdc = calc_winding(row, core, static_cast<int>(N), standard, wire.gage,
+                                 context.params.leadLength(application), Ta, windg, noBobbin);
+  row.rdc = Rdc;
+  row.rac = Rdc;
+  return kWireChosen;
+}
+
+}  // namespace velquor

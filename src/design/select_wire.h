@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Wire selection for one candidate core: the largest gauge-table wire that
+// fills the window to the allowed fill (or lies in one layer), carries the
+// current at the required circular mils per ampere and fits; then the DC
+// resistance and, for resonant inductors, the skin-effect strands and the AC
+// resistance factor.
+#pragma once
+
+#include "catalog/core_record.h"
+#include "design/application.h"
+#include "design/design_session.h"
+#include "display/design_row.h"
+
+namespace velquor {
+
+class CoreCatalog;
+class MessageService;
+struct DesignParams;
+
+// Results of select_wire; the search ends on kWireTurnsInvalid and
+// kWireNoFrequency and rejects the core on every other negative value.
+inline constexpr int kWireChosen = 1;
+inline constexpr int kWireTurnsInvalid = 0;
+inline constexpr int kWireNoFillArea = -1;
+inline constexpr int kWireNoDiameter = -2;
+inline constexpr int kWireNoFillLoop = -4;
+inline constexpr int kWireTooLittleCopper = -8;
+inline constexpr int kWireDoesNotFit = -16;
+inline constexpr int kWireResistanceTooHigh = -32;
+inline constexpr int kWireNoFrequency = -64;
+
+// What wire selection reads beside the session: the design limits of the
+// application and where it reports.
+struct WireSelectionContext {
+  const DesignParams& params;
+  MessageService& messages;
+};
+
+// Chooses the wire of `row` (its wire record's gage_std preset, its turns,
+// strands, stackedCores and frequency set) for rms current `Irms`. Writes the
+// row's wire, winding geometry, rdc and rac (and strands for resonant
+// designs). `bobbin` is filled from the catalog for E-cores.
+int select_wire(const DesignDG& session, ApplicationType application, DesignRow& row, float Irms, float Ta,
+                float Rs, ShapeCode shape, WindingType windg, CoreCatalog* catalog, const CoreRecord& core,
+                BobbinRecord& bobbin, const WireSelectionContext& context);
+
+// The simpler sizing of winding types 2 and 3: by a wall-thickness area rule
+// (3) or by the single-layer diameter times `factor` (2). `Irms` and `Rs` are
+// not used.
+int select_wire_alternative(const DesignDG& session, ApplicationType application, DesignRow& row, float Irms,
+                            float Ta, float Rs, ShapeCode shape, WindingType windg, int factor, float diameter,
+                            const CoreRecord& core, const WireSelectionContext& context);
+
+}  // namespace velquor

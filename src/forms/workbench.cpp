@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#include "forms/workbench.h"
+
+namespace velquor {
+
+Workbench::Workbench(MessageService& messageService)
+    : messages(messageService),
+      material(messageService),
+      materials(material),
+      catalog(material, materials, messageService),
+      search(messageService, params, table),
+      requirements(messageService, params, table) {
+  // The OK action of the requirements form runs the design on this bench.
+  requirements.setDesignStarter([this](DesignDG& session) {
+    if (session.catalog != nullptr) session.catalog->buildCoreList(session.shape);
+    lastSearch = search.designSearch(session, session.application, session.shape, session.stack, session.windg,
+                                     session.strands);
+  });
+  requirements.setMaterialSelectionHooks([this](ShapeCode shape) { materials.shape = shape; }, nullptr);
+}
+
+}  // namespace velquor
