@@ -1,0 +1,374 @@
+// SPDX-License-Identifier: MIT
+#include "design/select_core.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "catalog/core_catalog.h"
+#include "materials/core_material.h"
+#include "toolkit/message_service.h"
+#include "util/cformat.h"
+
+namespace velquor {
+
+namespace {
+
+// 0.4·π: H in oersteds = 1.256636·N·I / le with le in cm.
+constexpr double kOerstedFactor = 1.256636;
+
+// The powder families of the material model, whose AC limits it knows.
+constexpr std::string_view kPowderFamilies[] = {"QA", "QB", "QC", "QD", "QE"};
+// Iron-powder mixes whose AC permeability hardly moves with flux, so their
+// turns come straight from AL. Neither this catalog nor its material model
+// carries them.
+constexpr std::string_view kIronPowderMixes[] = {"FE-2", "FE-8", "FE-18", "FE-26"};
+
+template <std::size_t Count>
+bool isOneOf(std::string_view family, const std::string_view (&list)[Count]) {
+  return std::find(std::begin(list), std::end(list), family) != std::end(list);
+}
+
+std::string_view familyOf(const CoreRecord& core) {
+  return {core.family, strnlen(core.family, sizeof core.family)};
+}
+
+// The grade the material operations take: the core's permeability truncated.
+// A value no int can hold is no grade at all.
+int gradeOf(const CoreRecord& core) {
+  const float grade = core.permeability;
+  if (!(grade > static_cast<float>(INT_MIN) && grade < static_cast<float>(INT_MAX))) return 0;
+  return static_cast<int>(grade);
+}
+
+// Whole turns for L millihenries on a core of AL nH/turn² that keeps
+// `percent` of its permeability: N² · AL · percent/100 = L · 1e6.
+double turnsFor(double L, double AL, double percent) {
+  return std::floor(std::sqrt(L / AL / (percent * 0.01)) * 1000.0 + 0.5);
+}
+
+// Stacked cores share one winding: area, AL and volume grow with the count,
+// and each turn runs round the extra height (E-cores: depth) of the stack.
+void scaleForStack(CoreRecord& core, ShapeCode shape, float stack) {
+  const float extra = stack - 1.0f;
+  if (shape == kShapeECore) {
+    core.MLT += 2.0f * core.eDepth * extra / 12.0f;  // inches of depth → feet of turn
+    core.eDepth *= stack;
+  } else {
+    core.MLT += 2.0f * core.Ht * extra / 12.0f;
+  }
+  core.Ae *= stack;
+  core.AL *= stack;
+  core.Ht *= stack;
+  core.volume *= stack;
+}
+
+// The DC bias point of a core wound for L millihenries at its own, unbiased
+// permeability and carrying I amperes. With the turns N² = L·1e6 / (AL·P/100)
+// the bias is H = 0.4π·N·I / le, so H² · P(H) / 100 = K with
+// K = (0.4π·I / le)² · L·1e6 / AL. A damped Newton iteration on H solves it.
+// Returns the percent permeability at that point (at most 100); -1 when the
+// material gives no usable start or the core keeps less than MinPct; -2 when
+// H leaves 0..Hmax or does not settle.
+float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, float I, float MinPct) {
+  if (material == nullptr) return 0;
+  const std::string_view family = familyOf(core);
+  const int grade = gradeOf(core);
+  const double ampereTurnsToH = kOerstedFactor * I / core.le;
+  const double K = ampereTurnsToH * ampereTurnsToH * L * 1e6 / core.AL;
+
+  const double Hmax = material->maxDCBias(family, core.permeability);
+  double H = material->startDCBias(family, core.permeability);
+  double step = material->dcBiasDamping(family, core.permeability);
+  if (std::fabs(Hmax * H * step) < 1e-16) return -1;
+
+  double delta = 10;
+  double W = 100;  // percent permeability at H, never above 100
+  for (int i = 0; std::fabs(delta) * 100.0 > H; ++i) {
+    if (i >= kBiasIterationLimit) return -2;
+    // At or below one oersted the powder keeps its initial permeability.
+    double Pdc = 100;
+    double slope = 0;
+    if (H > 1) {
+      float materialSlope = 0;
+      Pdc = material->pctPermDC(core.shape, family, grade, materialSlope, static_cast<float>(H));
+      slope = materialSlope;
+    }
+    W = Pdc < 100 ? Pdc : 100;
+    // Newton step on g(H) = H²·W/100 − K: g′ = H·C, so the step is (K/H − H·W/100) / C.
+    const double C = H * slope * 0.01 + 2.0 * W * 0.01;
+    delta = C > 1e-18 ? (K / H - H * W * 0.01) / C : 0.01;
+    // A step that keeps overshooting is halved every hundred passes.
+    if (i > 100) step = std::pow(2.0, -static_cast<double>(i / 100));
+    H += delta * step;
+    // Also catches a NaN requirement, which would otherwise end the loop at once.
+    if (!(H >= 0 && H <= Hmax)) return -2;
+  }
+  if (W < MinPct) return -1;
+  return static_cast<float>(std::min(W, 100.0));
+}
+
+// The two-point swing solution: the full-load point (L1 at I1) fixes the
+// turns and the bias H; the light-load point (L2 at I2) must then be met at
+// H·I2/I1. Returns the percent permeability at full load, or -1.
+float swingSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG& s, MessageService& messages) {
+  if (s.L1 > s.L2 || s.I1 < s.I2 || s.I1 == 0) return -1;
+  if (material == nullptr) return -1;
+  const std::string_view family = familyOf(core);
+  const int grade = gradeOf(core);
+  const double AL = core.AL;
+  const double le = core.le;
+
+  // Start from the bias at which the permeability has fallen to about the
+  // swing ratio, on a power-law picture P/100 = (H/Hs)^x.
+  const double r = static_cast<double>(s.L1) / s.L2 * 0.8;
+  double P0 = 0;
+  double Hs = 0;
+  double x = 0;
+  if (core.shape != 3) {
+    P0 = r > 0.2 ? 100.0 * r : 20.0;
+    Hs = 40;
+    x = -0.75;
+  } else {
+    P0 = (r > 0.02 && r < 0.12) ? 100.0 * r : (r > 0.12 ? 12.0 : 2.0);
+    Hs = 0.053;
+    x = -0.45;
+  }
+  double H = std::pow(0.01 * P0, 1.0 / x) * Hs;
+
+  // Full-load bias: H² · P(H) / 100 = (0.4π·I1/le)² · L1·1e6/AL, damped by 0.7.
+  const double fullLoad = std::pow(kOerstedFactor * s.I1 / le, 2.0) * (s.L1 * 1e6 / AL);
+  double delta = 10;
+  for (int pass = 0; std::fabs(delta) * 100.0 > H; ++pass) {
+    if (pass >= kBiasIterationLimit) return -1;
+    float slope = 0;
+    const double P = material->pctPermDC(core.shape, family, grade, slope, static_cast<float>(H));
+    const double denominator = H * slope + 2.0 * P;
+    if (H == 0 || denominator == 0) {
+      messages.show("ERROR ", cformat("L1 = %4.3f, L2 = %4.3f, I1 = %4.3f, I2 = %4.3f \n percent_2= = %4.3f, x= = "
+                                      "-0.75, H2 = %4.3f, pctmudot = %7.3f, PercentPerm = %3.1f",
+                                      static_cast<double>(s.L1), static_cast<double>(s.L2),
+                                      static_cast<double>(s.I1), static_cast<double>(s.I2), P, H,
+                                      static_cast<double>(slope), P));
+      return -1;
+    }
+    delta = (fullLoad / H - H * P * 0.01) * 100.0 / denominator;
+    H += 0.7 * delta;
+    if (H < 0 || H > 400) break;
+  }
+  // Written to reject a NaN bias as well.
+  if (!(H > 0 && H < 150)) return -1;
+
+  float slope = 0;
+  double H2 = H * s.I2 / s.I1;
+  double P2 = material->pctPermDC(core.shape, family, grade, slope, static_cast<float>(H2));
+  double P1 = material->pctPermDC(core.shape, family, grade, slope, static_cast<float>(H));
+
+  bool success = false;
+  if (s.application == kAppCtrlSwing) {
+    // The permeability must not fall faster than the inductance may.
+    success = P1 * s.L2 >= P2 * s.L1;
+  } else if (P1 * s.L2 <= P2 * s.L1) {
+    success = true;
+  } else {
+    // Solve the light-load point on its own, then carry its turns to full load.
+    const double lightLoad = std::pow(kOerstedFactor * s.I2 / le, 2.0) * (s.L2 * 1e6 / AL);
+    delta = 10;
+    for (int pass = 0; H2 > 0.1 && std::fabs(delta) * 100.0 > H2; ++pass) {
+      if (pass >= kBiasIterationLimit) return -1;
+      P2 = material->pctPermDC(core.shape, family, grade, slope, static_cast<float>(H2));
+      delta = (lightLoad / H2 - H2 * P2 * 0.01) * 100.0 / (H2 * slope + 2.0 * P2);
+      H2 += 0.3 * delta;
+    }
+    if (s.I2 > 0) {
+      H = H2 * s.I1 / s.I2;
+      P1 = material->pctPermDC(core.shape, family, grade, slope, static_cast<float>(H));
+    }
+    success = H < 150;
+  }
+  return success ? static_cast<float>(P1) : -1.0f;
+}
+
+// Percent AC permeability (first) and its slope per gauss (second) as
+// fractions, at the peak flux the core reaches when it would run at `Bac` at
+// its initial permeability; false when the material has no data.
+bool acPermeabilityAt(CoreMaterial& material, const CoreRecord& core, double Bac, double& fraction,
+                      double& slope) {
+  const PctPermPair* pair =
+      calc_pct_perm_ac(static_cast<float>(Bac), core.shape, familyOf(core), gradeOf(core), material);
+  if (pair == nullptr) return false;
+  fraction = 0.01 * pair->percent;
+  slope = 0.01 * pair->slope;
+  return true;
+}
+
+// The powerline inductor: two AC operating points (L1 at I1rms, L2 at
+// I2rms). Sets the turns N and returns the AC permeability fraction at the
+// first point, or 0 when the core saturates or misses an inductance.
+// Flux at full permeability: B = 0.1·N·Ipeak·AL / Ae gauss.
+double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG& s, float& turnsOut) {
+  if (material == nullptr) return 0;
+  const std::string_view family = familyOf(core);
+  const double AL = core.AL;
+  const double Ae = core.Ae;
+  const double I1 = s.I1rms;
+  const double I2 = s.I2rms;
+  const double S1 = std::sqrt(2.0) * I1;  // peak currents
+  const double S2 = std::sqrt(2.0) * I2;
+  // One point may be left open; it then takes the other's inductance.
+  double L1 = s.L1;
+  double L2 = s.L2;
+  if (L1 * L2 == 0) {
+    if (L1 > 0) {
+      L2 = L1;
+    } else {
+      L1 = L2;
+    }
+  }
+
+  // First flux estimate at full permeability from the point with the larger √L·I.
+  double Bcur = std::sqrt(L1) * I1 <= std::sqrt(L2) * I2 ? std::sqrt(AL * L2) * (100.0 / Ae) * I2
+                                                          : std::sqrt(AL * L1) * (100.0 / Ae) * I1;
+  double Blim = 10000;
+  double F = 1;  // AC permeability factor of the family
+  if (isOneOf(family, kPowderFamilies)) {
+    float limit = 0;
+    float factor = static_cast<float>(F);
+    Blim = 1.2 * material->acFluxLimit(family, core.permeability, limit, factor);
+    F = factor;
+  }
+  if (!(Bcur <= Blim)) return 0;
+
+  if (family == "QA") {
+    // Its permeability barely depends on flux below the limit: one look-up.
+    const double N = std::floor(std::sqrt(L1 / (AL * F)) * 1000.0 + 0.5);
+    turnsOut = static_cast<float>(N);
+    const double B = 0.1 * (std::sqrt(2.0) * N * std::max(I1, I2) * AL) / Ae;
+    double fraction = 0;
+    double slope = 0;
+    return acPermeabilityAt(*material, core, B, fraction, slope) ? fraction : 0;
+  }
+  if (isOneOf(family, kIronPowderMixes)) {
+    turnsOut = static_cast<float>(std::floor(std::sqrt(L1 / AL) * 1000.0 + 0.5));
+    return 1;
+  }
+
+  // The permeability rises with flux, so fewer turns may do: iterate on N,
+  // shrinking it while both inductances are still met and the flux stays
+  // below the limit.
+  double N = std::sqrt(L1 / AL) * 1000.0 + 0.5;
+  const double B0 = L1 * I1 / (N * Ae) * 1e5;
+  if (B0 > Blim) N = L1 * I1 / (Blim * Ae) * 1e5;
+  double r = 0;
+  double p1 = 0;
+  double d1 = 0;
+  double p2 = 0;
+  double d2 = 0;
+  for (int pass = 0; Bcur < 2.0 * Blim && std::fabs((1.0 - r) * N) > 0.5 && pass < 20; ++pass) {
+    const double B1 = 0.1 * (N * S1 * AL) / Ae;
+    const double B2 = 0.1 * (N * S2 * AL) / Ae;
+    if (!acPermeabilityAt(*material, core, B1, p1, d1)) return 0;
+    if (!acPermeabilityAt(*material, core, B2, p2, d2)) return 0;
+    const double Q = I1 * I1 * p1 * d1 + I2 * I2 * p2 * d2;
+    Bcur = 0.1 * (N * S1 * p1 * AL) / Ae;
+
+    if (Q >= 0 || Bcur >= 1.2 * Blim) {
+      r = 0.9;
+    } else {
+      const double Nx = (-40.0 * Ae / AL) / (I1 * d1 + I2 * d2);
+      if (Nx > 2.0 * N) {
+        r = 1.1;
+      } else if (Nx <= 0 || Bcur >= Blim) {
+        r = 0.9;
+      } else {
+        r = std::sqrt(Nx / N);
+      }
+    }
+    const double L1x = (r * N) * (r * N) * AL * p1 * 1e-6;  // mH
+    const double L2x = (r * N) * (r * N) * AL * p2 * 1e-6;
+    if (L1x < L1 || L2x < L2) break;
+    N = r * N;
+    Bcur = 0.1 * (N * S1 * p1 * AL) / Ae;
+  }
+  const double L1x = N * N * AL * p1 * 1e-6;
+  const double L2x = N * N * AL * p2 * 1e-6;
+  // Written to reject NaN turns or flux as well.
+  if (!(L1x >= L1 && L2x >= L2 && Bcur <= 1.25 * Blim)) return 0;
+  turnsOut = static_cast<float>(std::floor(N + 0.5));
+  return p1;
+}
+
+// The resonant inductor runs at full permeability; the core qualifies when
+// the peak flux of the turns it needs, B = √(AL·L1)·0.1·Ipk / Ae, stays below
+// 10 kG.
+float resonantPercent(const CoreRecord& core, const DesignDG& s) {
+  const double B = std::sqrt(static_cast<double>(core.AL) * s.L1) * 0.1 * s.Ipk / core.Ae;
+  return B < 10000 ? 100.0f : 0.0f;
+}
+
+}  // namespace
+
+int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPct, float& N, float& P) {
+  if (firstCall) {
+    index_ = 0;
+    catStatus_ = 2;
+  }
+  bool found = false;
+  float turns = 0;
+  float percent = 0;
+  while (catStatus_ > 1 && !found) {
+    catStatus_ =
+        session.catalog != nullptr ? session.catalog->getListedCore(session.core, index_, session.shape) : -1;
+    ++index_;
+    if (catStatus_ < 0) break;
+
+    // A stack count beyond 100 or below 0 (or not a number) designs no
+    // core; every candidate passed over this way adds 0.001 to the count.
+    const float stack = session.stack;
+    if (!(std::fabs(stack) <= 100) || stack < 0) {
+      session.stack += 0.001f;
+      continue;
+    }
+    if (stack - 1.0f > 0.001f) scaleForStack(session.core, session.shape, stack);
+
+    CoreMaterial* material = session.catalog->catalogMaterial(session.core);
+    if (material == nullptr) material = session.defaultMaterial;
+
+    turns = 0;
+    switch (session.application) {
+      case kAppDcBiased:
+      case kAppPfcBoost:
+        percent = dcBiasSolution(material, session.core, session.L1, session.I1, MinPct);
+        break;
+      case kAppCtrlSwing:
+      case kAppWideSwing:
+        percent = swingSolution(material, session.core, session, messages_);
+        break;
+      case kAppAcInductor:
+        percent = static_cast<float>(acSolution(material, session.core, session, turns) * 100.0);
+        if (percent < MinPct) percent = 0;
+        break;
+      case kAppResonant:
+        percent = resonantPercent(session.core, session);
+        break;
+      default:
+        messages_.show("<< Error in Select_Core >>", "Application Not Identified");
+        return -256;
+    }
+    if (!(percent > 0)) continue;
+    if (session.application != kAppAcInductor) {
+      turns = static_cast<float>(turnsFor(session.L1, session.core.AL, percent));
+    }
+    // A core without AL or area would give endless turns; it is no candidate.
+    found = std::isfinite(turns) && std::isfinite(percent);
+  }
+
+  if (!found) return firstCall ? -2 : 0;
+  N = turns;
+  P = percent;
+  return session.application == kAppAcInductor ? 1 : catStatus_ + 1;
+}
+
+}  // namespace velquor

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// Core pre-selection, the first filter of the design search: it steps the
+// catalog's candidate list until a core can give the required inductance
+// under the application's current, scales that core for stacking, and gives
+// its turns and its percent permeability at the operating point.
+#pragma once
+
+#include "design/design_session.h"
+
+namespace velquor {
+
+class MessageService;
+
+// Passes after which a bias-point iteration that has no limit of its own is
+// taken as diverged and the core is rejected; a sound core settles in a few
+// dozen.
+inline constexpr int kBiasIterationLimit = 10000;
+
+class CorePreselection {
+ public:
+  explicit CorePreselection(MessageService& messages) : messages_(messages) {}
+
+  // Advances through the candidate list of session.shape from where the
+  // previous call stopped (from the first entry when `firstCall`). On success
+  // session.core holds the found core scaled for session.stack, N its turns
+  // (a whole number) and P its percent permeability at the operating point;
+  // N and P are written only then. Returns:
+  //   list entries left + 1 (at least 2) when a core was found, or 1 for
+  //   "ACINDUCTOR";
+  //   -2 when a first call finds no qualifying core in the whole list;
+  //   0 when a later call finds no further core (at once after the call that
+  //   used the last entry);
+  //   -256 for an application above 5, after telling the user.
+  // MinPct is the lowest percent permeability under bias a core may keep.
+  int Select_Core(DesignDG& session, bool firstCall, float MinPct, float& N, float& P);
+
+  // The list position of the next candidate; for inspection.
+  int nextIndex() const { return index_; }
+
+ private:
+  MessageService& messages_;
+  int index_ = 0;      // next candidate-list entry
+  int catStatus_ = 2;  // last result of getListedCore: entries left from the last one read
+};
+
+}  // namespace velquor
