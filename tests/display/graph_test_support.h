@@ -2,6 +2,7 @@
 // Reading a recorded graph back as pen strokes and texts.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ struct Stroke {
   int penWidth = 1;
   bool operator==(const Stroke&) const = default;
 };
+
+inline std::ostream& operator<<(std::ostream& os, const Pixel& p) { return os << "(" << p.x << "," << p.y << ")"; }
+
+inline std::ostream& operator<<(std::ostream& os, const Stroke& s) {
+  os << "{rgb " << int(s.color.red) << "/" << int(s.color.green) << "/" << int(s.color.blue) << " w" << s.penWidth
+     << ":";
+  for (const Pixel& p : s.points) os << " " << p;
+  return os << "}";
+}
 
 inline std::vector<Stroke> strokes(const RecordingCanvas& canvas) {
   std::vector<Stroke> out;
