@@ -88,6 +88,10 @@ TEST(AcResistance, ToroidReferenceCases) {
           << c.source << " diagnostic " << diagnostic;
     }
   }
+  // Two turns: Pitch/Dia 15.7 inside and 40.8 outside, both taken as 5 (K1
+  // 0.44, table C row 0.4 column 1: 0.9550), also as the divisor.
+  WireRecord wire = awg(30);
+  EXPECT_NEAR(calc_ac_res_Fr(wire, 2, 1, 0.1f, 0.26f, 60, 100000, 0), 1.0068929224, 2e-6);
 }
 
 TEST(AcResistance, DesignRowEntryUsesTheRowsWinding) {

@@ -24,7 +24,7 @@ TEST(TemperatureRise, GuardsOfTheTwoCallers) {
     bool analysis;  // the analysis computes it
   } cases[] = {
       {"0.05 mW on 60 cm2 is at most 0.001 x SA", 0.03f, 0.02f, 60, false, true},
-      {"0.06 mW on 60 cm2 is not above", 0.06f, 0, 60, false, true},
+      {"0.064 mW on 64 cm2 is exactly 0.001 x SA", 0.064f, 0, 64, false, true},
       {"0.07 mW on 60 cm2", 0.05f, 0.02f, 60, true, true},
       {"no loss", 0, 0, 60, false, false},
       {"negative loss", -1, 0, 60, false, false},

@@ -64,6 +64,8 @@ const ToroidCase kToroids[] = {
     {"full window, small hole", toroid(1, 0.1f, 0.4f, 10), 120, 0, 0.05, 0, 1.0678},
     // 10 turns fill 4.9 % of the window: at least one wire all round.
     {"sparse", toroid(1, 0.5f, 0.4f, 250), 10, 0, 0.0339, 0.4322, 1.0678},
+    // 60 turns: 0.218 x W / Cu = 0.887, held at 0.83; fill 0.2961.
+    {"space factor at its limit", toroid(1, 0.5f, 0.4f, 250), 60, 0, 0.0402526, 0.4194948, 1.0678},
     // 80 turns: t = 0.6653, fill 0.4925; the hole shrinks to sqrt(1 - fill) x ID.
     {"fill rule inside", toroid(1, 0.5f, 0.4f, 250), 80, 0, 0.0719098, 0.3561804, 1.0678},
     // 100 turns: the copper outside exceeds one layer too.
