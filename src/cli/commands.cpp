@@ -4,6 +4,8 @@
 namespace velquor {
 
 void installVersionCommand(CLI::App& app, CommandContext& context);
+void installCoreCommand(CLI::App& app, CommandContext& context);
+void installListCommand(CLI::App& app, CommandContext& context);
 void installDesignCommand(CLI::App& app, CommandContext& context);
 void installWireCommand(CLI::App& app, CommandContext& context);
 void installMaterialCommand(CLI::App& app, CommandContext& context);
@@ -12,6 +14,8 @@ const std::vector<CommandInstaller>& commandInstallers() {
   // One line per command; `velquor --help` lists them in this order.
   static const std::vector<CommandInstaller> installers = {
       &installVersionCommand,
+      &installCoreCommand,
+      &installListCommand,
       &installDesignCommand,
       &installWireCommand,
       &installMaterialCommand,

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include <benchmark/benchmark.h>
+
+#include "catalog/zelkor_catalog.h"
+#include "materials/material_set.h"
+#include "materials/zelkor_material.h"
+#include "toolkit/message_service.h"
+
+namespace {
+
+struct Catalog {
+  velquor::RecordingMessageService messages;
+  velquor::ZelkorMaterial material{messages};
+  velquor::MaterialSet selection{material};
+  velquor::ZelkorCatalog catalog{material, selection, messages};
+};
+
+// The toroid candidate list with every family and grade selected.
+void BM_BuildToroidList(benchmark::State& state) {
+  Catalog c;
+  for (auto _ : state) benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::kShapeToroid));
+}
+BENCHMARK(BM_BuildToroidList)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildECoreList(benchmark::State& state) {
+  Catalog c;
+  for (auto _ : state) benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::kShapeECore));
+}
+BENCHMARK(BM_BuildECoreList)->Unit(benchmark::kMicrosecond);
+
+// The last filled row of "QA", the largest family table: the longest walk.
+void BM_GetCoreDataLastRow(benchmark::State& state) {
+  Catalog c;
+  velquor::CoreRecord core;
+  for (auto _ : state) benchmark::DoNotOptimize(c.catalog.get_core_data(core, "QA-601147-8"));
+}
+BENCHMARK(BM_GetCoreDataLastRow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// `velquor core PART`: the catalog record of one core.
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "catalog/zelkor_catalog.h"
+#include "cli/cli.h"
+#include "cli/command.h"
+#include "materials/material_set.h"
+#include "materials/zelkor_material.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+struct CoreOptions {
+  std::string partNumber;
+  std::string format = "text";
+};
+
+// The shortest text that reads back as the same float.
+std::string floatText(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+nlohmann::json floatValue(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  return std::stod(floatText(value));
+}
+
+void printCore(const CoreRecord& core, const std::string& format, std::ostream& out) {
+  if (format == "json") {
+    const nlohmann::json json = {{"partNumber", std::string(core.partNumber)},
+                                 {"shape", static_cast<int>(core.shape)},
+                                 {"family", std::string(core.family)},
+                                 {"permeability", floatValue(core.permeability)},
+                                 {"price", floatValue(core.price)},
+                                 {"AL", floatValue(core.AL)},
+                                 {"OD", floatValue(core.OD)},
+                                 {"ID", floatValue(core.ID)},
+                                 {"Ht", floatValue(core.Ht)},
+                                 {"eWidth", floatValue(core.eWidth)},
+                                 {"eHeight", floatValue(core.eHeight)},
+                                 {"eDepth", floatValue(core.eDepth)},
+                                 {"eWindowHeight", floatValue(core.eWindowHeight)},
+                                 {"eLegWidth", floatValue(core.eLegWidth)},
+                                 {"eInsideWidth", floatValue(core.eInsideWidth)},
+                                 {"Ae", floatValue(core.Ae)},
+                                 {"le", floatValue(core.le)},
+                                 {"Aw", floatValue(core.Aw)},
+                                 {"MLT", floatValue(core.MLT)},
+                                 {"volume", floatValue(core.volume)},
+                                 {"weight", floatValue(core.weight)}};
+    out << json.dump(2) << '\n';
+    return;
+  }
+  const bool toroid = core.shape == kShapeToroid;
+  out << "partNumber     " << core.partNumber << '\n'
+      << "shape          " << static_cast<int>(core.shape) << (toroid ? " (toroid)" : " (E-core)") << '\n'
+      << "family         " << core.family << '\n'
+      << "permeability   " << floatText(core.permeability) << '\n'
+      << "price          " << floatText(core.price) << '\n'
+      << "AL             " << floatText(core.AL) << " nH/turn^2\n";
+  if (toroid) {
+    out << "OD             " << floatText(core.OD) << " in\n"
+        << "ID             " << floatText(core.ID) << " in\n"
+        << "Ht             " << floatText(core.Ht) << " in\n";
+  } else {
+    out << "eWidth         " << floatText(core.eWidth) << " in\n"
+        << "eHeight        " << floatText(core.eHeight) << " in\n"
+        << "eDepth         " << floatText(core.eDepth) << " in\n"
+        << "eWindowHeight  " << floatText(core.eWindowHeight) << " in\n"
+        << "eLegWidth      " << floatText(core.eLegWidth) << " in\n"
+        << "eInsideWidth   " << floatText(core.eInsideWidth) << " in\n";
+  }
+  out << "Ae             " << floatText(core.Ae) << " cm^2\n"
+      << "le             " << floatText(core.le) << " cm\n"
+      << "Aw             " << floatText(core.Aw) << " kcmil\n"
+      << "MLT            " << floatText(core.MLT) << " ft\n"
+      << "volume         " << floatText(core.volume) << " cm^3\n"
+      << "weight         " << floatText(core.weight) << " lb\n";
+}
+
+int runCore(const CoreOptions& options, CommandContext& context) {
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  const MaterialSet selection(material);
+  ZelkorCatalog catalog(material, selection, messages);
+  CoreRecord core;
+  const int found = catalog.get_core_data(core, options.partNumber);
+  for (const RecordedMessage& message : messages.messages()) {
+    context.err << message.caption << ": " << message.text << '\n';
+  }
+  if (found <= 0) return kExitFailed;
+  printCore(core, options.format, context.out);
+  return kExitOk;
+}
+
+}  // namespace
+
+void installCoreCommand(CLI::App& app, CommandContext& context) {
+  auto options = std::make_shared<CoreOptions>();
+  CLI::App* command = app.add_subcommand("core", "Show the catalog record of one core");
+  command->add_option("part", options->partNumber, "Part number (QB-096060-8, EQD-0301511-060)")->required();
+  command->add_option("--format", options->format, "Output format")->check(CLI::IsMember({"text", "json"}));
+  command->callback([options, &context] { context.exitStatus = runCore(*options, context); });
+}
+
+}  // namespace velquor

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// `velquor list`: the ordered candidate list that a design search walks.
+#include <algorithm>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "catalog/zelkor_catalog.h"
+#include "cli/cli.h"
+#include "cli/command.h"
+#include "materials/material_set.h"
+#include "materials/zelkor_material.h"
+#include "toolkit/message_service.h"
+#include "util/cformat.h"
+
+namespace velquor {
+namespace {
+
+struct ListOptions {
+  std::string shape = "toroid";
+  std::vector<std::string> families;
+  std::vector<int> grades;
+  std::string format = "text";
+};
+
+// Keeps the listed families and grades (an empty list keeps all). A family or
+// grade the catalog does not offer selects nothing.
+void narrowSelection(MaterialSet& set, ShapeCode shape, const ListOptions& options) {
+  for (int slot = 0; slot < kSelectFamilySlots; ++slot) {
+    const std::string code = set.family(shape, slot);
+    const bool keepFamily = options.families.empty() ||
+                            std::find(options.families.begin(), options.families.end(), code) !=
+                                options.families.end();
+    if (!keepFamily) set.setSelectedFamily(shape, slot, "");
+    for (int j = 0; j < kSelectGradeSlots; ++j) {
+      const int grade = set.grade(shape, slot, j);
+      const bool keepGrade = options.grades.empty() ||
+                             std::find(options.grades.begin(), options.grades.end(), grade) != options.grades.end();
+      if (!keepFamily || !keepGrade) set.setSelectedGrade(shape, slot, j, 0);
+    }
+  }
+}
+
+int runList(const ListOptions& options, CommandContext& context) {
+  const ShapeCode shape = options.shape == "ecore" ? kShapeECore : kShapeToroid;
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  MaterialSet selection(material);
+  narrowSelection(selection, shape, options);
+  ZelkorCatalog catalog(material, selection, messages);
+  catalog.buildCoreList(shape);
+  for (const RecordedMessage& message : messages.messages()) {
+    context.err << message.caption << ": " << message.text << '\n';
+  }
+  const auto list = catalog.coreList(shape);
+  if (options.format == "json") {
+    nlohmann::json json = nlohmann::json::array();
+    for (const CoreListEntry& entry : list) {
+      json.push_back({{"partNumber", std::string(entry.partNumber)},
+                      {"sizeCode", entry.sizeCode},
+                      {"rowIndex", entry.rowIndex},
+                      {"family", std::string(entry.family)},
+                      {"permeability", entry.permeability}});
+    }
+    context.out << json.dump(2) << '\n';
+  } else {
+    for (const CoreListEntry& entry : list) {
+      context.out << cformat("%-16s size %3d  row %3d  %-2s  %3d\n", entry.partNumber, entry.sizeCode,
+                             entry.rowIndex, entry.family, entry.permeability);
+    }
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+void installListCommand(CLI::App& app, CommandContext& context) {
+  auto options = std::make_shared<ListOptions>();
+  CLI::App* command =
+      app.add_subcommand("list", "List the candidate cores of the selected materials in search order");
+  command->add_option("--shape", options->shape, "Core shape (default toroid)")
+      ->check(CLI::IsMember({"toroid", "ecore"}));
+  command->add_option("--families", options->families, "Families to list, comma separated (QA,QC)")
+      ->delimiter(',');
+  command->add_option("--grades", options->grades, "Permeability grades to list, comma separated (60,125)")
+      ->delimiter(',');
+  command->add_option("--format", options->format, "Output format")->check(CLI::IsMember({"text", "json"}));
+  command->callback([options, &context] { context.exitStatus = runList(*options, context); });
+}
+
+}  // namespace velquor

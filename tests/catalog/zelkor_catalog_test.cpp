@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: MIT
+// Lookups of the catalog by part number and by table row, with their messages.
+#include "catalog/zelkor_catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "catalog/bobbin.h"
+#include "catalog/part_number.h"
+#include "catalog_fixture.h"
+
+namespace velquor {
+namespace {
+
+using testing::CatalogFixture;
+
+constexpr const char* kLookupCaption = "ZELKOR Catalog Lookup < error >";
+
+TEST(ZelkorCatalog, FindsAToroidAndDerivesItsQuantities) {
+  CatalogFixture f;
+  CoreRecord core;
+  ASSERT_EQ(f.catalog.get_core_data(core, "QB-096060-8"), 1);
+  EXPECT_TRUE(f.messages.messages().empty());
+  EXPECT_STREQ(core.partNumber, "QB-096060-8");
+  EXPECT_EQ(core.shape, kShapeToroid);
+  EXPECT_STREQ(core.family, "QB");
+  EXPECT_EQ(core.permeability, 60.0f);
+  EXPECT_EQ(core.AL, 74.1f);
+  // Size 96: coated 24.66 / 13.59 / 11.23 mm, Ae 0.5604 cm², le 5.701 cm, window 1.451 cm².
+  // Hand calculation with the catalog's constants (inch = 0.03937 mm⁻¹, π = 3.14159):
+  EXPECT_NEAR(core.OD, 0.970864, 1e-5);
+  EXPECT_NEAR(core.ID, 0.535038, 1e-5);
+  EXPECT_NEAR(core.Ht, 0.442125, 1e-5);
+  EXPECT_FLOAT_EQ(core.Ae, 0.5604f);
+  EXPECT_FLOAT_EQ(core.le, 5.701f);
+  EXPECT_NEAR(core.Aw, 286.358, 1e-2);       // 0.3937² × 1.451 × 1000 × 4/π kcmil
+  EXPECT_NEAR(core.MLT, 0.159032, 1e-5);     // (OD − ID + 2 Ht + 0.35 π ID) × 0.03937 / 12 ft
+  EXPECT_NEAR(core.volume, 3.19484, 1e-4);   // Ae × le
+  EXPECT_NEAR(core.weight, 0.0504300, 1e-6); // 7.16 g/cm³ × volume × 0.0022045856
+  EXPECT_NEAR(core.price, 1.387838, 1e-5);   // 0.45 V^0.85 + 0.18 + 9e-5 V^-0.7
+  // AL agrees with the grade and the core's geometry.
+  EXPECT_NEAR(core.AL / (4.0 * M_PI * 60 * core.Ae / core.le), 1.0, 0.03);
+}
+
+TEST(ZelkorCatalog, FindsAnECoreAmongBothFamilies) {
+  CatalogFixture f;
+  CoreRecord core;
+  core.OD = core.ID = core.Ht = 9.0f;  // stale values the lookup must clear
+  ASSERT_EQ(f.catalog.get_core_data(core, "EQB-0301511-060"), 1);
+  EXPECT_TRUE(f.messages.messages().empty());
+  EXPECT_EQ(core.shape, kShapeECore);
+  EXPECT_STREQ(core.family, "QB");
+  EXPECT_EQ(core.permeability, 60.0f);
+  EXPECT_EQ(core.OD, 0.0f);
+  EXPECT_EQ(core.ID, 0.0f);
+  EXPECT_EQ(core.Ht, 0.0f);
+  // Size 0301511: A 30, B 15, C 10.8, D 10.65, F 7.2, E 19.8 mm; Ae 0.7776, le 6.887, Ve 5.355.
+  EXPECT_NEAR(core.eWidth, 30.0 * 0.03937, 1e-5);
+  EXPECT_NEAR(core.eHeight, 15.0 * 0.03937, 1e-5);
+  EXPECT_NEAR(core.eDepth, 10.8 * 0.03937, 1e-5);
+  EXPECT_NEAR(core.eWindowHeight, 10.65 * 0.03937, 1e-5);
+  EXPECT_NEAR(core.eLegWidth, 7.2 * 0.03937, 1e-5);
+  EXPECT_NEAR(core.eInsideWidth, 19.8 * 0.03937, 1e-5);
+  EXPECT_FLOAT_EQ(core.volume, 5.355f);
+  EXPECT_NEAR(core.Aw, 0.03937 * 0.03937 * 1000 * 10.65 * (19.8 - 7.2), 1e-3);  // no 4/π here
+  EXPECT_NEAR(core.MLT, (2 * 0.03937 * (7.2 + 10.8) + 0.5 * 3.14159 * 0.03937 * 12.6) / 12, 1e-6);
+  EXPECT_GT(core.price, 0.0f);
+  EXPECT_GT(core.weight, 0.0f);
+  EXPECT_NEAR(core.AL / (4.0 * M_PI * 60 * core.Ae / core.le), 1.0, 0.03);
+
+  ASSERT_EQ(f.catalog.get_core_data(core, "EQD-0130604-026"), 1);  // the first row of all
+  EXPECT_STREQ(core.family, "QD");
+}
+
+// Texts that are not part numbers of the catalog: what get_core_data answers
+// and which messages it shows on the way (Part of the catalog's contract).
+TEST(ZelkorCatalog, BadPartNumbersGiveTheirMessageAndResult) {
+  const std::string longText(300, 'Q');
+  const std::string longDigits = "QA-" + std::string(300, '1');
+  struct Case {
+    std::string text;
+    int result;
+    std::vector<RecordedMessage> messages;
+  };
+  const char* unreadable = "<error>ZELKOR::get_core_data";
+  const char* notFound = "ZELKOR CATALOG LOOKUP ERROR ";
+  const std::vector<Case> cases = {
+      // unreadable: fewer than two fields, or a family of three letters or more
+      {"", -12, {{unreadable, "partnumber: , shape: 0, material:  \n  n= 0 "}}},
+      {"qa-014014-8", -12, {{unreadable, "partnumber: qa-014014-8, shape: 0, material:  \n  n= 0 "}}},
+      {"QA014014-8", -12, {{unreadable, "partnumber: QA014014-8, shape: 0, material: QA \n  n= 1 "}}},
+      {"QA-ABC-8", -12, {{unreadable, "partnumber: QA-ABC-8, shape: 0, material: QA \n  n= 1 "}}},
+      {"XY-014014-8", -12, {{unreadable, "partnumber: XY-014014-8, shape: 0, material:  \n  n= 0 "}}},
+      {"QAB-014014-8", -12, {{unreadable, "partnumber: QAB-014014-8, shape: 0, material: QAB \n  n= 2 "}}},
+      {"\xC3\xA9QA-014014-8", -12,
+       {{unreadable, "partnumber: \xC3\xA9QA-014014-8, shape: 0, material:  \n  n= 0 "}}},
+      {"E", -12, {{unreadable, "partnumber: E, shape: 1, material:  \n  n= 0 "}}},
+      {longText, -12,
+       {{unreadable, "partnumber: " + longText + ", shape: 0, material: QQQQQQQQQQQQQQQQQQ \n  n= 1 "}}},
+      // well formed but not in the catalog: the whole family table is walked
+      {"QA-999999-8", -2, {{notFound, "Core P/N QA-999999-8 not found in 390 listings"}}},
+      {"QA-014014-9", -2, {{notFound, "Core P/N QA-014014-9 not found in 390 listings"}}},
+      {"QA-014014-8 ", -2, {{notFound, "Core P/N QA-014014-8  not found in 390 listings"}}},  // exact match only
+      {"QE - 014014-8", -2, {{notFound, "Core P/N QE - 014014-8 not found in 315 listings"}}},
+      {longDigits, -2, {{notFound, "Core P/N " + longDigits + " not found in 390 listings"}}},
+      {"EQD-9999999-060", -2, {{notFound, "Core P/N EQD-9999999-060 not found in 270 listings"}}},
+      // a two-letter family outside the five: the row lookup refuses it at once
+      {"QQ-014014-8", -2,
+       {{kLookupCaption, " Unrecognized Material: index 0, jMaterial 5, Material QQ "},
+        {notFound, "Core P/N QQ-014014-8 not found in   0 listings"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    CatalogFixture f;
+    CoreRecord core;
+    EXPECT_EQ(f.catalog.get_core_data(core, c.text), c.result);
+    EXPECT_EQ(f.messages.messages(), c.messages);
+  }
+}
+
+TEST(ZelkorCatalog, ToroidRowLookups) {
+  CatalogFixture f;
+  CoreRecord core;
+  EXPECT_EQ(f.catalog.getToroidCore_data(core, 0, "QA"), 390);
+  EXPECT_STREQ(core.partNumber, "QA-014014-8");
+  EXPECT_GT(core.price, 0.0f);
+  EXPECT_EQ(f.catalog.getToroidCore_data(core, 389, "QA"), 1);
+
+  // A spare row writes only its part number, AL and permeability.
+  core.OD = 7.0f;
+  EXPECT_EQ(f.catalog.getToroidCore_data(core, 380, "QA"), 10);
+  EXPECT_STREQ(core.partNumber, "");
+  EXPECT_EQ(core.AL, 0.0f);
+  EXPECT_EQ(core.permeability, 0.0f);
+  EXPECT_EQ(core.OD, 7.0f);
+  EXPECT_TRUE(f.messages.messages().empty());
+
+  // k = rows reads nothing; past it and before it is an index error.
+  EXPECT_EQ(f.catalog.getToroidCore_data(core, 390, "QA"), 0);
+  EXPECT_TRUE(f.messages.messages().empty());
+  EXPECT_EQ(f.catalog.getToroidCore_data(core, 391, "QA"), -1);
+  EXPECT_EQ(f.catalog.getToroidCore_data(core, -1, "QC"), 0);
+  EXPECT_EQ(f.catalog.getToroidCore_data(core, 4, "QZ"), -4);
+  const std::vector<RecordedMessage> expected = {
+      {kLookupCaption, " Material index error: index 391, jMaterial 0, Material QA "},
+      {kLookupCaption, " Material index error: index -1, jMaterial 2, Material QC "},
+      {kLookupCaption, " Unrecognized Material: index 4, jMaterial 5, Material QZ "},
+  };
+  EXPECT_EQ(f.messages.messages(), expected);
+}
+
+TEST(ZelkorCatalog, RowsWithUnknownSizeOrFamilyAreReported) {
+  static const CatalogRow rows[] = {{"QA-015060-8", 9.9f}, {"QA-999060-8", 1.0f}, {"QAQ-014060-8", 1.0f}};
+  static const ToroidSizeRow sizes[] = {
+      kToroidSizeTable[0],
+      {15, 1, 0.5f, 0.3f, 0.05f, 0.02f, 0.03f, 0.001f, 0.1f, 0.0001f, 0.0003f, 0.0000003f},  // a tiny core
+  };
+  CatalogTables tables = builtinCatalogTables();
+  tables.toroidFamilies[0] = rows;
+  tables.toroidSizes = sizes;
+  CatalogFixture f(tables);
+  CoreRecord core;
+  EXPECT_EQ(f.catalog.getToroidCore_data(core, 0, "QA"), 3);  // filled, then the dimension warning
+  EXPECT_EQ(f.catalog.getToroidCore_data(core, 1, "QA"), 2);
+  EXPECT_EQ(f.catalog.getToroidCore_data(core, 2, "QA"), 1);
+  const std::vector<RecordedMessage> expected = {
+      {kLookupCaption, "Core QA-015060-8 Dimension: Aw =   59 kcm, ID = 0.001, oD = 0.002, Ht = 0.001"},
+      {kLookupCaption, "Unable to identify part size of P/N QA-999060-8 \n size_indx 2 coresize from P/N 999 \n"},
+      {kLookupCaption, "<error> Zelkor Catalog unable to identify material QAQ in p/n QAQ-014060-8\n "},
+  };
+  EXPECT_EQ(f.messages.messages(), expected);
+}
+
+TEST(ZelkorCatalog, SizeCodesOfRows) {
+  CatalogFixture f;
+  CoreRecord scratch;
+  EXPECT_EQ(f.catalog.toroidSizeCode(scratch, 0, "QA"), 14);
+  EXPECT_EQ(f.catalog.toroidSizeCode(scratch, 377, "QA"), 601);
+  EXPECT_EQ(f.catalog.toroidSizeCode(scratch, 378, "QA"), 999);  // spare row
+  EXPECT_TRUE(f.messages.messages().empty());
+  EXPECT_EQ(f.catalog.toroidSizeCode(scratch, 271, "QD"), 999);  // past the table
+  ASSERT_EQ(f.messages.messages().size(), 1u);
+  EXPECT_EQ(f.messages.messages()[0].caption, "ZELKOR Catalog, getToroidCore_data");
+  EXPECT_EQ(f.messages.messages()[0].text.rfind("<<core size error>> P/N ", 0), 0u);
+  EXPECT_NE(f.messages.messages()[0].text.find(",  Material QD, index 271"), std::string::npos);
+
+  EXPECT_EQ(f.catalog.eCoreSizeCode(scratch, 0), 13);
+  EXPECT_EQ(f.catalog.eCoreSizeCode(scratch, 268), 99);
+  EXPECT_EQ(f.catalog.eCoreSizeCode(scratch, 269), 777);  // terminator
+  EXPECT_EQ(f.catalog.eCoreSizeCode(scratch, 5000), 777);
+}
+
+TEST(ZelkorCatalog, ECoreRowLookups) {
+  CatalogFixture f;
+  CoreRecord core;
+  EXPECT_EQ(f.catalog.getECore_data(core, 0), 270);
+  EXPECT_STREQ(core.partNumber, "EQD-0130604-026");
+  EXPECT_EQ(f.catalog.getECore_data(core, 130), 140);
+  EXPECT_STREQ(core.family, "QB");
+  // The terminator row leaves every dimension and derived quantity at 0.
+  EXPECT_EQ(f.catalog.getECore_data(core, 269), 1);
+  EXPECT_STREQ(core.partNumber, "");
+  EXPECT_EQ(core.shape, kShapeECore);
+  for (float v : {core.eWidth, core.eHeight, core.eDepth, core.eWindowHeight, core.eLegWidth, core.eInsideWidth,
+                  core.Ae, core.le, core.Aw, core.MLT, core.volume, core.weight, core.price, core.AL}) {
+    EXPECT_EQ(v, 0.0f);
+  }
+  EXPECT_EQ(f.catalog.getECore_data(core, 270), 0);
+  EXPECT_EQ(f.catalog.getECore_data(core, 1000), -730);  // never read
+  EXPECT_TRUE(f.messages.messages().empty());
+}
+
+TEST(ZelkorCatalog, FamilyAndShapeOfAPartNumber) {
+  CatalogFixture f;
+  const struct {
+    const char* text;
+    int fields;
+    const char* family;
+  } cases[] = {
+      {"QA-014014-8", 2, "QA"}, {"EQD-0990909-060", 2, "QD"}, {"QA -014014-8", 1, "QA"},
+      {"QC", 1, "QC"},          {"", 0, ""},                  {"qa-1", 0, ""},
+  };
+  for (const auto& c : cases) {
+    char family[8] = "junk";
+    EXPECT_EQ(f.catalog.partFamily(family, sizeof family, c.text), c.fields) << c.text;
+    EXPECT_STREQ(family, c.family) << c.text;
+  }
+  char small[2];
+  EXPECT_EQ(f.catalog.partFamily(small, sizeof small, "QA-1"), 2);
+  EXPECT_STREQ(small, "Q");  // cut to the caller's buffer
+
+  ShapeCode shape = kShapeECore;
+  EXPECT_EQ(f.catalog.partShape(shape, "EQD-0990909-060"), 1);
+  EXPECT_EQ(shape, kShapeToroid);  // this catalog calls every part a toroid
+  EXPECT_EQ(f.catalog.catalogReady(), 1);
+  EXPECT_EQ(f.catalog.catalogMaterial(CoreRecord{}), nullptr);
+}
+
+TEST(CoreCatalog, BaseClassAnswers) {
+  CoreCatalog base;
+  CoreRecord core;
+  BobbinRecord bobbin;
+  EXPECT_EQ(base.get_core_data(core, "QA-014014-8"), -1);
+  EXPECT_EQ(base.getListedCore(core, 0, kShapeToroid), -1);
+  char family[8] = "";
+  EXPECT_EQ(base.partFamily(family, sizeof family, "QA-1"), 1);
+  EXPECT_EQ(base.catalogReady(), 1);
+  EXPECT_EQ(base.buildCoreList(kShapeToroid), 1);
+  EXPECT_EQ(base.get_Bobbin_data(nullptr, "EQD-1", 1), 0);
+  EXPECT_EQ(base.get_Bobbin_data(&bobbin, "EQD-1", 1), -1);
+  ShapeCode shape = kShapeToroid;
+  base.partShape(shape, "QA-014014-8");
+  EXPECT_EQ(shape, kShapeToroid);  // neither "T" nor "E"
+  base.partShape(shape, "T-1");
+  EXPECT_EQ(shape, kShapeComposite);
+}
+
+TEST(ZelkorCatalog, BobbinOfAnECore) {
+  CatalogFixture f;
+  BobbinRecord bobbin;
+  EXPECT_EQ(f.catalog.get_Bobbin_data(nullptr, "EQD-0301511-060", 1), 0);
+  bobbin.build = 5.0f;
+  EXPECT_EQ(f.catalog.get_Bobbin_data(&bobbin, "EQD-9999999-060", 1), -2);
+  EXPECT_EQ(bobbin.build, 5.0f);  // untouched
+
+  ASSERT_EQ(f.catalog.get_Bobbin_data(&bobbin, "EQD-0301511-060", 1), 1);
+  CoreRecord core;
+  f.catalog.get_core_data(core, "EQD-0301511-060");
+  BobbinRecord expected;
+  computeBobbin(expected, core, 1);
+  EXPECT_EQ(bobbin.flangeWidth, expected.flangeWidth);
+  EXPECT_EQ(bobbin.windingInnerPerimeter, expected.windingInnerPerimeter);
+  EXPECT_GT(bobbin.windingLength, 0.0f);
+  EXPECT_LT(bobbin.flangeWidth, core.eInsideWidth);
+  EXPECT_GT(bobbin.tubeWidth, core.eLegWidth);
+}
+
+}  // namespace
+}  // namespace velquor
