@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string_view>
 
 #include "display/graph_layout.h"
@@ -36,33 +37,63 @@ std::string trimLeadingBlanks(std::string text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+// Values on a crowded axis (a small window, a long text) would run into one
+// another; a value that would touch the last one written is left out.
+class ValueRun {
+ public:
+  // Along the x axis: texts left to right, kept a blank's width apart.
+  bool fitsAcross(int left, int width, int gap) {
+    if (left < lastEnd_ + gap) return false;
+    lastEnd_ = left + width;
+    return true;
+  }
+  // Up the y axis: texts bottom to top, not overlapping.
+  bool fitsAbove(int top, int height) {
+    if (top + height > lastTop_) return false;
+    lastTop_ = top;
+    return true;
+  }
+
+ private:
+  int lastEnd_ = std::numeric_limits<int>::min() / 2;
+  int lastTop_ = std::numeric_limits<int>::max() / 2;
+};
+
 void drawLine(Canvas& canvas, int x1, int y1, int x2, int y2) {
   canvas.moveTo(x1, y1);
   canvas.lineTo(x2, y2);
 }
 
-void drawLinearY(const GraphState& graph, Canvas& canvas) {
+int drawLinearY(const GraphState& graph, Canvas& canvas) {
   const double yMin = graph.yMin;
   const double yMax = graph.yMax;
   const int c = linearDivisions(yMin, yMax);
   const int decimals = linearLabelDecimals(c, yMin, yMax);
   const int y0 = baseline(graph);
   const int x0 = axisStartX(graph);
+  int valuesLeft = x0;
+  ValueRun run;
   for (int i = 0; i <= c; ++i) {
     const int y = y0 + (i * graph.ySpan) / c;
     drawLine(canvas, x0, y, graph.right, y);
     const std::string text = linearLabelText(yMin + i * (yMax - yMin) / c, decimals);
     const int width = canvas.textWidth(text);
+    const int height = canvas.textHeight(text);
     const int x = std::max(graph.left, static_cast<int>(graph.plotLeft - 1.25 * width));
-    canvas.textOut(x, y - canvas.textHeight(text) / 2, text);
+    if (!run.fitsAbove(y - height / 2, height)) continue;
+    canvas.textOut(x, y - height / 2, text);
+    valuesLeft = std::min(valuesLeft, x);
   }
+  return valuesLeft;
 }
 
-void drawLogY(const GraphState& graph, Canvas& canvas) {
+int drawLogY(const GraphState& graph, Canvas& canvas) {
   const int decades = graph.yDecades;
   const int y0 = baseline(graph);
   const int yTop = axisTop(graph);
   const int x0 = axisStartX(graph);
+  int valuesLeft = x0;
+  ValueRun run;
   for (int d = 0; d <= std::min(decades, kMaxDecades); ++d) {
     for (double m : kDecadeMultipliers) {
       if (d == decades && m != 1) break;
@@ -73,10 +104,14 @@ void drawLogY(const GraphState& graph, Canvas& canvas) {
       if (m == 6 || m == 8 || m == 9) continue;
       const std::string text = logYValueText(v * graph.xBase);
       const int width = canvas.textWidth(text);
+      const int height = canvas.textHeight(text);
       const int x = std::max(graph.left, static_cast<int>(graph.plotLeft - 1.5 * width));
-      canvas.textOut(x, y - canvas.textHeight(text) / 2, text);
+      if (!run.fitsAbove(y - height / 2, height)) continue;
+      canvas.textOut(x, y - height / 2, text);
+      valuesLeft = std::min(valuesLeft, x);
     }
   }
+  return valuesLeft;
 }
 
 void drawX(const GraphState& graph, Canvas& canvas) {
@@ -84,6 +119,8 @@ void drawX(const GraphState& graph, Canvas& canvas) {
   const int decades = graph.xDecades;
   const int y0 = baseline(graph);
   const int x0 = axisStartX(graph);
+  const int gap = canvas.textWidth(" ");
+  ValueRun run;
   for (int d = 0; d <= std::min(decades, kMaxDecades); ++d) {
     for (double m : kDecadeMultipliers) {
       if (d == decades && m != 1) break;
@@ -101,7 +138,9 @@ void drawX(const GraphState& graph, Canvas& canvas) {
       // Centred on the line: the blanks that pad the format to three places
       // would push the digits off centre.
       const std::string text = trimLeadingBlanks(xValueText(v * graph.xBase));
-      canvas.textOut(x - canvas.textWidth(text) / 2, y0 + canvas.fontHeight(), text);
+      const int width = canvas.textWidth(text);
+      if (!run.fitsAcross(x - width / 2, width, gap)) continue;
+      canvas.textOut(x - width / 2, y0 + canvas.fontHeight(), text);
     }
   }
 }
@@ -165,16 +204,14 @@ bool xValueOmitted(int decade, double multiplier, double xBase, int xDecades) {
   return false;
 }
 
-void drawAxes(const GraphState& graph, Canvas& canvas) {
-  if (graph.yMax == graph.yMin) return;
+int drawAxes(const GraphState& graph, Canvas& canvas) {
+  if (graph.yMax == graph.yMin) return axisStartX(graph);
   canvas.setPenColor(colors::kBlack);
   canvas.setFontColor(colors::kBlack);
   canvas.setPenWidth(1);
-  if (graph.yDecades <= 0)
-    drawLinearY(graph, canvas);
-  else
-    drawLogY(graph, canvas);
+  const int valuesLeft = graph.yDecades <= 0 ? drawLinearY(graph, canvas) : drawLogY(graph, canvas);
   drawX(graph, canvas);
+  return valuesLeft;
 }
 
 }  // namespace velquor

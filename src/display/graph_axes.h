@@ -34,7 +34,10 @@ std::string xValueText(double value);
 bool xValueOmitted(int decade, double multiplier, double xBase, int xDecades);
 
 // Draws both axes with their values in black; nothing when yMax = yMin.
-// Uses the layout already in `graph`. Leaves the pen at width 1.
-void drawAxes(const GraphState& graph, Canvas& canvas);
+// Uses the layout already in `graph`. Leaves the pen at width 1. A value
+// that would run into the one written before it on its axis is left out.
+// Returns the left edge of the leftmost y value written (the axis start
+// when none is).
+int drawAxes(const GraphState& graph, Canvas& canvas);
 
 }  // namespace velquor

@@ -42,6 +42,31 @@ std::vector<std::string> labelLines(std::string_view text) {
   return lines;
 }
 
+// Breaks each line at blanks so that it fits `width` where it can; a single
+// word wider than that stays whole.
+std::vector<std::string> wrapLines(Canvas& canvas, const std::vector<std::string>& lines, int width) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    std::string current;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+      std::size_t end = line.find(' ', start);
+      if (end == std::string::npos) end = line.size();
+      const std::string word = line.substr(start, end - start);
+      const std::string joined = current.empty() ? word : current + " " + word;
+      if (!current.empty() && canvas.textWidth(joined) > width) {
+        out.push_back(current);
+        current = word;
+      } else {
+        current = joined;
+      }
+      start = end + 1;
+    }
+    out.push_back(current);
+  }
+  return out;
+}
+
 }  // namespace
 
 void autoscaleDesignGraph(GraphState& graph) {
@@ -117,10 +142,10 @@ void writeGraphLabel(const GraphState& graph, Canvas& canvas, double x, double y
   canvas.textOut(left, *py - canvas.textHeight(text) / 2, text);
 }
 
-void drawGraphContent(GraphState& graph, Canvas& canvas) {
+int drawGraphContent(GraphState& graph, Canvas& canvas) {
   if (isDesignKind(graph.graphKind)) {
     autoscaleDesignGraph(graph);
-    drawAxes(graph, canvas);
+    const int valuesLeft = drawAxes(graph, canvas);
     const double origin = graph.yOrigin[0] > 0 ? graph.yOrigin[0] : 1.0;
     if (graph.yMax > 0 && graph.yOrigin[0] > 0) {
       canvas.setPenColor(kGraphCurveColor);
@@ -133,10 +158,10 @@ void drawGraphContent(GraphState& graph, Canvas& canvas) {
     writeGraphLabel(graph, canvas, x, 0.75 * graph.yMax + 0.25 * graph.yMin, origin, graph.textLineB);
     if (graph.graphKind == 7)
       writeGraphLabel(graph, canvas, graph.symbolX, graph.symbolY, origin, kGraphSymbolLabel);
-    return;
+    return valuesLeft;
   }
   // Kinds 1 to 6, and a window not filled yet.
-  drawAxes(graph, canvas);
+  const int valuesLeft = drawAxes(graph, canvas);
   canvas.setFontColor(colors::kBlack);
   const int curves = usableCurveCount(graph);
   for (int k = 0; k < curves; ++k) {
@@ -146,6 +171,7 @@ void drawGraphContent(GraphState& graph, Canvas& canvas) {
     drawCurve(graph, canvas, k);
     writeGraphLabel(graph, canvas, graph.labelX[k], graph.labelY[k], graph.yOrigin[k], graph.curveLabels[k]);
   }
+  return valuesLeft;
 }
 
 void paintGraph(GraphState& graph, Canvas& canvas) {
@@ -161,10 +187,15 @@ void paintGraph(GraphState& graph, Canvas& canvas) {
 void paintGraphFigure(GraphState& graph, Canvas& canvas) {
   const int width = canvas.width();
   const int height = canvas.height();
-  canvas.setFontSize(graph.fontSize);
-  // The strip left of the client area that the window leaves alone.
+  // The whole surface, with the strip left of the client area that the
+  // window's own paint leaves alone.
   canvas.fillRect(0, 0, width, height, kGraphWindowColor);
-  paintGraph(graph, canvas);
+  layoutForScreen(graph, width, height);
+  canvas.setFontSize(graph.fontSize);
+  canvas.fillRect(width / 100, 0, width, height, kGraphWindowColor);
+  const int valuesLeft = drawGraphContent(graph, canvas);
+  graph.printButtonVisible = true;
+
   canvas.setFontColor(colors::kBlack);
   const int h = canvas.fontHeight();
   // Caption centred above the axis top, x label under the axis values.
@@ -172,11 +203,13 @@ void paintGraphFigure(GraphState& graph, Canvas& canvas) {
   canvas.textOut((width - captionWidth) / 2, std::max(0, graph.top / 2 - h / 2), graph.caption);
   const int xLabelWidth = canvas.textWidth(graph.xLabel);
   canvas.textOut((width - xLabelWidth) / 2, std::max(graph.bottom, baseline(graph) + 2 * h + h / 2), graph.xLabel);
-  // The y label's lines as a block centred on the client area's middle row.
-  const std::vector<std::string> lines = labelLines(graph.yLabel);
+  // The y label as a block centred on the client area's middle row.
+  const int labelLeft = width / 100 + 2;
+  const std::vector<std::string> lines =
+      wrapLines(canvas, labelLines(graph.yLabel), valuesLeft - canvas.textWidth(" ") - labelLeft);
   const int blockTop = yLabelTop(height, static_cast<int>(lines.size()) * h);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    canvas.textOut(width / 100 + 2, blockTop + static_cast<int>(i) * h, lines[i]);
+    canvas.textOut(labelLeft, blockTop + static_cast<int>(i) * h, lines[i]);
 }
 
 }  // namespace velquor

@@ -32,8 +32,9 @@ void writeGraphLabel(const GraphState& graph, Canvas& canvas, double x, double y
                      std::string_view text);
 
 // Axes, curves and labels on a canvas whose layout is already in `graph`
-// (paint steps for every kind); kinds 7 to 9 rescale first.
-void drawGraphContent(GraphState& graph, Canvas& canvas);
+// (paint steps for every kind); kinds 7 to 9 rescale first. Returns the
+// left edge of the y axis values (see drawAxes).
+int drawGraphContent(GraphState& graph, Canvas& canvas);
 
 // The window's paint: screen layout for the canvas size, the client area
 // cleared, the graph drawn, and "PRINT GRAPH" made visible.
@@ -41,6 +42,7 @@ void paintGraph(GraphState& graph, Canvas& canvas);
 
 // The window's paint plus the texts the window shows in its own controls
 // (caption, x label, y label), for a picture that stands alone in a file.
+// The y label's lines are broken at blanks to fit left of the axis values.
 void paintGraphFigure(GraphState& graph, Canvas& canvas);
 
 }  // namespace velquor

@@ -304,6 +304,35 @@ TEST(GraphAxes, LogarithmicYLinesAndValues) {
   }
 }
 
+TEST(GraphAxes, CrowdedAxesLeaveOutValuesThatWouldTouch) {
+  // A small window: 400 x 260 pixels, decades of 108 pixels across and 60 up.
+  for (const int yDecades : {0, 3}) {
+    SCOPED_TRACE(yDecades);
+    Painted p;
+    p.canvas.resize(400, 260);
+    p.graph.graphKind = 5;
+    p.graph.xBase = 10;
+    p.graph.yMax = 300;
+    p.graph.yDecades = yDecades;
+    paintGraph(p.graph, p.canvas);
+    const int y0 = baseline(p.graph);
+    std::vector<CanvasOp> xValues = testing::textsAtRow(p.canvas, y0 + 13);
+    ASSERT_GE(xValues.size(), 4u);
+    EXPECT_EQ(xValues.front().text, "10");
+    EXPECT_EQ(xValues.back().text, "10k");
+    EXPECT_LT(xValues.size(), 20u);  // some of the twenty are left out
+    for (std::size_t i = 1; i < xValues.size(); ++i) {
+      const int previousEnd = xValues[i - 1].x + static_cast<int>(xValues[i - 1].text.size()) * 6;
+      EXPECT_GE(xValues[i].x, previousEnd + 6) << xValues[i].text;  // a blank apart
+    }
+    std::vector<CanvasOp> yValues;
+    for (const CanvasOp& t : p.canvas.texts())
+      if (t.y != y0 + 13) yValues.push_back(t);
+    ASSERT_GE(yValues.size(), 2u);
+    for (std::size_t i = 1; i < yValues.size(); ++i) EXPECT_LE(yValues[i].y + 13, yValues[i - 1].y) << yValues[i].text;
+  }
+}
+
 TEST(GraphAxes, NoAxesWithoutAYRange) {
   const Painted p = paintAxes(1, 3, 50, 50);
   EXPECT_TRUE(p.canvas.texts().empty());

@@ -301,5 +301,21 @@ TEST(GraphPaint, FigureCarriesCaptionAndAxisLabels) {
   EXPECT_LT(f.canvas.findText("Percent")->y, f.canvas.findText("Perm")->y);
 }
 
+TEST(GraphPaint, FigureBreaksALongYLabelLeftOfTheValues) {
+  // "Inductance, uH" is 84 pixels; left of the values "1000" (at 125 - 5/4 x
+  // 24 = 95) there are 95 - 6 - 12 = 77 pixels from x = 12.
+  Fixture f = inductanceGraph(520, 1);
+  f.graph.yLabel = "Inductance, uH";
+  paintGraphFigure(f.graph, f.canvas);
+  EXPECT_EQ(f.canvas.findText("Inductance, uH"), nullptr);
+  const CanvasOp* first = f.canvas.findText("Inductance,");
+  const CanvasOp* second = f.canvas.findText("uH");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->x, 12);
+  EXPECT_EQ(second->y, first->y + 13);
+  EXPECT_EQ(first->y, (800 - 26) / 2);  // the block centred in the height
+}
+
 }  // namespace
 }  // namespace velquor
