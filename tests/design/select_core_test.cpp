@@ -1,0 +1,720 @@
+// SPDX-License-Identifier: MIT
+#include "design/select_core.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog/core_catalog.h"
+#include "catalog/zelkor_catalog.h"
+#include "design/design_session.h"
+#include "materials/core_material.h"
+#include "materials/material_set.h"
+#include "materials/zelkor_material.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// ---- hand-made cores ----------------------------------------------------
+
+CoreRecord toroid(const char* partNumber, const char* family, float grade, float AL, float Ae, float le) {
+  CoreRecord core;
+  std::strncpy(core.partNumber, partNumber, sizeof core.partNumber - 1);
+  std::strncpy(core.family, family, sizeof core.family - 1);
+  core.shape = kShapeToroid;
+  core.permeability = grade;
+  core.AL = AL;
+  core.Ae = Ae;
+  core.le = le;
+  core.OD = 0.971f;
+  core.ID = 0.535f;
+  core.Ht = 0.442f;
+  core.Aw = 286;
+  core.MLT = 0.105f;
+  core.volume = Ae * le;
+  return core;
+}
+
+// Size 096 of the toroid size table (Ae 0.5604 cm², le 5.701 cm) in a grade:
+// AL = 4π·grade·Ae/le nH.
+CoreRecord size096(const char* partNumber, const char* family, float grade) {
+  return toroid(partNumber, family, grade, 4.0f * 3.14159f * grade * 0.5604f / 5.701f, 0.5604f, 5.701f);
+}
+// Size 014, the smallest toroid (Ae 0.009207 cm², le 0.8729 cm), grade 60.
+CoreRecord size014(const char* partNumber) { return toroid(partNumber, "QA", 60, 7.95f, 0.009207f, 0.8729f); }
+
+CoreRecord eCore(const char* partNumber) {
+  CoreRecord core = toroid(partNumber, "QD", 60, 120, 1.2f, 7.0f);
+  core.shape = kShapeECore;
+  core.OD = core.ID = core.Ht = 0;
+  core.eDepth = 0.6f;
+  core.eWidth = 1.6f;
+  return core;
+}
+
+// A catalog that lists a fixed set of cores; an entry with an empty part
+// number is not a valid core. It counts the list steps.
+class FakeCatalog : public CoreCatalog {
+ public:
+  explicit FakeCatalog(std::vector<CoreRecord> cores) : cores_(std::move(cores)) {}
+  int getListedCore(CoreRecord& record, int k, ShapeCode) override {
+    ++steps;
+    const int length = static_cast<int>(cores_.size());
+    if (k < 0 || k >= length || cores_[k].partNumber[0] == '\0') return -1;
+    record = cores_[k];
+    return length - k;
+  }
+  CoreMaterial* catalogMaterial(const CoreRecord&) override { return material; }
+
+  int steps = 0;
+  CoreMaterial* material = nullptr;  // what the catalog supplies for every core
+
+ private:
+  std::vector<CoreRecord> cores_;
+};
+
+// A DC-bias material with a hand-solvable curve P(H) = 100 / (1 + H/Hk)
+// (Hk = 0: a flat 100 %), and settable iteration limits.
+class FakeDcMaterial : public CoreMaterial {
+ public:
+  explicit FakeDcMaterial(MessageService& messages) : CoreMaterial(messages) {}
+  float pctPermDC(ShapeCode, std::string_view, int, float& slopeOut, float H) override {
+    ++calls;
+    if (noData) return 0;
+    if (Hk == 0) {
+      slopeOut = 0;
+      return 100;
+    }
+    const float u = 1 + H / Hk;
+    slopeOut = -100 / Hk / (u * u);
+    return 100 / u;
+  }
+  float maxDCBias(std::string_view, float) override { return Hmax; }
+  float startDCBias(std::string_view, float) override { return Hstart; }
+  float dcBiasDamping(std::string_view, float) override { return damping; }
+
+  float Hk = 50;
+  float Hmax = 1000;
+  float Hstart = 100;
+  float damping = 0.5f;
+  bool noData = false;
+  int calls = 0;
+};
+
+float turnsFormula(float L1, float AL, float P) {
+  return static_cast<float>(std::floor(std::sqrt(double(L1) / AL / (P * 0.01)) * 1000.0 + 0.5));
+}
+
+class SelectCoreTest : public ::testing::Test {
+ protected:
+  void use(std::vector<CoreRecord> cores) {
+    catalog = std::make_unique<FakeCatalog>(std::move(cores));
+    session.catalog = catalog.get();
+  }
+  int select(bool firstCall, float minPct = 40) { return preselection.Select_Core(session, firstCall, minPct, N, P); }
+
+  RecordingMessageService messages;
+  ZelkorMaterial zelkor{messages};
+  FakeDcMaterial fake{messages};
+  CorePreselection preselection{messages};
+  std::unique_ptr<FakeCatalog> catalog;
+  DesignDG session = [this] {
+    DesignDG s;
+    s.defaultMaterial = &zelkor;
+    s.L1 = 0.1f;  // 100 µH
+    s.I1 = 10;
+    return s;
+  }();
+  float N = -1;
+  float P = -1;
+};
+
+// ---- the candidate walk ---------------------------------------------------
+
+TEST_F(SelectCoreTest, NoQualifyingCoreGivesMinus2OnAFirstCallAnd0Later) {
+  // 100 mH at 100 A: far beyond any of these cores.
+  session.L1 = 100;
+  session.I1 = 100;
+  use({size014("QA-014060-8"), size096("QA-096060-2", "QA", 60)});
+  EXPECT_EQ(select(true), -2);
+  EXPECT_EQ(catalog->steps, 2);
+  EXPECT_EQ(select(false), 0);
+  EXPECT_EQ(catalog->steps, 2);  // the list was used up
+  EXPECT_EQ(N, -1);              // outputs untouched without a core
+  EXPECT_EQ(P, -1);
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(SelectCoreTest, EveryCallFindsTheNextCoreAndTheStatusCountsTheEntriesLeft) {
+  use({size096("QA-096060-2", "QA", 60), size014("QA-014060-8"), size096("QD-096060-2", "QD", 60),
+       size096("QC-096060-2", "QC", 60)});
+  // 100 µH at 5 A; the size-014 core saturates and is passed over.
+  session.I1 = 5;
+  EXPECT_EQ(select(true), 5);
+  EXPECT_STREQ(session.core.partNumber, "QA-096060-2");
+  EXPECT_EQ(select(false), 3);
+  EXPECT_STREQ(session.core.partNumber, "QD-096060-2");
+  EXPECT_EQ(catalog->steps, 3);
+  // The last entry qualifies: 1 entry left, status 2; the next call ends at once.
+  EXPECT_EQ(select(false), 2);
+  EXPECT_STREQ(session.core.partNumber, "QC-096060-2");
+  EXPECT_EQ(catalog->steps, 4);
+  EXPECT_EQ(select(false), 0);
+  EXPECT_EQ(catalog->steps, 4);
+  // A first call starts the walk again.
+  EXPECT_EQ(select(true), 5);
+  EXPECT_STREQ(session.core.partNumber, "QA-096060-2");
+  EXPECT_EQ(preselection.nextIndex(), 1);
+}
+
+TEST_F(SelectCoreTest, AnInvalidListEntryEndsTheWalk) {
+  CoreRecord invalid;  // empty part number
+  session.I1 = 5;
+  use({size014("QA-014060-8"), invalid, size096("QA-096060-2", "QA", 60)});
+  EXPECT_EQ(select(true), -2);
+  EXPECT_EQ(catalog->steps, 2);
+  use({size096("QA-096060-2", "QA", 60), invalid, size096("QD-096060-2", "QD", 60)});
+  EXPECT_EQ(select(true), 4);
+  EXPECT_EQ(select(false), 0);
+  EXPECT_EQ(catalog->steps, 2);
+}
+
+TEST_F(SelectCoreTest, WithoutCatalogNothingIsFound) {
+  session.catalog = nullptr;
+  EXPECT_EQ(select(true), -2);
+  EXPECT_EQ(select(false), 0);
+}
+
+TEST_F(SelectCoreTest, TheCatalogsOwnMaterialComesBeforeTheDesignsModel) {
+  use({size096("QA-096060-2", "QA", 60)});
+  catalog->material = &fake;
+  fake.Hk = 0;  // flat: P = 100 wherever the bias is
+  ASSERT_EQ(select(true), 2);
+  EXPECT_GT(fake.calls, 0);
+  EXPECT_FLOAT_EQ(P, 100);
+}
+
+TEST_F(SelectCoreTest, ApplicationsAboveFiveAreNotIdentified) {
+  for (ApplicationType application : {kAppTqDcBiased, kAppInverterOut, ApplicationType{200}}) {
+    SCOPED_TRACE(static_cast<int>(application));
+    messages.clear();
+    use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
+    session.application = application;
+    EXPECT_EQ(select(true), -256);
+    EXPECT_EQ(messages.messages(),
+              (std::vector<RecordedMessage>{{"<< Error in Select_Core >>", "Application Not Identified"}}));
+    EXPECT_EQ(catalog->steps, 1);
+  }
+}
+
+// ---- stacking -------------------------------------------------------------
+
+struct StackCase {
+  float stack;
+  ShapeCode shape;
+  float scale;      // expected factor on Ae, AL, volume (and Ht / eDepth)
+  float extraMLT;   // expected feet added to MLT
+  const char* why;  // source of the row
+};
+
+TEST_F(SelectCoreTest, StackingScalesTheCoreOnlyAboveOnePointZeroZeroOne) {
+  const StackCase cases[] = {
+      {1.0f, kShapeToroid, 1, 0, "one core as catalogued"},
+      {1.0005f, kShapeToroid, 1, 0, "above 1 by less than 0.001"},
+      {1.0009f, kShapeToroid, 1, 0, "above 1 by just under 0.001"},
+      {0.5f, kShapeToroid, 1, 0, "below 1: not scaled"},
+      {1.01f, kShapeToroid, 1.01f, 2 * 0.442f * 0.01f / 12, "just above the threshold"},
+      {2.0f, kShapeToroid, 2, 2 * 0.442f * 1 / 12, "two toroids: each turn runs round one more height"},
+      {2.5f, kShapeToroid, 2.5f, 2 * 0.442f * 1.5f / 12, "fractional stack"},
+      {3.0f, kShapeECore, 3, 2 * 0.6f * 2 / 12, "three E-cores: the depth of one core per extra core"},
+  };
+  for (const StackCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    const CoreRecord one = c.shape == kShapeECore ? eCore("EQD-0990909-060") : size096("QD-096060-2", "QD", 60);
+    use({one});
+    session.shape = c.shape;
+    session.stack = c.stack;
+    session.application = kAppResonant;  // qualifies at full permeability
+    session.Ipk = 1;
+    ASSERT_EQ(select(true), 2);
+    EXPECT_FLOAT_EQ(session.core.Ae, one.Ae * c.scale);
+    EXPECT_FLOAT_EQ(session.core.AL, one.AL * c.scale);
+    EXPECT_FLOAT_EQ(session.core.volume, one.volume * c.scale);
+    EXPECT_FLOAT_EQ(session.core.Ht, one.Ht * c.scale);
+    EXPECT_FLOAT_EQ(session.core.eDepth, c.shape == kShapeECore ? one.eDepth * c.scale : one.eDepth);
+    EXPECT_NEAR(session.core.MLT, one.MLT + c.extraMLT, 1e-6);
+    // Weight and the other dimensions stay those of one core.
+    EXPECT_EQ(session.core.OD, one.OD);
+    EXPECT_EQ(session.core.le, one.le);
+    EXPECT_EQ(session.core.eWidth, one.eWidth);
+    EXPECT_EQ(session.stack, c.stack);
+    // The turns come from the stacked AL.
+    EXPECT_EQ(N, turnsFormula(session.L1, session.core.AL, 100));
+  }
+}
+
+TEST_F(SelectCoreTest, AStackOutOfRangeSkipsEveryCandidate) {
+  // (stack, expected stack after a walk of three candidates)
+  const struct {
+    float stack;
+    const char* why;
+  } cases[] = {{150, "beyond 100"}, {-1, "negative"}, {-150, "beyond 100 below zero"}, {100.5f, "just beyond 100"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60), size096("QC-096060-2", "QC", 60)});
+    session.stack = c.stack;
+    EXPECT_EQ(select(true), -2);
+    EXPECT_EQ(catalog->steps, 3);
+    // Every skipped candidate adds 0.001 to the session's count.
+    EXPECT_NEAR(session.stack, c.stack + 0.003f, 1e-4);
+  }
+  // A stack that is not a number designs nothing either.
+  use({size096("QA-096060-2", "QA", 60)});
+  session.stack = kNaN;
+  EXPECT_EQ(select(true), -2);
+  session.stack = 100;  // the largest stack that designs
+  EXPECT_EQ(select(true), 2);
+}
+
+// ---- DC bias solution ("DC BIASED", "PFCBOOST") ---------------------------
+
+struct DcCase {
+  float Hk;        // fake curve P = 100 / (1 + H/Hk); 0 = flat
+  float Hstart;    // oersted
+  float damping;   // step factor
+  float Hmax;      // oersted
+  float minPct;
+  float L1;        // mH
+  float I1;        // A
+  bool found;
+  float expectP;   // when found
+  float expectN;
+  const char* why;
+};
+
+TEST_F(SelectCoreTest, DcBiasSolutionAgainstHandSolvedCurves) {
+  // One core with AL 100 nH and le = 4π cm, so H = N·I/10 oersted exactly for
+  // the turns N of 0.25 mH and K = (0.1·I)²·L·1e6/AL.
+  const DcCase cases[] = {
+      // K = 2500: H² / (1 + H/50) = 2500 → H = 25 + √3125 = 80.90, P = 100/φ² = 38.20; N = 81 (H = 81).
+      {50, 100, 0.5f, 1000, 30, 0.25f, 10, true, 38.197f, 81, "hand solution, golden ratio"},
+      {50, 100, 0.5f, 1000, 40, 0.25f, 10, false, 0, 0, "P 38.2 below MinPct 40"},
+      {50, 100, 0.5f, 80, 30, 0.25f, 10, false, 0, 0, "H would pass Hmax 80"},
+      {50, 0, 0.5f, 1000, 30, 0.25f, 10, false, 0, 0, "no starting bias"},
+      {50, 100, 0, 1000, 30, 0.25f, 10, false, 0, 0, "no step factor"},
+      // Flat curve, K = 2500 → H = 50 at P = 100; N = √(0.25/100)·1000 = 50.
+      {0, 100, 0.5f, 1000, 40, 0.25f, 10, true, 100, 50, "flat material"},
+      // Flat curve, step factor 3: the first step lands at −0.5·100 + 1.5·2500/100 < 0.
+      {0, 100, 3, 1000, 40, 0.25f, 1, false, 0, 0, "overshoot below H = 0 is rejected, not clamped"},
+      {0, 100, 1.9f, 1000, 40, 0.25f, 1, true, 100, 50, "large step that stays above 0"},
+      // Current 0: H shrinks towards 0 but the step never settles; bounded and rejected.
+      {0, 100, 0.5f, 1000, 40, 0.25f, 0, false, 0, 0, "no current never converges"},
+  };
+  for (const DcCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    use({toroid("QA-096060-2", "QA", 60, 100, 1, 4 * 3.14159265f)});
+    session.defaultMaterial = &fake;
+    fake.Hk = c.Hk;
+    fake.Hstart = c.Hstart;
+    fake.damping = c.damping;
+    fake.Hmax = c.Hmax;
+    session.L1 = c.L1;
+    session.I1 = c.I1;
+    for (ApplicationType application : {kAppDcBiased, kAppPfcBoost}) {
+      session.application = application;
+      const int status = select(true, c.minPct);
+      EXPECT_EQ(status, c.found ? 2 : -2);
+      if (c.found && status == 2) {
+        EXPECT_NEAR(P, c.expectP, 0.3f);
+        EXPECT_EQ(N, c.expectN);
+      }
+    }
+  }
+}
+
+TEST_F(SelectCoreTest, BiasAtOrBelowOneOerstedKeepsFullPermeabilityWithoutAskingTheMaterial) {
+  use({toroid("QA-096060-2", "QA", 60, 100, 1, 4 * 3.14159265f)});
+  session.defaultMaterial = &fake;
+  fake.Hstart = 0.5f;
+  fake.Hk = 1;  // a material that would answer far below 100
+  session.L1 = 0.25f;
+  session.I1 = 0.02f;  // K = 0.01: the bias settles near 0.1 oersted
+  ASSERT_EQ(select(true), 2);
+  EXPECT_EQ(fake.calls, 0);
+  EXPECT_FLOAT_EQ(P, 100);
+  EXPECT_EQ(N, 50);
+}
+
+TEST_F(SelectCoreTest, DcBiasPointWithTheZelkorCurvesIsSelfConsistent) {
+  // 100 µH at 10 A on size-096 cores of several families and grades.
+  use({size096("QA-096060-2", "QA", 60), size096("QB-096026-2", "QB", 26), size096("QD-096060-2", "QD", 60),
+       size096("QE-096125-2", "QE", 125)});
+  int status = select(true);
+  int found = 0;
+  for (; status > 0; status = select(false)) {
+    SCOPED_TRACE(session.core.partNumber);
+    ++found;
+    EXPECT_GE(P, 40);
+    EXPECT_LE(P, 100);
+    EXPECT_EQ(N, turnsFormula(session.L1, session.core.AL, P));
+    // The percent permeability is the curve's value at the bias of those turns.
+    const float H = 1.256636f * N * session.I1 / session.core.le;
+    float slope = 0;
+    const float curve = zelkor.pctPermDC(kShapeToroid, session.core.family,
+                                         static_cast<int>(session.core.permeability), slope, H);
+    EXPECT_NEAR(P, curve, 0.02f * curve);
+  }
+  EXPECT_EQ(status, 0);
+  EXPECT_GE(found, 2);
+}
+
+// ---- swing solution ("CTRLSWNG", "WIDESWNG") ------------------------------
+
+TEST_F(SelectCoreTest, SwingRejectsInvertedPointsBeforeAnyMaterialCall) {
+  // (L1, I1, L2, I2) that the swing solution refuses at once.
+  const struct {
+    float L1, I1, L2, I2;
+    const char* why;
+  } cases[] = {
+      {0.2f, 10, 0.1f, 1, "L2 < L1"},
+      {0.1f, 1, 0.2f, 10, "I1 < I2"},
+      {0.1f, 0, 0.2f, 0, "no full-load current"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
+    session.defaultMaterial = &fake;
+    fake.calls = 0;
+    session.application = kAppCtrlSwing;
+    session.L1 = c.L1;
+    session.I1 = c.I1;
+    session.L2 = c.L2;
+    session.I2 = c.I2;
+    EXPECT_EQ(select(true), -2);
+    EXPECT_EQ(fake.calls, 0);
+  }
+}
+
+TEST_F(SelectCoreTest, ControlledSwingKeepsCoresWhosePermeabilityFollowsTheSwing) {
+  // 100 µH at 10 A swinging to 300 µH at 1 A: the light-load point needs
+  // three times the full-load inductance, so P(H·I2/I1) ≤ 3·P(H) holds for
+  // any core that carries the full load.
+  use({size096("QA-096060-2", "QA", 60), size014("QA-014060-8"), size096("QD-096060-2", "QD", 60)});
+  session.application = kAppCtrlSwing;
+  session.L2 = 0.3f;
+  session.I2 = 1;
+  ASSERT_EQ(select(true), 4);
+  EXPECT_STREQ(session.core.partNumber, "QA-096060-2");
+  EXPECT_EQ(N, turnsFormula(session.L1, session.core.AL, P));
+  const float H = 1.256636f * N * session.I1 / session.core.le;
+  float slope = 0;
+  EXPECT_NEAR(P, zelkor.pctPermDC(kShapeToroid, "QA", 60, slope, H), 0.03f * P);
+  ASSERT_EQ(select(false), 2);
+  EXPECT_STREQ(session.core.partNumber, "QD-096060-2");
+  EXPECT_TRUE(messages.messages().empty());
+
+  // A swing of 1.01 cannot be held when the current falls to a tenth: every
+  // core loses more than 1 % of permeability at full load.
+  session.L2 = 0.101f;
+  EXPECT_EQ(select(true), -2);
+}
+
+TEST_F(SelectCoreTest, DegenerateSwingIterationIsReportedAndTheCoreSkipped) {
+  use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
+  session.defaultMaterial = &fake;
+  fake.noData = true;  // P = 0 with slope 0: the Newton step divides by zero
+  session.application = kAppCtrlSwing;
+  session.L1 = 0.1f;
+  session.L2 = 0.2f;
+  session.I1 = 10;
+  session.I2 = 1;
+  EXPECT_EQ(select(true), -2);
+  // r = 0.4 → P0 = 40, H = 0.4^(−1/0.75)·40 = 135.721 oersted.
+  const RecordedMessage expected{"ERROR ",
+                                 "L1 = 0.100, L2 = 0.200, I1 = 10.000, I2 = 1.000 \n percent_2= = 0.000, x= = -0.75, "
+                                 "H2 = 135.721, pctmudot =   0.000, PercentPerm = 0.0"};
+  EXPECT_EQ(messages.messages(), (std::vector<RecordedMessage>{expected, expected}));
+}
+
+TEST_F(SelectCoreTest, WideSwingChecksTheLightLoadPoint) {
+  use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
+  session.application = kAppWideSwing;
+  session.L2 = 0.3f;
+  session.I2 = 1;
+  int status = select(true);
+  ASSERT_GT(status, 0);
+  EXPECT_EQ(N, turnsFormula(session.L1, session.core.AL, P));
+  EXPECT_GT(P, 0);
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+// ---- AC solution ("ACINDUCTOR") -------------------------------------------
+
+TEST_F(SelectCoreTest, AcInductorWithOneInductancePointOpenTakesTheOther) {
+  // 1 mH at 2 A rms and 1 A rms on a "QD" core (the turns iteration) and a
+  // "QA" core (one look-up with the family's AC factor 0.92).
+  for (const char* family : {"QD", "QA"}) {
+    SCOPED_TRACE(family);
+    const CoreRecord core = size096(family[1] == 'D' ? "QD-096060-2" : "QA-096060-2", family, 60);
+    session.application = kAppAcInductor;
+    session.I1rms = 2;
+    session.I2rms = 1;
+    session.fHz = 60;
+    struct Result {
+      int status;
+      float N, P;
+    };
+    auto run = [&](float L1, float L2) {
+      use({core});
+      session.L1 = L1;
+      session.L2 = L2;
+      N = P = -1;
+      const int status = select(true);
+      return Result{status, N, P};
+    };
+    const Result both = run(1, 1);
+    ASSERT_EQ(both.status, 1);  // "ACINDUCTOR" reports 1, not the entries left
+    EXPECT_GT(both.P, 40);
+    EXPECT_GT(both.N, 0);
+    EXPECT_EQ(both.N, std::floor(both.N));
+    for (auto [L1, L2] : {std::pair{1.0f, 0.0f}, std::pair{0.0f, 1.0f}}) {
+      const Result one = run(L1, L2);
+      EXPECT_EQ(one.status, 1);
+      EXPECT_EQ(one.N, both.N);
+      EXPECT_EQ(one.P, both.P);
+    }
+    if (family[1] == 'A') {
+      // N = floor(√(L1 / (AL·0.92))·1000 + 0.5)
+      EXPECT_EQ(both.N, std::floor(std::sqrt(1.0 / (core.AL * 0.92)) * 1000.0 + 0.5));
+    }
+  }
+}
+
+TEST_F(SelectCoreTest, AcInductorRejectsSaturatedCoresAndLowPermeability) {
+  const CoreRecord core = size096("QD-096060-2", "QD", 60);
+  session.application = kAppAcInductor;
+  session.I2rms = 0;
+  session.L2 = 0;
+  // First flux estimate √(AL·L)·100/Ae·I against 1.2 × 10000 gauss for "QD".
+  session.L1 = 1;
+  session.I1rms = 100;  // ≈ 155000 gauss
+  use({core});
+  EXPECT_EQ(select(true), -2);
+  session.I1rms = 2;
+  use({core});
+  ASSERT_EQ(select(true), 1);
+  const float P2A = P;
+  use({core});
+  EXPECT_EQ(select(true, P2A + 1), -2);  // below MinPct
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+// ---- resonant test ("RESONANT") -------------------------------------------
+
+TEST_F(SelectCoreTest, ResonantCoresQualifyBelowTenKilogaussAtFullPermeability) {
+  // AL 100, L1 1 mH, Ae 1 cm²: B = √(100·1)·0.1·Ipk / 1 = Ipk gauss.
+  const struct {
+    float Ipk;
+    bool found;
+    const char* why;
+  } cases[] = {{9999, true, "just below"}, {10000, false, "at the limit"}, {1, true, "small current"},
+               {kNaN, false, "not a number"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    use({toroid("QD-096060-2", "QD", 60, 100, 1, 5)});
+    session.application = kAppResonant;
+    session.L1 = 1;
+    session.Ipk = c.Ipk;
+    ASSERT_EQ(select(true), c.found ? 2 : -2);
+    if (c.found) {
+      EXPECT_EQ(P, 100);
+      EXPECT_EQ(N, 100);  // √(1/100)·1000
+    }
+  }
+}
+
+// ---- turns ----------------------------------------------------------------
+
+TEST_F(SelectCoreTest, TurnsFollowFromALAndThePercentPermeability) {
+  // N = floor(√(L1 / AL / (P·0.01))·1000 + 0.5), hand-computed rows at P = 100.
+  const struct {
+    float L1;  // mH
+    float AL;  // nH
+    float N;
+    const char* why;
+  } cases[] = {
+      {0.1f, 61, 40, "√(0.1/61)·1000 = 40.49"},
+      {0.1f, 100, 32, "31.62"},
+      {0.2025f, 100, 45, "exactly 45"},
+      {0.21160f, 100, 46, "46.0, just a float below"},
+      {0.0001f, 1000, 0, "the 100 nH floor on a large AL gives no whole turn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    use({toroid("QD-096060-2", "QD", 60, c.AL, 1, 5)});
+    session.application = kAppResonant;
+    session.L1 = c.L1;
+    session.Ipk = 1;
+    ASSERT_EQ(select(true), 2);
+    EXPECT_EQ(N, c.N);
+  }
+}
+
+// ---- bad requirement values ------------------------------------------------
+
+TEST_F(SelectCoreTest, NonFiniteRequirementsRejectEveryCoreWithoutHanging) {
+  enum Field { kL1, kL2, kI1, kI2, kI1rms, kI2rms, kIpk };
+  const struct {
+    ApplicationType application;
+    Field field;
+  } cases[] = {
+      {kAppDcBiased, kL1},   {kAppDcBiased, kI1},     {kAppPfcBoost, kI1},     {kAppCtrlSwing, kL1},
+      {kAppCtrlSwing, kL2},  {kAppCtrlSwing, kI1},    {kAppCtrlSwing, kI2},    {kAppWideSwing, kL2},
+      {kAppWideSwing, kI2},  {kAppAcInductor, kL1},   {kAppAcInductor, kI1rms}, {kAppAcInductor, kI2rms},
+      {kAppResonant, kL1},   {kAppResonant, kIpk},
+  };
+  for (float bad : {kNaN, kInf, -kInf}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.application) + " field " + std::to_string(c.field) + " " +
+                   std::to_string(bad));
+      use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
+      session = DesignDG{};
+      session.catalog = catalog.get();
+      session.defaultMaterial = &zelkor;
+      session.application = c.application;
+      session.L1 = 0.1f;
+      session.L2 = 0.3f;
+      session.I1 = 10;
+      session.I2 = 1;
+      session.I1rms = 2;
+      session.I2rms = 1;
+      session.Ipk = 2;
+      float* fields[] = {&session.L1, &session.L2, &session.I1, &session.I2,
+                         &session.I1rms, &session.I2rms, &session.Ipk};
+      *fields[c.field] = bad;
+      N = P = -1;
+      const int status = select(true);
+      if (status > 0) {
+        // A value the application does not read may leave a core standing;
+        // its turns and permeability are then real numbers.
+        EXPECT_TRUE(std::isfinite(N) && std::isfinite(P) && P > 0);
+      } else {
+        EXPECT_EQ(status, -2);
+      }
+      // Whatever was given, the walk reached the end of the list or a core.
+      EXPECT_LE(catalog->steps, 2);
+    }
+  }
+}
+
+TEST_F(SelectCoreTest, ExtremeFiniteRequirementsEndInARejectionOrARealCore) {
+  // Values an engineer can type: 0, negative, 1e30, the smallest current the form allows.
+  const float values[] = {0, -1, -1e30f, 1e30f, 1e-6f};
+  for (ApplicationType application : {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor, kAppResonant}) {
+    for (float value : values) {
+      for (int field = 0; field < 2; ++field) {
+        SCOPED_TRACE(std::to_string(application) + (field ? " current " : " inductance ") + std::to_string(value));
+        use({size014("QA-014060-8"), size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
+        session.application = application;
+        session.L1 = field == 0 ? value : 0.1f;
+        session.L2 = 0.3f;
+        const float current = field == 1 ? value : 2;
+        session.I1 = session.I1rms = session.Ipk = current;
+        session.I2 = session.I2rms = 0.5f;
+        N = P = -1;
+        int status = select(true);
+        for (int call = 0; status > 0 && call < 5; ++call) {
+          EXPECT_TRUE(std::isfinite(N) && std::isfinite(P) && P > 0) << session.core.partNumber;
+          EXPECT_EQ(N, std::floor(N));
+          status = select(false);
+        }
+        EXPECT_LE(status, 0);
+      }
+    }
+  }
+}
+
+// ---- the real catalog -------------------------------------------------------
+
+TEST(SelectCoreCatalog, DcBiased100MicrohenriesAt10AmperesOverTheWholeToroidList) {
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  MaterialSet selection(material);
+  ZelkorCatalog catalog(material, selection, messages);
+  ASSERT_GT(catalog.buildCoreList(kShapeToroid), 100);
+  messages.clear();
+
+  DesignDG session;
+  session.catalog = &catalog;
+  session.defaultMaterial = &material;
+  session.L1 = 0.1f;
+  session.I1 = 10;
+  CorePreselection preselection(messages);
+  float N = 0;
+  float P = 0;
+  int status = preselection.Select_Core(session, true, 40, N, P);
+  ASSERT_GE(status, 2);
+  int found = 0;
+  int previousSize = 0;
+  while (status > 0) {
+    SCOPED_TRACE(session.core.partNumber);
+    ++found;
+    EXPECT_GE(P, 40);
+    EXPECT_LE(P, 100);
+    EXPECT_EQ(N, turnsFormula(session.L1, session.core.AL, P));
+    // Sizes never decrease along the toroid list.
+    const int size = std::atoi(session.core.partNumber + 3) / 1000;
+    EXPECT_GE(size, previousSize);
+    previousSize = size;
+    status = preselection.Select_Core(session, false, 40, N, P);
+  }
+  EXPECT_EQ(status, 0);
+  EXPECT_GT(found, 40);  // enough for a full table
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST(SelectCoreCatalog, StackedECoresAndAnImpossibleRequirement) {
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  MaterialSet selection(material);
+  ZelkorCatalog catalog(material, selection, messages);
+  ASSERT_GT(catalog.buildCoreList(kShapeECore), 10);
+  messages.clear();
+
+  DesignDG session;
+  session.catalog = &catalog;
+  session.defaultMaterial = &material;
+  session.shape = kShapeECore;
+  session.stack = 2;
+  session.L1 = 0.1f;
+  session.I1 = 10;
+  CorePreselection preselection(messages);
+  float N = 0;
+  float P = 0;
+  ASSERT_GE(preselection.Select_Core(session, true, 40, N, P), 2);
+  CoreRecord one;
+  ASSERT_EQ(catalog.get_core_data(one, session.core.partNumber), 1);
+  EXPECT_FLOAT_EQ(session.core.AL, 2 * one.AL);
+  EXPECT_FLOAT_EQ(session.core.eDepth, 2 * one.eDepth);
+
+  // 1 H at 100 A: the energy no core of the list can carry.
+  session.stack = 1;
+  session.L1 = 1000;
+  session.I1 = 100;
+  EXPECT_EQ(preselection.Select_Core(session, true, 40, N, P), -2);
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+}  // namespace
+}  // namespace velquor
