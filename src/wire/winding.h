@@ -10,7 +10,6 @@
 
 namespace velquor {
 
-
 // Looks up the wire (`standard`, `size`, at `temperature` °C) into row.wire and
 // fills the row's meanTurnLength, build, woundId, woundOd, woundHeight,
 // wireLength and surfaceArea for `turns` turns of row.strands strands on
