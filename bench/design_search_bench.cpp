@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The automatic design over the built-in catalog, for each application.
+#include <benchmark/benchmark.h>
+
+#include "design/requirements.h"
+#include "forms/workbench.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+RequirementRecord requirementOf(ApplicationType application) {
+  RequirementRecord r;
+  r.Ta = 25;
+  switch (application) {
+    case kAppCtrlSwing:
+      r.L1 = 0.1f, r.L2 = 0.2f, r.I1 = 10, r.I2 = 2, r.Von = 12, r.Voff = 5, r.fk = 100;
+      break;
+    case kAppPfcBoost:
+      r.L1 = 0.5f, r.I1 = 5, r.Vpfc1 = 400, r.Vpfc2 = 300, r.fk = 100;
+      break;
+    case kAppAcInductor:
+      r.L1 = 5.0f, r.I1rms = 5, r.fHz = 60;
+      break;
+    case kAppResonant:
+      r.L1 = 0.1f, r.Ipk = 2, r.Vpk = 100, r.fk = 79.6f;
+      break;
+    default:
+      r.L1 = 0.1f, r.I1 = 10, r.Von = 12, r.Voff = 5, r.fk = 100;
+      break;
+  }
+  r.I1again = r.I1;
+  return r;
+}
+
+// Arguments: application, shape, and 1 to walk the whole list (no core may
+// rise at all, so none is kept) or 0 to stop at the 40th kept core.
+void BM_DesignSearch(benchmark::State& state) {
+  const auto application = static_cast<ApplicationType>(state.range(0));
+  const auto shape = static_cast<ShapeCode>(state.range(1));
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  if (state.range(2) == 1) bench.params.setValue(application, kParamTempRiseLimit, 0.0f);
+  bench.catalog.buildCoreList(shape);
+  const WindingType winding = application == kAppResonant ? kWindingSingleLayer : kWindingFullWindow;
+  int kept = 0;
+  for (auto _ : state) {
+    DesignDG session = makeDesignSession(0, requirementOf(application), kGaugeAwg);
+    session.catalog = &bench.catalog;
+    session.defaultMaterial = &bench.material;
+    kept = bench.search.designSearch(session, application, shape, 1.0f, winding, 1).count;
+    messages.clear();
+    benchmark::DoNotOptimize(kept);
+  }
+  state.counters["kept"] = kept;
+}
+BENCHMARK(BM_DesignSearch)
+    ->ArgNames({"app", "shape", "wholeList"})
+    ->Args({kAppDcBiased, kShapeToroid, 0})
+    ->Args({kAppCtrlSwing, kShapeToroid, 0})
+    ->Args({kAppPfcBoost, kShapeToroid, 0})
+    ->Args({kAppAcInductor, kShapeToroid, 0})
+    ->Args({kAppResonant, kShapeToroid, 0})
+    ->Args({kAppDcBiased, kShapeECore, 0})
+    ->Args({kAppDcBiased, kShapeToroid, 1})
+    ->Args({kAppCtrlSwing, kShapeToroid, 1})
+    ->Args({kAppPfcBoost, kShapeToroid, 1})
+    ->Args({kAppAcInductor, kShapeToroid, 1})
+    ->Args({kAppResonant, kShapeToroid, 1})
+    ->Args({kAppDcBiased, kShapeECore, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velquor
