@@ -58,8 +58,15 @@ ZelkorCatalog::ZelkorCatalog(const ZelkorMaterial& material, const MaterialSet& 
 }
 
 int ZelkorCatalog::toroidFamilyIndex(std::string_view family) const {
+  // Exact comparison, written out: every row read of a table walk asks this.
+  const std::size_t n = family.size();
+  if (n >= sizeof toroidFamilies_[0]) return -1;
   for (int i = 0; i < toroidFamilyCount_; ++i) {
-    if (family == toroidFamilies_[i]) return i;
+    const char* code = toroidFamilies_[i];
+    if (code[n] != '\0') continue;
+    std::size_t c = 0;
+    while (c < n && code[c] == family[c]) ++c;
+    if (c == n) return i;
   }
   return -1;
 }
@@ -333,6 +340,11 @@ int ZelkorCatalog::buildToroidList() {
   int prevSize = 0;
   CoreRecord row;
   CoreRecord other;
+  int nextSize[kSlots] = {};                 // size code of row sizeOfRow[f] of each family
+  int sizeOfRow[kSlots] = {-1, -1, -1, -1, -1};
+  int rowFamily = -1;  // family slot and row index that `row` holds
+  int rowIndex = -1;
+  int rowResult = 0;
 
   for (int steps = 0; toroidListLength_ < kToroidListCapacity && steps < kMergeStepLimit; ++steps) {
     const char* family = toroidFamilies_[table[current] < 0 ? 0 : table[current]];
@@ -340,7 +352,16 @@ int ZelkorCatalog::buildToroidList() {
     // ends, or at an empty row (spare rows follow the last filled one). The
     // merge drops it and goes on with the others.
     bool finished = limit[current] == 0 || next[current] >= limit[current];
-    if (!finished) finished = readToroidRow(row, next[current], family, false) <= 0 || row.partNumber[0] == '\0';
+    if (!finished) {
+      // A row is read once, though the step that finds a family moved on to
+      // a larger size hands that row to the next step.
+      if (rowFamily != current || rowIndex != next[current]) {
+        rowResult = readToroidRow(row, next[current], family, false);
+        rowFamily = current;
+        rowIndex = next[current];
+      }
+      finished = rowResult <= 0 || row.partNumber[0] == '\0';
+    }
     if (finished) {
       limit[current] = next[current];
       if (allFinished()) break;
@@ -375,7 +396,12 @@ int ZelkorCatalog::buildToroidList() {
     for (int step = 1; step < kSlots; ++step) {
       const int f = (current + step) % kSlots;
       if (next[f] >= limit[f] || table[f] < 0) continue;
-      const int otherSize = toroidSizeCode(other, next[f], toroidFamilies_[table[f]]);
+      // A family waiting for its turn keeps its next row, so its size is read once.
+      if (sizeOfRow[f] != next[f]) {
+        nextSize[f] = toroidSizeCode(other, next[f], toroidFamilies_[table[f]]);
+        sizeOfRow[f] = next[f];
+      }
+      const int otherSize = nextSize[f];
       if (otherSize < size) {
         size = otherSize;
         current = f;
