@@ -54,7 +54,7 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
   } else if (contains(text, "A")) {
     standard = kGaugeAwg;
   }
-  if (standard != wire.gage_std) wire.gage_std = standard;
+  wire.gage_std = standard;
   const char* unit = unitText(standard);
 
   // "#22" style texts must begin with the #; otherwise the number leads.
