@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+// `velquor material`: query the material model for one family and grade —
+// permeability under DC bias and AC flux, the AC flux solution, effective
+// permeability versus frequency, core loss density and the operating limits.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/command.h"
+#include "materials/core_material.h"
+#include "materials/zelkor_material.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+struct MaterialOptions {
+  std::string quantity;
+  std::string family;
+  int grade = 0;
+  std::string shape = "toroid";
+  std::optional<double> H;  // oersted
+  std::optional<double> B;  // gauss
+  std::optional<double> f;  // hertz
+  std::string format = "text";
+};
+
+// The shortest text that reads back as the same float.
+std::string floatText(float value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+nlohmann::json floatJson(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  return std::stod(floatText(value));
+}
+
+// One named result value with its unit for the text form.
+struct Value {
+  const char* key;
+  std::optional<float> value;  // empty: the model has no answer ("none")
+  const char* unit;
+};
+
+void print(const std::vector<Value>& values, const RecordingMessageService& messages, const std::string& format,
+           std::ostream& out) {
+  if (format == "json") {
+    nlohmann::json json = nlohmann::json::object();
+    for (const Value& v : values) json[v.key] = v.value ? floatJson(*v.value) : nlohmann::json(nullptr);
+    if (!messages.messages().empty()) {
+      nlohmann::json shown = nlohmann::json::array();
+      for (const RecordedMessage& m : messages.messages()) shown.push_back({{"caption", m.caption}, {"text", m.text}});
+      json["messages"] = shown;
+    }
+    out << json.dump(2) << '\n';
+    return;
+  }
+  for (const Value& v : values) {
+    std::string line = v.key;
+    line.resize(std::max<std::size_t>(line.size() + 1, 13), ' ');
+    if (!v.value) {
+      line += "none";
+    } else {
+      line += floatText(*v.value);
+      if (v.unit[0] != '\0') line += std::string(" ") + v.unit;
+    }
+    out << line << '\n';
+  }
+}
+
+// Which measurement each quantity needs.
+struct Needs {
+  bool H = false;
+  bool B = false;
+  bool f = false;
+};
+
+const std::map<std::string, Needs> kQuantities = {
+    {"dcbias", {true, false, false}}, {"acflux", {false, true, false}}, {"acsolve", {false, true, false}},
+    {"freq", {false, false, true}},   {"loss", {false, true, true}},    {"limits", {false, false, false}},
+};
+
+int run(const MaterialOptions& options, CommandContext& context) {
+  const Needs needs = kQuantities.at(options.quantity);
+  const std::pair<bool, const char*> missing[] = {
+      {needs.H && !options.H, "--H"}, {needs.B && !options.B, "--B"}, {needs.f && !options.f, "--f"}};
+  for (const auto& [absent, name] : missing) {
+    if (absent) {
+      context.err << "velquor material: " << options.quantity << " needs " << name << '\n';
+      return kExitUsage;
+    }
+  }
+  // The model computes in single precision; a measurement it cannot hold is
+  // no number for it.
+  const std::pair<const std::optional<double>&, const char*> given[] = {
+      {options.H, "--H"}, {options.B, "--B"}, {options.f, "--f"}};
+  for (const auto& [value, name] : given) {
+    if (value && !(std::fabs(*value) <= std::numeric_limits<float>::max())) {
+      context.err << "velquor material: " << name << " needs a finite number within the range of a float\n";
+      return kExitUsage;
+    }
+  }
+  const ShapeCode shape = options.shape == "ecore" ? kShapeECore : kShapeToroid;
+  const float H = static_cast<float>(options.H.value_or(0));
+  const float B = static_cast<float>(options.B.value_or(0));
+  const float f = static_cast<float>(options.f.value_or(0));
+
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  std::vector<Value> values;
+  int status = kExitOk;
+  if (options.quantity == "dcbias") {
+    float slope = 0;
+    const float percent = material.pctPermDC(shape, options.family, options.grade, slope, H);
+    values = {{"percent", percent, "%"}, {"slope", slope, "%/Oe"}};
+  } else if (options.quantity == "acflux" || options.quantity == "acsolve") {
+    const PctPermPair* pair = options.quantity == "acflux"
+                                  ? material.pctPermAC(shape, options.family, options.grade, B)
+                                  : calc_pct_perm_ac(B, shape, options.family, options.grade, material);
+    if (pair == nullptr) {
+      values = {{"percent", std::nullopt, "%"}, {"slope", std::nullopt, "%/G"}};
+      status = kExitFailed;
+    } else {
+      values = {{"percent", pair->percent, "%"}, {"slope", pair->slope, "%/G"}};
+    }
+  } else if (options.quantity == "freq") {
+    values = {{"permeability", material.effPermFreq(shape, options.family, options.grade, f), ""}};
+  } else if (options.quantity == "loss") {
+    values = {{"lossDensity", material.coreLossDensity(shape, options.family, options.grade, f, B), "mW/cm3"}};
+  } else {
+    const float grade = static_cast<float>(options.grade);
+    float limit = 0;
+    float factor = 0;
+    const float acLimit = material.acFluxLimit(options.family, grade, limit, factor);
+    values = {{"maxDCBias", material.maxDCBias(options.family, grade), "Oe"},
+              {"startDCBias", material.startDCBias(options.family, grade), "Oe"},
+              {"acFluxLimit", acLimit, "G"},
+              {"acFactor", factor, ""}};
+  }
+  // The model's messages go to standard error as "caption: text", one line each.
+  for (const RecordedMessage& m : messages.messages()) {
+    std::string text = m.text;
+    for (char& c : text) {
+      if (c == '\n') c = ' ';
+    }
+    context.err << m.caption << ": " << text << '\n';
+  }
+  print(values, messages, options.format, context.out);
+  return status;
+}
+
+}  // namespace
+
+void installMaterialCommand(CLI::App& app, CommandContext& context) {
+  CLI::App* command = app.add_subcommand(
+      "material", "Permeability under DC bias or AC flux, the AC flux solution, permeability versus "
+                  "frequency, core loss density or the operating limits of one material grade");
+  // Owned by the command, which lives as long as the parse that fills it.
+  auto options = std::make_shared<MaterialOptions>();
+  command->add_option("quantity", options->quantity, "dcbias, acflux, acsolve, freq, loss or limits")
+      ->required()
+      ->check(CLI::IsMember({"dcbias", "acflux", "acsolve", "freq", "loss", "limits"}));
+  command->add_option("--family", options->family, "Material family code (QA .. QE)")->required();
+  command->add_option("--grade", options->grade, "Permeability grade (14, 26, 60, ...)")->required();
+  command->add_option("--shape", options->shape, "Core shape (default toroid)")
+      ->check(CLI::IsMember({"toroid", "ecore"}));
+  command->add_option("--H", options->H, "DC magnetising force, oersted (dcbias)");
+  command->add_option("--B", options->B, "Peak AC flux density, gauss (acflux, acsolve, loss)");
+  command->add_option("--f", options->f, "Frequency, hertz (freq, loss)");
+  command->add_option("--format", options->format, "Output format")->check(CLI::IsMember({"text", "json"}));
+  command->callback([options, &context] { context.exitStatus = run(*options, context); });
+}
+
+}  // namespace velquor
