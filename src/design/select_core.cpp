@@ -101,7 +101,7 @@ float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, fl
     const double C = H * slope * 0.01 + 2.0 * W * 0.01;
     delta = C > 1e-18 ? (K / H - H * W * 0.01) / C : 0.01;
     // A step that keeps overshooting is halved every hundred passes.
-    if (i > 100) step = std::pow(2.0, -static_cast<double>(i / 100));
+    if (i > 100) step = std::ldexp(1.0, -(i / 100));
     H += delta * step;
     // Also catches a NaN requirement, which would otherwise end the loop at once.
     if (!(H >= 0 && H <= Hmax)) return -2;
