@@ -114,7 +114,7 @@ int drawLogY(const GraphState& graph, Canvas& canvas) {
   return valuesLeft;
 }
 
-void drawX(const GraphState& graph, Canvas& canvas) {
+void drawX(const GraphState& graph, Canvas& canvas, int lineWidth) {
   if (graph.xDecades <= 0) return;  // a linear x axis has no grid of its own
   const int decades = graph.xDecades;
   const int y0 = baseline(graph);
@@ -127,13 +127,13 @@ void drawX(const GraphState& graph, Canvas& canvas) {
       const double v = m * std::pow(10.0, d);
       const int x = static_cast<int>(std::floor(std::log10(v) * graph.xSpan / decades + graph.plotLeft + 0.5));
       const bool heavy = m == 1 && (d == 0 || d == decades);
-      canvas.setPenWidth(heavy ? 3 : 1);
+      canvas.setPenWidth((heavy ? 3 : 1) * lineWidth);
       drawLine(canvas, x, graph.top, x, y0);
       if (heavy && d == decades) {
         drawLine(canvas, x0, graph.top, x, graph.top);
         drawLine(canvas, x0, y0, x, y0);
       }
-      canvas.setPenWidth(1);
+      canvas.setPenWidth(lineWidth);
       if (xValueOmitted(d, m, graph.xBase, decades)) continue;
       // Centred on the line: the blanks that pad the format to three places
       // would push the digits off centre.
@@ -204,13 +204,13 @@ bool xValueOmitted(int decade, double multiplier, double xBase, int xDecades) {
   return false;
 }
 
-int drawAxes(const GraphState& graph, Canvas& canvas) {
+int drawAxes(const GraphState& graph, Canvas& canvas, int lineWidth) {
   if (graph.yMax == graph.yMin) return axisStartX(graph);
   canvas.setPenColor(colors::kBlack);
   canvas.setFontColor(colors::kBlack);
-  canvas.setPenWidth(1);
+  canvas.setPenWidth(lineWidth);
   const int valuesLeft = graph.yDecades <= 0 ? drawLinearY(graph, canvas) : drawLogY(graph, canvas);
-  drawX(graph, canvas);
+  drawX(graph, canvas, lineWidth);
   return valuesLeft;
 }
 

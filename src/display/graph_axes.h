@@ -34,10 +34,11 @@ std::string xValueText(double value);
 bool xValueOmitted(int decade, double multiplier, double xBase, int xDecades);
 
 // Draws both axes with their values in black; nothing when yMax = yMin.
-// Uses the layout already in `graph`. Leaves the pen at width 1. A value
+// Uses the layout already in `graph`. Lines are `lineWidth` pixels wide
+// (the heavy ones three times that), and the pen is left at lineWidth. A value
 // that would run into the one written before it on its axis is left out.
 // Returns the left edge of the leftmost y value written (the axis start
 // when none is).
-int drawAxes(const GraphState& graph, Canvas& canvas);
+int drawAxes(const GraphState& graph, Canvas& canvas, int lineWidth = 1);
 
 }  // namespace velquor

@@ -16,15 +16,15 @@ namespace {
 
 bool isDesignKind(std::uint8_t kind) { return kind >= 7 && kind <= 9; }
 
-void drawSymbol(const GraphState& graph, Canvas& canvas, int x, int y) {
+void drawSymbol(const GraphState& graph, Canvas& canvas, int x, int y, int lineWidth) {
   const int arm = (graph.right - graph.left) / 80;
   canvas.setPenColor(colors::kBlack);
-  canvas.setPenWidth(2);
+  canvas.setPenWidth(2 * lineWidth);
   canvas.moveTo(x - arm, y);
   canvas.lineTo(x + arm, y);
   canvas.moveTo(x, y - arm);
   canvas.lineTo(x, y + arm);
-  canvas.setPenWidth(1);
+  canvas.setPenWidth(lineWidth);
 }
 
 // Lines of a y label, split at its line breaks (a carriage return before a
@@ -126,13 +126,13 @@ void drawCurve(const GraphState& graph, Canvas& canvas, int k) {
 }
 
 void writeGraphLabel(const GraphState& graph, Canvas& canvas, double x, double y, double origin,
-                     std::string_view text) {
+                     std::string_view text, int lineWidth) {
   if (text.empty()) return;
   const std::optional<int> px = mapX(graph, x);
   const std::optional<int> py = mapY(graph, y, origin);
   if (!px || !py) return;
   if (text == kGraphSymbolLabel) {
-    drawSymbol(graph, canvas, *px, *py);
+    drawSymbol(graph, canvas, *px, *py, lineWidth);
     return;
   }
   const int width = canvas.textWidth(text);
@@ -142,34 +142,35 @@ void writeGraphLabel(const GraphState& graph, Canvas& canvas, double x, double y
   canvas.textOut(left, *py - canvas.textHeight(text) / 2, text);
 }
 
-int drawGraphContent(GraphState& graph, Canvas& canvas) {
+int drawGraphContent(GraphState& graph, Canvas& canvas, int lineWidth) {
   if (isDesignKind(graph.graphKind)) {
     autoscaleDesignGraph(graph);
-    const int valuesLeft = drawAxes(graph, canvas);
+    const int valuesLeft = drawAxes(graph, canvas, lineWidth);
     const double origin = graph.yOrigin[0] > 0 ? graph.yOrigin[0] : 1.0;
     if (graph.yMax > 0 && graph.yOrigin[0] > 0) {
       canvas.setPenColor(kGraphCurveColor);
-      canvas.setPenWidth(1);
+      canvas.setPenWidth(lineWidth);
       drawCurve(graph, canvas, 0);
     }
     canvas.setFontColor(colors::kBlack);
     const double x = 100.0 * graph.xBase;
-    writeGraphLabel(graph, canvas, x, 0.8 * graph.yMax + 0.2 * graph.yMin, origin, graph.textLineA);
-    writeGraphLabel(graph, canvas, x, 0.75 * graph.yMax + 0.25 * graph.yMin, origin, graph.textLineB);
+    writeGraphLabel(graph, canvas, x, 0.8 * graph.yMax + 0.2 * graph.yMin, origin, graph.textLineA, lineWidth);
+    writeGraphLabel(graph, canvas, x, 0.75 * graph.yMax + 0.25 * graph.yMin, origin, graph.textLineB, lineWidth);
     if (graph.graphKind == 7)
-      writeGraphLabel(graph, canvas, graph.symbolX, graph.symbolY, origin, kGraphSymbolLabel);
+      writeGraphLabel(graph, canvas, graph.symbolX, graph.symbolY, origin, kGraphSymbolLabel, lineWidth);
     return valuesLeft;
   }
   // Kinds 1 to 6, and a window not filled yet.
-  const int valuesLeft = drawAxes(graph, canvas);
+  const int valuesLeft = drawAxes(graph, canvas, lineWidth);
   canvas.setFontColor(colors::kBlack);
   const int curves = usableCurveCount(graph);
   for (int k = 0; k < curves; ++k) {
     if (!curveInUse(graph, k) || !(graph.yMax > 0) || !(graph.yOrigin[k] > 0)) continue;
     canvas.setPenColor(kGraphCurveColor);
-    canvas.setPenWidth(1);
+    canvas.setPenWidth(lineWidth);
     drawCurve(graph, canvas, k);
-    writeGraphLabel(graph, canvas, graph.labelX[k], graph.labelY[k], graph.yOrigin[k], graph.curveLabels[k]);
+    writeGraphLabel(graph, canvas, graph.labelX[k], graph.labelY[k], graph.yOrigin[k], graph.curveLabels[k],
+                    lineWidth);
   }
   return valuesLeft;
 }

@@ -27,14 +27,16 @@ void drawCurve(const GraphState& graph, Canvas& canvas, int k);
 
 // Writes `text` centred on the pixel of the data position (x, y), mapped
 // like a point of a curve with the given yOrigin; "SYMBOL" draws a cross
-// instead. A text that would run past a side of the canvas is moved in.
+// instead (arms of (right - left) / 80, twice lineWidth wide). A text that
+// would run past a side of the canvas is moved in.
 void writeGraphLabel(const GraphState& graph, Canvas& canvas, double x, double y, double origin,
-                     std::string_view text);
+                     std::string_view text, int lineWidth = 1);
 
 // Axes, curves and labels on a canvas whose layout is already in `graph`
-// (paint steps for every kind); kinds 7 to 9 rescale first. Returns the
-// left edge of the y axis values (see drawAxes).
-int drawGraphContent(GraphState& graph, Canvas& canvas);
+// (paint steps for every kind); kinds 7 to 9 rescale first. A line of
+// width 1 on the screen is lineWidth pixels wide (the printed page's lines
+// are finer pixels). Returns the left edge of the y axis values (see drawAxes).
+int drawGraphContent(GraphState& graph, Canvas& canvas, int lineWidth = 1);
 
 // The window's paint: screen layout for the canvas size, the client area
 // cleared, the graph drawn, and "PRINT GRAPH" made visible.

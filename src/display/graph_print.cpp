@@ -27,6 +27,11 @@ std::string withoutCarriageReturn(std::string_view line) {
   return std::string(line);
 }
 
+// The width the page's pen is set to after the frame; every line the window
+// draws one pixel wide is printed this wide, so that the grid and the curves
+// show at the printer's resolution.
+constexpr int kPrintedLineWidth = 4;
+
 void printFrame(const GraphState& graph, Canvas& canvas, int pageWidth, int pageHeight) {
   const int x1 = static_cast<int>(std::floor(0.1 * pageWidth + 0.5));
   const int x2 = axisEndX(graph);
@@ -39,11 +44,19 @@ void printFrame(const GraphState& graph, Canvas& canvas, int pageWidth, int page
   canvas.lineTo(x2, y2);
   canvas.lineTo(x1, y2);
   canvas.lineTo(x1, y1);
-  canvas.setPenWidth(4);
+  canvas.setPenWidth(kPrintedLineWidth);
 }
 
-void printYLabel(const GraphState& graph, Canvas& canvas, int pageWidth, int pageHeight) {
+// `valuesLeft` is the left edge of the y axis values; a label too wide for
+// the room left of them is printed in a smaller font rather than over them.
+void printYLabel(const GraphState& graph, Canvas& canvas, int pageWidth, int pageHeight, int valuesLeft) {
   const PrintedYLabel label = splitPrintedYLabel(graph.yLabel);
+  const int room = valuesLeft - canvas.textWidth(" ") - pageWidth / 36;
+  int widest = 0;
+  for (const std::string* line : {&label.line1, &label.line2, &label.line3})
+    widest = std::max(widest, canvas.textWidth(*line));
+  if (widest > room && room > 0)
+    canvas.setFontHeight(std::max(1, static_cast<int>(static_cast<long long>(canvas.fontHeight()) * room / widest)));
   const int h = canvas.fontHeight();
   int t = pageHeight / 2 + h;
   if (!label.line2.empty()) t += h / 2;
@@ -118,15 +131,20 @@ bool printGraph(GraphState& graph, Printer& printer, const GraphClock& clock) {
                  graph.caption);
   const int xLabelWidth = canvas.textWidth(graph.xLabel);
   canvas.textOut((pageWidth - xLabelWidth) / 2, static_cast<int>(0.9 * pageHeight), graph.xLabel);
-  printYLabel(graph, canvas, pageWidth, pageHeight);
+  const int labelFontHeight = canvas.fontHeight();
 
-  canvas.setFontHeight(static_cast<int>(0.7 * canvas.fontHeight()));
+  canvas.setFontHeight(static_cast<int>(0.7 * labelFontHeight));
   const std::string date = printedDateText(clock ? clock() : systemLocalTime());
   canvas.textOut(pageWidth - 3 * pageWidth / 36 - canvas.textWidth(date),
                  static_cast<int>(0.95 * pageHeight + pageHeight / 60), date);
 
   graph.printButtonVisible = false;
-  drawGraphContent(graph, canvas);
+  // The graph in the date's font; the y label after it, when the room left
+  // of the axis values is known.
+  const int valuesLeft = drawGraphContent(graph, canvas, kPrintedLineWidth);
+  canvas.setFontColor(colors::kBlack);
+  canvas.setFontHeight(labelFontHeight);
+  printYLabel(graph, canvas, pageWidth, pageHeight, valuesLeft);
   return printer.endDocument();
 }
 

@@ -132,15 +132,21 @@ TEST(GraphPrint, PrintedPageLayout) {
     EXPECT_EQ(op->fontHeight, c.fontHeight);
   }
 
-  // The graph itself on the printer layout: the heavy x axis start line from
-  // the top (637) to the baseline (4208), the curve in red, its label.
+  // The graph itself on the printer layout, its lines four times as wide as
+  // on the screen: the heavy x axis start line from the top (637) to the
+  // baseline (4208), a grid line, the curve in red, its label.
   bool axisStart = false;
-  for (const Stroke& s : all)
-    axisStart = axisStart || (s.penWidth == 3 && s.points == std::vector<Pixel>{{660, 637}, {660, 4208}});
+  bool gridLine = false;
+  for (const Stroke& s : all) {
+    axisStart = axisStart || (s.penWidth == 12 && s.points == std::vector<Pixel>{{660, 637}, {660, 4208}});
+    gridLine = gridLine || (s.penWidth == 4 && s.points == std::vector<Pixel>{{2457, 637}, {2457, 4208}});  // 10
+  }
   EXPECT_TRUE(axisStart);
+  EXPECT_TRUE(gridLine);
   const std::vector<Stroke> red = testing::strokesOfColor(page, kGraphCurveColor);
   ASSERT_EQ(red.size(), 1u);
   EXPECT_EQ(red[0].points.front(), (Pixel{660, 637}));
+  EXPECT_EQ(red[0].penWidth, 4);
   EXPECT_NE(page.findText("  QA 60"), nullptr);
 }
 
@@ -167,6 +173,21 @@ TEST(GraphPrint, ShorterYLabelsKeepTheirRows) {
       EXPECT_EQ(op->y, top) << text;
     }
   }
+}
+
+TEST(GraphPrint, AWideYLabelIsPrintedSmallerLeftOfTheValues) {
+  // Left of the values (" 80" at 660 - 5/4 x 18 = 638) there are 638 - 9 -
+  // 183 = 446 pixels; a 60-character line of 9 pixels needs 540, so its font
+  // goes from 19 to 19 x 446 / 540 = 15 pixels (7 per character).
+  const std::string wide(60, 'W');
+  GraphState graph = materialGraph(wide.c_str());
+  RecordingPrinter printer;
+  ASSERT_TRUE(printGraph(graph, printer, printTime));
+  const CanvasOp* line = printer.page().findText(wide);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->fontHeight, 15);
+  EXPECT_LE(line->x + 60 * 7, 638);
+  EXPECT_EQ(line->y, 2550 + 15 + 7 - 15);  // the rows follow the smaller font
 }
 
 TEST(GraphPrint, PrintingHidesTheButtonUntilTheNextPaint) {
@@ -202,8 +223,8 @@ TEST(GraphPrint, InductanceGraphRescalesOnThePage) {
   ASSERT_GE(black.size(), 2u);
   const std::vector<Stroke> cross(black.end() - 2, black.end());
   const std::vector<Stroke> expected = {
-      Stroke{{{3712 - 71, 2423}, {3712 + 71, 2423}}, colors::kBlack, 2},
-      Stroke{{{3712, 2423 - 71}, {3712, 2423 + 71}}, colors::kBlack, 2},
+      Stroke{{{3712 - 71, 2423}, {3712 + 71, 2423}}, colors::kBlack, 8},
+      Stroke{{{3712, 2423 - 71}, {3712, 2423 + 71}}, colors::kBlack, 8},
   };
   EXPECT_EQ(cross, expected);
 }
