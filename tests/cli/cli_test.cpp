@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/cli_runner.h"
 #include "velquor_version.h"
@@ -30,9 +31,8 @@ TEST(CommandLine, VersionAndHelp) {
 }
 
 TEST(CommandLine, UsageErrorsEndWithOneLineAndStatusTwo) {
-  for (const auto& args : {std::initializer_list<std::string>{"--bogus"},
-                           std::initializer_list<std::string>{"nosuchcommand"},
-                           std::initializer_list<std::string>{"version", "--extra"}}) {
+  const std::vector<std::vector<std::string>> cases = {{"--bogus"}, {"nosuchcommand"}, {"version", "--extra"}};
+  for (const auto& args : cases) {
     const auto result = runCli(args);
     EXPECT_EQ(result.status, 2) << result.err;
     EXPECT_TRUE(result.out.empty());

@@ -17,7 +17,7 @@ struct CliResult {
   std::string err;
 };
 
-inline CliResult runCli(std::initializer_list<std::string> args) {
+inline CliResult runCli(const std::vector<std::string>& args) {
   std::vector<std::string> words = {"velquor"};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<const char*> argv;
@@ -29,6 +29,10 @@ inline CliResult runCli(std::initializer_list<std::string> args) {
   result.out = out.str();
   result.err = err.str();
   return result;
+}
+
+inline CliResult runCli(std::initializer_list<std::string> args) {
+  return runCli(std::vector<std::string>(args));
 }
 
 }  // namespace velquor::testing
