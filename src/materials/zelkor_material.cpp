@@ -44,19 +44,11 @@ int truncateGrade(float grade) {
   return static_cast<int>(grade);
 }
 
-template <typename Row>
-const Row* findRow(std::span<const Row> table, std::string_view family, int grade) {
-  for (const Row& row : table) {
-    if (row.permeability == grade && family == row.family) return &row;
-  }
-  return nullptr;
-}
-
-template <typename Row>
-std::span<const Row> byShape(ShapeCode shape, std::span<const Row> toroid, std::span<const Row> ecore) {
-  if (shape == kShapeToroid) return toroid;
-  if (shape == kShapeECore) return ecore;
-  return {};
+// Family slot of a coefficient row's family: the tables hold only the five
+// two-letter codes, so a text of another length or letter has no row.
+int codeSlot(std::string_view family) {
+  if (family.size() != 2 || family[0] != 'Q' || family[1] < 'A' || family[1] > 'E') return -1;
+  return family[1] - 'A';
 }
 
 const AcLimitRow* findLimits(std::string_view family, int& index) {
@@ -69,6 +61,30 @@ const AcLimitRow* findLimits(std::string_view family, int& index) {
 
 }  // namespace
 
+template <typename Row>
+ZelkorMaterial::RowIndex ZelkorMaterial::indexRows(std::span<const Row> table) {
+  RowIndex index{};
+  for (std::size_t i = 0; i < table.size() && i < 256; ++i) {
+    const int slot = codeSlot(table[i].family);
+    if (slot < 0 || index.count[slot] >= RowIndex::kCapacity) continue;
+    index.rows[slot][index.count[slot]++] = static_cast<std::uint8_t>(i);
+  }
+  return index;
+}
+
+// The first row of the family with the grade, as a scan of the whole table finds it.
+template <typename Row>
+const Row* ZelkorMaterial::findRow(std::span<const Row> table, const RowIndex& index, std::string_view family,
+                                   int grade) {
+  const int slot = codeSlot(family);
+  if (slot < 0) return nullptr;
+  for (int k = 0; k < index.count[slot]; ++k) {
+    const Row& row = table[index.rows[slot][k]];
+    if (row.permeability == grade) return &row;
+  }
+  return nullptr;
+}
+
 ZelkorMaterial::ZelkorMaterial(MessageService& messages)
     : CoreMaterial(messages),
       toroidFamilyCodes_{},
@@ -78,7 +94,11 @@ ZelkorMaterial::ZelkorMaterial(MessageService& messages)
       toroidFamilyCount_(kMaterialFamilyCount),
       toroidGradeCount_(9),
       ecoreFamilyCount_(kMaterialFamilyCount),
-      ecoreGradeCount_(6) {
+      ecoreGradeCount_(6),
+      dcBiasIndex_{indexRows(dcBiasToroidTable()), indexRows(dcBiasECoreTable())},
+      acFluxIndex_{indexRows(acFluxToroidTable()), indexRows(acFluxECoreTable())},
+      frequencyIndex_{indexRows(frequencyToroidTable()), indexRows(frequencyECoreTable())},
+      coreLossIndex_{indexRows(coreLossToroidTable()), indexRows(coreLossECoreTable())} {
   for (int f = 0; f < kMaterialFamilyCount; ++f) {
     std::strncpy(toroidFamilyCodes_[f], kToroidFamilies[f], kFamilyCodeSize - 1);
     std::strncpy(ecoreFamilyCodes_[f], kECoreFamilies[f], kFamilyCodeSize - 1);
@@ -120,10 +140,15 @@ int ZelkorMaterial::familyIndex(std::string_view family) const {
 
 float ZelkorMaterial::pctPermDC(ShapeCode shape, std::string_view family, int grade, float& slopeOut,
                                 float H) {
-  const DcBiasCoefficients* row = findRow(byShape(shape, dcBiasToroidTable(), dcBiasECoreTable()), family, grade);
+  if (shape > kShapeECore) return 0;
+  const DcBiasCoefficients* row =
+      findRow(shape == kShapeToroid ? dcBiasToroidTable() : dcBiasECoreTable(), dcBiasIndex_[shape], family, grade);
   if (row == nullptr) return 0;
-  const float denominator = row->a + row->b * std::pow(H, row->c);
-  slopeOut = -row->b * row->c * std::pow(H, row->c - 1.0f) / (denominator * denominator);
+  const float Hc = std::pow(H, row->c);
+  const float denominator = row->a + row->b * Hc;
+  // H^(c-1) from H^c saves a second power on the design search's inner loop.
+  const float Hc1 = H > 0 ? Hc / H : std::pow(H, row->c - 1.0f);
+  slopeOut = -row->b * row->c * Hc1 / (denominator * denominator);
   return 1.0f / denominator + row->d;
 }
 
@@ -137,7 +162,9 @@ float ZelkorMaterial::permDCToroid(std::string_view family, int grade, float& sl
 const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view family, int grade, float B) {
   constexpr float x = 0.5f;  // exponent of the rational fit
   if (B < 0) return nullptr;
-  const AcFluxCoefficients* row = findRow(byShape(shape, acFluxToroidTable(), acFluxECoreTable()), family, grade);
+  if (shape > kShapeECore) return nullptr;
+  const AcFluxCoefficients* row =
+      findRow(shape == kShapeToroid ? acFluxToroidTable() : acFluxECoreTable(), acFluxIndex_[shape], family, grade);
   if (row == nullptr) return nullptr;
   if (B < 0.1f) B = 0.1f;
 
@@ -172,16 +199,18 @@ const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view f
 }
 
 float ZelkorMaterial::effPermFreq(ShapeCode shape, std::string_view family, int grade, float f) {
-  const FrequencyCoefficients* row =
-      findRow(byShape(shape, frequencyToroidTable(), frequencyECoreTable()), family, grade);
+  if (shape > kShapeECore) return 0;
+  const FrequencyCoefficients* row = findRow(shape == kShapeToroid ? frequencyToroidTable() : frequencyECoreTable(),
+                                             frequencyIndex_[shape], family, grade);
   if (row == nullptr) return 0;
   return 1.0f / (row->a + row->b * std::pow(f, row->c)) + row->d;
 }
 
 float ZelkorMaterial::coreLossDensity(ShapeCode shape, std::string_view family, int grade, float f, float B) {
   if (B * f < 1.0f) return 0;
-  const CoreLossCoefficients* row =
-      findRow(byShape(shape, coreLossToroidTable(), coreLossECoreTable()), family, grade);
+  if (shape > kShapeECore) return 0;
+  const CoreLossCoefficients* row = findRow(shape == kShapeToroid ? coreLossToroidTable() : coreLossECoreTable(),
+                                            coreLossIndex_[shape], family, grade);
   if (row == nullptr) return 0;
   const float Bf = B * f;
   return row->d * Bf * Bf +

@@ -4,6 +4,8 @@
 // catalog and the material selection copy.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "materials/core_material.h"
@@ -57,6 +59,18 @@ class ZelkorMaterial : public CoreMaterial {
   int familyIndex(std::string_view family) const;
 
  private:
+  // Row positions of one coefficient table by family, in table order, so a
+  // lookup scans only the grades of its own family.
+  struct RowIndex {
+    static constexpr int kCapacity = 16;  // rows per family
+    std::uint8_t rows[kMaterialFamilyCount][kCapacity];
+    std::uint8_t count[kMaterialFamilyCount];
+  };
+  template <typename Row>
+  static RowIndex indexRows(std::span<const Row> table);
+  template <typename Row>
+  static const Row* findRow(std::span<const Row> table, const RowIndex& index, std::string_view family, int grade);
+
   char toroidFamilyCodes_[kMaterialFamilyCount][kFamilyCodeSize];
   char ecoreFamilyCodes_[kMaterialFamilyCount][kFamilyCodeSize];
   int toroidPermeabilities_[kMaterialFamilyCount][kGradeListSlots];
@@ -65,6 +79,10 @@ class ZelkorMaterial : public CoreMaterial {
   int toroidGradeCount_;
   int ecoreFamilyCount_;
   int ecoreGradeCount_;
+  RowIndex dcBiasIndex_[2];  // toroid, E-core
+  RowIndex acFluxIndex_[2];
+  RowIndex frequencyIndex_[2];
+  RowIndex coreLossIndex_[2];
 };
 
 }  // namespace velquor
