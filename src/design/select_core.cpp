@@ -84,9 +84,12 @@ float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, fl
   double step = material->dcBiasDamping(family, core.permeability);
   if (std::fabs(Hmax * H * step) < 1e-16) return -1;
 
+  // The first pass always runs, so W is the curve's value even for a start
+  // at 1000 oersted or more, which the convergence test alone would skip.
   double delta = 10;
   double W = 100;  // percent permeability at H, never above 100
-  for (int i = 0; std::fabs(delta) * 100.0 > H; ++i) {
+  int i = 0;
+  do {
     if (i >= kBiasIterationLimit) return -2;
     // At or below one oersted the powder keeps its initial permeability.
     double Pdc = 100;
@@ -105,7 +108,8 @@ float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, fl
     H += delta * step;
     // Also catches a NaN requirement, which would otherwise end the loop at once.
     if (!(H >= 0 && H <= Hmax)) return -2;
-  }
+    ++i;
+  } while (std::fabs(delta) * 100.0 > H);
   if (W < MinPct) return -1;
   return static_cast<float>(std::min(W, 100.0));
 }
@@ -168,7 +172,8 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
 
   bool success = false;
   if (s.application == kAppCtrlSwing) {
-    // The permeability must not fall faster than the inductance may.
+    // From light to full load the permeability may fall no further than the
+    // required inductance does.
     success = P1 * s.L2 >= P2 * s.L1;
   } else if (P1 * s.L2 <= P2 * s.L1) {
     success = true;

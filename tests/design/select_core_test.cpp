@@ -311,6 +311,7 @@ TEST_F(SelectCoreTest, DcBiasSolutionAgainstHandSolvedCurves) {
       {50, 100, 0.5f, 1000, 30, 0.25f, 10, true, 38.197f, 81, "hand solution, golden ratio"},
       {50, 100, 0.5f, 1000, 40, 0.25f, 10, false, 0, 0, "P 38.2 below MinPct 40"},
       {50, 100, 0.5f, 80, 30, 0.25f, 10, false, 0, 0, "H would pass Hmax 80"},
+      {50, 1500, 0.5f, 5000, 30, 0.25f, 10, true, 38.197f, 81, "a start at 1500 Oe still iterates"},
       {50, 0, 0.5f, 1000, 30, 0.25f, 10, false, 0, 0, "no starting bias"},
       {50, 100, 0, 1000, 30, 0.25f, 10, false, 0, 0, "no step factor"},
       // Flat curve, K = 2500 → H = 50 at P = 100; N = √(0.25/100)·1000 = 50.
