@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // `velquor core PART`: the catalog record of one core.
 #include <charconv>
-#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -10,6 +9,7 @@
 #include "catalog/zelkor_catalog.h"
 #include "cli/cli.h"
 #include "cli/command.h"
+#include "cli/json_values.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
@@ -29,34 +29,29 @@ std::string floatText(float value) {
   return std::string(buffer, result.ptr);
 }
 
-nlohmann::json floatValue(float value) {
-  if (!std::isfinite(value)) return nullptr;
-  return std::stod(floatText(value));
-}
-
 void printCore(const CoreRecord& core, const std::string& format, std::ostream& out) {
   if (format == "json") {
     const nlohmann::json json = {{"partNumber", std::string(core.partNumber)},
                                  {"shape", static_cast<int>(core.shape)},
                                  {"family", std::string(core.family)},
-                                 {"permeability", floatValue(core.permeability)},
-                                 {"price", floatValue(core.price)},
-                                 {"AL", floatValue(core.AL)},
-                                 {"OD", floatValue(core.OD)},
-                                 {"ID", floatValue(core.ID)},
-                                 {"Ht", floatValue(core.Ht)},
-                                 {"eWidth", floatValue(core.eWidth)},
-                                 {"eHeight", floatValue(core.eHeight)},
-                                 {"eDepth", floatValue(core.eDepth)},
-                                 {"eWindowHeight", floatValue(core.eWindowHeight)},
-                                 {"eLegWidth", floatValue(core.eLegWidth)},
-                                 {"eInsideWidth", floatValue(core.eInsideWidth)},
-                                 {"Ae", floatValue(core.Ae)},
-                                 {"le", floatValue(core.le)},
-                                 {"Aw", floatValue(core.Aw)},
-                                 {"MLT", floatValue(core.MLT)},
-                                 {"volume", floatValue(core.volume)},
-                                 {"weight", floatValue(core.weight)}};
+                                 {"permeability", floatJson(core.permeability)},
+                                 {"price", floatJson(core.price)},
+                                 {"AL", floatJson(core.AL)},
+                                 {"OD", floatJson(core.OD)},
+                                 {"ID", floatJson(core.ID)},
+                                 {"Ht", floatJson(core.Ht)},
+                                 {"eWidth", floatJson(core.eWidth)},
+                                 {"eHeight", floatJson(core.eHeight)},
+                                 {"eDepth", floatJson(core.eDepth)},
+                                 {"eWindowHeight", floatJson(core.eWindowHeight)},
+                                 {"eLegWidth", floatJson(core.eLegWidth)},
+                                 {"eInsideWidth", floatJson(core.eInsideWidth)},
+                                 {"Ae", floatJson(core.Ae)},
+                                 {"le", floatJson(core.le)},
+                                 {"Aw", floatJson(core.Aw)},
+                                 {"MLT", floatJson(core.MLT)},
+                                 {"volume", floatJson(core.volume)},
+                                 {"weight", floatJson(core.weight)}};
     out << json.dump(2) << '\n';
     return;
   }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // `velquor list`: the ordered candidate list that a design search walks.
-#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -10,6 +9,7 @@
 #include "catalog/zelkor_catalog.h"
 #include "cli/cli.h"
 #include "cli/command.h"
+#include "cli/material_filter.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
@@ -25,30 +25,16 @@ struct ListOptions {
   std::string format = "text";
 };
 
-// Keeps the listed families and grades (an empty list keeps all). A family or
-// grade the catalog does not offer selects nothing.
-void narrowSelection(MaterialSet& set, ShapeCode shape, const ListOptions& options) {
-  for (int slot = 0; slot < kSelectFamilySlots; ++slot) {
-    const std::string code = set.family(shape, slot);
-    const bool keepFamily = options.families.empty() ||
-                            std::find(options.families.begin(), options.families.end(), code) !=
-                                options.families.end();
-    if (!keepFamily) set.setSelectedFamily(shape, slot, "");
-    for (int j = 0; j < kSelectGradeSlots; ++j) {
-      const int grade = set.grade(shape, slot, j);
-      const bool keepGrade = options.grades.empty() ||
-                             std::find(options.grades.begin(), options.grades.end(), grade) != options.grades.end();
-      if (!keepFamily || !keepGrade) set.setSelectedGrade(shape, slot, j, 0);
-    }
-  }
-}
-
 int runList(const ListOptions& options, CommandContext& context) {
   const ShapeCode shape = options.shape == "ecore" ? kShapeECore : kShapeToroid;
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
   MaterialSet selection(material);
-  narrowSelection(selection, shape, options);
+  std::string filterError;
+  if (!applyMaterialFilter(selection, shape, options.families, options.grades, filterError)) {
+    context.err << "velquor list: " << filterError << '\n';
+    return kExitUsage;
+  }
   ZelkorCatalog catalog(material, selection, messages);
   catalog.buildCoreList(shape);
   for (const RecordedMessage& message : messages.messages()) {

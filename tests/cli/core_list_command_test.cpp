@@ -80,16 +80,15 @@ TEST(ListCommand, ListsTheCandidatesOneALine) {
                                      {"rowIndex", 2},
                                      {"family", "QC"},
                                      {"permeability", 60}}));
-
-  result = runCli({"list", "--families", "QZ"});  // a family the catalog lacks lists nothing
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.out.empty());
 }
 
 TEST(ListCommand, UsageErrorsEndWithOneLineAndStatusTwo) {
   for (const auto& args : {std::initializer_list<std::string>{"list", "--shape", "pot"},
                            std::initializer_list<std::string>{"list", "--grades", "6x"},
                            std::initializer_list<std::string>{"list", "--bogus"},
+                           std::initializer_list<std::string>{"list", "--families", "QZ"},  // not offered
+                           std::initializer_list<std::string>{"list", "--shape", "ecore", "--families", "QA"},
+                           std::initializer_list<std::string>{"list", "--grades", "61"},
                            std::initializer_list<std::string>{"core"},
                            std::initializer_list<std::string>{"core", "QA-014014-8", "--format", "xml"}}) {
     const auto result = runCli(args);
