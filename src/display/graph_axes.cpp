@@ -125,7 +125,8 @@ void drawX(const GraphState& graph, Canvas& canvas, int lineWidth) {
     for (double m : kDecadeMultipliers) {
       if (d == decades && m != 1) break;
       const double v = m * std::pow(10.0, d);
-      const int x = static_cast<int>(std::floor(std::log10(v) * graph.xSpan / decades + graph.plotLeft + 0.5));
+      const int x =
+          static_cast<int>(std::floor(std::log10(v) * graph.xSpan / decades + graph.plotLeft + 0.5));
       const bool heavy = m == 1 && (d == 0 || d == decades);
       canvas.setPenWidth((heavy ? 3 : 1) * lineWidth);
       drawLine(canvas, x, graph.top, x, y0);

@@ -154,8 +154,10 @@ int drawGraphContent(GraphState& graph, Canvas& canvas, int lineWidth) {
     }
     canvas.setFontColor(colors::kBlack);
     const double x = 100.0 * graph.xBase;
-    writeGraphLabel(graph, canvas, x, 0.8 * graph.yMax + 0.2 * graph.yMin, origin, graph.textLineA, lineWidth);
-    writeGraphLabel(graph, canvas, x, 0.75 * graph.yMax + 0.25 * graph.yMin, origin, graph.textLineB, lineWidth);
+    writeGraphLabel(graph, canvas, x, 0.8 * graph.yMax + 0.2 * graph.yMin, origin, graph.textLineA,
+                    lineWidth);
+    writeGraphLabel(graph, canvas, x, 0.75 * graph.yMax + 0.25 * graph.yMin, origin, graph.textLineB,
+                    lineWidth);
     if (graph.graphKind == 7)
       writeGraphLabel(graph, canvas, graph.symbolX, graph.symbolY, origin, kGraphSymbolLabel, lineWidth);
     return valuesLeft;
@@ -203,7 +205,8 @@ void paintGraphFigure(GraphState& graph, Canvas& canvas) {
   const int captionWidth = canvas.textWidth(graph.caption);
   canvas.textOut((width - captionWidth) / 2, std::max(0, graph.top / 2 - h / 2), graph.caption);
   const int xLabelWidth = canvas.textWidth(graph.xLabel);
-  canvas.textOut((width - xLabelWidth) / 2, std::max(graph.bottom, baseline(graph) + 2 * h + h / 2), graph.xLabel);
+  canvas.textOut((width - xLabelWidth) / 2, std::max(graph.bottom, baseline(graph) + 2 * h + h / 2),
+                 graph.xLabel);
   // The y label as a block centred on the client area's middle row.
   const int labelLeft = width / 100 + 2;
   const std::vector<std::string> lines =

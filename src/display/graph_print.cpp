@@ -56,7 +56,8 @@ void printYLabel(const GraphState& graph, Canvas& canvas, int pageWidth, int pag
   for (const std::string* line : {&label.line1, &label.line2, &label.line3})
     widest = std::max(widest, canvas.textWidth(*line));
   if (widest > room && room > 0)
-    canvas.setFontHeight(std::max(1, static_cast<int>(static_cast<long long>(canvas.fontHeight()) * room / widest)));
+    canvas.setFontHeight(
+        std::max(1, static_cast<int>(static_cast<long long>(canvas.fontHeight()) * room / widest)));
   const int h = canvas.fontHeight();
   int t = pageHeight / 2 + h;
   if (!label.line2.empty()) t += h / 2;

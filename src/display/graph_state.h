@@ -29,23 +29,23 @@ struct GraphState {
   std::uint8_t applicationKind = 0;  // kind 7: the design's application code
   GraphPoint points[kGraphMaxCurves][kGraphMaxPoints] = {};
   char curveLabels[kGraphMaxCurves][kGraphLabelSize] = {};  // empty: the slot holds no curve
-  int curveCount = 1;                // curves in use
-  int maxCurves = kGraphMaxCurves;   // curves a window can hold
-  int pointCount = kGraphMaxPoints;  // points per curve
-  float labelX[kGraphMaxCurves] = {};   // x axis unit, where the curve's label is written
-  float labelY[kGraphMaxCurves] = {};   // y axis unit, where the curve's label is written
-  float yOrigin[kGraphMaxCurves] = {};  // 0 do not draw, 1 linear y, 10 log y (value at the axis bottom)
-  float xBase = 1;     // x axis unit, value at the left end of the x axis
-  int xDecades = 3;    // decades spanned by the x axis
-  int yDecades = 0;    // 0 linear y axis, else decades spanned by the log y axis
-  float yMin = 0;      // y axis unit, bottom of a linear y axis
-  float yMax = 0;      // y axis unit, top of a linear y axis
+  int curveCount = 1;                                       // curves in use
+  int maxCurves = kGraphMaxCurves;                          // curves a window can hold
+  int pointCount = kGraphMaxPoints;                         // points per curve
+  float labelX[kGraphMaxCurves] = {};                       // x axis unit, where the curve's label is written
+  float labelY[kGraphMaxCurves] = {};                       // y axis unit, where the curve's label is written
+  float yOrigin[kGraphMaxCurves] = {};      // 0 do not draw, 1 linear y, 10 log y (value at the axis bottom)
+  float xBase = 1;                          // x axis unit, value at the left end of the x axis
+  int xDecades = 3;                         // decades spanned by the x axis
+  int yDecades = 0;                         // 0 linear y axis, else decades spanned by the log y axis
+  float yMin = 0;                           // y axis unit, bottom of a linear y axis
+  float yMax = 0;                           // y axis unit, top of a linear y axis
   char textLineA[kGraphTextLineSize] = {};  // kind 7 legend line written by the caller
   char textLineB[kGraphTextLineSize] = {};  // kind 7 second legend line, empty in this system
-  float symbolX = 0;   // ampere, operating point marked on a kind 7 graph
-  float symbolY = 0;   // inductance unit of the graph, operating point
-  float xScale = 1;    // ampere per oersted (or per gauss) applied to a kind 7 curve
-  float yScale = 1;    // inductance unit at 100 percent, applied to a kind 7 curve
+  float symbolX = 0;                        // ampere, operating point marked on a kind 7 graph
+  float symbolY = 0;                        // inductance unit of the graph, operating point
+  float xScale = 1;                         // ampere per oersted (or per gauss) applied to a kind 7 curve
+  float yScale = 1;                         // inductance unit at 100 percent, applied to a kind 7 curve
 
   // Layout lines of the last paint, in pixels of the surface painted.
   int left = 0;
@@ -86,7 +86,8 @@ void clearCurves(GraphState& graph);
 // only the first maxCurves are shown and cuts curveCount; true when it cut.
 bool limitCurveCount(GraphState& graph, MessageService& messages);
 
-inline constexpr const char* kTooManyCurvesCaption = "Number of Materials Selected Exceeds Number of Graphs Limit";
+inline constexpr const char* kTooManyCurvesCaption =
+    "Number of Materials Selected Exceeds Number of Graphs Limit";
 
 // Where a newly created graph window goes on a screen of the given size.
 struct WindowPlacement {

@@ -161,30 +161,31 @@ constexpr int kXValueRow = 694 + 13;  // one font height under the baseline
 
 TEST(GraphAxes, XValuesFromAThousand) {
   const Painted p = paintAxes(1000, 3, 0, 100);
-  const std::vector<std::string> expected = {"1k",  "2k",  "2k",  "3k",   "4k",   "5k",   "7k",
-                                             "10k", "15k", "20k", "30k",  "40k",  "50k",  "70k",
+  const std::vector<std::string> expected = {"1k",   "2k",   "2k",   "3k",   "4k",   "5k",  "7k",
+                                             "10k",  "15k",  "20k",  "30k",  "40k",  "50k", "70k",
                                              "100k", "200k", "300k", "500k", "700k", "1M"};
   EXPECT_EQ(testing::textOf(testing::textsAtRow(p.canvas, kXValueRow)), expected);
 }
 
 TEST(GraphAxes, XValuesFromTenAndFromOne) {
-  const std::vector<std::string> fromTen = {"10",  "15",  "20",  "30", "40", "50", "70", "100", "150", "200",
-                                            "300", "400", "500", "700", "1k", "2k", "3k", "5k",  "7k",  "10k"};
+  const std::vector<std::string> fromTen = {"10",  "15",  "20",  "30",  "40",  "50",  "70",
+                                            "100", "150", "200", "300", "400", "500", "700",
+                                            "1k",  "2k",  "3k",  "5k",  "7k",  "10k"};
   EXPECT_EQ(testing::textOf(testing::textsAtRow(paintAxes(10, 3, 0, 100).canvas, kXValueRow)), fromTen);
-  const std::vector<std::string> fromOne = {"1",  "2",  "3",  "4",  "5",   "7",   "10",  "15",  "20",
-                                            "30", "40", "50", "70", "100", "200", "300", "500", "700", "1k"};
+  const std::vector<std::string> fromOne = {"1",  "2",  "3",  "4",   "5",   "7",   "10",  "15",  "20", "30",
+                                            "40", "50", "70", "100", "200", "300", "500", "700", "1k"};
   EXPECT_EQ(testing::textOf(testing::textsAtRow(paintAxes(1, 3, 0, 100).canvas, kXValueRow)), fromOne);
 }
 
 TEST(GraphAxes, XValuesBelowOneAndOverFiveDecades) {
   // A kind 7 axis from 0.1 A leaves out 0.15, 0.4 and 1.5, and 15 and 40
   // as it does 150 and 400 on any axis (v = 150 and v = 400).
-  const std::vector<std::string> fromTenth = {"0.1", "0.2", "0.3", "0.5", "0.7", "1",  "2",  "3", "4",
+  const std::vector<std::string> fromTenth = {"0.1", "0.2", "0.3", "0.5", "0.7", "1",  "2",  "3",  "4",
                                               "5",   "7",   "10",  "20",  "30",  "50", "70", "100"};
   EXPECT_EQ(testing::textOf(testing::textsAtRow(paintAxes(0.1f, 3, 0, 100).canvas, kXValueRow)), fromTenth);
   // Design kind 4: five decades from 1 kHz, only the 1s and 3s.
-  const std::vector<std::string> fiveDecades = {"1k", "3k", "10k", "30k", "100k", "300k", "1M", "3M", "10M", "30M",
-                                                "100M"};
+  const std::vector<std::string> fiveDecades = {"1k", "3k", "10k", "30k", "100k", "300k",
+                                                "1M", "3M", "10M", "30M", "100M"};
   EXPECT_EQ(testing::textOf(testing::textsAtRow(paintAxes(1000, 5, 0, 100).canvas, kXValueRow)), fiveDecades);
 }
 
@@ -252,11 +253,12 @@ TEST(GraphAxes, LinearYLinesAndValues) {
     SCOPED_TRACE(c.value);
     bool found = false;
     for (const Stroke& s : all)
-      found = found || (s.points.size() == 2 && s.points[0] == Pixel{125, c.lineY} && s.points[1] == Pixel{950, c.lineY});
+      found = found || (s.points.size() == 2 && s.points[0] == Pixel{125, c.lineY} &&
+                        s.points[1] == Pixel{950, c.lineY});
     EXPECT_TRUE(found);
     const CanvasOp* text = p.canvas.findText(c.value);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->x, 102);             // 125 - 5/4 x 18, the right end 4.5 pixels before the axis
+    EXPECT_EQ(text->x, 102);               // 125 - 5/4 x 18, the right end 4.5 pixels before the axis
     EXPECT_EQ(text->y, c.lineY - 13 / 2);  // centred on the line
   }
   int yValues = 0;
@@ -280,8 +282,8 @@ TEST(GraphAxes, LogarithmicYLinesAndValues) {
   std::vector<std::string> values;
   for (const CanvasOp& t : p.canvas.texts())
     if (t.y != kXValueRow) values.push_back(t.text);
-  const std::vector<std::string> expected = {" 10", " 15", " 20", " 30", " 40", " 50", " 70", "100",
-                                             "150", "200", "300", "400", "500", "700", "  1k", "1.5k",
+  const std::vector<std::string> expected = {" 10",  " 15",  " 20",  " 30",  " 40",  " 50", " 70",  "100",
+                                             "150",  "200",  "300",  "400",  "500",  "700", "  1k", "1.5k",
                                              "  2k", "  3k", "  4k", "  5k", "  7k", " 10k"};
   EXPECT_EQ(values, expected);
   struct Case {
@@ -329,7 +331,8 @@ TEST(GraphAxes, CrowdedAxesLeaveOutValuesThatWouldTouch) {
     for (const CanvasOp& t : p.canvas.texts())
       if (t.y != y0 + 13) yValues.push_back(t);
     ASSERT_GE(yValues.size(), 2u);
-    for (std::size_t i = 1; i < yValues.size(); ++i) EXPECT_LE(yValues[i].y + 13, yValues[i - 1].y) << yValues[i].text;
+    for (std::size_t i = 1; i < yValues.size(); ++i)
+      EXPECT_LE(yValues[i].y + 13, yValues[i - 1].y) << yValues[i].text;
   }
 }
 

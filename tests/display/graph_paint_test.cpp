@@ -198,7 +198,13 @@ TEST(GraphPaint, AutomaticScalingOfTheDesignKinds) {
     int xDecades;
   };
   const Case cases[] = {
-      {"data up to 2.2 gets 3; 12 A puts the axis at 0.1 to 100", 7, {{1, 2.2f}, {5, 1.5f}, {12, 0.4f}}, 0.1f, 0, 3, 3},
+      {"data up to 2.2 gets 3; 12 A puts the axis at 0.1 to 100",
+       7,
+       {{1, 2.2f}, {5, 1.5f}, {12, 0.4f}},
+       0.1f,
+       0,
+       3,
+       3},
       {"data up to 3.1 also gets 3", 7, {{1, 3.1f}, {100, 1}}, 0.1f, 0, 3, 3},
       {"data up to 4 gets 10", 7, {{1, 4}, {100, 1}}, 0.1f, 0, 10, 3},
       {"data up to 10 gets 10", 7, {{1, 10}, {1000, 1}}, 1, 0, 10, 3},
@@ -228,7 +234,8 @@ Fixture inductanceGraph(float yStart, float yStep) {
   Fixture f;
   f.graph.graphKind = 7;
   std::vector<GraphPoint> points;
-  for (int i = 0; i < 100; ++i) points.push_back({0.05f * static_cast<float>(i + 1), yStart - yStep * static_cast<float>(i)});
+  for (int i = 0; i < 100; ++i)
+    points.push_back({0.05f * static_cast<float>(i + 1), yStart - yStep * static_cast<float>(i)});
   f.curve(0, points, "QA");
   setTextLineA(f.graph, "CORE: test");
   f.graph.symbolX = 2.0f;

@@ -35,7 +35,7 @@ TEST(GraphPrint, DateTextIsTheCLibraryLayoutTrimmed) {
   };
   const Case cases[] = {
       {fixedTime(4, 11, 31, 4, 40, 51, 2026), "Thu Dec 31 04:40:51 2026"},
-      {fixedTime(4, 0, 1, 0, 0, 5, 2026), "Thu Jan  1 00:00:05 2026"},  // the day is padded inside
+      {fixedTime(4, 0, 1, 0, 0, 5, 2026), "Thu Jan  1 00:00:05 2026"},    // the day is padded inside
       {fixedTime(9, 14, 3, 12, 0, 0, 2027), "Sat Dec  3 12:00:00 2027"},  // names held to their tables
   };
   for (const Case& c : cases) EXPECT_EQ(printedDateText(c.time), c.text);
@@ -54,9 +54,9 @@ TEST(GraphPrint, YLabelSplitsAtItsFirstTwoBreaks) {
       {"Core Loss,\nmW / cm3", "Core Loss,", "mW / cm3", ""},    // kinds 5 and 6
       {"Permeability", "", "Permeability", ""},                  // kind 4: no break
       {"Inductance, uH", "", "Inductance, uH", ""},              // kind 7
-      {"a\nb", "", "b", ""},            // the first break before the third character drops line 1
-      {"ab\ncd", "ab", "cd", ""},       // after the second character it keeps it
-      {"ab\r\ncd", "ab", "cd", ""},     // carriage returns dropped
+      {"a\nb", "", "b", ""},                     // the first break before the third character drops line 1
+      {"ab\ncd", "ab", "cd", ""},                // after the second character it keeps it
+      {"ab\r\ncd", "ab", "cd", ""},              // carriage returns dropped
       {"a1\nb2\nc3\nd4", "a1", "b2", "c3\nd4"},  // the rest stays in line 3
   };
   for (const Case& c : cases) {
@@ -139,7 +139,8 @@ TEST(GraphPrint, PrintedPageLayout) {
   bool gridLine = false;
   for (const Stroke& s : all) {
     axisStart = axisStart || (s.penWidth == 12 && s.points == std::vector<Pixel>{{660, 637}, {660, 4208}});
-    gridLine = gridLine || (s.penWidth == 4 && s.points == std::vector<Pixel>{{2457, 637}, {2457, 4208}});  // 10
+    gridLine =
+        gridLine || (s.penWidth == 4 && s.points == std::vector<Pixel>{{2457, 637}, {2457, 4208}});  // 10
   }
   EXPECT_TRUE(axisStart);
   EXPECT_TRUE(gridLine);

@@ -24,11 +24,13 @@ struct Stroke {
   bool operator==(const Stroke&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const Pixel& p) { return os << "(" << p.x << "," << p.y << ")"; }
+inline std::ostream& operator<<(std::ostream& os, const Pixel& p) {
+  return os << "(" << p.x << "," << p.y << ")";
+}
 
 inline std::ostream& operator<<(std::ostream& os, const Stroke& s) {
-  os << "{rgb " << int(s.color.red) << "/" << int(s.color.green) << "/" << int(s.color.blue) << " w" << s.penWidth
-     << ":";
+  os << "{rgb " << int(s.color.red) << "/" << int(s.color.green) << "/" << int(s.color.blue) << " w"
+     << s.penWidth << ":";
   for (const Pixel& p : s.points) os << " " << p;
   return os << "}";
 }
