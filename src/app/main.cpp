@@ -3,6 +3,7 @@
 #include <clocale>
 #include <iostream>
 
+#include "app/cli_pdf_printer.h"
 #include "app/main_window.h"
 #include "app/velquor_application.h"
 #include "cli/cli.h"
@@ -10,7 +11,7 @@
 int main(int argc, char** argv) {
   if (argc > 1) {
     std::setlocale(LC_ALL, "C");
-    return velquor::runCommandLine(argc, argv, std::cout, std::cerr);
+    return velquor::runCommandLine(argc, argv, std::cout, std::cerr, velquor::commandLinePdfPrinter(argc, argv));
   }
   velquor::VelquorApplication application(argc, argv);
   velquor::MainWindow window;

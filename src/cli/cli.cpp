@@ -9,7 +9,8 @@
 
 namespace velquor {
 
-int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                   PdfPrinterFactory pdfPrinter) {
   CLI::App app{"Velquor: design and analysis of inductors on magnetic powder cores.\n"
                "Without a command, velquor starts the desktop program.",
                "velquor"};
@@ -17,7 +18,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   app.require_subcommand(1);
   app.fallthrough(false);
 
-  CommandContext context{out, err};
+  CommandContext context{out, err, 0, std::move(pdfPrinter)};
   for (CommandInstaller install : commandInstallers()) install(app, context);
 
   try {

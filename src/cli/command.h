@@ -7,12 +7,17 @@
 #include <iosfwd>
 #include <vector>
 
+#include "cli/cli.h"
+
 namespace velquor {
 
 struct CommandContext {
   std::ostream& out;
   std::ostream& err;
   int exitStatus = 0;  // set by the command's callback
+  // Makes a printer that writes a PDF file; null where the program was
+  // built without Qt.
+  PdfPrinterFactory pdfPrinter;
 };
 
 using CommandInstaller = void (*)(CLI::App& app, CommandContext& context);
