@@ -191,6 +191,36 @@ TEST(GraphPrint, AWideYLabelIsPrintedSmallerLeftOfTheValues) {
   EXPECT_EQ(line->y, 2550 + 15 + 7 - 15);  // the rows follow the smaller font
 }
 
+// A printer that cannot open its device.
+class UnavailablePrinter final : public Printer {
+ public:
+  bool beginDocument(PageOrientation, const std::string&) override { return false; }
+  Canvas& canvas() override { return canvas_; }
+  int pageWidth() const override { return canvas_.width(); }
+  int pageHeight() const override { return canvas_.height(); }
+  bool endDocument() override {
+    ++ended;
+    return true;
+  }
+  std::string destination() const override { return {}; }
+  std::string errorText() const override { return "no printer"; }
+  int ended = 0;
+
+ private:
+  RecordingCanvas canvas_{6600, 5100};
+};
+
+TEST(GraphPrint, APrinterThatCannotStartLeavesTheWindowAsItWas) {
+  GraphState graph = materialGraph("Percent\nInitial\nPerm");
+  RecordingCanvas window(1000, 800);
+  paintGraph(graph, window);
+  UnavailablePrinter printer;
+  EXPECT_FALSE(printGraph(graph, printer, printTime));
+  EXPECT_EQ(printer.ended, 0);
+  EXPECT_TRUE(graph.printButtonVisible);  // the user can try again
+  EXPECT_EQ(graph.right, 950);            // the window's layout untouched
+}
+
 TEST(GraphPrint, PrintingHidesTheButtonUntilTheNextPaint) {
   GraphState graph = materialGraph("Percent\nInitial\nPerm");
   RecordingCanvas window(1000, 800);
