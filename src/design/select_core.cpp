@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include "catalog/core_catalog.h"
@@ -117,7 +118,8 @@ float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, fl
 // The two-point swing solution: the full-load point (L1 at I1) fixes the
 // turns and the bias H; the light-load point (L2 at I2) must then be met at
 // H·I2/I1. Returns the percent permeability at full load, or -1.
-float swingSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG& s, MessageService& messages) {
+float swingSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG& s,
+                    MessageService& messages) {
   if (s.L1 > s.L2 || s.I1 < s.I2 || s.I1 == 0) return -1;
   if (material == nullptr) return -1;
   const std::string_view family = familyOf(core);
@@ -151,11 +153,11 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
     const double P = material->pctPermDC(core.shape, family, grade, slope, static_cast<float>(H));
     const double denominator = H * slope + 2.0 * P;
     if (H == 0 || denominator == 0) {
-      messages.show("ERROR ", cformat("L1 = %4.3f, L2 = %4.3f, I1 = %4.3f, I2 = %4.3f \n percent_2= = %4.3f, x= = "
-                                      "-0.75, H2 = %4.3f, pctmudot = %7.3f, PercentPerm = %3.1f",
-                                      static_cast<double>(s.L1), static_cast<double>(s.L2),
-                                      static_cast<double>(s.I1), static_cast<double>(s.I2), P, H,
-                                      static_cast<double>(slope), P));
+      messages.show("ERROR ",
+                    cformat("L1 = %4.3f, L2 = %4.3f, I1 = %4.3f, I2 = %4.3f \n percent_2= = %4.3f, x= = "
+                            "-0.75, H2 = %4.3f, pctmudot = %7.3f, PercentPerm = %3.1f",
+                            static_cast<double>(s.L1), static_cast<double>(s.L2), static_cast<double>(s.I1),
+                            static_cast<double>(s.I2), P, H, static_cast<double>(slope), P));
       return -1;
     }
     delta = (fullLoad / H - H * P * 0.01) * 100.0 / denominator;
@@ -235,7 +237,7 @@ double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG
 
   // First flux estimate at full permeability from the point with the larger √L·I.
   double Bcur = std::sqrt(L1) * I1 <= std::sqrt(L2) * I2 ? std::sqrt(AL * L2) * (100.0 / Ae) * I2
-                                                          : std::sqrt(AL * L1) * (100.0 / Ae) * I1;
+                                                         : std::sqrt(AL * L1) * (100.0 / Ae) * I1;
   double Blim = 10000;
   double F = 1;  // AC permeability factor of the family
   if (isOneOf(family, kPowderFamilies)) {
@@ -313,6 +315,30 @@ float resonantPercent(const CoreRecord& core, const DesignDG& s) {
   return B < 10000 ? 100.0f : 0.0f;
 }
 
+// True when the requirement values that the application's solution reads
+// are real numbers. A NaN fails every comparison, so a test written as
+// "reject when B > limit" would let it through, and an infinite current
+// makes the swing and AC checks hold trivially.
+bool requirementIsFinite(const DesignDG& s) {
+  auto allFinite = [](std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+  };
+  switch (s.application) {
+    case kAppDcBiased:
+    case kAppPfcBoost:
+      return allFinite({s.L1, s.I1});
+    case kAppCtrlSwing:
+    case kAppWideSwing:
+      return allFinite({s.L1, s.L2, s.I1, s.I2});
+    case kAppAcInductor:
+      return allFinite({s.L1, s.L2, s.I1rms, s.I2rms});
+    case kAppResonant:
+      return allFinite({s.L1, s.Ipk});
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPct, float& N, float& P) {
@@ -320,6 +346,7 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
     index_ = 0;
     catStatus_ = 2;
   }
+  const bool finiteRequirement = requirementIsFinite(session);
   bool found = false;
   float turns = 0;
   float percent = 0;
@@ -341,6 +368,12 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
     CoreMaterial* material = session.catalog->catalogMaterial(session.core);
     if (material == nullptr) material = session.defaultMaterial;
 
+    if (session.application > kAppResonant) {
+      messages_.show("<< Error in Select_Core >>", "Application Not Identified");
+      return -256;
+    }
+    if (!finiteRequirement) continue;
+
     turns = 0;
     switch (session.application) {
       case kAppDcBiased:
@@ -355,12 +388,9 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
         percent = static_cast<float>(acSolution(material, session.core, session, turns) * 100.0);
         if (percent < MinPct) percent = 0;
         break;
-      case kAppResonant:
+      default:  // "RESONANT"
         percent = resonantPercent(session.core, session);
         break;
-      default:
-        messages_.show("<< Error in Select_Core >>", "Application Not Identified");
-        return -256;
     }
     if (!(percent > 0)) continue;
     if (session.application != kAppAcInductor) {

@@ -122,7 +122,9 @@ class SelectCoreTest : public ::testing::Test {
     catalog = std::make_unique<FakeCatalog>(std::move(cores));
     session.catalog = catalog.get();
   }
-  int select(bool firstCall, float minPct = 40) { return preselection.Select_Core(session, firstCall, minPct, N, P); }
+  int select(bool firstCall, float minPct = 40) {
+    return preselection.Select_Core(session, firstCall, minPct, N, P);
+  }
 
   RecordingMessageService messages;
   ZelkorMaterial zelkor{messages};
@@ -241,7 +243,8 @@ TEST_F(SelectCoreTest, StackingScalesTheCoreOnlyAboveOnePointZeroZeroOne) {
   };
   for (const StackCase& c : cases) {
     SCOPED_TRACE(c.why);
-    const CoreRecord one = c.shape == kShapeECore ? eCore("EQD-0990909-060") : size096("QD-096060-2", "QD", 60);
+    const CoreRecord one =
+        c.shape == kShapeECore ? eCore("EQD-0990909-060") : size096("QD-096060-2", "QD", 60);
     use({one});
     session.shape = c.shape;
     session.stack = c.stack;
@@ -269,10 +272,12 @@ TEST_F(SelectCoreTest, AStackOutOfRangeSkipsEveryCandidate) {
   const struct {
     float stack;
     const char* why;
-  } cases[] = {{150, "beyond 100"}, {-1, "negative"}, {-150, "beyond 100 below zero"}, {100.5f, "just beyond 100"}};
+  } cases[] = {
+      {150, "beyond 100"}, {-1, "negative"}, {-150, "beyond 100 below zero"}, {100.5f, "just beyond 100"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60), size096("QC-096060-2", "QC", 60)});
+    use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60),
+         size096("QC-096060-2", "QC", 60)});
     session.stack = c.stack;
     EXPECT_EQ(select(true), -2);
     EXPECT_EQ(catalog->steps, 3);
@@ -290,15 +295,15 @@ TEST_F(SelectCoreTest, AStackOutOfRangeSkipsEveryCandidate) {
 // ---- DC bias solution ("DC BIASED", "PFCBOOST") ---------------------------
 
 struct DcCase {
-  float Hk;        // fake curve P = 100 / (1 + H/Hk); 0 = flat
-  float Hstart;    // oersted
-  float damping;   // step factor
-  float Hmax;      // oersted
+  float Hk;       // fake curve P = 100 / (1 + H/Hk); 0 = flat
+  float Hstart;   // oersted
+  float damping;  // step factor
+  float Hmax;     // oersted
   float minPct;
-  float L1;        // mH
-  float I1;        // A
+  float L1;  // mH
+  float I1;  // A
   bool found;
-  float expectP;   // when found
+  float expectP;  // when found
   float expectN;
   const char* why;
 };
@@ -442,9 +447,10 @@ TEST_F(SelectCoreTest, DegenerateSwingIterationIsReportedAndTheCoreSkipped) {
   session.I2 = 1;
   EXPECT_EQ(select(true), -2);
   // r = 0.4 → P0 = 40, H = 0.4^(−1/0.75)·40 = 135.721 oersted.
-  const RecordedMessage expected{"ERROR ",
-                                 "L1 = 0.100, L2 = 0.200, I1 = 10.000, I2 = 1.000 \n percent_2= = 0.000, x= = -0.75, "
-                                 "H2 = 135.721, pctmudot =   0.000, PercentPerm = 0.0"};
+  const RecordedMessage expected{
+      "ERROR ",
+      "L1 = 0.100, L2 = 0.200, I1 = 10.000, I2 = 1.000 \n percent_2= = 0.000, x= = -0.75, "
+      "H2 = 135.721, pctmudot =   0.000, PercentPerm = 0.0"};
   EXPECT_EQ(messages.messages(), (std::vector<RecordedMessage>{expected, expected}));
 }
 
@@ -529,7 +535,9 @@ TEST_F(SelectCoreTest, ResonantCoresQualifyBelowTenKilogaussAtFullPermeability) 
     float Ipk;
     bool found;
     const char* why;
-  } cases[] = {{9999, true, "just below"}, {10000, false, "at the limit"}, {1, true, "small current"},
+  } cases[] = {{9999, true, "just below"},
+               {10000, false, "at the limit"},
+               {1, true, "small current"},
                {kNaN, false, "not a number"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -580,11 +588,12 @@ TEST_F(SelectCoreTest, NonFiniteRequirementsRejectEveryCoreWithoutHanging) {
     ApplicationType application;
     Field field;
   } cases[] = {
-      {kAppDcBiased, kL1},   {kAppDcBiased, kI1},     {kAppPfcBoost, kI1},     {kAppCtrlSwing, kL1},
-      {kAppCtrlSwing, kL2},  {kAppCtrlSwing, kI1},    {kAppCtrlSwing, kI2},    {kAppWideSwing, kL2},
-      {kAppWideSwing, kI2},  {kAppAcInductor, kL1},   {kAppAcInductor, kI1rms}, {kAppAcInductor, kI2rms},
-      {kAppResonant, kL1},   {kAppResonant, kIpk},
+      {kAppDcBiased, kL1},  {kAppDcBiased, kI1},   {kAppPfcBoost, kI1},      {kAppCtrlSwing, kL1},
+      {kAppCtrlSwing, kL2}, {kAppCtrlSwing, kI1},  {kAppCtrlSwing, kI2},     {kAppWideSwing, kL2},
+      {kAppWideSwing, kI2}, {kAppAcInductor, kL1}, {kAppAcInductor, kI1rms}, {kAppAcInductor, kI2rms},
+      {kAppResonant, kL1},  {kAppResonant, kIpk},
   };
+  // Every value the application's solution reads, in turn.
   for (float bad : {kNaN, kInf, -kInf}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::to_string(c.application) + " field " + std::to_string(c.field) + " " +
@@ -601,31 +610,34 @@ TEST_F(SelectCoreTest, NonFiniteRequirementsRejectEveryCoreWithoutHanging) {
       session.I1rms = 2;
       session.I2rms = 1;
       session.Ipk = 2;
-      float* fields[] = {&session.L1, &session.L2, &session.I1, &session.I2,
+      float* fields[] = {&session.L1,    &session.L2,    &session.I1, &session.I2,
                          &session.I1rms, &session.I2rms, &session.Ipk};
       *fields[c.field] = bad;
-      N = P = -1;
-      const int status = select(true);
-      if (status > 0) {
-        // A value the application does not read may leave a core standing;
-        // its turns and permeability are then real numbers.
-        EXPECT_TRUE(std::isfinite(N) && std::isfinite(P) && P > 0);
-      } else {
-        EXPECT_EQ(status, -2);
-      }
-      // Whatever was given, the walk reached the end of the list or a core.
-      EXPECT_LE(catalog->steps, 2);
+      EXPECT_EQ(select(true), -2);
+      EXPECT_EQ(select(false), 0);
+      EXPECT_EQ(catalog->steps, 2);  // the list was walked once, to its end
     }
   }
+  // A value the application does not read changes nothing.
+  use({size096("QD-096060-2", "QD", 60)});
+  session = DesignDG{};
+  session.catalog = catalog.get();
+  session.defaultMaterial = &zelkor;
+  session.L1 = 0.1f;
+  session.I1 = 5;
+  session.L2 = session.I2 = session.I1rms = session.Ipk = kNaN;
+  EXPECT_EQ(select(true), 2);
 }
 
 TEST_F(SelectCoreTest, ExtremeFiniteRequirementsEndInARejectionOrARealCore) {
   // Values an engineer can type: 0, negative, 1e30, the smallest current the form allows.
   const float values[] = {0, -1, -1e30f, 1e30f, 1e-6f};
-  for (ApplicationType application : {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor, kAppResonant}) {
+  for (ApplicationType application :
+       {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor, kAppResonant}) {
     for (float value : values) {
       for (int field = 0; field < 2; ++field) {
-        SCOPED_TRACE(std::to_string(application) + (field ? " current " : " inductance ") + std::to_string(value));
+        SCOPED_TRACE(std::to_string(application) + (field ? " current " : " inductance ") +
+                     std::to_string(value));
         use({size014("QA-014060-8"), size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
         session.application = application;
         session.L1 = field == 0 ? value : 0.1f;
