@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalog/bobbin.h"
 #include "catalog/part_number.h"
@@ -72,6 +73,47 @@ TEST(ZelkorCatalog, FindsAnECoreAmongBothFamilies) {
 
   ASSERT_EQ(f.catalog.get_core_data(core, "EQD-0130604-026"), 1);  // the first row of all
   EXPECT_STREQ(core.family, "QD");
+}
+
+// Every core of the catalog is found by its part number, quietly, and its
+// record is consistent: AL against grade and geometry, a price and a weight
+// (so the fits and densities cover it), dimensions that match its shape.
+TEST(ZelkorCatalog, EveryCatalogCoreIsFoundWithAConsistentRecord) {
+  CatalogFixture f;
+  const CatalogTables& tables = builtinCatalogTables();
+  std::vector<std::string> parts;
+  for (const auto& table : tables.toroidFamilies) {
+    for (const CatalogRow& row : table) {
+      if (row.partNumber[0] != '\0') parts.emplace_back(row.partNumber);
+    }
+  }
+  for (const CatalogRow& row : tables.eCores) {
+    if (row.partNumber[0] != '\0') parts.emplace_back(row.partNumber);
+  }
+  ASSERT_EQ(parts.size(), 378u + 317 + 263 + 271 + 315 + 269);
+  for (const std::string& part : parts) {
+    SCOPED_TRACE(part);
+    CoreRecord core;
+    ASSERT_EQ(f.catalog.get_core_data(core, part), 1);
+    EXPECT_EQ(part, core.partNumber);
+    EXPECT_NEAR(core.AL / (4.0 * M_PI * core.permeability * core.Ae / core.le), 1.0, 0.03);
+    EXPECT_GT(core.price, 0.0f);
+    EXPECT_GT(core.weight, 0.0f);
+    EXPECT_GT(core.Aw, 0.0f);
+    EXPECT_GT(core.MLT, 0.0f);
+    EXPECT_NEAR(core.volume / (core.Ae * core.le), 1.0, 1e-3);
+    if (core.shape == kShapeToroid) {
+      EXPECT_GT(core.OD, core.ID);
+      EXPECT_GT(core.Ht, 0.0f);
+      // The window of a toroid is its coated hole, in circular mils.
+      EXPECT_NEAR(core.Aw * 1000.0f / (core.ID * core.ID * 1e6f), 1.0, 2e-3);
+    } else {
+      EXPECT_EQ(core.OD + core.ID + core.Ht, 0.0f);
+      EXPECT_GT(core.eInsideWidth, core.eLegWidth);
+      EXPECT_GT(core.eWidth, core.eInsideWidth);
+    }
+  }
+  EXPECT_TRUE(f.messages.messages().empty());
 }
 
 // Texts that are not part numbers of the catalog: what get_core_data answers
