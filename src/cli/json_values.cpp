@@ -13,11 +13,16 @@ std::string text(const char* field, std::size_t capacity) { return std::string(f
 
 }  // namespace
 
-nlohmann::json floatJson(float value) {
-  if (!std::isfinite(value)) return nullptr;
+std::string floatText(float value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::stod(std::string(buffer, result.ptr));
+  return std::string(buffer, result.ptr);
+}
+
+nlohmann::json floatJson(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  return std::stod(floatText(value));
 }
 
 nlohmann::json wireRecordJson(const WireRecord& w) {

@@ -3,14 +3,17 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "display/design_row.h"
 #include "wire/wire_record.h"
 
 namespace velquor {
 
-// The shortest decimal that reads back as the same float (0.1019 stays
-// 0.1019); null for a value that is not finite.
+// The shortest decimal text that reads back as the same float, so 0.1019
+// stays 0.1019; "nan", "inf" or "-inf" for a value that is not finite.
+std::string floatText(float value);
+// The same as a JSON number; null for a value that is not finite.
 nlohmann::json floatJson(float value);
 
 nlohmann::json wireRecordJson(const WireRecord& wire);

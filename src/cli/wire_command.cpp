@@ -13,6 +13,7 @@
 
 #include "cli/cli.h"
 #include "cli/command.h"
+#include "cli/json_values.h"
 #include "toolkit/message_service.h"
 #include "wire/wire_record.h"
 #include "wire/wire_size_text.h"
@@ -45,31 +46,9 @@ const char* standardName(std::uint8_t standard) {
   }
 }
 
-// The shortest text that reads back as the same float, so 0.1019 stays 0.1019.
-std::string floatText(float value) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-nlohmann::json floatJson(float value) {
-  if (!std::isfinite(value)) return nullptr;
-  return std::stod(floatText(value));
-}
-
 void printWire(const WireRecord& wire, const WireOptions& options, std::ostream& out) {
   if (options.format == "json") {
-    const nlohmann::json json = {{"gage_std", wire.gage_std},
-                                 {"std_name", std::string(wire.std_name)},
-                                 {"area_cmil", floatJson(wire.area_cmil)},
-                                 {"dia_bare", floatJson(wire.dia_bare)},
-                                 {"dia_nom", floatJson(wire.dia_nom)},
-                                 {"dia_max", floatJson(wire.dia_max)},
-                                 {"build", floatJson(wire.build)},
-                                 {"gage", floatJson(wire.gage)},
-                                 {"ohm_per_ft", floatJson(wire.ohm_per_ft)},
-                                 {"lb_per_ft", floatJson(wire.lb_per_ft)}};
+    const nlohmann::json json = wireRecordJson(wire);
     out << json.dump(2) << '\n';
     return;
   }
