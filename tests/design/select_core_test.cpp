@@ -504,6 +504,14 @@ TEST_F(SelectCoreTest, AcInductorWithOneInductancePointOpenTakesTheOther) {
     if (family[1] == 'A') {
       // N = floor(√(L1 / (AL·0.92))·1000 + 0.5)
       EXPECT_EQ(both.N, std::floor(std::sqrt(1.0 / (core.AL * 0.92)) * 1000.0 + 0.5));
+    } else {
+      // The iterated turns carry 1 mH at the AC permeability they reach,
+      // short only by the rounding to a whole turn.
+      const double L = double(both.N) * both.N * core.AL * both.P * 0.01 * 1e-6;
+      EXPECT_GE(L, 1.0 * (1 - 1.0 / both.N));
+      // Its peak flux stays within 1.25 × 1.2 × the "QD" limit of 10000 gauss.
+      const double B = 0.1 * both.N * std::sqrt(2.0) * 2 * both.P * 0.01 * core.AL / core.Ae;
+      EXPECT_LE(B, 15000 * (1 + 0.5 / both.N));
     }
   }
 }
