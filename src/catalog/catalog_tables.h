@@ -61,7 +61,7 @@ struct DensityRow {
   std::uint8_t shape;  // ShapeCode
   char family[8];      // family code
   int permeability;
-  float density;       // g/cm³
+  float density;  // g/cm³
 };
 
 // Bobbin allowances t0..t3 (inch) of one E-core width class.
@@ -95,7 +95,7 @@ extern const BobbinAllowanceRow kBobbinAllowanceTable[kBobbinClasses];
 // hand a catalog tables of their own to reach rows the built-in data lacks.
 struct CatalogTables {
   std::span<const CatalogRow> toroidFamilies[5];  // by toroid family index "QA" .. "QE"
-  int mergeLimits[5];                              // rows of each family that may enter the toroid list
+  int mergeLimits[5];                             // rows of each family that may enter the toroid list
   std::span<const ToroidSizeRow> toroidSizes;
   std::span<const CatalogRow> eCores;
   std::span<const ECoreSizeRow> eCoreSizes;

@@ -72,9 +72,7 @@ struct Cursor {
 
 }  // namespace
 
-bool isFamilyLetter(char c) {
-  return c == 'Q' || c == 'A' || c == 'B' || c == 'C' || c == 'D' || c == 'E';
-}
+bool isFamilyLetter(char c) { return c == 'Q' || c == 'A' || c == 'B' || c == 'C' || c == 'D' || c == 'E'; }
 
 ShapeCode partNumberShape(std::string_view partNumber) {
   if (!partNumber.empty() && partNumber[0] == 'E' && (partNumber.size() < 2 || partNumber[1] != 'E')) {

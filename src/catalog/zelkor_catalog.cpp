@@ -138,8 +138,8 @@ int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view fam
   const int rows = static_cast<int>(table.size());
   if (k > rows || k < 0) {
     // A row before the table is as far out of it as one past its end.
-    messages_.show(kLookupCaption, cformat(" Material index error: index %d, jMaterial %d, Material %s ", k, f,
-                                           textOf(family).c_str()));
+    messages_.show(kLookupCaption, cformat(" Material index error: index %d, jMaterial %d, Material %s ", k,
+                                           f, textOf(family).c_str()));
     return k < 0 ? 0 : rows - k;
   }
   if (k == rows) return 0;
@@ -162,8 +162,9 @@ int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view fam
     return rows - k;
   }
   if (toroidFamilyIndex(reading.family) < 0) {
-    messages_.show(kLookupCaption, cformat("<error> Zelkor Catalog unable to identify material %s in p/n %s\n ",
-                                           reading.family, record.partNumber));
+    messages_.show(kLookupCaption,
+                   cformat("<error> Zelkor Catalog unable to identify material %s in p/n %s\n ",
+                           reading.family, record.partNumber));
     return rows - k;
   }
 
@@ -177,23 +178,25 @@ int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view fam
   // The window in thousands of circular mils: cm² to square inches, then to
   // circular mils (4/π per square mil).
   record.Aw = kInchPerCm * kInchPerCm * (size->windowArea * 1000.0f * 4.0f / kPi);
-  record.MLT = static_cast<float>((size->OD - size->ID + 2.0f * size->Ht + 0.35f * kPi * size->ID) * kInchPerMm *
-                                  kFootPerInch);
+  record.MLT = static_cast<float>((size->OD - size->ID + 2.0f * size->Ht + 0.35f * kPi * size->ID) *
+                                  kInchPerMm * kFootPerInch);
   record.volume = size->Ae * size->le;
   if (withCost) addToroidCost(record);
 
   if (record.Aw * record.ID * record.OD * record.Ht < 0.001f) {
-    messages_.show(kLookupCaption, cformat("Core %s Dimension: Aw = %4.0f kcm, ID = %4.3f, oD = %4.3f, Ht = %4.3f",
-                                           record.partNumber, static_cast<double>(record.Aw * 1000.0f),
-                                           static_cast<double>(record.ID), static_cast<double>(record.OD),
-                                           static_cast<double>(record.Ht)));
+    messages_.show(
+        kLookupCaption,
+        cformat("Core %s Dimension: Aw = %4.0f kcm, ID = %4.3f, oD = %4.3f, Ht = %4.3f", record.partNumber,
+                static_cast<double>(record.Aw * 1000.0f), static_cast<double>(record.ID),
+                static_cast<double>(record.OD), static_cast<double>(record.Ht)));
   }
   return rows - k;
 }
 
 void ZelkorCatalog::addToroidCost(CoreRecord& record) const {
   const int grade = static_cast<int>(record.permeability);
-  record.weight = density(tables_.densities, kShapeToroid, record.family, grade) * record.volume * kPoundPerGram;
+  record.weight =
+      density(tables_.densities, kShapeToroid, record.family, grade) * record.volume * kPoundPerGram;
   record.price = price(tables_.priceFits, kShapeToroid, record.family, grade, record.Ae * record.le);
 }
 
@@ -240,11 +243,12 @@ int ZelkorCatalog::readECoreRow(CoreRecord& record, int k, bool withCost) {
   // One side's window, 2D high and (E - F)/2 wide, in thousands of square mils.
   record.Aw = kInchPerMm * kInchPerMm * 1000.0f * size->D * (size->E - size->F);
   record.MLT = static_cast<float>(
-      (2.0f * kInchPerMm * (size->F + size->C) + 0.5f * kPi * kInchPerMm * (size->E - size->F)) * kFootPerInch);
+      (2.0f * kInchPerMm * (size->F + size->C) + 0.5f * kPi * kInchPerMm * (size->E - size->F)) *
+      kFootPerInch);
   if (withCost) {
     const int permeability = static_cast<int>(record.permeability);
-    record.weight = density(tables_.densities, kShapeECore, record.family, permeability) * record.volume *
-                    kPoundPerGram;
+    record.weight =
+        density(tables_.densities, kShapeECore, record.family, permeability) * record.volume * kPoundPerGram;
     record.price = price(tables_.priceFits, kShapeECore, record.family, permeability, size->Ve);
   }
   return rows - k;
@@ -340,7 +344,7 @@ int ZelkorCatalog::buildToroidList() {
   int prevSize = 0;
   CoreRecord row;
   CoreRecord other;
-  int nextSize[kSlots] = {};                 // size code of row sizeOfRow[f] of each family
+  int nextSize[kSlots] = {};  // size code of row sizeOfRow[f] of each family
   int sizeOfRow[kSlots] = {-1, -1, -1, -1, -1};
   int rowFamily = -1;  // family slot and row index that `row` holds
   int rowIndex = -1;
@@ -457,7 +461,8 @@ void ZelkorCatalog::showCoreList(ShapeCode shape) {
       if (i > 0) {
         const ToroidReading a = readToroidPartNumber(list[i - 1].partNumber);
         const ToroidReading b = readToroidPartNumber(entry.partNumber);
-        if (a.first / 1000 != b.first / 1000 || std::strcmp(list[i - 1].family, entry.family) != 0) text += "\n";
+        if (a.first / 1000 != b.first / 1000 || std::strcmp(list[i - 1].family, entry.family) != 0)
+          text += "\n";
       }
       text += cformat("  Part No:  %s;    Size:  %3d;    Material:  %s;    Perm:  %3d;  Catlg Index:   %d \n",
                       entry.partNumber, entry.sizeCode, entry.family, entry.permeability, entry.rowIndex);

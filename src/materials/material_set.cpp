@@ -62,7 +62,8 @@ int MaterialSet::grade(ShapeCode forShape, int slot, int gradeSlot) const {
 
 int MaterialSet::selectedGrade(ShapeCode forShape, int slot, int gradeSlot) const {
   if (!validSlot(slot) || !validGrade(gradeSlot)) return 0;
-  return forShape == kShapeToroid ? selectedToroidGrades[slot][gradeSlot] : selectedECoreGrades[slot][gradeSlot];
+  return forShape == kShapeToroid ? selectedToroidGrades[slot][gradeSlot]
+                                  : selectedECoreGrades[slot][gradeSlot];
 }
 
 void MaterialSet::setSelectedFamily(ShapeCode forShape, int slot, const char* code) {
@@ -102,8 +103,8 @@ void MaterialSet::activate() {
       const int offeredGrade = grade(shape, i, j);
       if (offeredGrade > 0) box.caption = cformat("%2d", offeredGrade);
       box.visible = offeredGrade > 0;
-      box.checked = offeredGrade >= 1 && std::strcmp(selected, code) == 0 &&
-                    selectedGrade(shape, i, j) == offeredGrade;
+      box.checked =
+          offeredGrade >= 1 && std::strcmp(selected, code) == 0 && selectedGrade(shape, i, j) == offeredGrade;
     }
   }
 }

@@ -46,10 +46,10 @@ class MaterialSet {
   explicit MaterialSet(const ZelkorMaterial& material);
 
   // ---- the selection (what the catalog and the graph command read) ----
-  ShapeCode shape = kShapeToroid;                            // the selection the screen shows and edits
-  char toroidFamilies[kSelectFamilySlots][8] = {};           // offered toroid family codes
-  char eCoreFamilies[kSelectFamilySlots][8] = {};            // offered E-core family codes ("" = none)
-  char selectedToroidFamilies[kSelectFamilySlots][4] = {};   // code of a selected family, or ""
+  ShapeCode shape = kShapeToroid;                           // the selection the screen shows and edits
+  char toroidFamilies[kSelectFamilySlots][8] = {};          // offered toroid family codes
+  char eCoreFamilies[kSelectFamilySlots][8] = {};           // offered E-core family codes ("" = none)
+  char selectedToroidFamilies[kSelectFamilySlots][4] = {};  // code of a selected family, or ""
   char selectedECoreFamilies[kSelectFamilySlots][4] = {};
   int toroidGrades[kSelectFamilySlots][kSelectGradeSlots] = {};          // offered grades, 0 = none
   int selectedToroidGrades[kSelectFamilySlots][kSelectGradeSlots] = {};  // 0 = slot not selected

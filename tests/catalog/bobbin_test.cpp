@@ -51,8 +51,8 @@ TEST(Bobbin, TwoStackedCoresDeepenOnlyTheDepths) {
 
 TEST(Bobbin, WidthClasses) {
   // Class boundaries belong to the upper class.
-  const std::pair<float, int> cases[] = {{0.5f, 0}, {1.2499f, 0}, {1.25f, 1}, {1.6799f, 1}, {1.68f, 2},
-                                         {3.0499f, 2}, {3.05f, 3}, {4.0f, 3}};
+  const std::pair<float, int> cases[] = {{0.5f, 0},  {1.2499f, 0}, {1.25f, 1}, {1.6799f, 1},
+                                         {1.68f, 2}, {3.0499f, 2}, {3.05f, 3}, {4.0f, 3}};
   for (const auto& [width, cls] : cases) EXPECT_EQ(bobbinClass(width), cls) << width;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The built-in tables: their layouts, counts and orders, and the physical
 // consistency of every row (dimensions, magnetic constants, AL, prices).
+#include "catalog/catalog_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <tuple>
 #include <vector>
 
-#include "catalog/catalog_tables.h"
 #include "catalog/core_pricing.h"
 #include "catalog/part_number.h"
 
@@ -187,7 +188,7 @@ TEST(CatalogTables, ECoreSizesHaveTheUsualProportions) {
   for (const ECoreSizeRow& s : kECoreSizeTable) {
     SCOPED_TRACE(s.sizeNumber);
     EXPECT_GT(s.sizeNumber, previous);
-    EXPECT_LT(s.sizeNumber, 10000000);  // seven digits
+    EXPECT_LT(s.sizeNumber, 10000000);             // seven digits
     EXPECT_NEAR(s.A, s.sizeNumber / 10000, 1e-3);  // leading digits: nominal width, mm
     EXPECT_GE(s.A, 13.0f);
     EXPECT_LE(s.A, 99.0f);

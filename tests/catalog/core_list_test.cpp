@@ -132,7 +132,8 @@ TEST(CoreList, AFinishedFamilyLeavesTheOthersToGoOn) {
   // "QB" stops at row 2 (its limit) in size 14 while "QC" still has larger
   // sizes: the merge must carry on with "QC" to its end.
   static const CatalogRow qb[] = {{"QB-014014-8", 1}, {"QB-014026-8", 1}, {"QB-015014-8", 1}};
-  static const CatalogRow qc[] = {{"QC-014014-2", 1}, {"QC-015014-2", 1}, {"QC-017014-2", 1}, {"QC-018014-2", 1}};
+  static const CatalogRow qc[] = {
+      {"QC-014014-2", 1}, {"QC-015014-2", 1}, {"QC-017014-2", 1}, {"QC-018014-2", 1}};
   CatalogTables tables = builtinCatalogTables();
   tables.toroidFamilies[1] = qb;
   tables.toroidFamilies[2] = qc;
@@ -141,8 +142,8 @@ TEST(CoreList, AFinishedFamilyLeavesTheOthersToGoOn) {
   CatalogFixture f(tables);
   selectOnly(f.selection, {1, 2});
   ASSERT_EQ(f.catalog.buildCoreList(kShapeToroid), 6);
-  const char* expected[] = {"QB-014014-8", "QB-014026-8", "QC-014014-2", "QC-015014-2", "QC-017014-2",
-                            "QC-018014-2"};
+  const char* expected[] = {"QB-014014-8", "QB-014026-8", "QC-014014-2",
+                            "QC-015014-2", "QC-017014-2", "QC-018014-2"};
   const auto list = f.catalog.coreList(kShapeToroid);
   for (int i = 0; i < 6; ++i) EXPECT_STREQ(list[i].partNumber, expected[i]);
   EXPECT_TRUE(f.messages.messages().empty());
@@ -167,8 +168,10 @@ TEST(CoreList, SpareRowEndsItsFamilyOnly) {
 }
 
 TEST(CoreList, UnreadableRowOrOversizeEndsTheListWithAMessage) {
-  const CatalogRow unreadable[] = {{"QA-014014-8", 1}, {"QA-015014-8", 1}, {"QA/017014-8", 1}, {"QA-018014-8", 1}};
-  const CatalogRow oversize[] = {{"QA-014014-8", 1}, {"QA-015014-8", 1}, {"QA-602014-8", 1}, {"QA-018014-8", 1}};
+  const CatalogRow unreadable[] = {
+      {"QA-014014-8", 1}, {"QA-015014-8", 1}, {"QA/017014-8", 1}, {"QA-018014-8", 1}};
+  const CatalogRow oversize[] = {
+      {"QA-014014-8", 1}, {"QA-015014-8", 1}, {"QA-602014-8", 1}, {"QA-018014-8", 1}};
   for (const CatalogRow* rows : {unreadable, oversize}) {
     SCOPED_TRACE(rows[2].partNumber);
     CatalogTables tables = builtinCatalogTables();

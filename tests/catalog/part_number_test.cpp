@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The part-number readers against the patterns they stand for, including
 // texts that no catalog row holds.
+#include "catalog/part_number.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
-
-#include "catalog/part_number.h"
 
 namespace velquor {
 namespace {
@@ -22,20 +22,20 @@ struct ToroidCase {
 TEST(PartNumber, ToroidGrammar) {
   const std::string longText(300, 'Q');
   const ToroidCase cases[] = {
-      {"QB-099060-8", 3, "QB", 99060, 8},              // the catalog's own form
-      {"QA-014014-8", 3, "QA", 14014, 8},              // leading zeros
-      {"QA - 014014 - 8", 3, "QA", 14014, 8},          // blanks before "-" and before each integer
-      {"QA-014014", 2, "QA", 14014, 0},                // no finish code
+      {"QB-099060-8", 3, "QB", 99060, 8},      // the catalog's own form
+      {"QA-014014-8", 3, "QA", 14014, 8},      // leading zeros
+      {"QA - 014014 - 8", 3, "QA", 14014, 8},  // blanks before "-" and before each integer
+      {"QA-014014", 2, "QA", 14014, 0},        // no finish code
       {"QA-014014-", 2, "QA", 14014, 0},
-      {"QA014014-8", 1, "QA", 0, 0},                   // missing dash
-      {"QA-ABC-8", 1, "QA", 0, 0},                     // letters where digits belong
-      {"qa-014014-8", 0, "", 0, 0},                    // lower case is not a family letter
+      {"QA014014-8", 1, "QA", 0, 0},  // missing dash
+      {"QA-ABC-8", 1, "QA", 0, 0},    // letters where digits belong
+      {"qa-014014-8", 0, "", 0, 0},   // lower case is not a family letter
       {"", 0, "", 0, 0},
-      {"\xC3\xA9QA-014014-8", 0, "", 0, 0},            // non-ASCII bytes
-      {"EQD-0990909-060", 3, "EQD", 990909, 60},       // E-core text read as a toroid: three letters
-      {"QA--5-8", 3, "QA", -5, 8},                     // %d takes a sign
+      {"\xC3\xA9QA-014014-8", 0, "", 0, 0},                // non-ASCII bytes
+      {"EQD-0990909-060", 3, "EQD", 990909, 60},           // E-core text read as a toroid: three letters
+      {"QA--5-8", 3, "QA", -5, 8},                         // %d takes a sign
       {"QA-99999999999999999999-8", 3, "QA", INT_MAX, 8},  // saturates, never overflows
-      {longText, 1, "QQQQQQQQQQQQQQQQQQ", 0, 0},       // the family run stops at 18 letters
+      {longText, 1, "QQQQQQQQQQQQQQQQQQ", 0, 0},           // the family run stops at 18 letters
   };
   for (const ToroidCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -54,8 +54,12 @@ TEST(PartNumber, ToroidGrammar) {
 TEST(PartNumber, ShapeRule) {
   // First character "E" and second not "E": E-core; all else toroid.
   const std::pair<const char*, ShapeCode> cases[] = {
-      {"EQD-0990909-060", kShapeECore}, {"E", kShapeECore},       {"EX", kShapeECore},
-      {"EE-1", kShapeToroid},           {"QA-014014-8", kShapeToroid}, {"", kShapeToroid},
+      {"EQD-0990909-060", kShapeECore},
+      {"E", kShapeECore},
+      {"EX", kShapeECore},
+      {"EE-1", kShapeToroid},
+      {"QA-014014-8", kShapeToroid},
+      {"", kShapeToroid},
       {"eQD-0990909-060", kShapeToroid},
   };
   for (const auto& [text, shape] : cases) EXPECT_EQ(partNumberShape(text), shape) << text;
@@ -66,19 +70,15 @@ TEST(PartNumber, ShapeRule) {
 TEST(PartNumber, LookupKeyAndFamilyField) {
   struct Case {
     const char* text;
-    int keyFields;    // family, blanks, "-", blanks, digits and dashes
-    int familyFields; // family, "-", digits, no blanks
+    int keyFields;     // family, blanks, "-", blanks, digits and dashes
+    int familyFields;  // family, "-", digits, no blanks
     const char* family;
   };
   const Case cases[] = {
-      {"QA-014014-8", 2, 2, "QA"},
-      {"QA - 014014-8", 2, 1, "QA"},
-      {"QA-", 1, 1, "QA"},
-      {"QA--014", 2, 1, "QA"},   // the lookup key takes dashes in its digit run
-      {"QAB-1", 2, 2, "QAB"},
-      {"Q", 1, 1, "Q"},
-      {"-014014-8", 0, 0, ""},
-      {"", 0, 0, ""},
+      {"QA-014014-8", 2, 2, "QA"}, {"QA - 014014-8", 2, 1, "QA"},
+      {"QA-", 1, 1, "QA"},         {"QA--014", 2, 1, "QA"},  // the lookup key takes dashes in its digit run
+      {"QAB-1", 2, 2, "QAB"},      {"Q", 1, 1, "Q"},
+      {"-014014-8", 0, 0, ""},     {"", 0, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

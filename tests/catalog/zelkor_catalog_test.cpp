@@ -36,11 +36,11 @@ TEST(ZelkorCatalog, FindsAToroidAndDerivesItsQuantities) {
   EXPECT_NEAR(core.Ht, 0.442125, 1e-5);
   EXPECT_FLOAT_EQ(core.Ae, 0.5604f);
   EXPECT_FLOAT_EQ(core.le, 5.701f);
-  EXPECT_NEAR(core.Aw, 286.358, 1e-2);       // 0.3937² × 1.451 × 1000 × 4/π kcmil
-  EXPECT_NEAR(core.MLT, 0.159032, 1e-5);     // (OD − ID + 2 Ht + 0.35 π ID) × 0.03937 / 12 ft
-  EXPECT_NEAR(core.volume, 3.19484, 1e-4);   // Ae × le
-  EXPECT_NEAR(core.weight, 0.0504300, 1e-6); // 7.16 g/cm³ × volume × 0.0022045856
-  EXPECT_NEAR(core.price, 1.387838, 1e-5);   // 0.45 V^0.85 + 0.18 + 9e-5 V^-0.7
+  EXPECT_NEAR(core.Aw, 286.358, 1e-2);        // 0.3937² × 1.451 × 1000 × 4/π kcmil
+  EXPECT_NEAR(core.MLT, 0.159032, 1e-5);      // (OD − ID + 2 Ht + 0.35 π ID) × 0.03937 / 12 ft
+  EXPECT_NEAR(core.volume, 3.19484, 1e-4);    // Ae × le
+  EXPECT_NEAR(core.weight, 0.0504300, 1e-6);  // 7.16 g/cm³ × volume × 0.0022045856
+  EXPECT_NEAR(core.price, 1.387838, 1e-5);    // 0.45 V^0.85 + 0.18 + 9e-5 V^-0.7
   // AL agrees with the grade and the core's geometry.
   EXPECT_NEAR(core.AL / (4.0 * M_PI * 60 * core.Ae / core.le), 1.0, 0.03);
 }
@@ -136,20 +136,25 @@ TEST(ZelkorCatalog, BadPartNumbersGiveTheirMessageAndResult) {
       {"QA-ABC-8", -12, {{unreadable, "partnumber: QA-ABC-8, shape: 0, material: QA \n  n= 1 "}}},
       {"XY-014014-8", -12, {{unreadable, "partnumber: XY-014014-8, shape: 0, material:  \n  n= 0 "}}},
       {"QAB-014014-8", -12, {{unreadable, "partnumber: QAB-014014-8, shape: 0, material: QAB \n  n= 2 "}}},
-      {"\xC3\xA9QA-014014-8", -12,
+      {"\xC3\xA9QA-014014-8",
+       -12,
        {{unreadable, "partnumber: \xC3\xA9QA-014014-8, shape: 0, material:  \n  n= 0 "}}},
       {"E", -12, {{unreadable, "partnumber: E, shape: 1, material:  \n  n= 0 "}}},
-      {longText, -12,
+      {longText,
+       -12,
        {{unreadable, "partnumber: " + longText + ", shape: 0, material: QQQQQQQQQQQQQQQQQQ \n  n= 1 "}}},
       // well formed but not in the catalog: the whole family table is walked
       {"QA-999999-8", -2, {{notFound, "Core P/N QA-999999-8 not found in 390 listings"}}},
       {"QA-014014-9", -2, {{notFound, "Core P/N QA-014014-9 not found in 390 listings"}}},
-      {"QA-014014-8 ", -2, {{notFound, "Core P/N QA-014014-8  not found in 390 listings"}}},  // exact match only
+      {"QA-014014-8 ",
+       -2,
+       {{notFound, "Core P/N QA-014014-8  not found in 390 listings"}}},  // exact match only
       {"QE - 014014-8", -2, {{notFound, "Core P/N QE - 014014-8 not found in 315 listings"}}},
       {longDigits, -2, {{notFound, "Core P/N " + longDigits + " not found in 390 listings"}}},
       {"EQD-9999999-060", -2, {{notFound, "Core P/N EQD-9999999-060 not found in 270 listings"}}},
       // a two-letter family outside the five: the row lookup refuses it at once
-      {"QQ-014014-8", -2,
+      {"QQ-014014-8",
+       -2,
        {{kLookupCaption, " Unrecognized Material: index 0, jMaterial 5, Material QQ "},
         {notFound, "Core P/N QQ-014014-8 not found in   0 listings"}}},
   };
@@ -209,7 +214,8 @@ TEST(ZelkorCatalog, RowsWithUnknownSizeOrFamilyAreReported) {
   EXPECT_EQ(f.catalog.getToroidCore_data(core, 2, "QA"), 1);
   const std::vector<RecordedMessage> expected = {
       {kLookupCaption, "Core QA-015060-8 Dimension: Aw =   59 kcm, ID = 0.001, oD = 0.002, Ht = 0.001"},
-      {kLookupCaption, "Unable to identify part size of P/N QA-999060-8 \n size_indx 2 coresize from P/N 999 \n"},
+      {kLookupCaption,
+       "Unable to identify part size of P/N QA-999060-8 \n size_indx 2 coresize from P/N 999 \n"},
       {kLookupCaption, "<error> Zelkor Catalog unable to identify material QAQ in p/n QAQ-014060-8\n "},
   };
   EXPECT_EQ(f.messages.messages(), expected);
@@ -245,8 +251,9 @@ TEST(ZelkorCatalog, ECoreRowLookups) {
   EXPECT_EQ(f.catalog.getECore_data(core, 269), 1);
   EXPECT_STREQ(core.partNumber, "");
   EXPECT_EQ(core.shape, kShapeECore);
-  for (float v : {core.eWidth, core.eHeight, core.eDepth, core.eWindowHeight, core.eLegWidth, core.eInsideWidth,
-                  core.Ae, core.le, core.Aw, core.MLT, core.volume, core.weight, core.price, core.AL}) {
+  for (float v :
+       {core.eWidth, core.eHeight, core.eDepth, core.eWindowHeight, core.eLegWidth, core.eInsideWidth,
+        core.Ae, core.le, core.Aw, core.MLT, core.volume, core.weight, core.price, core.AL}) {
     EXPECT_EQ(v, 0.0f);
   }
   EXPECT_EQ(f.catalog.getECore_data(core, 270), 0);
@@ -261,8 +268,12 @@ TEST(ZelkorCatalog, FamilyAndShapeOfAPartNumber) {
     int fields;
     const char* family;
   } cases[] = {
-      {"QA-014014-8", 2, "QA"}, {"EQD-0990909-060", 2, "QD"}, {"QA -014014-8", 1, "QA"},
-      {"QC", 1, "QC"},          {"", 0, ""},                  {"qa-1", 0, ""},
+      {"QA-014014-8", 2, "QA"},
+      {"EQD-0990909-060", 2, "QD"},
+      {"QA -014014-8", 1, "QA"},
+      {"QC", 1, "QC"},
+      {"", 0, ""},
+      {"qa-1", 0, ""},
   };
   for (const auto& c : cases) {
     char family[8] = "junk";

@@ -173,7 +173,7 @@ TEST(MaterialSet, CancelKeepsTheSelectionAndTheNextActivationShowsIt) {
 
 TEST(MaterialSet, ActivationShowsAStoredPartialSelection) {
   SetFixture f;
-  f.set.selectedToroidGrades[0][2] = 0;      // "QA" 60 off
+  f.set.selectedToroidGrades[0][2] = 0;          // "QA" 60 off
   f.set.setSelectedFamily(kShapeToroid, 4, "");  // "QE" off, its grades still stored
   f.set.activate();
   EXPECT_FALSE(f.set.screen.grades[0][2].checked);
