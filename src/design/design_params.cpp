@@ -50,13 +50,13 @@ void DesignParams::setValue(ApplicationType a, int index, float v) {
 }
 
 void DesignParams::applyUnitSystem() {
-  const UnitSystemSpec& spec = unitSystemSpec(units);
-  dimensionFactor_ = spec.dimensionFactor;
-  lengthFactor_ = spec.lengthFactor;
-  weightFactor_ = spec.weightFactor;
-  dimensionUnit_ = spec.dimensionUnit;
-  lengthUnit_ = spec.lengthUnit;
-  weightUnit_ = spec.weightUnit;
+  const UnitSystemSpec& entry = unitSystemSpec(units);
+  dimensionFactor_ = entry.dimensionFactor;
+  lengthFactor_ = entry.lengthFactor;
+  weightFactor_ = entry.weightFactor;
+  dimensionUnit_ = entry.dimensionUnit;
+  lengthUnit_ = entry.lengthUnit;
+  weightUnit_ = entry.weightUnit;
 }
 
 std::string DesignParams::parameterLines(ApplicationType a) const {

@@ -35,13 +35,13 @@ TEST(DesignParams, DefaultsAndRangesOfEveryApplication) {
   const DesignParams params;
   for (const auto& c : kParams) {
     SCOPED_TRACE(c.label);
-    const DesignParamSpec& spec = kDesignParamTable[c.index];
-    EXPECT_STREQ(spec.label, c.label);
-    EXPECT_STREQ(spec.unit, c.unit);
-    EXPECT_EQ(spec.defaultValue, c.defaultValue);
-    EXPECT_EQ(spec.minimum, c.minimum);
-    EXPECT_EQ(spec.maximum, c.maximum);
-    EXPECT_STREQ(spec.logKey, c.logKey);
+    const DesignParamSpec& entry = kDesignParamTable[c.index];
+    EXPECT_STREQ(entry.label, c.label);
+    EXPECT_STREQ(entry.unit, c.unit);
+    EXPECT_EQ(entry.defaultValue, c.defaultValue);
+    EXPECT_EQ(entry.minimum, c.minimum);
+    EXPECT_EQ(entry.maximum, c.maximum);
+    EXPECT_STREQ(entry.logKey, c.logKey);
     for (ApplicationType a = 0; a < kParamBlockCount; ++a) {
       EXPECT_EQ(params.value(a, c.index), c.defaultValue) << "application " << int(a);
     }
