@@ -25,13 +25,17 @@ traced back here:
 * Densities: a base value per family rising a little with the grade (denser
   powder, less binder), between 4.9 and 7.9 g/cm^3.
 
-Run from the repository root: python3 scripts/generate_catalog_tables.py
+Run: python3 scripts/generate_catalog_tables.py [output folder]
+(the folder defaults to src/catalog/tables; the tests regenerate the tables
+elsewhere and compare them with the committed ones).
 """
 
 import math
 import os
+import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "catalog", "tables")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "src", "catalog", "tables")
 
 FAMILIES = ["QA", "QB", "QC", "QD", "QE"]
 TOROID_GRADES = {
