@@ -268,7 +268,7 @@ TEST_F(SelectCoreTest, StackingScalesTheCoreOnlyAboveOnePointZeroZeroOne) {
 }
 
 TEST_F(SelectCoreTest, AStackOutOfRangeSkipsEveryCandidate) {
-  // (stack, expected stack after a walk of three candidates)
+  // Stack counts out of range; each walk passes three candidates.
   const struct {
     float stack;
     const char* why;
