@@ -9,6 +9,7 @@ void installListCommand(CLI::App& app, CommandContext& context);
 void installDesignCommand(CLI::App& app, CommandContext& context);
 void installWireCommand(CLI::App& app, CommandContext& context);
 void installMaterialCommand(CLI::App& app, CommandContext& context);
+void installAnalyzeCommand(CLI::App& app, CommandContext& context);
 
 const std::vector<CommandInstaller>& commandInstallers() {
   // One line per command; `velquor --help` lists them in this order.
@@ -19,6 +20,7 @@ const std::vector<CommandInstaller>& commandInstallers() {
       &installDesignCommand,
       &installWireCommand,
       &installMaterialCommand,
+      &installAnalyzeCommand,
   };
   return installers;
 }

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+#include "analysis/analyze_design.h"
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "catalog/core_catalog.h"
+#include "design/design_params.h"
+#include "materials/core_material.h"
+#include "toolkit/message_service.h"
+#include "util/cformat.h"
+#include "wire/ac_resistance.h"
+#include "wire/temperature_rise.h"
+#include "wire/winding.h"
+#include "wire/wire_size_text.h"
+
+namespace velquor {
+namespace {
+
+constexpr double kOerstedFactor = 1.256636;  // 0.4π: oersted from ampere-turns per centimetre
+
+void copyText(char* target, std::size_t capacity, const char* source) {
+  const std::size_t length = strnlen(source, capacity - 1);
+  std::memcpy(target, source, length);
+  target[length] = '\0';
+}
+
+std::string_view familyOf(const CoreRecord& core) { return {core.family, strnlen(core.family, sizeof core.family)}; }
+
+bool isDiscontinued(const CoreRecord& core) {
+  const std::string_view family = familyOf(core);
+  for (const char* mix : kDiscontinuedMixes) {
+    if (family == mix) return true;
+  }
+  return false;
+}
+
+// Stacked cores share one winding: area, AL, volume and weight grow with the
+// count, and each turn runs round the extra height (E-cores: depth).
+void scaleForStack(CoreRecord& core, float s) {
+  const float extra = s - 1.0f;
+  if (core.shape == kShapeECore) {
+    core.MLT += 2.0f * core.eDepth * extra / 12.0f;  // inches of depth → feet of turn
+    core.eDepth *= s;
+  } else {
+    core.MLT += 2.0f * core.Ht * extra / 12.0f;
+  }
+  core.Ae *= s;
+  core.AL *= s;
+  core.volume *= s;
+  core.weight *= s;
+  core.Ht *= s;
+}
+
+}  // namespace
+
+void clearAnalysisResults(DesignRow& row) {
+  row.inductance = 0;
+  row.rdc = 0;
+  row.rac = 0;
+  row.rippleCurrent = 0;
+  row.hdc = 0;
+  row.bac = 0;
+  row.percentPerm = 0;
+  row.coreLoss = 0;
+  row.copperLoss = 0;
+  row.build = 0;
+  row.surfaceArea = 0;
+  row.tempRise = 0;
+}
+
+int analyze_design(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
+                   BobbinRecord& bobbin, DesignRow& row, const OperatingValues& op) {
+  MessageService& messages = context.messages;
+  if (context.catalog == nullptr) return 0;
+  CoreCatalog& catalog = *context.catalog;
+  const std::string_view partNumber(row.partNumber, strnlen(row.partNumber, sizeof row.partNumber));
+
+  // 1. The core, afresh: the scaling of a previous run must not carry over.
+  core = CoreRecord{};
+  const int found = catalog.get_core_data(core, partNumber);
+  CoreMaterial* material = catalog.catalogMaterial(core);
+  if (material == nullptr) material = context.defaultMaterial;
+  row.material = material;
+  if (found < 1) return found;
+
+  const float N = row.turns;
+  const float s = row.stackedCores;
+
+  // 2. The bobbin of an E-core.
+  if (core.shape == kShapeECore) catalog.get_Bobbin_data(&bobbin, partNumber, s);
+
+  // 3. Stacking.
+  if (s != 1.0f) scaleForStack(core, s);
+
+  // 4. The core's copies in the row.
+  row.permeability = core.permeability;
+  row.al = core.AL;
+  row.ac = core.Ae;
+  row.coreVolume = core.volume;
+  copyText(row.materialName, sizeof row.materialName, core.family);
+  if (isDiscontinued(core)) messages.show(kDiscontinuedNoticeCaption, kDiscontinuedNoticeText);
+
+  const std::string_view family = familyOf(core);
+  const int grade = static_cast<int>(core.permeability);
+
+  // 5. Amperes per oersted.
+  row.currentScale = static_cast<float>(core.le / (N * kOerstedFactor));
+
+  // 6. Flux, permeability and inductance by application.
+  const double Veff = static_cast<double>(op.Von) * op.Voff > 0
+                          ? 2.0 * op.Von * op.Voff / (static_cast<double>(op.Von) + op.Voff)
+                          : 0.0;
+  const double NN = static_cast<double>(N) * N;
+  double meanSquare = 0;
+  float Fr = 1.0f;
+  auto dcBias = [&] {
+    row.hdc = static_cast<float>(N * kOerstedFactor * op.I1 / core.le);
+    if (material != nullptr) {
+      float slope = 0;
+      row.percentPerm = material->pctPermDC(core.shape, family, grade, slope, row.hdc);
+    }
+    row.inductance = static_cast<float>(core.AL * 1e-9 * row.percentPerm * 0.01 * NN);
+  };
+  switch (application) {
+    case kAppDcBiased:
+    case kAppCtrlSwing:
+    case kAppWideSwing:
+      dcBias();
+      row.bac = N * core.Ae * op.fk > 0 ? static_cast<float>(Veff * 0.25 / N / core.Ae / op.fk * 100000.0) : 0.0f;
+      row.frequency = op.fk * 1000.0f;
+      if (row.inductance * op.fk > 0) {
+        const double ripple = Veff * 0.5 / row.inductance / op.fk / 1000.0;
+        row.rippleCurrent = ripple < op.I1 ? static_cast<float>(ripple) : op.I1;
+      }
+      meanSquare = static_cast<double>(op.I1) * op.I1;
+      break;
+    case kAppPfcBoost:
+      dcBias();
+      row.bac = static_cast<float>(op.Vpfc1 * 0.25 * 0.5 / N / core.Ae / op.fk * 100000.0);
+      row.frequency = op.fk * 1000.0f;
+      if (op.Vpfc1 > 1e-6f) row.pfcVoltageRatio = op.Vpfc2 / op.Vpfc1;
+      if (row.inductance * op.fk > 0) {
+        const double ripple = op.Vpfc1 * 0.25 / row.inductance / op.fk / 1000.0;
+        row.rippleCurrent = ripple < op.I1 ? static_cast<float>(ripple) : op.I1;
+      }
+      meanSquare = static_cast<double>(op.I1) * op.I1 * 0.5;
+      break;
+    case kAppAcInductor: {
+      // The flux the current would drive at the core's full permeability.
+      const double B0 = 0.1 * std::sqrt(2.0) * N * op.I1rms * core.AL / core.Ae;
+      bool solved = true;
+      double p = 100.0;
+      if (material != nullptr) {
+        const PctPermPair* pair = calc_pct_perm_ac(static_cast<float>(B0), core.shape, family, grade, *material);
+        solved = pair != nullptr;
+        if (solved) p = pair->percent;
+      }
+      if (solved) {
+        row.percentPerm = static_cast<float>(p);
+        row.inductance = static_cast<float>(core.AL * 1e-9 * p * 0.01 * NN);
+        row.bac = static_cast<float>(0.01 * p * B0);
+      }
+      row.frequency = op.fHz;
+      row.currentScale = static_cast<float>((10.0 / std::sqrt(2.0)) * core.Ae / N / core.AL);
+      const double I = op.I1rms > op.I2rms ? op.I1rms : op.I2rms;
+      meanSquare = I * I;
+      break;
+    }
+    case kAppResonant: {
+      row.bac = static_cast<float>(0.1 * N * op.Ipk * core.AL / core.Ae);
+      const PctPermPair* pair =
+          material != nullptr ? calc_pct_perm_ac(row.bac, core.shape, family, grade, *material) : nullptr;
+      if (pair != nullptr) row.percentPerm = pair->percent;
+      row.inductance = static_cast<float>(core.AL * 1e-9 * row.percentPerm * 0.01 * NN);
+      row.frequency = op.fk * 1000.0f;
+      row.currentScale = static_cast<float>((10.0 / std::sqrt(2.0)) * core.Ae / N / core.AL);
+      Fr = calc_ac_res_Fr(row, core.ID, core.OD, core.permeability, op.fk * 1000.0f, 0);
+      meanSquare = static_cast<double>(op.Ipk) * op.Ipk * 0.5;
+      break;
+    }
+    default:
+      messages.show("PROGRAM ERROR ", ">>> Unrecognized Application in ANALYSIS");
+      return 0;
+  }
+
+  // 7. A round wire beyond its table.
+  if (context.wireKind != kConductorFoil && context.wireKind != kConductorStrip) {
+    const bool awgTooThin = row.wire.gage_std == kGaugeAwg && context.typedSize > 50.0f;
+    const bool metricTooThin = row.wire.gage_std == kGaugeMetric && context.typedSize < 0.05f;
+    if (awgTooThin || metricTooThin) {
+      messages.show("PROGRAM ERROR ",
+                    cformat("Wire Table Lookup error, Gage indicates %f", static_cast<double>(row.wire.gage)));
+      return 0;
+    }
+  }
+
+  const ApplicationType paramsApp = application;
+  // 8. The winding and its DC resistance.
+  if (material != nullptr) {
+    row.rdc = calc_winding(row, core, static_cast<int>(N), row.wire.gage_std, row.wire.gage,
+                           context.params.leadLength(paramsApp), op.Ta, context.windg, bobbin);
+  }
+
+  // 9. Copper loss, mW.
+  row.rac = Fr * row.rdc;
+  row.copperLoss = static_cast<float>(meanSquare * row.rac * 1000.0);
+
+  // 10. Core loss, mW; a boost choke's loss model takes the full swing.
+  row.coreLoss = 0;
+  if (material != nullptr) {
+    const float flux = application == kAppPfcBoost ? 2.0f * row.bac : row.bac;
+    row.coreLoss = material->coreLoss(core.shape, family, grade, row.coreVolume, row.frequency / 1000.0f, flux,
+                                      application, row.pfcVoltageRatio);
+  }
+
+  // 11. Temperature rise.
+  row.tempRise = analysis_temperature_rise(context.params.tempRiseFactor(paramsApp),
+                                           context.params.tempRiseExponent(paramsApp), row.coreLoss,
+                                           row.copperLoss, row.surfaceArea);
+  return 1;
+}
+
+}  // namespace velquor

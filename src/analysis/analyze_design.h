@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// The analysis of one given inductor: a catalog core (possibly stacked), its
+// turns, wire and strands, at the operating point of one application. It
+// runs the models of the design search for a fixed design and fills a design
+// row with the results, accepting or rejecting nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "catalog/core_record.h"
+#include "design/application.h"
+#include "display/design_row.h"
+
+namespace velquor {
+
+class CoreCatalog;
+class CoreMaterial;
+class MessageService;
+struct DesignParams;
+
+// The operating values of an analysis, laid out as the requirement fields of
+// a design session. Vpk is shown and kept but not computed with.
+struct OperatingValues {
+  float I1 = 0;     // A peak, maximum operating current
+  float I1rms = 0;  // A rms, AC current ("ACINDUCTOR")
+  float I2rms = 0;  // A rms, second AC current ("ACINDUCTOR")
+  float Ipk = 0;    // A, peak sinewave current ("RESONANT")
+  float fHz = 0;    // Hz, line frequency ("ACINDUCTOR")
+  float fk = 0;     // kHz, switching or operating frequency
+  float Ta = 0;     // °C, ambient temperature
+  float Von = 0;    // V, inductor ON voltage
+  float Voff = 0;   // V, inductor OFF voltage
+  float Vpfc1 = 0;  // V, PFC regulator DC output voltage
+  float Vpfc2 = 0;  // V, PFC peak regulator input voltage
+  float Vpk = 0;    // V, peak sinewave voltage ("RESONANT")
+};
+
+// What the analysis needs of the form that runs it.
+struct AnalysisContext {
+  MessageService& messages;
+  const DesignParams& params;
+  CoreCatalog* catalog = nullptr;           // catalog of the part number; not owned
+  CoreMaterial* defaultMaterial = nullptr;  // model used when the catalog supplies none; not owned
+  WindingType windg = kWindingFullWindow;
+  std::uint8_t wireKind = 0;  // kind of the typed wire: 0 round, 3 foil, 4 strip
+  float typedSize = 0;        // the wire size as typed: gauge number or mm
+};
+
+// Two material mixes that older part lists still name, and the mixes that
+// took their place; the catalog carries neither.
+inline constexpr const char* kDiscontinuedMixes[2] = {"QF", "QG"};
+inline constexpr const char* kDiscontinuedNoticeCaption = "NOTICE: ";
+inline constexpr const char* kDiscontinuedNoticeText =
+    "Material mixes QF and QG are discontinued. QB replaces QF and QD replaces QG; results are for the "
+    "data on record.";
+
+// Sets the result fields of the row to 0, as before every analysis.
+void clearAnalysisResults(DesignRow& row);
+
+// Analyses the design held in `row` (partNumber, turns, stackedCores,
+// strands, wire.gage_std and wire.gage) for `application` at `op`. Fills
+// `core` from the catalog and scales it for stacking, fills `bobbin` for an
+// E-core, and writes the row's results. Returns 1 with results, 0 after a
+// reported error, or the catalog's result below 1 for an unknown part number.
+int analyze_design(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
+                   BobbinRecord& bobbin, DesignRow& row, const OperatingValues& op);
+
+}  // namespace velquor

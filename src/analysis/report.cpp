@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: MIT
+#include "analysis/report.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "analysis/descramble_text.h"
+#include "design/design_params.h"
+#include "toolkit/printer.h"
+#include "util/autoformat.h"
+#include "util/cformat.h"
+
+namespace velquor {
+namespace {
+
+template <std::size_t N>
+void setText(char (&target)[N], std::string_view text) {
+  const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
+  std::memcpy(target, text.data(), length);
+  target[length] = '\0';
+}
+
+template <std::size_t N>
+std::string_view textOf(const char (&field)[N]) {
+  return {field, strnlen(field, N)};
+}
+
+bool unitHas(const ReportLine& line, std::string_view word) {
+  return textOf(line.unit).find(word) != std::string_view::npos;
+}
+
+// The unit system factor of a dimension, length or weight unit; 0 for others.
+float unitFactor(const ReportLine& line, const DesignParams& params) {
+  if (unitHas(line, "INCH")) return params.dimensionFactor();
+  if (unitHas(line, "Ft")) return params.lengthFactor();
+  if (unitHas(line, "Lbs")) return params.weightFactor();
+  return 0;
+}
+
+std::string engText(float value) { return eng_format(value, 3, "", false); }
+
+// Lays out one table in two columns from `top`; returns the y after its last
+// line. The print and the screen share the column rule.
+struct ColumnLayout {
+  int lineHeight;
+  int top;
+  int margin;      // c
+  int valueWidth;  // v
+  int width;       // W
+};
+
+int columnOf(int i, int n) { return (2 * i) / (n + 1); }
+
+void drawLines(Canvas& canvas, std::span<const ReportLine> lines, const ColumnLayout& layout,
+               const DesignParams& params, bool printed) {
+  const int n = static_cast<int>(lines.size());
+  const int half = (n + 1) / 2;
+  for (int i = 0; i < n; ++i) {
+    const ReportLine& line = lines[static_cast<std::size_t>(i)];
+    const int k = columnOf(i, n);
+    const int columnLeft = k * (layout.width / 2 - layout.margin);
+    const int x = columnLeft + layout.margin;
+    const int y = (i - k * half) * layout.lineHeight + layout.top;
+    canvas.textOut(x, y, textOf(line.name));
+    const std::string value = reportValueText(line, params, printed);
+    if (!value.empty()) canvas.textOut(x + layout.valueWidth - canvas.textWidth(value), y, value);
+    const std::string unit = reportUnitText(line, params);
+    if (!unit.empty()) canvas.textOut(columnLeft + 2 * layout.margin + layout.valueWidth, y, unit);
+  }
+}
+
+}  // namespace
+
+void buildReportTables(ElectricalReport& electrical, MechanicalReport& mechanical) {
+  for (int i = 0; i < kElectricalLineCount; ++i) {
+    const ReportLine& stored = kStoredElectricalLines[i];
+    ReportLine& line = electrical[static_cast<std::size_t>(i)];
+    setText(line.name, descramble_text(stored.name, sizeof stored.name));
+    // Formats are stored plain: they pass with no offset and no step.
+    setText(line.format, descramble_text(stored.format, sizeof stored.format, 0, 0));
+    setText(line.unit, descramble_text(stored.unit, sizeof stored.unit));
+  }
+  for (int i = 0; i < kMechanicalLineCount; ++i) {
+    const ReportLine& stored = kMechanicalLines[i];
+    ReportLine& line = mechanical[static_cast<std::size_t>(i)];
+    const float value = line.value;
+    line = stored;
+    line.value = value;
+  }
+  setText(electrical[0].unit, "Henry");
+  setText(electrical[6].name, "PERCENT PERM");
+  setText(electrical[6].unit, "PCT");
+}
+
+void clearReportValues(ElectricalReport& electrical, MechanicalReport& mechanical) {
+  for (int i = 0; i < kReportValueLines; ++i) {
+    electrical[static_cast<std::size_t>(i)].value = 0;
+    mechanical[static_cast<std::size_t>(i)].value = 0;
+  }
+}
+
+void fillElectricalValues(const DesignRow& row, ApplicationType application, ElectricalReport& electrical) {
+  const float values[kReportValueLines] = {
+      row.inductance,
+      row.rdc,
+      row.rac >= 1.001f * row.rdc ? row.rac : 0.0f,  // an AC resistance no higher than DC says nothing
+      row.rippleCurrent,
+      row.hdc,
+      row.bac,
+      row.percentPerm,
+      row.al,
+      row.coreLoss / 1000.0f,
+      row.copperLoss / 1000.0f,
+      row.build,
+      row.surfaceArea,
+      row.tempRise,
+  };
+  for (int i = 0; i < kReportValueLines; ++i) electrical[static_cast<std::size_t>(i)].value = values[i];
+  if (application == kAppPfcBoost) setText(electrical[5].name, "AVG. AC FLUX DENSITY");
+}
+
+void fillMechanicalValues(const DesignRow& row, const CoreRecord& core, MechanicalReport& mechanical) {
+  const double copper = static_cast<double>(row.wire.area_cmil) * row.turns * row.strands;
+  // A core without a window (no catalog core has one) shows no fill rather than infinity.
+  const float fill = core.Aw > 0 ? static_cast<float>(copper * 100.0 / (core.Aw * 1000.0)) : 0.0f;
+  const float values[kMechanicalLineCount] = {
+      core.OD,
+      core.ID,
+      core.Ht,
+      core.weight,
+      core.volume,
+      core.Ae,
+      core.le,
+      row.wire.dia_max,
+      row.wireLength,
+      static_cast<float>(row.strands * static_cast<double>(row.wireLength) * row.wire.lb_per_ft),
+      row.surfaceArea,
+      (row.coreLoss + row.copperLoss) / 1000.0f,
+      row.tempRise,
+      row.build,
+      fill,
+      row.woundOd,
+      row.woundHeight,
+  };
+  for (int i = 0; i < kMechanicalLineCount; ++i) mechanical[static_cast<std::size_t>(i)].value = values[i];
+  if (core.shape == kShapeECore) {
+    setText(mechanical[0].name, "E Core Dimension A");
+    setText(mechanical[1].name, "E Core Dimension B");
+    setText(mechanical[2].name, "E Core Height");
+    mechanical[0].value = core.eWidth;
+    mechanical[1].value = core.eHeight;
+    mechanical[2].value = core.eDepth;
+    setText(mechanical[15].name, "");
+    mechanical[15].value = 0;
+  }
+}
+
+std::string lineFormatText(const char* format, double value) {
+  // The formats are data, so they are read here rather than handed to printf:
+  // literal text, one %[flags][width][.precision]f, literal text.
+  const std::string_view text(format, strnlen(format, sizeof(ReportLine::format)));
+  const std::size_t percent = text.find('%');
+  if (percent != std::string_view::npos) {
+    std::size_t p = percent + 1;
+    bool leftAlign = false;
+    while (p < text.size() && std::strchr("-+ 0#", text[p]) != nullptr && text[p] != '\0') {
+      if (text[p] == '-') leftAlign = true;
+      ++p;
+    }
+    int width = 0;
+    while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) width = width * 10 + (text[p++] - '0');
+    int precision = 6;
+    if (p < text.size() && text[p] == '.') {
+      ++p;
+      precision = 0;
+      while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p])))
+        precision = precision * 10 + (text[p++] - '0');
+    }
+    if (p < text.size() && text[p] == 'f' && width <= 40 && precision <= 20) {
+      return std::string(text.substr(0, percent)) + cformat("%*.*f", leftAlign ? -width : width, precision, value) +
+             std::string(text.substr(p + 1));
+    }
+  }
+  return cformat("%f", value);
+}
+
+std::string reportValueText(const ReportLine& line, const DesignParams& params, bool printed) {
+  const float value = line.value;
+  if (printed ? !(std::fabs(value) > 1e-12f) : value == 0.0f) return {};
+  const bool engineering = unitHas(line, "Henry") || unitHas(line, "OHMS") || unitHas(line, "W") ||
+                           (printed && unitHas(line, "AMPS"));
+  if (printed && engineering && value > 1e-12f) return engText(value);
+  const float factor = unitFactor(line, params);
+  if (factor != 0.0f) return lineFormatText(line.format, static_cast<double>(value) * factor);
+  if (!printed && engineering && value > 1e-12f) return engText(value);
+  return lineFormatText(line.format, value);
+}
+
+std::string reportUnitText(const ReportLine& line, const DesignParams& params) {
+  std::string unit(textOf(line.unit));
+  const char* words[3] = {"INCH", "Ft", "Lbs"};
+  const char* names[3] = {params.dimensionUnit(), params.lengthUnit(), params.weightUnit()};
+  for (int w = 0; w < 3; ++w) {
+    const std::size_t at = unit.find(words[w]);
+    if (at == std::string::npos) continue;
+    // The name is copied over the word, at most 7 characters; a shorter name
+    // ends the text, a longer one runs over what followed the word.
+    const std::string name(names[w], strnlen(names[w], 7));
+    std::string rest;
+    if (name.size() == 7 && at + 7 < unit.size()) rest = unit.substr(at + 7);
+    unit = unit.substr(0, at) + name + rest;
+    if (unit.size() > sizeof(ReportLine::unit) - 1) unit.resize(sizeof(ReportLine::unit) - 1);
+    break;
+  }
+  return unit;
+}
+
+void drawReportView(Canvas& canvas, std::span<const ReportLine> lines, int fontHeight, int formWidth,
+                    const DesignParams& params, Color background) {
+  const int h = fontHeight < 0 ? -fontHeight : fontHeight;
+  const int n = static_cast<int>(lines.size());
+  ColumnLayout layout{};
+  layout.lineHeight = static_cast<int>(1.4 * h);
+  layout.top = static_cast<int>(24.0 * h);
+  layout.margin = formWidth / 36;
+  // Just below 5/16: a width divisible by 16 gives one pixel less.
+  layout.valueWidth = static_cast<int>(0.31249999999999998 * formWidth);
+  layout.width = formWidth;
+  canvas.fillRect(0, layout.top, formWidth, layout.top + ((n + 3) / 2) * layout.lineHeight, background);
+  drawLines(canvas, lines, layout, params, false);
+}
+
+bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs, const ElectricalReport& electrical,
+                 const MechanicalReport& mechanical, const DesignParams& params) {
+  if (!printer.beginDocument(PageOrientation::Portrait, inputs.applicationTitle + "  ANALYSIS")) return false;
+  Canvas& canvas = printer.canvas();
+  const int W = printer.pageWidth();
+  const int H = printer.pageHeight();
+  const int lineHeight = H / 60;
+  const int c = W / 17;
+  const int v = static_cast<int>(W * 2.0 / 7.0);
+  const int nameColumn = W / 5;
+  int e = static_cast<int>(0.54 * W);
+  int y = H / 10;
+
+  canvas.setFontColor(colors::kBlack);
+  canvas.setFontSize(fontSize);
+  canvas.setFontHeight(static_cast<int>(1.25 * canvas.fontHeight()));
+  const std::string title = "KANDRIX VELQUOR";
+  canvas.textOut((W - canvas.textWidth(title)) / 2, y, title);
+  canvas.setFontHeight(static_cast<int>(0.8 * canvas.fontHeight()));
+  y += static_cast<int>(1.5 * lineHeight);
+  const std::string heading = cformat("%s  ANALYSIS", inputs.applicationTitle.c_str());
+  canvas.textOut((W - canvas.textWidth(heading)) / 2, y, heading);
+  y += static_cast<int>(1.5 * lineHeight);
+  canvas.textOut(W - 2 * c - canvas.textWidth(inputs.dateTime), y, inputs.dateTime);
+  y += static_cast<int>(2.5 * lineHeight);
+
+  // A long part number would run into its label: the entries move right.
+  const ReportInputRow& first = inputs.rows[0];
+  if (e - canvas.textWidth(first.entry) < nameColumn + canvas.textWidth(first.label)) e = static_cast<int>(0.75 * W);
+
+  for (int r = 0; r < kPrintedInputRows; ++r) {
+    const ReportInputRow& row = inputs.rows[static_cast<std::size_t>(r)];
+    const int number = r + 1;
+    if (row.hidden && (number == 5 || number == 6)) continue;
+    canvas.textOut(nameColumn, y, row.label);
+    canvas.textOut(e - canvas.textWidth(row.entry), y, row.entry);
+    if ((number == 1 && inputs.markRow1) || (number == 2 && inputs.markRow2)) {
+      canvas.textOut(e + c / 2, y, " X ");
+      canvas.textOut(e + c, y, row.count);
+      canvas.textOut(e + static_cast<int>(1.5 * c), y, row.countLabel);
+    } else if (number >= 4) {
+      canvas.textOut(e + c, y, row.unit);
+    }
+    y += lineHeight;
+  }
+
+  ColumnLayout layout{};
+  layout.lineHeight = lineHeight;
+  layout.margin = c;
+  layout.valueWidth = v;
+  layout.width = W;
+  auto table = [&](const char* heading, std::span<const ReportLine> lines) {
+    canvas.textOut(c, y, heading);
+    y += static_cast<int>(1.5 * lineHeight);
+    layout.top = y;
+    drawLines(canvas, lines, layout, params, true);
+    const int n = static_cast<int>(lines.size());
+    // The pen ends under the right column's last line, then moves half a line more.
+    y += (n - (n + 1) / 2) * lineHeight + (n % 2) * lineHeight + lineHeight / 2;
+  };
+  y += 2 * lineHeight;
+  table("ELECTRICAL PROPERTIES:", electrical);
+  table("MECHANICAL PROPERTIES:", mechanical);
+  return printer.endDocument();
+}
+
+}  // namespace velquor

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+// `velquor analyze`: one given design typed as on the analysis screen,
+// checked by the same OK action, analysed, and shown as the screen's two
+// report tables, as JSON, or as the printed report in a PDF file.
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis/report.h"
+#include "cli/cli.h"
+#include "cli/command.h"
+#include "cli/json_values.h"
+#include "forms/analysis_form.h"
+#include "forms/workbench.h"
+#include "toolkit/message_service.h"
+#include "toolkit/printer.h"
+#include "util/cformat.h"
+
+namespace velquor {
+namespace {
+
+struct AnalyzeOptions {
+  std::string part;
+  std::string stack = "1";
+  std::string turns;
+  std::string wire;
+  std::string strands = "1";
+  std::string app;
+  // Operating values stay texts: the screen's character checks judge them.
+  std::map<std::string, std::string> values;
+  std::optional<std::string> units;
+  std::optional<std::string> view;
+  std::string format = "text";
+  std::optional<std::string> pdf;
+};
+
+std::string lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+int applicationOption(const std::string& text) {
+  static const std::map<std::string, int> names = {{"dcbiased", kAppDcBiased},
+                                                   {"ctrlswng", kAppCtrlSwing},
+                                                   {"pfcboost", kAppPfcBoost},
+                                                   {"acinductor", kAppAcInductor},
+                                                   {"resonant", kAppResonant}};
+  const auto named = names.find(lowered(text));
+  if (named != names.end()) return named->second;
+  const int code = applicationFromCode(text.c_str());
+  return code >= 0 && isStartedFromMainWindow(static_cast<ApplicationType>(code)) ? code : -1;
+}
+
+// The entry field (Param number) of each operating value for an application.
+std::map<std::string, int> fieldsOf(ApplicationType application) {
+  std::map<std::string, int> fields = {{"f", 7}, {"Ta", 8}};
+  switch (application) {
+    case kAppPfcBoost:
+      fields.insert({{"I1", 4}, {"Vpfc2", 5}, {"Vpfc1", 6}});
+      break;
+    case kAppAcInductor:
+      fields.insert({{"I1", 4}, {"I1rms", 4}});
+      break;
+    case kAppResonant:
+      fields.insert({{"I1", 4}, {"Ipk", 4}, {"Vpk", 5}});
+      break;
+    default:
+      fields.insert({{"I1", 4}, {"Von", 5}, {"Voff", 6}});
+      break;
+  }
+  return fields;
+}
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+int usage(CommandContext& context, const std::string& text) {
+  context.err << "velquor analyze: " << text << '\n';
+  return kExitUsage;
+}
+
+nlohmann::json linesJson(std::span<const ReportLine> lines, const DesignParams& params) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const ReportLine& line : lines) {
+    out.push_back({{"name", std::string(line.name)},
+                   {"value", floatJson(line.value)},
+                   {"text", trimmed(reportValueText(line, params, false))},
+                   {"unit", reportUnitText(line, params)}});
+  }
+  return out;
+}
+
+void writeLines(std::ostream& out, const char* heading, std::span<const ReportLine> lines,
+                const DesignParams& params) {
+  out << heading << '\n';
+  std::size_t nameWidth = 0;
+  std::size_t valueWidth = 0;
+  for (const ReportLine& line : lines) {
+    nameWidth = std::max(nameWidth, std::string(line.name).size());
+    valueWidth = std::max(valueWidth, trimmed(reportValueText(line, params, false)).size());
+  }
+  for (const ReportLine& line : lines) {
+    const std::string name(line.name);
+    const std::string value = trimmed(reportValueText(line, params, false));
+    std::string text = "  " + name + std::string(nameWidth - name.size(), ' ') + "  " +
+                       std::string(valueWidth - value.size(), ' ') + value + "  " + reportUnitText(line, params);
+    text.erase(text.find_last_not_of(' ') + 1);
+    out << text << '\n';
+  }
+}
+
+int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
+  const int application = applicationOption(options.app);
+  if (application < 0) return usage(context, "unknown application " + options.app);
+  const auto app = static_cast<ApplicationType>(application);
+  const std::string format = lowered(options.format);
+  if (format != "text" && format != "json") return usage(context, "unknown format " + options.format);
+  std::string view = options.view ? lowered(*options.view) : std::string();
+  if (options.view && view != "electrical" && view != "mechanical")
+    return usage(context, "unknown view " + *options.view);
+  const auto fields = fieldsOf(app);
+  for (const auto& entry : options.values) {
+    if (fields.find(entry.first) == fields.end())
+      return usage(context, "--" + entry.first + " is not a value of " + std::string(applicationCode(app)));
+  }
+  if (options.pdf && !context.pdfPrinter) {
+    context.err << "PDF output needs the desktop build\n";
+    return kExitFailed;
+  }
+
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  if (options.units) {
+    static const std::map<std::string, std::uint8_t> units = {
+        {"metric", kUnitsMetric}, {"english", kUnitsEnglish}, {"mixed", kUnitsMixed}};
+    const auto found = units.find(lowered(*options.units));
+    if (found == units.end()) return usage(context, "unknown units " + *options.units);
+    bench.params.units = found->second;
+  }
+  bench.params.applyUnitSystem();
+  bench.requirements.open(app, kShapeToroid, 0, &bench.catalog, &bench.material);
+
+  AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
+  form.load(app);
+  form.FormActivate();
+  form.field(1).text = options.part;
+  form.On_PN_KeyUp(kKeyEnter);  // the part number field writes capitals, as it does for typed keys
+  form.field(2).text = options.wire;
+  form.field(3).text = options.turns;
+  form.field(12).text = options.stack;
+  form.field(13).text = options.strands;
+  if (options.values.find("Ta") == options.values.end())
+    form.field(8).text = cformat("%6.1f", static_cast<double>(bench.params.ambientTemperature(app)));
+  for (const auto& [name, text] : options.values) form.field(fields.at(name)).text = text;
+
+  const bool analysed = view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();
+  for (const RecordedMessage& m : messages.messages()) context.err << m.caption << ": " << m.text << '\n';
+
+  if (options.pdf && analysed) {
+    std::unique_ptr<Printer> printer = context.pdfPrinter(*options.pdf);
+    if (!printer || !printReport(*printer, 10, form.reportInputs(), form.electrical(), form.mechanical(), bench.params)) {
+      context.err << "velquor analyze: cannot write " << *options.pdf
+                  << (printer ? ": " + printer->errorText() : std::string()) << '\n';
+      return kExitFailed;
+    }
+  }
+
+  const std::span<const ReportLine> electrical(form.electrical().data(), kElectricalScreenLines);
+  const std::span<const ReportLine> mechanical(form.mechanical().data(), kMechanicalLineCount);
+  if (format == "json") {
+    nlohmann::json out = designRowJson(form.row());
+    out["application"] = applicationCode(app);
+    out["analysed"] = analysed;
+    out["electrical"] = linesJson(electrical, bench.params);
+    out["mechanical"] = linesJson(mechanical, bench.params);
+    out["messages"] = nlohmann::json::array();
+    for (const RecordedMessage& m : messages.messages())
+      out["messages"].push_back({{"caption", m.caption}, {"text", m.text}});
+    context.out << out.dump(2) << '\n';
+    return analysed ? kExitOk : kExitFailed;
+  }
+  if (!analysed) return kExitFailed;
+
+  context.out << form.title() << '\n';
+  const ReportInputs inputs = form.reportInputs();
+  for (std::size_t r = 0; r < inputs.rows.size(); ++r) {
+    const ReportInputRow& row = inputs.rows[r];
+    if (row.hidden) continue;
+    std::string text = row.label + ": " + trimmed(row.entry);
+    if (r < 2) text += " X " + trimmed(row.count) + " " + row.countLabel;
+    else if (!row.unit.empty()) text += " " + row.unit;
+    context.out << text << '\n';
+  }
+  context.out << '\n';
+  if (view != "mechanical") writeLines(context.out, "ELECTRICAL PROPERTIES:", electrical, bench.params);
+  if (view.empty()) context.out << '\n';
+  if (view != "electrical") writeLines(context.out, "MECHANICAL PROPERTIES:", mechanical, bench.params);
+  return kExitOk;
+}
+
+}  // namespace
+
+void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
+  auto options = std::make_shared<AnalyzeOptions>();
+  CLI::App* command = app.add_subcommand(
+      "analyze", "Analysis of one design: core, stack, turns, wire and strands at an operating point, "
+                 "checked as the analysis screen does; prints the electrical and mechanical report");
+  command->add_option("--part", options->part, "core part number")->required();
+  command->add_option("--stack", options->stack, "number of stacked cores (default 1)");
+  command->add_option("--turns", options->turns, "number of turns")->required();
+  command->add_option("--wire", options->wire, "wire size, e.g. #22, 0.5 mm, 20 SWG")->required();
+  command->add_option("--strands", options->strands, "parallel wire strands (default 1)");
+  command->add_option("--app", options->app, "dcbiased, ctrlswng, pfcboost, acinductor or resonant")->required();
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"I1", "current, A (rms for acinductor, peak for resonant)"},
+      {"I1rms", "AC current, A rms (acinductor)"},
+      {"Ipk", "peak current, A (resonant)"},
+      {"Von", "inductor ON voltage, V"},
+      {"Voff", "inductor OFF voltage, V"},
+      {"Vpfc1", "PFC regulator DC output voltage, V"},
+      {"Vpfc2", "PFC peak regulator input voltage, V"},
+      {"Vpk", "peak inductor voltage (resonant), V"},
+      {"f", "frequency, kHz (Hz for acinductor)"},
+      {"Ta", "ambient temperature, deg C (default: the design parameters')"},
+  };
+  for (const auto& [name, help] : values) {
+    command->add_option_function<std::string>(
+        "--" + name, [options, name = name](const std::string& text) { options->values[name] = text; }, help);
+  }
+  command->add_option("--units", options->units, "english, metric or mixed");
+  command->add_option("--view", options->view, "electrical or mechanical (default: both)");
+  command->add_option("--format", options->format, "text or json");
+  command->add_option("--pdf", options->pdf, "write the printed report to this PDF file");
+  command->callback([options, &context] { context.exitStatus = runAnalyze(*options, context); });
+}
+
+}  // namespace velquor

@@ -1,0 +1,465 @@
+// SPDX-License-Identifier: MIT
+#include "forms/analysis_form.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "analysis/descramble_text.h"
+#include "catalog/core_catalog.h"
+#include "design/design_params.h"
+#include "display/design_table.h"
+#include "forms/requirements_form.h"
+#include "toolkit/canvas.h"
+#include "toolkit/message_service.h"
+#include "toolkit/printer.h"
+#include "util/autoformat.h"
+#include "util/cformat.h"
+#include "wire/wire_size_text.h"
+
+namespace velquor {
+namespace {
+
+constexpr const char* kDataEntryError = "DATA ENTRY ERROR";
+constexpr const char* kEssentialDataMissing = "ESSENTIAL DATA MISSING";
+constexpr const char* kBaseAllowed = " .0123456789#";
+
+template <std::size_t N>
+void copyText(char (&target)[N], std::string_view text) {
+  const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
+  std::memcpy(target, text.data(), length);
+  target[length] = '\0';
+}
+
+std::string localTimeText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  char text[32] = {};
+  std::strftime(text, sizeof text, "%m/%d/%Y  %H:%M:%S", &parts);
+  return text;
+}
+
+// "%f" of a field; 0 for a text that holds no number.
+float readFloat(const std::string& text) {
+  float value = 0;
+  if (std::sscanf(text.c_str(), "%f", &value) != 1) return 0;
+  return value;
+}
+
+// "%d" of a field without the overflow of sscanf: a count beyond the integer
+// range reads as the nearest end of it.
+std::int32_t readInt(const std::string& text) {
+  errno = 0;
+  char* end = nullptr;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (end == text.c_str()) return 0;
+  if (value > 2147483647LL) return 2147483647;
+  if (value < -2147483647LL) return -2147483647;
+  return static_cast<std::int32_t>(value);
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+AnalysisForm::AnalysisForm(MessageService& messages, DesignParams& params, DesignTable& table,
+                           RequirementsForm& requirements)
+    : messages_(messages),
+      params_(params),
+      table_(table),
+      requirements_(requirements),
+      clock_(localTimeText),
+      buttons_{{{"PRINT", "PRINT"},
+                {"Electrical", "ELECTRICAL"},
+                {"Mechanical", "MECHANICAL"},
+                {"Perm_vs_Idc", "DC PERM"},
+                {"Perm_vs_AC_Flux", "AC PERM "},
+                {"L_vs_I", "INDUCTANCE"},
+                {"Loss", "LOSS ", false, false},
+                {"Temp_Rise", "T RISE", false, false}}} {
+  setupFieldList();
+  // Rows 9 to 13 of the input form are not used here.
+  for (int k : {9, 10, 11}) {
+    fields_[static_cast<std::size_t>(k)].visible = false;
+    fields_[static_cast<std::size_t>(k)].enabled = false;
+  }
+  buffers_[12] = "1";
+  buffers_[13] = "1";
+  buildReportTables();
+}
+
+void AnalysisForm::setupFieldList() {
+  clearFieldList();
+  for (int p = 1; p <= 13; ++p) setListed(p, p);
+  setFieldCount(kInitialFieldCount);
+}
+
+void AnalysisForm::setFormGeometry(int width, int fontHeight, int fontSize) {
+  formWidth_ = width;
+  fontHeight_ = fontHeight;
+  fontSize_ = fontSize;
+}
+
+std::string AnalysisForm::wireText(const DesignRow& source) const {
+  const WireRecord& wire = source.wire;
+  const char* name = wire.std_name;
+  if (wire.gage_std == kGaugeMetric) return cformat("%5.2f %s", static_cast<double>(wire.gage), "mm");
+  if (wire.gage > 0) return cformat("#%2.0f %s", static_cast<double>(wire.gage), name);
+  // 1/0 to 4/0 as runs of zeros in a four-character field.
+  char zeros[5] = "    ";
+  const float count = 1.0f - wire.gage;
+  const int run = count >= 4.0f ? 4 : static_cast<int>(count);
+  for (int i = 0; i < run; ++i) zeros[i] = '0';
+  return cformat("#%s %s", zeros, name);
+}
+
+void AnalysisForm::load(ApplicationType application, int tableRow) {
+  application_ = application;
+  gaugeStd_ = kGaugeAwg;
+  wireKind_ = kConductorRound;
+
+  if (table_.result.hasResults != 0 && tableRow >= 0 && tableRow < kDesignRowSlots) {
+    const DesignRow& source = table_.row(tableRow);
+    buffers_[1] = std::string(source.partNumber, strnlen(source.partNumber, kAnalysisPartCapacity));
+    gaugeStd_ = source.wire.gage_std;
+    CoreCatalog* catalog = requirements_.catalog();
+    if (catalog != nullptr) {
+      ShapeCode shape = shape_;
+      if (catalog->partShape(shape, buffers_[1]) >= 1) shape_ = shape;
+    }
+    buffers_[12] = trim_format(source.stackedCores);
+    buffers_[3] = cformat("%d", static_cast<int>(source.turns));
+    buffers_[13] = cformat("%d", source.strands);
+    buffers_[2] = wireText(source);
+    // The row is the starting design: its wire names the standard and size.
+    row_.wire = source.wire;
+  } else {
+    buffers_[1].clear();
+    buffers_[12] = "1";
+    buffers_[13] = "1";
+  }
+
+  const RequirementRecord& r = requirements_.record();
+  auto f2 = [](float v) { return cformat("%6.2f", static_cast<double>(v)); };
+  auto f1 = [](float v) { return cformat("%6.1f", static_cast<double>(v)); };
+  buffers_[8] = f1(r.Ta);
+  switch (application) {
+    case kAppPfcBoost:
+      buffers_[4] = f2(r.I1);
+      buffers_[5] = f2(r.Vpfc2);
+      buffers_[6] = f2(r.Vpfc1);
+      buffers_[7] = f1(r.fk);
+      break;
+    case kAppAcInductor:
+      buffers_[4] = f2(r.I1rms);
+      buffers_[7] = f2(r.fHz);
+      break;
+    case kAppResonant:
+      buffers_[4] = f2(r.Ipk);
+      buffers_[5] = f2(r.Vpk);
+      buffers_[7] = f2(r.fk);
+      break;
+    default:
+      buffers_[4] = f2(r.I1);
+      buffers_[5] = f2(r.Von);
+      buffers_[6] = f2(r.Voff);
+      buffers_[7] = f1(r.fk);
+      break;
+  }
+}
+
+std::string AnalysisForm::labelCell(int row, int column) const {
+  return descramble_text(kAnalysisLabelTable[row][column], kAnalysisLabelCell);
+}
+
+void AnalysisForm::setLabels() {
+  for (int k = 1; k <= 9; ++k) {
+    if (k != 5) labels_[static_cast<std::size_t>(k)] = labelCell(k, 0);
+  }
+  labels_[20] = labelCell(10, 0);
+  for (int k = 4; k <= 9; ++k) labels_[static_cast<std::size_t>(20 + k)] = labelCell(k, 1);
+  labels_[5] = "PEAK INDUCTOR VOLTAGE";
+  labels_[14] = "STRANDS";
+  switch (application_) {
+    case kAppPfcBoost:
+      labels_[4] = labelCell(14, 0);
+      labels_[6] = labelCell(16, 0);
+      labels_[5] = "PEAK REGULATOR INPUT VOLTAGE  ";
+      break;
+    case kAppAcInductor:
+      labels_[4] = labelCell(12, 0);
+      labels_[24] = labelCell(12, 1);
+      labels_[27] = labelCell(13, 1);
+      break;
+    case kAppResonant:
+      labels_[5] = "PEAK VOLTAGE";
+      labels_[4] = "PEAK CURRENT";
+      labels_[25] = "VOLTS";
+      break;
+    default:
+      break;
+  }
+}
+
+bool AnalysisForm::rowVisible(int row) const {
+  if (row == 5) return application_ != kAppAcInductor;
+  if (row == 6) return application_ != kAppAcInductor && application_ != kAppResonant;
+  return row >= 1 && row <= 8;
+}
+
+void AnalysisForm::FormActivate() {
+  setupFieldList();
+  title_ = std::string(applicationTitle(application_)) + " ANALYSIS";
+  setLabels();
+  buttons_[7].visible = false;
+  buttons_[7].enabled = false;
+  for (int row : {5, 6}) {
+    fields_[static_cast<std::size_t>(row)].visible = rowVisible(row);
+    fields_[static_cast<std::size_t>(row)].enabled = rowVisible(row);
+  }
+  for (int k = 1; k <= 13; ++k) fields_[static_cast<std::size_t>(k)].text = buffers_[static_cast<std::size_t>(k)];
+  if (graphs_.clearCurveList) graphs_.clearCurveList();
+  setFresh();
+  if (table_.result.hasResults != 0) ButtonOK_Click();
+}
+
+bool AnalysisForm::checkCharacters(const std::string& allowed) {
+  for (int k = 3; k <= 13; ++k) {
+    if (application_ == kAppAcInductor && (k == 5 || k == 6)) continue;
+    if (application_ == kAppResonant && k == 6) continue;
+    const std::string& text = buffers_[static_cast<std::size_t>(k)];
+    std::size_t start = 0;
+    if (k == 8 && !text.empty() && text[0] == '-') start = 1;
+    for (std::size_t i = start; i < text.size(); ++i) {
+      if (allowed.find(text[i]) == std::string::npos) {
+        messages_.show(kDataEntryError, cformat("INVALID CHARACTER in position %2d in Parameter%2d.  %s ",
+                                                static_cast<int>(i + 1), k, text.c_str()));
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void AnalysisForm::readOperatingValues() {
+  auto value = [this](int k) { return readFloat(buffers_[static_cast<std::size_t>(k)]); };
+  switch (application_) {
+    case kAppPfcBoost:
+      op_.I1 = value(4);
+      op_.Vpfc2 = value(5);
+      op_.Vpfc1 = value(6);
+      op_.fk = value(7);
+      break;
+    case kAppAcInductor:
+      op_.I1rms = value(4);
+      op_.fHz = value(7);
+      op_.fk = op_.fHz * 0.001f;
+      break;
+    case kAppResonant:
+      op_.Ipk = value(4);
+      op_.Vpk = value(5);
+      op_.fk = value(7);
+      break;
+    default:
+      op_.I1 = value(4);
+      op_.Von = value(5);
+      op_.Voff = value(6);
+      op_.fk = value(7);
+      break;
+  }
+  op_.Ta = value(8);
+}
+
+bool AnalysisForm::ButtonOK_Click() {
+  // 1. What rows 3 and up may hold.
+  const std::string allowed = std::string(kBaseAllowed) + row_.wire.std_name;
+
+  // 2. The entries.
+  buffers_[1] = fields_[1].text.substr(0, kAnalysisPartCapacity);
+  for (int k = 2; k <= 13; ++k)
+    buffers_[static_cast<std::size_t>(k)] = fields_[static_cast<std::size_t>(k)].text.substr(0, kAnalysisEntryCapacity);
+
+  // 3. The wire tables stop at -100 degrees.
+  if (readFloat(buffers_[8]) < -100.0f) {
+    buffers_[8] = cformat("%4.0f", -100.0);
+    fields_[8].text = buffers_[8];
+  }
+
+  // 4. Characters.
+  if (!checkCharacters(allowed)) return false;
+
+  // 5. The wire.
+  row_.wire.gage_std = gaugeStd_;
+  float size = row_.wire.gage;
+  std::string wire = buffers_[2];
+  parse_wire_size(wire, size, wireKind_, row_.wire, stripFirst_, stripSecond_, messages_);
+  gaugeStd_ = row_.wire.gage_std;
+  if (wireKind_ == kConductorRound) {
+    wireSize_ = size;
+    row_.wire.gage = size;
+  }
+  buffers_[2] = wire;
+  fields_[2].text = wire;
+  fields_[1].text = buffers_[1];
+
+  // 6. Counts.
+  const std::int32_t strands = readInt(buffers_[13]);
+  const float turns = readFloat(buffers_[3]);
+  float stack = readFloat(buffers_[12]);
+
+  // 7. The part number.
+  if (buffers_[1].size() <= 4) {
+    messages_.show(kDataEntryError, cformat("MISSING OR INCOMPLETE CORE PART NUMBER %s ", buffers_[1].c_str()));
+    return false;
+  }
+
+  // 8. Catalog and material of the part number.
+  catalog_ = requirements_.catalog();
+  material_ = requirements_.material();
+  if (catalog_ == nullptr || material_ == nullptr) return false;
+  ShapeCode partShape = 0;
+  catalog_->partShape(partShape, buffers_[1]);
+  row_.catalogKind = partShape;
+
+  // 9. The essential data.
+  if (stack <= 0) stack = 1;
+  std::string problem;
+  if (!(turns >= 0.5f) || !(static_cast<float>(strands) * stack >= 0.1f) || turns > kAnalysisMaxTurns ||
+      static_cast<float>(strands) > kAnalysisMaxStrands || stack > kAnalysisMaxStack)
+    problem = "CHECK TURNS, STRANDS, STACKED CORES";
+  if (!(row_.wire.gage >= -3.0f && row_.wire.gage <= 50.0f)) problem = "WIRE GAGE is OUT OF RANGE";
+  if (!problem.empty()) {
+    messages_.show(kEssentialDataMissing, problem);
+    return false;
+  }
+  row_.turns = turns;
+  row_.strands = strands;
+  row_.stackedCores = stack;
+
+  // 10. The part and the operating point.
+  copyText(row_.partNumber, buffers_[1]);
+  readOperatingValues();
+
+  // 11, 12. A fresh report from a fresh analysis.
+  buildReportTables();
+  clearResults(row_);
+  AnalysisContext context{messages_, params_, catalog_, material_, windg_, wireKind_, wireSize_};
+  lastResult_ = analyze_design(context, application_, core_, bobbin_, row_, op_);
+  if (lastResult_ < 1) {
+    clearReportValues(electrical_, mechanical_);
+    return false;
+  }
+
+  // 13. The report values.
+  row_.shape = core_.shape;
+  fillElectricalValues();
+  fillMechanicalValues();
+
+  // 14. The current view is shown; paint draws it.
+  timeText_ = clock_ ? clock_() : std::string();
+  reportShown_ = true;
+  return true;
+}
+
+void AnalysisForm::buildReportTables() { velquor::buildReportTables(electrical_, mechanical_); }
+
+void AnalysisForm::clearResults(DesignRow& row) { clearAnalysisResults(row); }
+
+void AnalysisForm::fillElectricalValues() { velquor::fillElectricalValues(row_, application_, electrical_); }
+
+void AnalysisForm::fillMechanicalValues() { velquor::fillMechanicalValues(row_, core_, mechanical_); }
+
+std::span<const ReportLine> AnalysisForm::viewLines() const {
+  if (view_ == ReportView::Mechanical) return {mechanical_.data(), mechanical_.size()};
+  return {electrical_.data(), static_cast<std::size_t>(kElectricalScreenLines)};
+}
+
+void AnalysisForm::paint(Canvas& canvas) const {
+  if (!reportShown_) return;
+  drawReportView(canvas, viewLines(), fontHeight_, formWidth_, params_);
+}
+
+InputKeyOutcome AnalysisForm::On_PN_KeyUp(int key) {
+  InputKeyOutcome outcome;
+  if (isLetterOrDigitKey(key) || key == kKeyEnter) fields_[1].text = upper(fields_[1].text);
+  if (key == kKeyEnter) outcome.focusField = 2;
+  if (key == kKeyDown) outcome.focusField = 13;
+  if (outcome.focusField >= 0) setFocus(outcome.focusField);
+  return outcome;
+}
+
+ReportInputs AnalysisForm::reportInputs() const {
+  ReportInputs inputs;
+  inputs.applicationTitle = applicationTitle(application_);
+  inputs.dateTime = timeText_;
+  inputs.markRow1 = markRow1_;
+  inputs.markRow2 = markRow2_;
+  for (int r = 1; r <= printedRows_ && r <= kPrintedInputRows; ++r) {
+    ReportInputRow& row = inputs.rows[static_cast<std::size_t>(r - 1)];
+    row.label = labels_[static_cast<std::size_t>(r)];
+    row.entry = fields_[static_cast<std::size_t>(r)].text;
+    if (r >= 4) row.unit = labels_[static_cast<std::size_t>(20 + r)];
+    row.hidden = !rowVisible(r);
+  }
+  inputs.rows[0].count = fields_[12].text;
+  inputs.rows[0].countLabel = labels_[20];
+  inputs.rows[1].count = fields_[13].text;
+  inputs.rows[1].countLabel = labels_[14];
+  return inputs;
+}
+
+bool AnalysisForm::OnPrint(Printer& printer) {
+  ButtonOK_Click();
+  return printReport(printer, fontSize_, reportInputs(), electrical_, mechanical_, params_);
+}
+
+void AnalysisForm::OnElectrical() {
+  view_ = ReportView::Electrical;
+  ButtonOK_Click();
+}
+
+void AnalysisForm::OnMechanical() {
+  view_ = ReportView::Mechanical;
+  ButtonOK_Click();
+}
+
+void AnalysisForm::requestPermGraph(int kind, const char* partNumber) {
+  CoreCatalog* catalog = requirements_.catalog();
+  if (catalog == nullptr) return;
+  char description[32] = {};
+  if (catalog->partFamily(description, sizeof description, partNumber) < 1) return;
+  if (graphs_.permeabilityGraph)
+    graphs_.permeabilityGraph(kind, material_, shape_, description, static_cast<int>(row_.permeability),
+                              std::string("     Core:  ") + partNumber);
+}
+
+void AnalysisForm::OnDCPerm() {
+  ButtonOK_Click();
+  const std::string partNumber = fields_[1].text.substr(0, kAnalysisPartCapacity);
+  requestPermGraph(2, partNumber.c_str());
+}
+
+void AnalysisForm::OnACPerm() {
+  ButtonOK_Click();
+  if (row_.turns > 0) requestPermGraph(3, row_.partNumber);
+}
+
+void AnalysisForm::OnInductance() {
+  ButtonOK_Click();
+  if (graphs_.inductanceGraph) graphs_.inductanceGraph(application_, row_, op_);
+}
+
+void AnalysisForm::OnAging() {
+  ButtonOK_Click();
+  if (graphs_.temperatureRiseView) graphs_.temperatureRiseView(row_, op_.Ta, 1000.0f * op_.fk);
+}
+
+}  // namespace velquor

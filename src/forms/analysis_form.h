@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+// The logic of the analysis screen TAnalysForm05 "Analysis: Toroid & E
+// CORES": the inputs of one design (core, stack, turns, wire, strands and the
+// operating point of the application), the OK action with its checks, the
+// analysis, and the electrical and mechanical report drawn on the screen and
+// printed. The widget copies field texts in, shows the labels and report
+// this object holds, and calls paint on every repaint.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "analysis/analyze_design.h"
+#include "analysis/report.h"
+#include "catalog/core_record.h"
+#include "design/application.h"
+#include "display/design_row.h"
+#include "forms/input_form.h"
+
+namespace velquor {
+
+class Canvas;
+class CoreCatalog;
+class CoreMaterial;
+class DesignTable;
+class MessageService;
+class Printer;
+class RequirementsForm;
+struct DesignParams;
+
+inline constexpr int kAnalysisLabelRows = 20;
+inline constexpr int kAnalysisLabelCell = 32;  // bytes of a stored label, NUL included
+// Names in column 0, units in column 1; stored scrambled (descramble_text).
+extern const char kAnalysisLabelTable[kAnalysisLabelRows][2][kAnalysisLabelCell];
+
+inline constexpr int kAnalysisBuffers = 14;        // texts of list positions 0 .. 13
+inline constexpr int kAnalysisPartCapacity = 31;   // characters read of the part number
+inline constexpr int kAnalysisEntryCapacity = 13;  // characters read of the other entries
+// Beyond these a design is no inductor the models or the winding can size
+// (and a count would overflow an integer); the OK action asks for the
+// essential data again.
+inline constexpr float kAnalysisMaxTurns = 100000.0f;
+inline constexpr float kAnalysisMaxStrands = 10000.0f;
+inline constexpr float kAnalysisMaxStack = 100.0f;
+
+inline constexpr const char* kAnalysisCaption = "Analysis: Toroid & E CORES";
+inline constexpr const char* kAnalysisOkHint = "PRESS TO BEGIN ANALYSIS COMPUTATIONS";
+
+enum class ReportView : std::uint8_t { Electrical = 0, Mechanical = 1 };
+
+// What the graph buttons ask of the graph window.
+struct AnalysisGraphHooks {
+  // Activation: the graph request keeps only its first curve.
+  std::function<void()> clearCurveList;
+  // Kind 2 (percent permeability versus DC bias) or 3 (versus AC flux) for
+  // the material, shape, curve description and permeability; the caption
+  // gets `captionSuffix` appended.
+  std::function<void(int kind, const CoreMaterial* material, ShapeCode shape, const std::string& description,
+                     int permeability, const std::string& captionSuffix)>
+      permeabilityGraph;
+  std::function<void(ApplicationType application, const DesignRow& row, const OperatingValues& op)> inductanceGraph;
+  std::function<void(const DesignRow& row, float Ta, float frequencyHz)> temperatureRiseView;
+};
+
+// One button along the top of the screen.
+struct AnalysisButton {
+  const char* name;     // component name
+  const char* caption;  // caption as shown
+  bool visible = true;
+  bool enabled = true;
+};
+inline constexpr int kAnalysisButtonCount = 8;
+
+class AnalysisForm : public InputForm {
+ public:
+  AnalysisForm(MessageService& messages, DesignParams& params, DesignTable& table, RequirementsForm& requirements);
+
+  // --- slots added to the input form
+  void setupFieldList() override;
+  void okClick() override { ButtonOK_Click(); }
+  // Before the form is shown: the application, and the design row at the
+  // table's scroll position when the table holds results.
+  void load(ApplicationType application, int tableRow = 0);
+  void buildReportTables();
+  void clearResults(DesignRow& row);
+  void fillElectricalValues();
+  void fillMechanicalValues();
+
+  // --- handlers
+  void FormActivate();
+  // Checks the entries and analyses; true when a report was made.
+  bool ButtonOK_Click();
+  InputKeyOutcome On_PN_KeyUp(int key);
+  // Runs OK, then prints the report whatever OK found; false when the
+  // printer could not print.
+  bool OnPrint(Printer& printer);
+  void OnElectrical();
+  void OnMechanical();
+  void OnDCPerm();
+  void OnACPerm();
+  void OnInductance();
+  void OnLoss() {}
+  void OnAging();
+  // Repaint: draws the last report again; never reruns the OK action, whose
+  // messages would cause another repaint.
+  void paint(Canvas& canvas) const;
+
+  // --- what the widget shows
+  const std::string& title() const { return title_; }
+  const std::string& label(int k) const { return labels_.at(static_cast<std::size_t>(k)); }
+  bool rowVisible(int row) const;  // rows 5 and 6 hide by application
+  const std::string& timeText() const { return timeText_; }
+  const std::array<AnalysisButton, kAnalysisButtonCount>& buttons() const { return buttons_; }
+  bool reportShown() const { return reportShown_; }
+  ReportView view() const { return view_; }
+  std::span<const ReportLine> viewLines() const;
+  const ElectricalReport& electrical() const { return electrical_; }
+  const MechanicalReport& mechanical() const { return mechanical_; }
+  // The texts of rows 1 to 8 as the printout shows them.
+  ReportInputs reportInputs() const;
+
+  // --- state
+  ApplicationType application() const { return application_; }
+  const DesignRow& row() const { return row_; }
+  const CoreRecord& core() const { return core_; }
+  const OperatingValues& operatingValues() const { return op_; }
+  const std::string& buffer(int k) const { return buffers_.at(static_cast<std::size_t>(k)); }
+  std::uint8_t gaugeStandard() const { return gaugeStd_; }
+  std::uint8_t wireKind() const { return wireKind_; }
+  int lastResult() const { return lastResult_; }
+
+  // --- widget geometry and services
+  void setGraphHooks(AnalysisGraphHooks hooks) { graphs_ = std::move(hooks); }
+  void setClock(std::function<std::string()> clock) { clock_ = std::move(clock); }
+  void setFormGeometry(int width, int fontHeight, int fontSize);
+  int formWidth() const { return formWidth_; }
+  int fontHeight() const { return fontHeight_; }
+
+ private:
+  void setLabels();
+  std::string labelCell(int row, int column) const;
+  bool checkCharacters(const std::string& allowed);
+  void readOperatingValues();
+  std::string wireText(const DesignRow& source) const;
+  void requestPermGraph(int kind, const char* partNumber);
+
+  MessageService& messages_;
+  DesignParams& params_;
+  DesignTable& table_;
+  RequirementsForm& requirements_;
+  AnalysisGraphHooks graphs_;
+  std::function<std::string()> clock_;
+
+  ApplicationType application_ = kAppDcBiased;
+  ShapeCode shape_ = kShapeToroid;
+  DesignRow row_;
+  CoreRecord core_;
+  BobbinRecord bobbin_;
+  OperatingValues op_;
+  CoreCatalog* catalog_ = nullptr;
+  CoreMaterial* material_ = nullptr;
+  std::array<std::string, kAnalysisBuffers> buffers_;
+  std::uint8_t wireKind_ = 0;
+  float wireSize_ = 0;
+  float stripFirst_ = 0;
+  float stripSecond_ = 0;
+  WindingType windg_ = kWindingFullWindow;
+  int printedRows_ = kPrintedInputRows;
+  bool markRow1_ = true;
+  bool markRow2_ = true;
+  ElectricalReport electrical_{};
+  MechanicalReport mechanical_{};
+  std::uint8_t gaugeStd_ = kGaugeAwg;
+  ReportView view_ = ReportView::Electrical;
+
+  std::string title_;
+  std::array<std::string, 30> labels_;
+  std::array<AnalysisButton, kAnalysisButtonCount> buttons_;
+  std::string timeText_;
+  bool reportShown_ = false;
+  int lastResult_ = 0;
+  int formWidth_ = 640;
+  int fontHeight_ = 13;
+  int fontSize_ = 10;
+};
+
+}  // namespace velquor
