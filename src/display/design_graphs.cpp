@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "display/design_graphs.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "catalog/core_catalog.h"
+#include "design/application.h"
+#include "display/design_row.h"
+#include "display/design_table.h"
+#include "display/material_plots.h"
+#include "util/autoformat.h"
+#include "util/cformat.h"
+
+namespace velquor {
+
+namespace {
+
+// One curve, ended by an empty name.
+void plotOneCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind, ShapeCode shape,
+                  std::string_view family, float permeability) {
+  window.curveCount = 1;
+  const std::string_view names[] = {family, std::string_view()};
+  plotDesignCurve(window, model, messages, kind, shape, names, static_cast<float>(static_cast<int>(permeability)));
+}
+
+}  // namespace
+
+InductanceUnit inductanceUnit(double henries) {
+  InductanceUnit unit;
+  if (!(henries > 0) || !std::isfinite(henries)) return unit;
+  int c = static_cast<int>(std::trunc(std::log10(henries)));
+  if (c < 0) c -= 3;
+  c /= 3;
+  unit.group = c;
+  unit.scale = std::pow(10.0, -3 * c);
+  return unit;
+}
+
+const char* inductanceAxisLabel(int group) {
+  switch (group) {
+    case -3:
+      return "Inductance, nH";
+    case -2:
+      return "Inductance, uH";
+    case -1:
+      return "Inductance, mH";
+    case 0:
+      return "Inductance, H";
+    default:
+      return "";
+  }
+}
+
+OperatingCurrents operatingCurrents(const DesignTable& table) {
+  return {table.result.operatingCurrent, table.result.operatingAcCurrent, table.result.operatingResonantPeak};
+}
+
+bool plotDesignPermeability(GraphState& window, CoreMaterial& model, CoreCatalog& catalog,
+                            MessageService& messages, int kind, const DesignRow& row) {
+  if (!(row.turns > 0)) return false;
+  char family[sizeof row.materialName] = {};
+  catalog.partFamily(family, sizeof family, row.partNumber);
+  plotOneCurve(window, model, messages, kind, kShapeToroid, family, row.permeability);
+  return true;
+}
+
+bool plotDesignInductance(GraphState& window, CoreMaterial& model, MessageService& messages,
+                          const DesignRow& row, ShapeCode shape, int application,
+                          const OperatingCurrents& currents, InductanceGraphRequest* request) {
+  if (!(row.turns > 0)) return false;
+  const double N = row.turns;
+  const double L = N * N * row.al * 1e-9;
+  const double percent = row.percentPerm;
+  const std::string text = eng_format(static_cast<float>(L * percent * 0.01), 4, "H");
+  const InductanceUnit unit = inductanceUnit(L);
+  const float lFull = static_cast<float>(L * unit.scale);
+
+  window.applicationKind = static_cast<std::uint8_t>(application);
+  window.xScale = row.currentScale;
+  window.yScale = lFull;
+  const float operatingInductance = static_cast<float>(lFull * percent * 0.01);
+  float current = currents.I1;
+  std::string legend;
+  if (application == kAppAcInductor) {
+    current = currents.I1rms;
+    legend = cformat("CORE:   %s: %4.0f Turns,  %s @ %3.1f Amperes RMS,  Bac %3.0f Gauss", row.partNumber, N,
+                     text.c_str(), static_cast<double>(current), static_cast<double>(row.bac));
+  } else {
+    if (application == kAppResonant) current = currents.Ipk;
+    legend = cformat("CORE:  %s: %4.0f Turns,  %s @ %3.1f Amperes", row.partNumber, N, text.c_str(),
+                     static_cast<double>(current));
+  }
+  window.symbolX = current;
+  window.symbolY = operatingInductance;
+  setTextLineA(window, legend);
+  const char* label = inductanceAxisLabel(unit.group);
+  if (label[0] != '\0') window.yLabel = label;
+
+  plotOneCurve(window, model, messages, kInductanceGraphKind, shape, row.materialName, row.permeability);
+
+  if (request != nullptr) {
+    request->fullInductance = L;
+    request->unit = unit;
+    request->lFull = lFull;
+    request->operatingCurrent = current;
+    request->operatingInductance = operatingInductance;
+    request->inductanceText = text;
+  }
+  return true;
+}
+
+bool plotTableRowInductance(GraphState& window, CoreMaterial& model, MessageService& messages,
+                            DesignTable& table, int k, int application, InductanceGraphRequest* request) {
+  if (k < 0 || k >= kDesignRowSlots) return false;
+  DesignRow& row = table.row(k);
+  if (!(row.turns > 0)) return false;
+  row.shape = table.result.shape;
+  return plotDesignInductance(window, model, messages, row, static_cast<ShapeCode>(row.shape), application,
+                              operatingCurrents(table), request);
+}
+
+}  // namespace velquor
