@@ -55,14 +55,15 @@ struct Value {
   const char* unit;
 };
 
-void print(const std::vector<Value>& values, const RecordingMessageService& messages, const std::string& format,
-           std::ostream& out) {
+void print(const std::vector<Value>& values, const RecordingMessageService& messages,
+           const std::string& format, std::ostream& out) {
   if (format == "json") {
     nlohmann::json json = nlohmann::json::object();
     for (const Value& v : values) json[v.key] = v.value ? floatJson(*v.value) : nlohmann::json(nullptr);
     if (!messages.messages().empty()) {
       nlohmann::json shown = nlohmann::json::array();
-      for (const RecordedMessage& m : messages.messages()) shown.push_back({{"caption", m.caption}, {"text", m.text}});
+      for (const RecordedMessage& m : messages.messages())
+        shown.push_back({{"caption", m.caption}, {"text", m.text}});
       json["messages"] = shown;
     }
     out << json.dump(2) << '\n';
@@ -139,7 +140,8 @@ int run(const MaterialOptions& options, CommandContext& context) {
   } else if (options.quantity == "freq") {
     values = {{"permeability", material.effPermFreq(shape, options.family, options.grade, f), ""}};
   } else if (options.quantity == "loss") {
-    values = {{"lossDensity", material.coreLossDensity(shape, options.family, options.grade, f, B), "mW/cm3"}};
+    values = {
+        {"lossDensity", material.coreLossDensity(shape, options.family, options.grade, f, B), "mW/cm3"}};
   } else {
     const float grade = static_cast<float>(options.grade);
     float limit = 0;
@@ -165,9 +167,10 @@ int run(const MaterialOptions& options, CommandContext& context) {
 }  // namespace
 
 void installMaterialCommand(CLI::App& app, CommandContext& context) {
-  CLI::App* command = app.add_subcommand(
-      "material", "Permeability under DC bias or AC flux, the AC flux solution, permeability versus "
-                  "frequency, core loss density or the operating limits of one material grade");
+  CLI::App* command =
+      app.add_subcommand("material",
+                         "Permeability under DC bias or AC flux, the AC flux solution, permeability versus "
+                         "frequency, core loss density or the operating limits of one material grade");
   // Owned by the command, which lives as long as the parse that fills it.
   auto options = std::make_shared<MaterialOptions>();
   command->add_option("quantity", options->quantity, "dcbias, acflux, acsolve, freq, loss or limits")

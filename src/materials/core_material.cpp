@@ -63,8 +63,8 @@ const CurveBuffer* CoreMaterial::acPermCurveLegacy(std::string_view family, int 
   return acPermCurve(kShapeToroid, family, 60, useSolve, count, model);
 }
 
-const CurveBuffer* CoreMaterial::acPermCurve(ShapeCode shape, std::string_view family, int grade, int useSolve,
-                                             int count, CoreMaterial& model) {
+const CurveBuffer* CoreMaterial::acPermCurve(ShapeCode shape, std::string_view family, int grade,
+                                             int useSolve, int count, CoreMaterial& model) {
   return fillAcPermCurve(shape, family, grade, useSolve, count, model, true);
 }
 

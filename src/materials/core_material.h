@@ -101,9 +101,10 @@ class CoreMaterial {
   virtual const CurveBuffer* freqCurveLegacy(std::string_view family, int count, CoreMaterial& model);
   virtual const CurveBuffer* freqCurve(ShapeCode shape, std::string_view family, int grade, int count,
                                        CoreMaterial& model);
-  virtual const CurveBuffer* lossCurveLegacy(std::string_view family, float f, int count, CoreMaterial& model);
-  virtual const CurveBuffer* lossCurve(ShapeCode shape, std::string_view family, int grade, float f, int count,
-                                       CoreMaterial& model);
+  virtual const CurveBuffer* lossCurveLegacy(std::string_view family, float f, int count,
+                                             CoreMaterial& model);
+  virtual const CurveBuffer* lossCurve(ShapeCode shape, std::string_view family, int grade, float f,
+                                       int count, CoreMaterial& model);
 
   MessageService& messages() { return messages_; }
   // Storage of calc_pct_perm_ac, which belongs to the model it solves with.

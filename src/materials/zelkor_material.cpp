@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -20,18 +21,12 @@ constexpr const char* kToroidFamilies[kMaterialFamilyCount] = {"QA", "QB", "QC",
 constexpr const char* kECoreFamilies[kMaterialFamilyCount] = {"", "QB", "", "QD", ""};
 
 constexpr int kToroidGrades[kMaterialFamilyCount][kGradeListSlots] = {
-    {14, 26, 60, 125, 147, 160, 173, 205, 250, 0},
-    {14, 26, 40, 60, 75, 90, 125, 0, 0, 0},
-    {14, 26, 60, 125, 147, 160, 0, 0, 0, 0},
-    {14, 26, 40, 60, 75, 90, 0, 0, 0, 0},
+    {14, 26, 60, 125, 147, 160, 173, 205, 250, 0}, {14, 26, 40, 60, 75, 90, 125, 0, 0, 0},
+    {14, 26, 60, 125, 147, 160, 0, 0, 0, 0},       {14, 26, 40, 60, 75, 90, 0, 0, 0, 0},
     {14, 26, 40, 60, 75, 90, 125, 0, 0, 0},
 };
 constexpr int kECoreGrades[kMaterialFamilyCount][kGradeListSlots] = {
-    {0},
-    {14, 26, 40, 60, 75, 90, 0, 0, 0, 0},
-    {0},
-    {14, 26, 40, 60, 75, 90, 0, 0, 0, 0},
-    {0},
+    {0}, {14, 26, 40, 60, 75, 90, 0, 0, 0, 0}, {0}, {14, 26, 40, 60, 75, 90, 0, 0, 0, 0}, {0},
 };
 
 // Family-code letters a part number may start with.
@@ -141,8 +136,8 @@ int ZelkorMaterial::familyIndex(std::string_view family) const {
 float ZelkorMaterial::pctPermDC(ShapeCode shape, std::string_view family, int grade, float& slopeOut,
                                 float H) {
   if (shape > kShapeECore) return 0;
-  const DcBiasCoefficients* row =
-      findRow(shape == kShapeToroid ? dcBiasToroidTable() : dcBiasECoreTable(), dcBiasIndex_[shape], family, grade);
+  const DcBiasCoefficients* row = findRow(shape == kShapeToroid ? dcBiasToroidTable() : dcBiasECoreTable(),
+                                          dcBiasIndex_[shape], family, grade);
   if (row == nullptr) return 0;
   const float Hc = std::pow(H, row->c);
   const float denominator = row->a + row->b * Hc;
@@ -163,8 +158,8 @@ const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view f
   constexpr float x = 0.5f;  // exponent of the rational fit
   if (B < 0) return nullptr;
   if (shape > kShapeECore) return nullptr;
-  const AcFluxCoefficients* row =
-      findRow(shape == kShapeToroid ? acFluxToroidTable() : acFluxECoreTable(), acFluxIndex_[shape], family, grade);
+  const AcFluxCoefficients* row = findRow(shape == kShapeToroid ? acFluxToroidTable() : acFluxECoreTable(),
+                                          acFluxIndex_[shape], family, grade);
   if (row == nullptr) return nullptr;
   if (B < 0.1f) B = 0.1f;
 
@@ -200,8 +195,9 @@ const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view f
 
 float ZelkorMaterial::effPermFreq(ShapeCode shape, std::string_view family, int grade, float f) {
   if (shape > kShapeECore) return 0;
-  const FrequencyCoefficients* row = findRow(shape == kShapeToroid ? frequencyToroidTable() : frequencyECoreTable(),
-                                             frequencyIndex_[shape], family, grade);
+  const FrequencyCoefficients* row =
+      findRow(shape == kShapeToroid ? frequencyToroidTable() : frequencyECoreTable(), frequencyIndex_[shape],
+              family, grade);
   if (row == nullptr) return 0;
   return 1.0f / (row->a + row->b * std::pow(f, row->c)) + row->d;
 }
@@ -209,12 +205,15 @@ float ZelkorMaterial::effPermFreq(ShapeCode shape, std::string_view family, int 
 float ZelkorMaterial::coreLossDensity(ShapeCode shape, std::string_view family, int grade, float f, float B) {
   if (B * f < 1.0f) return 0;
   if (shape > kShapeECore) return 0;
-  const CoreLossCoefficients* row = findRow(shape == kShapeToroid ? coreLossToroidTable() : coreLossECoreTable(),
-                                            coreLossIndex_[shape], family, grade);
+  const CoreLossCoefficients* row =
+      findRow(shape == kShapeToroid ? coreLossToroidTable() : coreLossECoreTable(), coreLossIndex_[shape],
+              family, grade);
   if (row == nullptr) return 0;
   const float Bf = B * f;
-  return row->d * Bf * Bf +
-         f / (row->a / (B * B * B) + row->b / std::pow(B, 2.3f) + row->c / std::pow(B, 1.65f));
+  const float inverse = row->a / (B * B * B) + row->b / std::pow(B, 2.3f) + row->c / std::pow(B, 1.65f);
+  // A flux density beyond the float range leaves no inverse: the loss is unbounded.
+  const float hysteresis = inverse > 0 ? f / inverse : std::numeric_limits<float>::infinity();
+  return row->d * Bf * Bf + hysteresis;
 }
 
 float ZelkorMaterial::coreLoss(ShapeCode shape, std::string_view family, int grade, float volume, float fk,
@@ -227,13 +226,15 @@ float ZelkorMaterial::coreLoss(ShapeCode shape, std::string_view family, int gra
     B = 0.5f * B;
     factor = pfcLossFactor(ratio, 2, 12);
   }
-  if (fk * 1000.0f * B > 0.01f) return coreLossDensity(shape, family, grade, fk * 1000.0f, B) * factor * volume;
+  if (fk * 1000.0f * B > 0.01f)
+    return coreLossDensity(shape, family, grade, fk * 1000.0f, B) * factor * volume;
   return 0;
 }
 
 int ZelkorMaterial::partFamilyCode(char* familyOut, std::size_t size, std::string_view partNumber) {
   std::size_t i = 0;
-  if (partNumber.size() >= 1 && partNumber[0] == 'E' && (partNumber.size() < 2 || partNumber[1] != 'E')) i = 1;
+  if (partNumber.size() >= 1 && partNumber[0] == 'E' && (partNumber.size() < 2 || partNumber[1] != 'E'))
+    i = 1;
   const std::size_t lettersBegin = i;
   while (i < partNumber.size() && kFamilyLetters.find(partNumber[i]) != std::string_view::npos) ++i;
   const std::size_t letters = i - lettersBegin;
@@ -287,8 +288,8 @@ float ZelkorMaterial::acFluxLimit(std::string_view family, float, float& limitOu
   if (row == nullptr) {
     const std::string name(family);
     messages().show("ERROR in  calc_ac_mag Limits Table",
-                    cformat("Error. unrecognized material %s\n index jm=%2d last material is %s ..", name.c_str(),
-                            index, acLimitsTable().back().family));
+                    cformat("Error. unrecognized material %s\n index jm=%2d last material is %s ..",
+                            name.c_str(), index, acLimitsTable().back().family));
     return -1;
   }
   limitOut = row->limit;
@@ -296,20 +297,20 @@ float ZelkorMaterial::acFluxLimit(std::string_view family, float, float& limitOu
   return row->limit;
 }
 
-const CurveBuffer* ZelkorMaterial::acPermCurve(ShapeCode shape, std::string_view family, int grade, int useSolve,
-                                               int count, CoreMaterial& model) {
+const CurveBuffer* ZelkorMaterial::acPermCurve(ShapeCode shape, std::string_view family, int grade,
+                                               int useSolve, int count, CoreMaterial& model) {
   return fillAcPermCurve(shape, family, grade, useSolve, count, model, false);
 }
 
-const CurveBuffer* ZelkorMaterial::dcBiasCurve(ShapeCode shape, std::string_view family, int count, int absolute,
-                                               int grade, CoreMaterial& model) {
+const CurveBuffer* ZelkorMaterial::dcBiasCurve(ShapeCode shape, std::string_view family, int count,
+                                               int absolute, int grade, CoreMaterial& model) {
   dcCurve_.fill(CurvePoint{});
   dcBiasCurveInto(dcCurve_.data(), shape, family, count, absolute, grade, model);
   return &dcCurve_;
 }
 
-int ZelkorMaterial::dcBiasCurveInto(CurvePoint* pointsOut, ShapeCode shape, std::string_view family, int count,
-                                    int absolute, int grade, CoreMaterial& model) {
+int ZelkorMaterial::dcBiasCurveInto(CurvePoint* pointsOut, ShapeCode shape, std::string_view family,
+                                    int count, int absolute, int grade, CoreMaterial& model) {
   if (pointsOut == nullptr) return 0;
   const int n = std::clamp(count, 0, kCurvePointCount);
   // H from 1 to 1000 oersted, evenly in log H, whole oersteds.

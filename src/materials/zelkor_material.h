@@ -36,8 +36,8 @@ class ZelkorMaterial : public CoreMaterial {
                                  CoreMaterial& model) override;
   const CurveBuffer* dcBiasCurve(ShapeCode shape, std::string_view family, int count, int absolute, int grade,
                                  CoreMaterial& model) override;
-  int dcBiasCurveInto(CurvePoint* pointsOut, ShapeCode shape, std::string_view family, int count, int absolute,
-                      int grade, CoreMaterial& model) override;
+  int dcBiasCurveInto(CurvePoint* pointsOut, ShapeCode shape, std::string_view family, int count,
+                      int absolute, int grade, CoreMaterial& model) override;
   const CurveBuffer* freqCurve(ShapeCode shape, std::string_view family, int grade, int count,
                                CoreMaterial& model) override;
   const CurveBuffer* lossCurve(ShapeCode shape, std::string_view family, int grade, float f, int count,
@@ -69,7 +69,8 @@ class ZelkorMaterial : public CoreMaterial {
   template <typename Row>
   static RowIndex indexRows(std::span<const Row> table);
   template <typename Row>
-  static const Row* findRow(std::span<const Row> table, const RowIndex& index, std::string_view family, int grade);
+  static const Row* findRow(std::span<const Row> table, const RowIndex& index, std::string_view family,
+                            int grade);
 
   char toroidFamilyCodes_[kMaterialFamilyCount][kFamilyCodeSize];
   char ecoreFamilyCodes_[kMaterialFamilyCount][kFamilyCodeSize];

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/cli_runner.h"
@@ -26,15 +26,36 @@ TEST(MaterialCommand, JsonAnswersOfEachQuantity) {
     double value;
     double tolerance;
   } cases[] = {
-      {{"material", "dcbias", "--family", "QA", "--grade", "60", "--H", "100", "--format", "json"}, "percent", 49.8, 0.1},
-      {{"material", "dcbias", "--family", "QD", "--grade", "14", "--shape", "ecore", "--H", "0.01", "--format", "json"},
-       "percent", 100.18, 0.01},
-      {{"material", "acflux", "--family", "QD", "--grade", "60", "--B", "1000", "--format", "json"}, "percent", 108.8, 0.05},
-      {{"material", "acflux", "--family", "QC", "--grade", "60", "--B", "15000", "--format", "json"}, "percent", 7.6, 0.05},
-      {{"material", "acsolve", "--family", "QD", "--grade", "60", "--B", "2000", "--format", "json"}, "percent", 110.7, 0.05},
-      {{"material", "freq", "--family", "QA", "--grade", "60", "--f", "1", "--format", "json"}, "permeability", 59.88, 0.01},
-      {{"material", "loss", "--family", "QA", "--grade", "60", "--f", "100000", "--B", "1000", "--format", "json"},
-       "lossDensity", 880, 5},
+      {{"material", "dcbias", "--family", "QA", "--grade", "60", "--H", "100", "--format", "json"},
+       "percent",
+       49.8,
+       0.1},
+      {{"material", "dcbias", "--family", "QD", "--grade", "14", "--shape", "ecore", "--H", "0.01",
+        "--format", "json"},
+       "percent",
+       100.18,
+       0.01},
+      {{"material", "acflux", "--family", "QD", "--grade", "60", "--B", "1000", "--format", "json"},
+       "percent",
+       108.8,
+       0.05},
+      {{"material", "acflux", "--family", "QC", "--grade", "60", "--B", "15000", "--format", "json"},
+       "percent",
+       7.6,
+       0.05},
+      {{"material", "acsolve", "--family", "QD", "--grade", "60", "--B", "2000", "--format", "json"},
+       "percent",
+       110.7,
+       0.05},
+      {{"material", "freq", "--family", "QA", "--grade", "60", "--f", "1", "--format", "json"},
+       "permeability",
+       59.88,
+       0.01},
+      {{"material", "loss", "--family", "QA", "--grade", "60", "--f", "100000", "--B", "1000", "--format",
+        "json"},
+       "lossDensity",
+       880,
+       5},
       {{"material", "limits", "--family", "QB", "--grade", "147", "--format", "json"}, "maxDCBias", 800, 0},
       {{"material", "limits", "--family", "QA", "--grade", "60", "--format", "json"}, "startDCBias", 100, 0},
       {{"material", "limits", "--family", "QE", "--grade", "60", "--format", "json"}, "acFluxLimit", 8000, 0},
@@ -45,7 +66,8 @@ TEST(MaterialCommand, JsonAnswersOfEachQuantity) {
     ASSERT_TRUE(json.contains(c.key)) << json.dump();
     EXPECT_NEAR(json[c.key].get<double>(), c.value, c.tolerance) << json.dump();
   }
-  const nlohmann::json dc = jsonOf({"material", "dcbias", "--family", "QA", "--grade", "60", "--H", "100", "--format", "json"});
+  const nlohmann::json dc =
+      jsonOf({"material", "dcbias", "--family", "QA", "--grade", "60", "--H", "100", "--format", "json"});
   EXPECT_LT(dc["slope"].get<double>(), 0);
   EXPECT_FALSE(dc.contains("messages"));
 }
@@ -68,15 +90,17 @@ TEST(MaterialCommand, TextForPeople) {
 
 TEST(MaterialCommand, MissingDataGivesTheModelsZeroOrNone) {
   // No row: zero answers for DC bias, frequency and loss.
-  auto json = jsonOf({"material", "dcbias", "--family", "QD", "--grade", "125", "--H", "10", "--format", "json"});
+  auto json =
+      jsonOf({"material", "dcbias", "--family", "QD", "--grade", "125", "--H", "10", "--format", "json"});
   EXPECT_EQ(json["percent"], 0);
   json = jsonOf({"material", "freq", "--family", "QX", "--grade", "60", "--f", "1000", "--format", "json"});
   EXPECT_EQ(json["permeability"], 0);
-  json = jsonOf({"material", "loss", "--family", "QA", "--grade", "60", "--shape", "ecore", "--f", "1000", "--B", "100",
-                 "--format", "json"});
+  json = jsonOf({"material", "loss", "--family", "QA", "--grade", "60", "--shape", "ecore", "--f", "1000",
+                 "--B", "100", "--format", "json"});
   EXPECT_EQ(json["lossDensity"], 0);
   // None for the AC permeability: null values, status 1.
-  json = jsonOf({"material", "acflux", "--family", "QA", "--grade", "61", "--B", "1000", "--format", "json"}, 1);
+  json =
+      jsonOf({"material", "acflux", "--family", "QA", "--grade", "61", "--B", "1000", "--format", "json"}, 1);
   EXPECT_TRUE(json["percent"].is_null());
   EXPECT_TRUE(json["slope"].is_null());
   auto result = runCli({"material", "acflux", "--family", "QA", "--grade", "61", "--B", "1000"});
@@ -84,11 +108,13 @@ TEST(MaterialCommand, MissingDataGivesTheModelsZeroOrNone) {
   EXPECT_EQ(result.out, "percent      none\nslope        none\n");
 
   // A family outside the AC limits: the model's message on standard error and in the JSON.
-  result = runCli({"material", "acsolve", "--family", "QX", "--grade", "60", "--B", "1000", "--format", "json"});
+  result =
+      runCli({"material", "acsolve", "--family", "QX", "--grade", "60", "--B", "1000", "--format", "json"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err,
-            "ERROR in  calc_ac_mag Limits Table: Error. unrecognized material QX  index jm= 5 last material in "
-            "Table QE ..\n");
+  EXPECT_EQ(
+      result.err,
+      "ERROR in  calc_ac_mag Limits Table: Error. unrecognized material QX  index jm= 5 last material in "
+      "Table QE ..\n");
   json = nlohmann::json::parse(result.out);
   ASSERT_EQ(json["messages"].size(), 1u);
   EXPECT_EQ(json["messages"][0]["caption"], "ERROR in  calc_ac_mag Limits Table");
@@ -102,8 +128,8 @@ TEST(MaterialCommand, MissingDataGivesTheModelsZeroOrNone) {
 TEST(MaterialCommand, BadNumbersGiveAnswersNotCrashes) {
   for (const char* value : {"-1", "1e30", "-3e38", "0", "1e-40"}) {
     for (const char* quantity : {"dcbias", "acflux", "acsolve", "freq", "loss"}) {
-      const auto result = runCli({"material", quantity, "--family", "QD", "--grade", "60", "--H", value, "--B", value,
-                                  "--f", value, "--format", "json"});
+      const auto result = runCli({"material", quantity, "--family", "QD", "--grade", "60", "--H", value,
+                                  "--B", value, "--f", value, "--format", "json"});
       EXPECT_LE(result.status, 1) << quantity << ' ' << value << ' ' << result.err;
       EXPECT_FALSE(nlohmann::json::parse(result.out, nullptr, false).is_discarded()) << result.out;
     }
@@ -118,13 +144,13 @@ TEST(MaterialCommand, UsageErrorsEndWithOneLineAndStatusTwo) {
       {"material", "dcbias", "--family", "QA", "--grade", "sixty", "--H", "10"},          // malformed grade
       {"material", "dcbias", "--family", "QA", "--grade", "60", "--H", "10", "--bogus"},  // unknown option
       {"material", "bulk", "--family", "QA", "--grade", "60"},                            // unknown quantity
-      {"material", "limits", "--grade", "60"},                                             // --family missing
-      {"material", "limits", "--family", "QA", "--grade", "60", "--shape", "pot"},         // unknown shape
+      {"material", "limits", "--grade", "60"},                                            // --family missing
+      {"material", "limits", "--family", "QA", "--grade", "60", "--shape", "pot"},        // unknown shape
       {"material", "limits", "--family", "QA", "--grade", "60", "--format", "xml"},
-      {"material", "dcbias", "--family", "QA", "--grade", "60", "--H", "nan"},             // not a measurement
+      {"material", "dcbias", "--family", "QA", "--grade", "60", "--H", "nan"},  // not a measurement
       {"material", "acflux", "--family", "QA", "--grade", "60", "--B", "-inf"},
-      {"material", "freq", "--family", "QA", "--grade", "60", "--f", "1e39"},              // beyond a float
-      {"material", "limits", "--family", "QA", "--grade", "99999999999"},                  // beyond an int
+      {"material", "freq", "--family", "QA", "--grade", "60", "--f", "1e39"},  // beyond a float
+      {"material", "limits", "--family", "QA", "--grade", "99999999999"},      // beyond an int
   };
   for (const auto& args : cases) {
     const auto result = runCli(args);

@@ -163,7 +163,8 @@ TEST(CoefficientTables, RowInvariants) {
 
 std::vector<float> logGrid(float from, float to, int points) {
   std::vector<float> grid;
-  for (int i = 0; i < points; ++i) grid.push_back(from * std::pow(to / from, static_cast<float>(i) / (points - 1)));
+  for (int i = 0; i < points; ++i)
+    grid.push_back(from * std::pow(to / from, static_cast<float>(i) / (points - 1)));
   return grid;
 }
 
@@ -174,7 +175,8 @@ class MaterialCurves : public ::testing::Test {
 };
 
 TEST_F(MaterialCurves, DcBiasFallsWithFieldAndEarlierForHigherGrades) {
-  for (const auto& [shape, rows] : {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
+  for (const auto& [shape, rows] :
+       {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
     for (const auto& [family, grades] : rows) {
       std::map<int, std::vector<float>> curves;
       for (int grade : grades) {
@@ -209,7 +211,8 @@ TEST_F(MaterialCurves, FieldAtHalfPermeabilityIsInverseToTheGrade) {
   for (const DcBiasCoefficients& r : dcBiasToroidTable()) {
     const double H50 = std::pow(0.01 / r.b, 1.0 / r.c);
     float slope = 0;
-    EXPECT_NEAR(material.pctPermDC(kShapeToroid, r.family, r.permeability, slope, static_cast<float>(H50)), 50, 0.1);
+    EXPECT_NEAR(material.pctPermDC(kShapeToroid, r.family, r.permeability, slope, static_cast<float>(H50)),
+                50, 0.1);
     products[r.family].push_back(H50 * r.permeability);
   }
   for (const auto& [family, values] : products) {
@@ -219,8 +222,10 @@ TEST_F(MaterialCurves, FieldAtHalfPermeabilityIsInverseToTheGrade) {
 }
 
 TEST_F(MaterialCurves, AcPermeabilityRisesAboveInitialThenFallsTowardsTheLimit) {
-  const std::map<std::string, float> Bm = {{"QA", 8000}, {"QB", 8000}, {"QC", 12000}, {"QD", 12000}, {"QE", 9600}};
-  for (const auto& [shape, rows] : {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
+  const std::map<std::string, float> Bm = {
+      {"QA", 8000}, {"QB", 8000}, {"QC", 12000}, {"QD", 12000}, {"QE", 9600}};
+  for (const auto& [shape, rows] :
+       {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
     for (const auto& [family, grades] : rows) {
       float previousAtFall = 1e9f;
       for (int grade : grades) {
@@ -264,7 +269,8 @@ TEST_F(MaterialCurves, AcPermeabilityRisesAboveInitialThenFallsTowardsTheLimit) 
 }
 
 TEST_F(MaterialCurves, EffectivePermeabilityFallsWithFrequencyEarlierForHigherGrades) {
-  for (const auto& [shape, rows] : {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
+  for (const auto& [shape, rows] :
+       {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
     for (const auto& [family, grades] : rows) {
       double previousF50 = 1e30;
       for (int grade : grades) {
@@ -276,7 +282,8 @@ TEST_F(MaterialCurves, EffectivePermeabilityFallsWithFrequencyEarlierForHigherGr
           previous = mu;
         }
         EXPECT_NEAR(material.effPermFreq(shape, family, grade, 1), grade, 0.01 * grade);
-        EXPECT_LT(material.effPermFreq(shape, family, grade, 1e6f), material.effPermFreq(shape, family, grade, 1e5f));
+        EXPECT_LT(material.effPermFreq(shape, family, grade, 1e6f),
+                  material.effPermFreq(shape, family, grade, 1e5f));
         const FrequencyCoefficients& r =
             row(shape == kShapeToroid ? frequencyToroidTable() : frequencyECoreTable(), family, grade);
         const double f50 = std::pow(r.a / r.b, 1.0 / r.c);  // where it has fallen to half
@@ -288,7 +295,8 @@ TEST_F(MaterialCurves, EffectivePermeabilityFallsWithFrequencyEarlierForHigherGr
 }
 
 TEST_F(MaterialCurves, CoreLossGrowsWithFluxAndFrequency) {
-  for (const auto& [shape, rows] : {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
+  for (const auto& [shape, rows] :
+       {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
     for (const auto& [family, grades] : rows) {
       for (int grade : grades) {
         for (float f : {1e3f, 1e4f, 1e5f, 1e6f}) {

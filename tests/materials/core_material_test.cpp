@@ -115,10 +115,9 @@ TEST(PfcLossFactor, AveragesTheSwingTerm) {
     float factor;
     float tolerance;
   } cases[] = {
-      {0.5f, 2, 12, 0.677f, 0.001f},  // worked values of the averaging
-      {1.0f, 2, 12, 0.418f, 0.001f},
-      {0.0f, 2, 12, 0.0f, 0.0f},  // no line swing, no loss
-      {0.5f, 2, 0, 0.0f, 0.0f},   // no steps: nothing to average
+      {0.5f, 2, 12, 0.677f, 0.001f},                             // worked values of the averaging
+      {1.0f, 2, 12, 0.418f, 0.001f}, {0.0f, 2, 12, 0.0f, 0.0f},  // no line swing, no loss
+      {0.5f, 2, 0, 0.0f, 0.0f},                                  // no steps: nothing to average
       {0.5f, 2, -3, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {

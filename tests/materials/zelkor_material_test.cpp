@@ -57,7 +57,7 @@ TEST_F(ZelkorMaterialTest, FamilyIndexByExactCode) {
   struct Case {
     const char* family;
     int index;
-  } cases[] = {{"QA", 0}, {"QB", 1}, {"QC", 2}, {"QD", 3}, {"QE", 4},
+  } cases[] = {{"QA", 0}, {"QB", 1}, {"QC", 2},  {"QD", 3},   {"QE", 4},
                {"", -1},  {"Q", -1}, {"qa", -1}, {"QA ", -1}, {"QAB", -1}};
   for (const Case& c : cases) EXPECT_EQ(material.familyIndex(c.family), c.index) << c.family;
 }
@@ -72,13 +72,13 @@ TEST_F(ZelkorMaterialTest, PctPermDC) {
     float tolerance;
   } cases[] = {
       {kShapeToroid, "QA", 60, 0.001f, 100.0f, 0.001f},  // no bias, exactly the initial permeability
-      {kShapeToroid, "QA", 60, 100, 49.8f, 0.1f},       // anchor row: half the permeability near 100 Oe
+      {kShapeToroid, "QA", 60, 100, 49.8f, 0.1f},        // anchor row: half the permeability near 100 Oe
       {kShapeECore, "QD", 14, 0.001f, 1 / 0.0171f + 41.7f, 0.01f},  // E-core floor: slightly above 100
-      {kShapeToroid, "QD", 125, 10, 0, 0},              // no such grade in the family
-      {kShapeComposite, "QA", 60, 10, 0, 0},            // no table for composite cores
-      {kShapeToroid, "QX", 60, 10, 0, 0},               // unknown family
-      {kShapeECore, "QA", 60, 10, 0, 0},                // no E-cores in "QA"
-      {7, "QA", 60, 10, 0, 0},                          // shape code beyond the three
+      {kShapeToroid, "QD", 125, 10, 0, 0},                          // no such grade in the family
+      {kShapeComposite, "QA", 60, 10, 0, 0},                        // no table for composite cores
+      {kShapeToroid, "QX", 60, 10, 0, 0},                           // unknown family
+      {kShapeECore, "QA", 60, 10, 0, 0},                            // no E-cores in "QA"
+      {7, "QA", 60, 10, 0, 0},                                      // shape code beyond the three
   };
   for (const Case& c : cases) {
     float slope = 12345;
@@ -128,14 +128,14 @@ TEST_F(ZelkorMaterialTest, MaxAndStartDCBias) {
     float grade;
     float maxBias;
   } cases[] = {
-      {"QB", 147, 800}, {"QE", 147, 600}, {"QC", 147, 600},  // group 2 holds "QC", "QD" and "QE"
-      {"QD", 19, 0},    {"QD", 35, 0},                        // rows in the DC table, no limit
-      {"QA", 14, 1000}, {"QB", 14, 2500}, {"QD", 14, 2000},   {"QA", 26, 800}, {"QB", 26, 2000},
-      {"QA", 60, 500},  {"QE", 90, 1000}, {"QA", 125, 200},   {"QC", 160, 320}, {"QB", 160, 0},
-      {"QA", 173, 100}, {"QA", 200, 90},  {"QA", 205, 90},    {"QA", 250, 85},  {"QA", 300, 80},
-      {"QA", 350, 60},  {"QA", 60.9f, 500},                   // the grade is truncated
-      {"QA", 59.9f, 0},  {"QX", 60, 0},  {"", 60, 0},         // no grade 59; unknown families
-      {"QA", kNaN, 0},  {"QA", 1e30f, 0}, {"QA", -60, 0},
+      {"QB", 147, 800}, {"QE", 147, 600},   {"QC", 147, 600},  // group 2 holds "QC", "QD" and "QE"
+      {"QD", 19, 0},    {"QD", 35, 0},                         // rows in the DC table, no limit
+      {"QA", 14, 1000}, {"QB", 14, 2500},   {"QD", 14, 2000}, {"QA", 26, 800},  {"QB", 26, 2000},
+      {"QA", 60, 500},  {"QE", 90, 1000},   {"QA", 125, 200}, {"QC", 160, 320}, {"QB", 160, 0},
+      {"QA", 173, 100}, {"QA", 200, 90},    {"QA", 205, 90},  {"QA", 250, 85},  {"QA", 300, 80},
+      {"QA", 350, 60},  {"QA", 60.9f, 500},               // the grade is truncated
+      {"QA", 59.9f, 0}, {"QX", 60, 0},      {"", 60, 0},  // no grade 59; unknown families
+      {"QA", kNaN, 0},  {"QA", 1e30f, 0},   {"QA", -60, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(material.maxDCBias(c.family, c.grade), c.maxBias) << c.family << ' ' << c.grade;
@@ -157,8 +157,7 @@ TEST_F(ZelkorMaterialTest, PctPermAC) {
     float tolerance;
   } cases[] = {
       {"QD", 60, 1000, 108.8f, 0.05f},  // anchor rows
-      {"QD", 60, 3000, 109.5f, 0.05f},
-      {"QA", 60, 1000, 100.8f, 0.05f},
+      {"QD", 60, 3000, 109.5f, 0.05f}, {"QA", 60, 1000, 100.8f, 0.05f},
       {"QC", 60, 12000, 67.6f, 0.05f},  // at Bm of "QC"
       {"QC", 60, 15000, 7.6f, 0.05f},   // beyond Bm: saturation towards the permeability of air
       {"QD", 60, 0, 100, 0.01f},        // low flux: never below the initial permeability
@@ -223,8 +222,11 @@ TEST_F(ZelkorMaterialTest, AcLimits) {
     int index;
     float limit;
     float factor;
-  } cases[] = {{"QA", 0, 5000, 0.92f}, {"QB", 1, 5000, 0.6f}, {"QC", 2, 10000, 0.95f},
-               {"QD", 3, 10000, 0.95f}, {"QE", 4, 8000, 0.9f}};
+  } cases[] = {{"QA", 0, 5000, 0.92f},
+               {"QB", 1, 5000, 0.6f},
+               {"QC", 2, 10000, 0.95f},
+               {"QD", 3, 10000, 0.95f},
+               {"QE", 4, 8000, 0.9f}};
   for (const Case& c : cases) {
     float limit = 0;
     float factor = 0;
@@ -248,7 +250,8 @@ TEST_F(ZelkorMaterialTest, UnknownFamilyInTheAcLimitsIsReported) {
   EXPECT_EQ(limit, 3);
   EXPECT_EQ(factor, 4);
   const std::vector<RecordedMessage> expected = {
-      {"ERROR in  calc_ac_mag Limits Table", "Error. unrecognized material QX\n index jm= 5 last material is QE .."},
+      {"ERROR in  calc_ac_mag Limits Table",
+       "Error. unrecognized material QX\n index jm= 5 last material is QE .."},
       {"ERROR in  calc_ac_mag Limits Table",
        "Error. unrecognized material \n index jm= 5 last material in Table QE .."},
   };
@@ -261,8 +264,8 @@ TEST_F(ZelkorMaterialTest, EffPermFreq) {
   const float at100k = material.effPermFreq(kShapeToroid, "QA", 60, 1e5f);
   EXPECT_NEAR(at100k, 1 / (0.0167f + 5.72e-9f * std::pow(1e5f, 0.892f)), 1e-3f);
   EXPECT_LT(at100k, 1 / 0.0167f);
-  EXPECT_NEAR(material.effPermFreq(kShapeToroid, "QB", 60, 1e6f), 1 / (0.0167f + 3.02e-11f * std::pow(1e6f, 1.17f)),
-              1e-3f);
+  EXPECT_NEAR(material.effPermFreq(kShapeToroid, "QB", 60, 1e6f),
+              1 / (0.0167f + 3.02e-11f * std::pow(1e6f, 1.17f)), 1e-3f);
   EXPECT_GT(material.effPermFreq(kShapeECore, "QD", 60, 1e3f), 59);
   EXPECT_EQ(material.effPermFreq(kShapeComposite, "QA", 60, 1e3f), 0);
   EXPECT_EQ(material.effPermFreq(kShapeToroid, "QA", 61, 1e3f), 0);
@@ -286,7 +289,7 @@ TEST_F(ZelkorMaterialTest, CoreLossDensityAndCoreLoss) {
   const float half = material.coreLossDensity(kShapeToroid, "QA", 60, 1e5f, 500);
   EXPECT_FLOAT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 2.5f, 100, 1000, 3, 0.5f),
                   half * pfcLossFactor(0.5f, 2, 12) * 2.5f);
-  EXPECT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 2.5f, 100, 1000, 3, 0), 0);  // factor 0
+  EXPECT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 2.5f, 100, 1000, 3, 0), 0);    // factor 0
   EXPECT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 2.5f, 1e-8f, 1000, 0, 0), 0);  // fk·1000·B ≤ 0.01
   EXPECT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 2.5f, 100, 0, 0, 0), 0);
 }
@@ -297,12 +300,12 @@ TEST_F(ZelkorMaterialTest, PartFamilyCode) {
     int fields;
     const char* family;
   } cases[] = {
-      {"QB-099060-8", 2, "QB"},       // toroid
-      {"EQD-0990909-060", 2, "QD"},   // E-core: the leading E is skipped
-      {"QD 090", 2, "QD"},            // one blank allowed
-      {"QA", 1, "QA"},                // no digits
-      {"QA  090", 1, "QA"},           // only one blank
-      {"EEQ-090", 2, "EEQ"},          // two leading Es: nothing skipped
+      {"QB-099060-8", 2, "QB"},      // toroid
+      {"EQD-0990909-060", 2, "QD"},  // E-core: the leading E is skipped
+      {"QD 090", 2, "QD"},           // one blank allowed
+      {"QA", 1, "QA"},               // no digits
+      {"QA  090", 1, "QA"},          // only one blank
+      {"EEQ-090", 2, "EEQ"},         // two leading Es: nothing skipped
       {"E", 0, "keep"},
       {"", 0, "keep"},
       {"123", 0, "keep"},
