@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build release run test test-dev test-sanitize bench format clean
+.PHONY: all deps build release run test test-dev test-sanitize bench fuzz format clean
 
 all: build
 
@@ -41,6 +41,14 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target velquor_bench
 	build/release/velquor_bench
+
+# Every fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600), from the
+# seeds in fuzz/corpus; a crash, hang or sanitizer report fails. Not part of test.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DVELQUOR_FUZZ=ON -DVELQUOR_WITH_QT=OFF -DVELQUOR_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/fuzz -j $(JOBS) --target velquor_fuzz
+	bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

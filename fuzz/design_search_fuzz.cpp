@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// Any requirement values straight into the design search, past the screen's
+// checks: not-a-number, infinities, zero, negative, tiny and huge values, any
+// stack, strand count, winding, shape, gauge and unit system. Every run ends
+// and leaves a sound table.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "forms/workbench.h"
+#include "table_checks.h"
+#include "toolkit/message_service.h"
+
+namespace {
+
+constexpr velquor::ApplicationType kStarted[] = {velquor::kAppDcBiased, velquor::kAppCtrlSwing,
+                                                 velquor::kAppPfcBoost, velquor::kAppAcInductor,
+                                                 velquor::kAppResonant};
+
+// A requirement value, mostly of a size an engineer might type.
+float value(FuzzedDataProvider& in) {
+  switch (in.ConsumeIntegralInRange<int>(0, 15)) {
+    case 0: return std::numeric_limits<float>::quiet_NaN();
+    case 1: return std::numeric_limits<float>::infinity();
+    case 2: return -std::numeric_limits<float>::infinity();
+    case 3: return 0.0f;
+    case 4: return std::numeric_limits<float>::denorm_min();
+    case 5: return std::numeric_limits<float>::max();
+    case 6: return -in.ConsumeFloatingPointInRange<float>(0.0f, 1e6f);
+    case 7: return in.ConsumeFloatingPoint<float>();
+    case 8: return in.ConsumeFloatingPointInRange<float>(0.0f, 1e-3f);
+    case 9: return in.ConsumeFloatingPointInRange<float>(1e3f, 1e11f);
+    default: return in.ConsumeFloatingPointInRange<float>(0.0f, 1000.0f);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  velquor::RecordingMessageService messages;
+  velquor::Workbench bench(messages);
+  const velquor::ApplicationType application = kStarted[in.ConsumeIntegralInRange<int>(0, 4)];
+  const velquor::ShapeCode shape = in.ConsumeIntegralInRange<int>(0, 1);
+  const velquor::WindingType windg = in.ConsumeIntegralInRange<int>(0, 1);
+  bench.params.units = in.ConsumeIntegralInRange<std::uint8_t>(0, 2);
+  bench.params.gaugeStd = in.ConsumeIntegralInRange<std::uint8_t>(0, 2);
+  bench.params.applyUnitSystem();
+
+  velquor::DesignDG session;
+  session.L1 = value(in);
+  session.L2 = value(in);
+  session.I1 = value(in);
+  session.I2 = value(in);
+  session.I1rms = value(in);
+  session.I2rms = value(in);
+  session.Ipk = value(in);
+  session.fHz = value(in);
+  session.fk = value(in);
+  session.Rs = value(in);
+  session.Ta = value(in);
+  session.Von = value(in);
+  session.Voff = value(in);
+  session.Vpk = value(in);
+  session.Vpfc1 = value(in);
+  session.Vpfc2 = value(in);
+  const float stack = in.ConsumeBool() ? value(in) : static_cast<float>(in.ConsumeIntegralInRange<int>(1, 8));
+  const int strands = in.ConsumeBool() ? in.ConsumeIntegral<int>() : in.ConsumeIntegralInRange<int>(1, 8);
+  session.catalog = &bench.catalog;
+  session.defaultMaterial = &bench.material;
+  session.application = application;
+  session.shape = shape;
+  session.windg = windg;
+  session.stack = stack;
+  session.strands = strands;
+  session.gaugeStd = bench.params.gaugeStd;
+
+  bench.catalog.buildCoreList(shape);
+  const velquor::DesignSearchOutcome outcome =
+      bench.search.designSearch(session, application, shape, stack, windg, strands);
+  if (const char* fault = velquor::fuzzing::tableFault(bench.table, outcome, bench.params, application)) {
+    std::fprintf(stderr, "%s\n", fault);
+    std::abort();
+  }
+  return 0;
+}
