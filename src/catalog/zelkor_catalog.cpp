@@ -76,7 +76,9 @@ int ZelkorCatalog::toroidFamilyIndex(std::string_view family) const {
 int ZelkorCatalog::get_core_data(CoreRecord& record, std::string_view partNumber) {
   const ShapeCode shape = partNumberShape(partNumber);
   const LookupKey key = readLookupKey(withoutECorePrefix(partNumber));
-  if (std::strlen(key.family) > 2 || key.fields < 2) {
+  // A family outside the five is refused here too, before any table is
+  // walked, whatever its length.
+  if (std::strlen(key.family) > 2 || key.fields < 2 || toroidFamilyIndex(key.family) < 0) {
     messages_.show("<error>ZELKOR::get_core_data",
                    cformat("partnumber: %s, shape: %d, material: %s \n  n= %d ", textOf(partNumber).c_str(),
                            shape, key.family, key.fields));

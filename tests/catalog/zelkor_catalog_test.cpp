@@ -152,11 +152,14 @@ TEST(ZelkorCatalog, BadPartNumbersGiveTheirMessageAndResult) {
       {"QE - 014014-8", -2, {{notFound, "Core P/N QE - 014014-8 not found in 315 listings"}}},
       {longDigits, -2, {{notFound, "Core P/N " + longDigits + " not found in 390 listings"}}},
       {"EQD-9999999-060", -2, {{notFound, "Core P/N EQD-9999999-060 not found in 270 listings"}}},
-      // a two-letter family outside the five: the row lookup refuses it at once
-      {"QQ-014014-8",
-       -2,
-       {{kLookupCaption, " Unrecognized Material: index 0, jMaterial 5, Material QQ "},
-        {notFound, "Core P/N QQ-014014-8 not found in   0 listings"}}},
+      // a family of one or two code letters outside the five: refused before any walk
+      {"QQ-014014-8", -12, {{unreadable, "partnumber: QQ-014014-8, shape: 0, material: QQ \n  n= 2 "}}},
+      {"Q-014014-8", -12, {{unreadable, "partnumber: Q-014014-8, shape: 0, material: Q \n  n= 2 "}}},
+      {"EQQ-0301511-060",
+       -12,
+       {{unreadable, "partnumber: EQQ-0301511-060, shape: 1, material: QQ \n  n= 2 "}}},
+      // a toroid family without E-cores: the E-core table is walked in vain
+      {"EQA-0301511-060", -2, {{notFound, "Core P/N EQA-0301511-060 not found in 270 listings"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
