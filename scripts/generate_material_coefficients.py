@@ -202,20 +202,25 @@ def cpp(name, struct, function, comment, rows):
     lines = ["// SPDX-License-Identifier: MIT"]
     lines += ["// " + line if line else "//" for line in comment]
     lines += [
-        "// Written by scripts/generate_material_coefficients.py; change the family",
-        "// parameters there and run it again rather than editing rows here.",
+        "// Written by scripts/generate_material_coefficients.py: its anchor rows stand",
+        "// as fitted to measured curves, every other row is derived from the few",
+        "// parameters per family given there. Change those and run it again rather",
+        "// than editing rows here.",
         '#include "materials/coefficients/coefficient_tables.h"',
         "",
         "namespace velquor {",
         "",
         "namespace {",
         "",
+        "// One row a line, as the columns read.",
+        "// clang-format off",
         "constexpr %s kRows[] = {" % struct,
     ]
     for family, grade, values in rows:
         lines.append('    {"%s", %d, %s},' % (family, grade, ", ".join(num(v) for v in values)))
     lines += [
         "};",
+        "// clang-format on",
         "",
         "}  // namespace",
         "",

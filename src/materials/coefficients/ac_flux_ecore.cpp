@@ -3,14 +3,18 @@
 // B peak flux density in gauss; columns family, grade, a, b, c, d, e.
 // E-cores, 12 rows: QD then QB, grades 14 to 90.
 // The material is the toroids' own: the rows equal the toroid rows.
-// Written by scripts/generate_material_coefficients.py; change the family
-// parameters there and run it again rather than editing rows here.
+// Written by scripts/generate_material_coefficients.py: its anchor rows stand
+// as fitted to measured curves, every other row is derived from the few
+// parameters per family given there. Change those and run it again rather
+// than editing rows here.
 #include "materials/coefficients/coefficient_tables.h"
 
 namespace velquor {
 
 namespace {
 
+// One row a line, as the columns read.
+// clang-format off
 constexpr AcFluxCoefficients kRows[] = {
     {"QD", 14, 10000, 0.0002f, 3.92f, 6.81e-9f, -0.000153f},
     {"QD", 26, 10000, 0.000241f, 4.72f, 9.87e-9f, -0.000222f},
@@ -25,6 +29,7 @@ constexpr AcFluxCoefficients kRows[] = {
     {"QB", 75, 10000, 0.00114f, 12.6f, -6.34e-9f, -0.00105f},
     {"QB", 90, 10000, 0.00121f, 13.3f, -7.07e-9f, -0.00117f},
 };
+// clang-format on
 
 }  // namespace
 

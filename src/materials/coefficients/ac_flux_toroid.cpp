@@ -3,14 +3,18 @@
 // B peak flux density in gauss; columns family, grade, a, b, c, d, e.
 // Toroids, 37 rows in family order QD, QC, QA, QB, QE, grades ascending.
 // Grades follow their family's grade-60 curve on a scaled flux axis.
-// Written by scripts/generate_material_coefficients.py; change the family
-// parameters there and run it again rather than editing rows here.
+// Written by scripts/generate_material_coefficients.py: its anchor rows stand
+// as fitted to measured curves, every other row is derived from the few
+// parameters per family given there. Change those and run it again rather
+// than editing rows here.
 #include "materials/coefficients/coefficient_tables.h"
 
 namespace velquor {
 
 namespace {
 
+// One row a line, as the columns read.
+// clang-format off
 constexpr AcFluxCoefficients kRows[] = {
     {"QD", 14, 10000, 0.0002f, 3.92f, 6.81e-9f, -0.000153f},
     {"QD", 19, 10000, 0.00022f, 4.3f, 8.18e-9f, -0.000184f},
@@ -50,6 +54,7 @@ constexpr AcFluxCoefficients kRows[] = {
     {"QE", 90, 10000, 0.000438f, 8.57f, 3.25e-8f, -0.000729f},
     {"QE", 125, 10000, 0.000483f, 9.46f, 3.96e-8f, -0.000888f},
 };
+// clang-format on
 
 }  // namespace
 

@@ -3,14 +3,18 @@
 // B peak flux density in gauss, f in hertz; columns family, grade, a, b, c, d.
 // E-cores, 12 rows: QD then QB, grades 14 to 90.
 // The material is the toroids' own: the rows equal the toroid rows.
-// Written by scripts/generate_material_coefficients.py; change the family
-// parameters there and run it again rather than editing rows here.
+// Written by scripts/generate_material_coefficients.py: its anchor rows stand
+// as fitted to measured curves, every other row is derived from the few
+// parameters per family given there. Change those and run it again rather
+// than editing rows here.
 #include "materials/coefficients/coefficient_tables.h"
 
 namespace velquor {
 
 namespace {
 
+// One row a line, as the columns read.
+// clang-format off
 constexpr CoreLossCoefficients kRows[] = {
     {"QD", 14, 6.38e9f, 6.1e8f, 2.89e6f, 5.04e-14f},
     {"QD", 26, 7e9f, 6.7e8f, 3.17e6f, 4.59e-14f},
@@ -25,6 +29,7 @@ constexpr CoreLossCoefficients kRows[] = {
     {"QB", 75, 8.25e9f, 7.43e8f, 9.39e6f, 2.73e-14f},
     {"QB", 90, 8.56e9f, 7.71e8f, 9.74e6f, 2.63e-14f},
 };
+// clang-format on
 
 }  // namespace
 

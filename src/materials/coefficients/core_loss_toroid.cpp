@@ -3,14 +3,18 @@
 // B peak flux density in gauss, f in hertz; columns family, grade, a, b, c, d.
 // Toroids, 37 rows in family order QD, QC, QA, QB, QE, grades ascending.
 // Each family scales one fit per grade.
-// Written by scripts/generate_material_coefficients.py; change the family
-// parameters there and run it again rather than editing rows here.
+// Written by scripts/generate_material_coefficients.py: its anchor rows stand
+// as fitted to measured curves, every other row is derived from the few
+// parameters per family given there. Change those and run it again rather
+// than editing rows here.
 #include "materials/coefficients/coefficient_tables.h"
 
 namespace velquor {
 
 namespace {
 
+// One row a line, as the columns read.
+// clang-format off
 constexpr CoreLossCoefficients kRows[] = {
     {"QD", 14, 6.38e9f, 6.1e8f, 2.89e6f, 5.04e-14f},
     {"QD", 19, 6.68e9f, 6.39e8f, 3.02e6f, 4.81e-14f},
@@ -50,6 +54,7 @@ constexpr CoreLossCoefficients kRows[] = {
     {"QE", 90, 5.38e9f, 5.15e8f, 2.43e6f, 5.98e-14f},
     {"QE", 125, 5.74e9f, 5.5e8f, 2.6e6f, 5.6e-14f},
 };
+// clang-format on
 
 }  // namespace
 

@@ -4,14 +4,18 @@
 // Toroids, 37 rows in family order QD, QC, QA, QB, QE, grades ascending.
 // Every row has a = 0.01 and d = 0: exactly 100 percent at zero bias. The
 // excess halves at K / grade oersted (K per family).
-// Written by scripts/generate_material_coefficients.py; change the family
-// parameters there and run it again rather than editing rows here.
+// Written by scripts/generate_material_coefficients.py: its anchor rows stand
+// as fitted to measured curves, every other row is derived from the few
+// parameters per family given there. Change those and run it again rather
+// than editing rows here.
 #include "materials/coefficients/coefficient_tables.h"
 
 namespace velquor {
 
 namespace {
 
+// One row a line, as the columns read.
+// clang-format off
 constexpr DcBiasCoefficients kRows[] = {
     {"QD", 14, 0.01f, 4.53e-7f, 1.58f, 0},
     {"QD", 19, 0.01f, 7.34e-7f, 1.58f, 0},
@@ -51,6 +55,7 @@ constexpr DcBiasCoefficients kRows[] = {
     {"QE", 90, 0.01f, 1.16e-5f, 1.45f, 0},
     {"QE", 125, 0.01f, 1.87e-5f, 1.45f, 0},
 };
+// clang-format on
 
 }  // namespace
 

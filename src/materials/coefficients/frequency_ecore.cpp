@@ -3,14 +3,18 @@
 // columns family, grade, a, b, c, d.
 // E-cores, 12 rows: QD then QB, grades 14 to 90.
 // The material is the toroids' own: the rows equal the toroid rows.
-// Written by scripts/generate_material_coefficients.py; change the family
-// parameters there and run it again rather than editing rows here.
+// Written by scripts/generate_material_coefficients.py: its anchor rows stand
+// as fitted to measured curves, every other row is derived from the few
+// parameters per family given there. Change those and run it again rather
+// than editing rows here.
 #include "materials/coefficients/coefficient_tables.h"
 
 namespace velquor {
 
 namespace {
 
+// One row a line, as the columns read.
+// clang-format off
 constexpr FrequencyCoefficients kRows[] = {
     {"QD", 14, 0.0714f, 2.64e-10f, 1.05f, 0},
     {"QD", 26, 0.0385f, 2.73e-10f, 1.05f, 0},
@@ -25,6 +29,7 @@ constexpr FrequencyCoefficients kRows[] = {
     {"QB", 75, 0.0133f, 3.12e-11f, 1.17f, 0},
     {"QB", 90, 0.0111f, 3.23e-11f, 1.17f, 0},
 };
+// clang-format on
 
 }  // namespace
 

@@ -3,14 +3,18 @@
 // columns family, grade, a, b, c, d.
 // Toroids, 37 rows in family order QD, QC, QA, QB, QE, grades ascending.
 // a = 1/grade; the roll-off comes earlier the higher the grade.
-// Written by scripts/generate_material_coefficients.py; change the family
-// parameters there and run it again rather than editing rows here.
+// Written by scripts/generate_material_coefficients.py: its anchor rows stand
+// as fitted to measured curves, every other row is derived from the few
+// parameters per family given there. Change those and run it again rather
+// than editing rows here.
 #include "materials/coefficients/coefficient_tables.h"
 
 namespace velquor {
 
 namespace {
 
+// One row a line, as the columns read.
+// clang-format off
 constexpr FrequencyCoefficients kRows[] = {
     {"QD", 14, 0.0714f, 2.64e-10f, 1.05f, 0},
     {"QD", 19, 0.0526f, 2.68e-10f, 1.05f, 0},
@@ -50,6 +54,7 @@ constexpr FrequencyCoefficients kRows[] = {
     {"QE", 90, 0.0111f, 1.89e-9f, 0.95f, 0},
     {"QE", 125, 0.008f, 1.86e-9f, 0.95f, 0},
 };
+// clang-format on
 
 }  // namespace
 
