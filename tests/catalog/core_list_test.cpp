@@ -149,6 +149,24 @@ TEST(CoreList, AFinishedFamilyLeavesTheOthersToGoOn) {
   EXPECT_TRUE(f.messages.messages().empty());
 }
 
+TEST(CoreList, TheMergeStartsAtTheSmallestSizeOfAnyFamily) {
+  // The first family taking part ("QB") starts larger than "QC" does.
+  static const CatalogRow qb[] = {{"QB-020014-8", 1}, {"QB-021014-8", 1}};
+  static const CatalogRow qc[] = {{"QC-014014-2", 1}, {"QC-020014-2", 1}, {"QC-023014-2", 1}};
+  CatalogTables tables = builtinCatalogTables();
+  tables.toroidFamilies[1] = qb;
+  tables.toroidFamilies[2] = qc;
+  tables.mergeLimits[1] = 2;
+  tables.mergeLimits[2] = 3;
+  CatalogFixture f(tables);
+  selectOnly(f.selection, {1, 2});
+  ASSERT_EQ(f.catalog.buildCoreList(kShapeToroid), 5);
+  // On a tie the family already listing keeps its turn.
+  const char* expected[] = {"QC-014014-2", "QC-020014-2", "QB-020014-8", "QB-021014-8", "QC-023014-2"};
+  const auto list = f.catalog.coreList(kShapeToroid);
+  for (int i = 0; i < 5; ++i) EXPECT_STREQ(list[i].partNumber, expected[i]);
+}
+
 TEST(CoreList, SpareRowEndsItsFamilyOnly) {
   static const CatalogRow qa[] = {{"QA-014014-8", 1}, {"", 0}, {"QA-015014-8", 1}};
   static const CatalogRow qd[] = {{"QD-014014-6", 1}, {"QD-015014-6", 1}, {"QD-017014-6", 1}};
