@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 // velquor: the desktop program, or a command when one is given.
 #include <clocale>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
+#include "app/app_services.h"
 #include "app/cli_pdf_printer.h"
-#include "app/main_window.h"
+#include "app/file_dialogs.h"
+#include "app/qt_message_service.h"
 #include "app/velquor_application.h"
+#include "app/zelkor2013_main.h"
 #include "cli/cli.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +19,16 @@ int main(int argc, char** argv) {
     return velquor::runCommandLine(argc, argv, std::cout, std::cerr, velquor::commandLinePdfPrinter(argc, argv));
   }
   velquor::VelquorApplication application(argc, argv);
-  velquor::MainWindow window;
+  velquor::QtMessageService messages;
+  velquor::QtFileDialogs dialogs;
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  if (error) folder = ".";
+  // The parameter log is kept in the program's working folder.
+  velquor::AppServices services{messages, dialogs, folder};
+  velquor::TZelkor2013Main window(services);
+  messages.setParent(&window);
+  dialogs.setParent(&window);
   window.show();
   return application.exec();
 }

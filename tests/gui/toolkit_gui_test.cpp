@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/main_window.h"
 #include "app/qt_canvas.h"
 #include "app/qt_message_service.h"
 #include "app/qt_printer.h"
@@ -132,11 +131,6 @@ class ToolkitGuiTest : public QObject {
     QVERIFY(path.endsWith(".pdf"));
     QVERIFY(!path.contains(".."));
     QVERIFY(path.contains("velquor-------etc-passwd-table-"));
-  }
-
-  void mainWindowHasItsTitle() {
-    MainWindow window;
-    QCOMPARE(window.windowTitle(), QString("Zelkor2013Main"));
   }
 };
 

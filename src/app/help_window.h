@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace velquor {
+
+// The help window "KANDRIX HELP": the getting-started guide or the help topics.
+class THelp final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit THelp(QWidget* parent = nullptr);
+
+  void showGettingStarted();
+  void showHelpTopics();
+
+  QPlainTextEdit* memo1() const { return memo1_; }
+  QPlainTextEdit* memo2() const { return memo2_; }
+  QLabel* label1() const { return label1_; }
+
+ private:
+  QLabel* label1_;
+  QPlainTextEdit* memo1_;
+  QPlainTextEdit* memo2_;
+};
+
+}  // namespace velquor

@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: MIT
+#include "app/main_form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <ctime>
+#include <filesystem>
+
+#include "app/about_box.h"
+#include "app/design_list_window.h"
+#include "app/file_dialogs.h"
+#include "app/help_window.h"
+#include "app/material_select_window.h"
+#include "app/params_window.h"
+#include "app/reqt_window.h"
+#include "design/params_log.h"
+#include "design/requirements.h"
+#include "forms/file_menu.h"
+#include "forms/params_form.h"
+#include "forms/requirement_file.h"
+#include "forms/workbench.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+void setHint(QWidget* widget, const char* hint) {
+  widget->setToolTip(hint);
+  widget->setStatusTip(hint);
+}
+
+void setHint(QAction* action, const char* hint) {
+  action->setToolTip(hint);
+  action->setStatusTip(hint);
+}
+
+struct GraphKind {
+  const char* menuCaption;
+  const char* popupCaption;
+};
+constexpr GraphKind kGraphKinds[6] = {
+    {"Initial Perm vs DC Bias", "Initial Perm vs DC Bias"},
+    {"Percent Initial Perm vs DC Bias", "Percent Initial Perm vs DC Bias"},
+    {"Percent Initial Perm vs AC Flux Density", "Percent Initial Perm vs AC Flux Density"},
+    {"Effective Perm vs Frequency", "Effective Perm vs Frequency"},
+    {"Core Loss @ 1 kHz", "Core LOSS @ 1kHZ"},
+    {"Core Loss @ 100 kHz", "Core LOSS @ 100 kHZ"},
+};
+
+struct DesignButton {
+  const char* name;
+  const char* caption;
+  const char* menuCaption;
+  const char* hint;
+  ApplicationType code;
+};
+constexpr DesignButton kDesignButtons[5] = {
+    {"DCBiasedButton", "DC &Biased", "DC Biased", "Design of DC Biased Filter Inductors", kAppDcBiased},
+    {"CtrlSwingButton", "&Controlled Swing", "Controlled Swing",
+     "Design of DC Biased Controlled Swing Filter Inductors", kAppCtrlSwing},
+    {"PfcBoostButton", "&PFC Boost", "PFC Boost", "Design of Power Factor Correction Boost Converter Inductors",
+     kAppPfcBoost},
+    {"AcInductorButton", "AC Inductors", "AC Inductors", "Design of AC and Powerline Frequency Inductors",
+     kAppAcInductor},
+    {"ResonantButton", "&Resonant", "Resonant", "Design of  Resonant Converter Inductors", kAppResonant},
+};
+
+// The windows that have no Qt window yet keep their commands visible but disabled.
+constexpr const char* kNotYetAvailable = "Available when the graph and analysis windows are installed";
+
+}  // namespace
+
+TMainForm::TMainForm(const AppServices& services, std::unique_ptr<Workbench> bench, QWidget* parent)
+    : QMainWindow(parent), services_(services), bench_(std::move(bench)), state_(*bench_) {
+  setObjectName("Zelkor2013Main");
+  setWindowTitle("Zelkor2013Main");
+  buildScreen();
+  buildMenus();
+  statusBar()->setObjectName("StatusBar");
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildScreen() {
+  auto* central = new QWidget(this);
+  central->setObjectName("MainPanel");
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(16, 10, 16, 10);
+  layout->setSpacing(4);
+
+  auto* titleGroup = new QFrame(central);
+  titleGroup->setObjectName("TitleGroup");
+  titleGroup->setFrameShape(QFrame::StyledPanel);
+  auto* titleLayout = new QVBoxLayout(titleGroup);
+  titleLayout->setSpacing(2);
+  auto makeLabel = [&](const char* name, double scale, bool bold, Qt::Alignment align) {
+    auto* label = new QLabel(titleGroup);
+    label->setObjectName(name);
+    label->setAlignment(align);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    font.setBold(bold);
+    label->setFont(font);
+    titleLayout->addWidget(label);
+    return label;
+  };
+  titleLabel_ = makeLabel("TitleLabel", 1.8, true, Qt::AlignCenter);
+  QPalette titlePalette = titleLabel_->palette();
+  titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  titleLabel_->setPalette(titlePalette);
+  subTitleLabel_ = makeLabel("SubTitleLabel", 1.0, false, Qt::AlignCenter);
+  QLabel* title2 = makeLabel("Title2Labl", 1.5, true, Qt::AlignCenter);
+  title2->setText("VELQUOR");
+  QLabel* author = makeLabel("AuthorLabel", 0.9, false, Qt::AlignCenter);
+  author->setText("Inductor design on magnetic powder cores, by the Velquor developers");
+  versDateLabel_ = makeLabel("versDateLabel", 0.9, false, Qt::AlignRight);
+  layout->addWidget(titleGroup);
+
+  auto* functions = new QFrame(central);
+  functions->setObjectName("FunctionGroup");
+  functions->setFrameShape(QFrame::StyledPanel);
+  auto* grid = new QGridLayout(functions);
+  grid->setHorizontalSpacing(18);
+  grid->setVerticalSpacing(6);
+  auto heading = [&](const char* name, const char* text, int row, int column) {
+    auto* label = new QLabel(text, functions);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    grid->addWidget(label, row, column);
+    return label;
+  };
+  QLabel* groupHeading = heading("AutoDesignLabel", "____AUTOMATIC DESIGN FUNCTIONS____", 0, 0);
+  setHint(groupHeading, "Select From The List Below. Program Will Prompt for Your Requirements");
+  heading("ToroidECoreLabel", "TOROID AND E CORES", 1, 0);
+  heading("ExistingDesignsLabel", "EXISTING DESIGNS", 1, 1);
+  QLabel* references = heading("ReferencesLabel", "References", 1, 2);
+  setHint(references, "Choose From The List of References Below");
+
+  auto button = [&](const char* name, const char* caption, const char* hint, int row, int column) {
+    auto* b = new QPushButton(caption, functions);
+    b->setObjectName(name);
+    setHint(b, hint);
+    b->setMinimumHeight(b->sizeHint().height() + 4);
+    grid->addWidget(b, row, column);
+    return b;
+  };
+  for (int i = 0; i < 5; ++i) {
+    const DesignButton& d = kDesignButtons[i];
+    QPushButton* b = button(d.name, d.caption, d.hint, 2 + i, 0);
+    const ApplicationType code = d.code;
+    connect(b, &QPushButton::clicked, this, [this, code] { setApplication(code); });
+  }
+  QPushButton* analysis = button("AnalysisButton", "&Analysis",
+                                 "Analize An Existing Inductor Design.  Calculates inductance, flux densities, losses.",
+                                 2, 1);
+  analysis->setEnabled(false);
+  QPushButton* started = button("GettingStartedButton", "GETTING STARTED", "Press For A Guide To Using This Program", 3, 1);
+  connect(started, &QPushButton::clicked, this, &TMainForm::gettingStartedCommand);
+
+  QPushButton* materialsData = button("MaterialsDataButton", "Materials Data",
+                                      "Graphs of Permeability and Loss Properties of Selected Materials", 2, 2);
+  materialsPopup_ = materialPropertiesMenu(this, true);
+  materialsPopup_->setObjectName("MaterialsPopup");
+  connect(materialsData, &QPushButton::clicked, this, [this] { materialsPopup_->popup(QPoint(480, 480)); });
+  QPushButton* selection =
+      button("MaterialSelectionButton", "Material Selection", "Select One or More Iron Powder Matrials", 3, 2);
+  connect(selection, &QPushButton::clicked, this, [this] { MaterialSelectionClick(); });
+  QPushButton* wire = button("WireTablesButton", "Wire Tables",
+                             "Tables of Resistance at Temperature, Dimensions, and Winding Data for single through "
+                             "quad film insulation.",
+                             4, 2);
+  connect(wire, &QPushButton::clicked, this, [this] { showNotice(kWireTablesNotice, services_.messages); });
+  QPushButton* listings =
+      button("CatalogListingsButton", "Catalog Listings ", "Display Core Data from the Kandrix Catalog", 5, 2);
+  connect(listings, &QPushButton::clicked, this, [this] { showNotice(kCatalogListingsNotice, services_.messages); });
+  grid->setRowStretch(7, 1);
+  layout->addWidget(functions, 1);
+  setCentralWidget(central);
+}
+
+QMenu* TMainForm::materialPropertiesMenu(QWidget* parent, bool popupCaptions) {
+  auto* menu = new QMenu(parent);
+  for (int kind = 1; kind <= 6; ++kind) {
+    const GraphKind& g = kGraphKinds[kind - 1];
+    QAction* action = menu->addAction(popupCaptions ? g.popupCaption : g.menuCaption);
+    action->setEnabled(false);
+    setHint(action, kNotYetAvailable);
+    connect(action, &QAction::triggered, this, [this, kind] { showMaterialGraphs(kind); });
+  }
+  return menu;
+}
+
+void TMainForm::buildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu");
+
+  QMenu* files = bar->addMenu("Files");
+  files->setObjectName("FilesMenu");
+  files->setToolTipsVisible(true);
+  for (const FileMenuItem& item : kFileMenuItems) {
+    QAction* action = files->addAction(item.caption);
+    setHint(action, item.hint);
+    switch (item.command) {
+      case FileCommand::Notice: {
+        const std::string notice = item.notice;
+        connect(action, &QAction::triggered, this, [this, notice] { showNotice(notice, services_.messages); });
+        break;
+      }
+      case FileCommand::Open:
+        connect(action, &QAction::triggered, this, &TMainForm::openFileCommand);
+        break;
+      case FileCommand::SaveRequirement:
+        connect(action, &QAction::triggered, this, &TMainForm::saveRequirementCommand);
+        break;
+    }
+  }
+
+  QMenu* references = bar->addMenu("&References");
+  references->setObjectName("ReferencesMenu");
+  references->addAction("Cores Catalog");
+  QAction* materialsData = references->addAction("Materials Data");
+  connect(materialsData, &QAction::triggered, this, [this] { materialsPopup_->popup(QPoint(180, 80)); });
+  references->addAction("Wire Tables");
+  references->addAction("Sales Offices");
+
+  QMenu* designs = bar->addMenu("&Automatic Designs");
+  designs->setObjectName("AutomaticDesignsMenu");
+  for (const DesignButton& d : kDesignButtons) {
+    QAction* action = designs->addAction(d.menuCaption);
+    setHint(action, d.hint);
+    const ApplicationType code = d.code;
+    connect(action, &QAction::triggered, this, [this, code] { setApplication(code); });
+  }
+
+  coreSelectionMenu_ = bar->addMenu("Co&re Selection");
+  coreSelectionMenu_->setObjectName("CoreSelectionMenu");
+  toroidItem_ = coreSelectionMenu_->addAction("Toroid");
+  toroidItem_->setCheckable(true);
+  toroidItem_->setChecked(true);
+  eCoreItem_ = coreSelectionMenu_->addAction("E-Core");
+  eCoreItem_->setCheckable(true);
+  connect(toroidItem_, &QAction::triggered, this, [this] { selectCoreShape(kShapeToroid); });
+  connect(eCoreItem_, &QAction::triggered, this, [this] { selectCoreShape(kShapeECore); });
+  QAction* selection = coreSelectionMenu_->addAction("&Material Selection");
+  connect(selection, &QAction::triggered, this, [this] { MaterialSelectionClick(); });
+  QMenu* properties = materialPropertiesMenu(coreSelectionMenu_, false);
+  properties->setTitle("Materials Properties");
+  coreSelectionMenu_->addMenu(properties);
+  connect(coreSelectionMenu_, &QMenu::aboutToShow, this, &TMainForm::coreSelectionMenuOpened);
+
+  QMenu* display = bar->addMenu("Da&ta Display");
+  display->setObjectName("DataDisplayMenu");
+  QAction* table = display->addAction("Electrical and Dimensions");
+  connect(table, &QAction::triggered, this, &TMainForm::dataDisplayCommand);
+  for (const char* caption : {"% Perm vs DC Bias", "% Perm vs AC Flux", "Inductance vs Current"}) {
+    QAction* graph = display->addAction(caption);
+    graph->setEnabled(false);
+    setHint(graph, kNotYetAvailable);
+  }
+  display->addAction("Loss vs Age");
+  display->addAction("Temperature vs Age");
+
+  QAction* parameters = bar->addAction("&Parameters");
+  parameters->setObjectName("ParametersMenu");
+  connect(parameters, &QAction::triggered, this, &TMainForm::parametersCommand);
+  QMenu* options = bar->addMenu("&Options ");
+  options->setObjectName("OptionsMenu");
+
+  QMenu* help = bar->addMenu("&Help");
+  help->setObjectName("HelpMenu");
+  QAction* about = help->addAction("About");
+  connect(about, &QAction::triggered, this, &TMainForm::aboutCommand);
+  QAction* topics = help->addAction("Help Topics");
+  connect(topics, &QAction::triggered, this, &TMainForm::helpTopicsCommand);
+}
+
+void TMainForm::showTitles() {
+  titleLabel_->setText(QString::fromStdString(state_.title));
+  subTitleLabel_->setText(QString::fromStdString(state_.banner));
+  versDateLabel_->setText(QString::fromStdString(state_.versionDate));
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) showTitles();
+  QMainWindow::changeEvent(event);
+}
+
+void TMainForm::setApplication(ApplicationType code) {
+  state_.setApplication(code);
+  if (reqtForm_ != nullptr) reqtForm_->showForm();
+}
+
+void TMainForm::syncFromRequirements() { state_.syncFromRequirements(); }
+
+void TMainForm::showMaterialGraphs(int /*kind*/) {}
+
+void TMainForm::coreSelectionMenuOpened() {
+  syncFromRequirements();
+  toroidItem_->setChecked(state_.toroidChecked());
+  eCoreItem_->setChecked(state_.eCoreChecked());
+}
+
+void TMainForm::selectCoreShape(ShapeCode shape) {
+  state_.selectCoreShape(shape);
+  toroidItem_->setChecked(state_.toroidChecked());
+  eCoreItem_->setChecked(state_.eCoreChecked());
+  if (reqtForm_ != nullptr) reqtForm_->refresh();
+}
+
+void TMainForm::saveRequirementCommand() {
+  const std::string date = logDateText(std::time(nullptr));
+  const std::string file =
+      services_.dialogs.saveFileName(kRequirementDialogTitle, kRequirementDialogFilter, kRequirementInitialName);
+  if (file.empty()) return;
+  // The requirement last accepted may be of an application chosen on the
+  // requirements screen itself; take it over so the entry is not empty.
+  syncFromRequirements();
+  std::string summary;
+  requirementSummary(state_.application, bench_->requirements.accepted(), summary);
+  saveRequirementToFile(file, date, summary, services_.messages);
+}
+
+void TMainForm::openFileCommand() {
+  const std::string file = services_.dialogs.openFileName(kOpenDialogTitle, kOpenDialogFilter);
+  if (file.empty()) return;
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(file, error);
+  reportOpenedFile(error ? file : full.string(), services_.messages);
+}
+
+void TMainForm::gettingStartedCommand() {
+  if (help_ != nullptr) help_->showGettingStarted();
+}
+
+void TMainForm::helpTopicsCommand() {
+  if (help_ != nullptr) help_->showHelpTopics();
+}
+
+void TMainForm::aboutCommand() {
+  if (aboutBox_ != nullptr) aboutBox_->exec();
+}
+
+void TMainForm::parametersCommand() {
+  if (paramsForm_ == nullptr || !paramsLogic_) return;
+  paramsLogic_->setApplication(state_.parametersApplication());
+  paramsForm_->showForm();
+}
+
+void TMainForm::dataDisplayCommand() {
+  if (designList_ == nullptr) return;
+  lower();
+  designList_->showRows();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  // The settings go to the parameter log; a log that cannot be written is
+  // skipped without a message and the program still ends.
+  RecordingMessageService quiet;
+  writeParamsLog(bench_->params, services_.workingFolder, logDateText(std::time(nullptr)), quiet);
+  for (QWidget* window : {static_cast<QWidget*>(materialSelect_), static_cast<QWidget*>(reqtForm_),
+                          static_cast<QWidget*>(help_), static_cast<QWidget*>(paramsForm_),
+                          static_cast<QWidget*>(designList_)}) {
+    if (window != nullptr) window->hide();
+  }
+  event->accept();
+}
+
+}  // namespace velquor

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "app/app_services.h"
+#include "forms/main_form_state.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace velquor {
+
+struct Workbench;
+class ParamsForm;
+class TReqtForm;
+class TParamsForm;
+class TZelkorMaterialSelect;
+class THelp;
+class TAboutBox;
+class DesignListWindow;
+
+// The main window's screen, menus and command handlers. TZelkor2013Main fills
+// in the catalog, the titles and the other windows.
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  TMainForm(const AppServices& services, std::unique_ptr<Workbench> bench, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // The automatic-design command of application `code`.
+  virtual void setApplication(ApplicationType code);
+  virtual void syncFromRequirements();
+  // The Material Selection button and the material-property graph commands;
+  // the base class's do nothing.
+  virtual void MaterialSelectionClick() {}
+  virtual void showMaterialGraphs(int kind);
+
+  // Commands of the menus and buttons.
+  void saveRequirementCommand();
+  void openFileCommand();
+  void gettingStartedCommand();
+  void helpTopicsCommand();
+  void aboutCommand();
+  void parametersCommand();
+  void dataDisplayCommand();
+  void selectCoreShape(ShapeCode shape);
+  void coreSelectionMenuOpened();
+
+  Workbench& workbench() { return *bench_; }
+  MainFormState& state() { return state_; }
+  const AppServices& services() const { return services_; }
+  TReqtForm* reqtForm() const { return reqtForm_; }
+  TParamsForm* paramsForm() const { return paramsForm_; }
+  ParamsForm* paramsLogic() const { return paramsLogic_.get(); }
+  TZelkorMaterialSelect* materialSelect() const { return materialSelect_; }
+  THelp* help() const { return help_; }
+  TAboutBox* aboutBox() const { return aboutBox_; }
+  DesignListWindow* designList() const { return designList_; }
+  QAction* toroidItem() const { return toroidItem_; }
+  QAction* eCoreItem() const { return eCoreItem_; }
+  QMenu* coreSelectionMenu() const { return coreSelectionMenu_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // Shows the title group's texts.
+  void showTitles();
+
+  AppServices services_;
+  std::unique_ptr<Workbench> bench_;
+  MainFormState state_;
+  std::unique_ptr<ParamsForm> paramsLogic_;
+  TZelkorMaterialSelect* materialSelect_ = nullptr;
+  TReqtForm* reqtForm_ = nullptr;
+  THelp* help_ = nullptr;
+  TAboutBox* aboutBox_ = nullptr;
+  TParamsForm* paramsForm_ = nullptr;
+  DesignListWindow* designList_ = nullptr;
+
+ private:
+  void buildScreen();
+  void buildMenus();
+  QMenu* materialPropertiesMenu(QWidget* parent, bool popupCaptions);
+
+  QLabel* titleLabel_ = nullptr;
+  QLabel* subTitleLabel_ = nullptr;
+  QLabel* versDateLabel_ = nullptr;
+  QAction* toroidItem_ = nullptr;
+  QAction* eCoreItem_ = nullptr;
+  QMenu* coreSelectionMenu_ = nullptr;
+  QMenu* materialsPopup_ = nullptr;
+};
+
+}  // namespace velquor

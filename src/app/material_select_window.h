@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+#include "materials/material_set.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+
+namespace velquor {
+
+// The material selection screen "ZelkorMaterialSelector", modeless, bound to
+// the selection logic of the MaterialSet.
+class TZelkorMaterialSelect final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TZelkorMaterialSelect(MaterialSet& materials, QWidget* parent = nullptr);
+
+  // After the opener set the shape: activation, then the window shows.
+  void showForm();
+  void refresh();
+
+  QCheckBox* familyBox(int slot) const { return families_[slot]; }
+  QCheckBox* gradeBox(int slot, int gradeSlot) const { return grades_[slot][gradeSlot]; }
+
+ private:
+  void closeForm();
+
+  MaterialSet& materials_;
+  QLabel* heading_;
+  QCheckBox* families_[kSelectFamilySlots] = {};
+  QGroupBox* groups_[kSelectFamilySlots] = {};
+  QFrame* panels_[kSelectFamilySlots] = {};
+  QCheckBox* grades_[kSelectFamilySlots][kSelectGradeSlots] = {};
+};
+
+}  // namespace velquor

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: MIT
+#include "app/params_window.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/field_keys.h"
+#include "design/design_params.h"
+
+namespace velquor {
+namespace {
+
+constexpr const char* kFieldProperty = "velquorField";
+// Screen rows in component order: Param0, Param1, Param1A, Param2 .. Param8.
+constexpr int kRows[kParamsFieldCount] = {0, 1, kParamsField1A, 2, 3, 4, 5, 6, 7, 8};
+
+void setTextIfChanged(QLineEdit* edit, const std::string& text) {
+  const QString value = QString::fromStdString(text);
+  if (edit->text() != value) edit->setText(value);
+}
+
+}  // namespace
+
+TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : QWidget(parent, Qt::Window), logic_(logic) {
+  setObjectName("ParamsForm");
+  setWindowTitle("DESIGN_PARAMETERS");
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(16, 12, 16, 12);
+  titleLabel_ = new QLabel(this);
+  titleLabel_->setObjectName("TitleLabel");
+  titleLabel_->setAlignment(Qt::AlignCenter);
+  QFont titleFont = titleLabel_->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+  titleFont.setBold(true);
+  titleFont.setUnderline(true);
+  titleLabel_->setFont(titleFont);
+  QPalette palette = titleLabel_->palette();
+  palette.setColor(QPalette::WindowText, Qt::blue);
+  titleLabel_->setPalette(palette);
+  titleLabel_->setCursor(Qt::PointingHandCursor);
+  titleLabel_->setToolTip(ParamsForm::kTitleHint);
+  titleLabel_->setStatusTip(ParamsForm::kTitleHint);
+  titleLabel_->installEventFilter(this);
+  outer->addWidget(titleLabel_);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(4);
+  for (int row = 0; row < kParamsFieldCount; ++row) {
+    const int k = kRows[row];
+    const ParamsField& f = logic_.field(k);
+    const QString suffix = k == kParamsField1A ? QString("1A") : QString::number(k);
+    auto* label = new QLabel(QString::fromStdString(f.label), this);
+    label->setObjectName("Label" + suffix);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromStdString(f.name));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setMaxLength(64);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("0000000.0000") + 16);
+    edit->setProperty(kFieldProperty, k);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, k](const QString& text) { logic_.setFieldText(k, text.toStdString()); });
+    auto* unit = new QLabel(QString::fromStdString(f.unit), this);
+    unit->setObjectName("Unit" + suffix);
+    labels_[static_cast<std::size_t>(k)] = label;
+    params_[static_cast<std::size_t>(k)] = edit;
+    units_[static_cast<std::size_t>(k)] = unit;
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(unit, row, 2);
+  }
+  grid->setColumnStretch(2, 1);
+  int row = kParamsFieldCount;
+  auto* unitsLabel = new QLabel("UNITS OF MEASURE", this);
+  unitsLabel->setObjectName("UnitsLabel");
+  unitsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  unitsBox_ = new QComboBox(this);
+  unitsBox_->setObjectName("UnitsBox");
+  for (const UnitSystemSpec& spec : kUnitSystemTable) unitsBox_->addItem(spec.name);
+  grid->addWidget(unitsLabel, row, 0);
+  grid->addWidget(unitsBox_, row++, 1, 1, 2, Qt::AlignLeft);
+  auto* gaugeLabel = new QLabel("WIRE GAUGE STANDARD", this);
+  gaugeLabel->setObjectName("GaugeLabel");
+  gaugeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  gaugeBox_ = new QComboBox(this);
+  gaugeBox_->setObjectName("GaugeBox");
+  for (const char* name : kGaugeStandardNames) gaugeBox_->addItem(name);
+  grid->addWidget(gaugeLabel, row, 0);
+  grid->addWidget(gaugeBox_, row++, 1, 1, 2, Qt::AlignLeft);
+  outer->addLayout(grid);
+
+  auto* buttons = new QHBoxLayout;
+  cancelButton_ = new QPushButton("CANCEL", this);
+  cancelButton_->setObjectName("ButtonCancel");
+  okButton_ = new QPushButton("OK", this);
+  okButton_->setObjectName("Button_OK");
+  buttons->addStretch(1);
+  buttons->addWidget(cancelButton_);
+  buttons->addWidget(okButton_);
+  outer->addLayout(buttons);
+
+  for (int r = 0; r + 1 < kParamsFieldCount; ++r) setTabOrder(param(kRows[r]), param(kRows[r + 1]));
+  setTabOrder(param(8), unitsBox_);
+  setTabOrder(unitsBox_, gaugeBox_);
+  setTabOrder(gaugeBox_, cancelButton_);
+  setTabOrder(cancelButton_, okButton_);
+
+  connect(unitsBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (refreshing_ || index < 0) return;
+    logic_.UnitsBoxChange(index);
+  });
+  connect(gaugeBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (refreshing_ || index < 0) return;
+    logic_.GaugeBoxChange(index);
+    refresh();
+  });
+  connect(okButton_, &QPushButton::clicked, this, &TParamsForm::Button_OKClick);
+  connect(cancelButton_, &QPushButton::clicked, this, &TParamsForm::CancelClick);
+}
+
+void TParamsForm::refresh() {
+  refreshing_ = true;
+  titleLabel_->setText(QString::fromStdString(logic_.titleCaption()));
+  for (int k = 0; k < kParamsFieldCount; ++k) {
+    const ParamsField& f = logic_.field(k);
+    setTextIfChanged(param(k), f.text);
+    param(k)->setVisible(f.visible);
+    labels_[static_cast<std::size_t>(k)]->setVisible(f.visible);
+    units_[static_cast<std::size_t>(k)]->setVisible(f.visible);
+  }
+  unitsBox_->setCurrentIndex(logic_.unitsIndex());
+  gaugeBox_->setCurrentIndex(logic_.gaugeIndex());
+  refreshing_ = false;
+}
+
+void TParamsForm::showForm() {
+  logic_.FormActivate();
+  refresh();
+  setEnabled(true);
+  show();
+  raise();
+  activateWindow();
+  param(0)->setFocus(Qt::OtherFocusReason);
+}
+
+int TParamsForm::fieldOf(QObject* object) const {
+  const QVariant value = object->property(kFieldProperty);
+  return value.isValid() ? value.toInt() : -1;
+}
+
+void TParamsForm::moveFocus(int from, int to) {
+  if (to < 0) return;
+  movingFocus_ = true;
+  logic_.fieldExit(from);
+  param(to)->setFocus(Qt::OtherFocusReason);
+  movingFocus_ = false;
+  refresh();
+}
+
+bool TParamsForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == titleLabel_) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      logic_.TitleLabelClick();
+      refresh();
+      return true;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  const int k = fieldOf(watched);
+  if (k < 0) return QWidget::eventFilter(watched, event);
+  auto* edit = static_cast<QLineEdit*>(watched);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* keyEvent = static_cast<QKeyEvent*>(event);
+      char character = 0;
+      const FormKey key = formKeyOf(*keyEvent, character);
+      std::string text = edit->text().toStdString();
+      const std::string before = text;
+      const KeyOutcome outcome = logic_.ParamKyDown(k, key, character, text);
+      if (text != before) edit->setText(QString::fromStdString(text));
+      if (key == FormKey::Enter) {
+        moveFocus(k, outcome.focusField);
+        if (outcome.startOk) Button_OKClick();
+        return true;
+      }
+      return key == FormKey::Up || key == FormKey::Down;
+    }
+    case QEvent::KeyRelease: {
+      auto* keyEvent = static_cast<QKeyEvent*>(event);
+      if (keyEvent->isAutoRepeat()) return false;
+      char character = 0;
+      const FormKey key = formKeyOf(*keyEvent, character);
+      if (key != FormKey::Up && key != FormKey::Down) return false;
+      moveFocus(k, logic_.ParamKeyUp(k, key).focusField);
+      return true;
+    }
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (!movingFocus_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        logic_.fieldExit(k);
+      }
+      return false;
+    }
+    default:
+      return QWidget::eventFilter(watched, event);
+  }
+}
+
+void TParamsForm::Button_OKClick() {
+  logic_.Button_OKClick();
+  refresh();
+  if (logic_.closeRequested()) {
+    logic_.clearCloseRequest();
+    setEnabled(false);
+    hide();
+  }
+}
+
+void TParamsForm::CancelClick() {
+  logic_.CancelClick();
+  refresh();
+}
+
+}  // namespace velquor

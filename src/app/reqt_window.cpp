@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: MIT
+#include "app/reqt_window.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/field_keys.h"
+#include "design/application.h"
+
+namespace velquor {
+namespace {
+
+// Fields 0 to 8 have a unit label; the labels are named after the field
+// labels Label0 .. Label10, so the unit labels are Label11 .. Label19.
+constexpr int kUnitLabelBase = 11;
+constexpr int kUnitLabelFields = 9;
+constexpr const char* kFieldProperty = "velquorField";
+
+void setHint(QWidget* widget, const std::string& hint) {
+  const QString text = QString::fromStdString(hint);
+  widget->setToolTip(text);
+  widget->setStatusTip(text);
+}
+
+void setTextIfChanged(QLineEdit* edit, const std::string& text) {
+  const QString value = QString::fromStdString(text);
+  if (edit->text() != value) edit->setText(value);
+}
+
+}  // namespace
+
+TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : QWidget(parent, Qt::Window), logic_(logic) {
+  setObjectName("ReqtForm");
+  setWindowTitle("Toroid & E Core Design Requirements");
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(16, 12, 16, 12);
+
+  titleLabel_ = new QLabel(this);
+  titleLabel_->setObjectName("TitleLabel");
+  titleLabel_->setAlignment(Qt::AlignCenter);
+  QFont titleFont = titleLabel_->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+  titleFont.setBold(true);
+  titleFont.setUnderline(true);
+  titleLabel_->setFont(titleFont);
+  QPalette palette = titleLabel_->palette();
+  palette.setColor(QPalette::WindowText, Qt::red);
+  titleLabel_->setPalette(palette);
+  titleLabel_->setCursor(Qt::PointingHandCursor);
+  setHint(titleLabel_, "Click here to change the Application.");
+  titleLabel_->installEventFilter(this);
+  outer->addWidget(titleLabel_);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(4);
+  for (int k = 0; k < kRequirementFieldCount; ++k) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString("Label%1").arg(k));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labels_[static_cast<std::size_t>(k)] = label;
+
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString("Param%1").arg(k));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setMaxLength(64);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("0000000.0000") + 16);
+    edit->setProperty(kFieldProperty, k);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, k](const QString& text) { logic_.setFieldText(k, text.toStdString()); });
+    params_[static_cast<std::size_t>(k)] = edit;
+
+    grid->addWidget(label, k, 0);
+    grid->addWidget(edit, k, 1);
+    if (k < kUnitLabelFields) {
+      auto* unit = new QLabel(this);
+      unit->setObjectName(QString("Label%1").arg(kUnitLabelBase + k));
+      units_[static_cast<std::size_t>(k)] = unit;
+      grid->addWidget(unit, k, 2);
+    }
+  }
+  grid->setColumnStretch(2, 1);
+
+  int row = kRequirementFieldCount;
+  auto* shapeLabel = new QLabel("Core Shape:", this);
+  shapeLabel->setObjectName("ShapeLabel");
+  shapeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  shapeBox_ = new QComboBox(this);
+  shapeBox_->setObjectName("ShapeBox");
+  grid->addWidget(shapeLabel, row, 0);
+  grid->addWidget(shapeBox_, row++, 1);
+
+  auto* windingLabel = new QLabel("Winding Type:", this);
+  windingLabel->setObjectName("WindingLabel");
+  windingLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  windingBox_ = new QComboBox(this);
+  windingBox_->setObjectName("WindingBox");
+  for (const char* name : kWindingNames) windingBox_->addItem(name);
+  grid->addWidget(windingLabel, row, 0);
+  grid->addWidget(windingBox_, row++, 1);
+
+  // The catalog box is kept for the catalog identifier but never offered.
+  catalogBox_ = new QComboBox(this);
+  catalogBox_->setObjectName("CatalogBox");
+  catalogBox_->addItems({"KANDRIX", "ZELKOR"});
+  catalogBox_->setEnabled(false);
+  catalogBox_->hide();
+  grid->addWidget(catalogBox_, row++, 1);
+  outer->addLayout(grid);
+
+  rippleLabel_ = new QLabel(this);
+  rippleLabel_->setObjectName("RippleLabel");
+  rippleLabel_->setAlignment(Qt::AlignCenter);
+  QFont rippleFont = rippleLabel_->font();
+  rippleFont.setBold(true);
+  rippleLabel_->setFont(rippleFont);
+  outer->addWidget(rippleLabel_);
+
+  auto* buttons = new QHBoxLayout;
+  materialButton_ = new QPushButton("Core &Material", this);
+  materialButton_->setObjectName("CoreMaterial");
+  setHint(materialButton_, "Press to change the list of Core Materials");
+  cancelButton_ = new QPushButton("&Cancel", this);
+  cancelButton_->setObjectName("ButtonCancel");
+  okButton_ = new QPushButton("&OK", this);
+  okButton_->setObjectName("Button_OK");
+  setHint(okButton_, "Press to begin the Design Process");
+  buttons->addWidget(materialButton_);
+  buttons->addStretch(1);
+  buttons->addWidget(cancelButton_);
+  buttons->addWidget(okButton_);
+  outer->addLayout(buttons);
+
+  for (int k = 0; k + 1 < kRequirementFieldCount; ++k) setTabOrder(param(k), param(k + 1));
+  setTabOrder(param(kRequirementFieldCount - 1), shapeBox_);
+  setTabOrder(shapeBox_, windingBox_);
+  setTabOrder(windingBox_, materialButton_);
+  setTabOrder(materialButton_, cancelButton_);
+  setTabOrder(cancelButton_, okButton_);
+
+  connect(shapeBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (refreshing_ || index < 0) return;
+    logic_.ShapeBoxChange(index);
+    refresh();
+  });
+  connect(windingBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (refreshing_ || index < 0) return;
+    logic_.WindingBoxChange(index);
+    refresh();
+  });
+  connect(catalogBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (refreshing_ || index < 0) return;
+    logic_.CatalogBoxChange(index);
+    refresh();
+  });
+  connect(okButton_, &QPushButton::clicked, this, &TReqtForm::Button_OKClick);
+  connect(cancelButton_, &QPushButton::clicked, this, &TReqtForm::ButtonCancelClick);
+  connect(materialButton_, &QPushButton::clicked, this, [this] { logic_.CoreMaterialClick(); });
+
+  refresh();
+}
+
+void TReqtForm::refresh() {
+  refreshing_ = true;
+  titleLabel_->setText(QString::fromStdString(logic_.titleCaption()));
+  for (int k = 0; k < kRequirementFieldCount; ++k) {
+    const RequirementField& f = logic_.field(k);
+    QLabel* label = labels_[static_cast<std::size_t>(k)];
+    QLineEdit* edit = param(k);
+    label->setText(QString::fromStdString(f.label));
+    setHint(label, f.hint);
+    setHint(edit, f.hint);
+    setTextIfChanged(edit, f.text);
+    label->setVisible(f.visible);
+    edit->setVisible(f.visible);
+    if (QLabel* unit = units_[static_cast<std::size_t>(k)]) {
+      unit->setText(QString::fromStdString(f.unit));
+      unit->setVisible(f.visible);
+    }
+  }
+  const int shapes = logic_.shapeEntryCount();
+  if (shapeBox_->count() != shapes) {
+    shapeBox_->clear();
+    for (int i = 0; i < shapes; ++i) shapeBox_->addItem(kShapeNames[i]);
+  }
+  shapeBox_->setCurrentIndex(logic_.shape());
+  windingBox_->setCurrentIndex(logic_.windingType());
+  catalogBox_->setCurrentIndex(logic_.catalogId() % 2);
+  rippleLabel_->setText(QString::fromStdString(logic_.rippleCaption()));
+  rippleLabel_->setVisible(logic_.rippleVisible());
+  refreshing_ = false;
+}
+
+void TReqtForm::showForm() {
+  refresh();
+  setEnabled(true);
+  show();
+  raise();
+  activateWindow();
+  param(0)->setFocus(Qt::OtherFocusReason);
+}
+
+int TReqtForm::fieldOf(QObject* object) const {
+  const QVariant value = object->property(kFieldProperty);
+  return value.isValid() ? value.toInt() : -1;
+}
+
+void TReqtForm::moveFocus(int from, int to) {
+  if (to < 0) return;
+  // Leaving a field by key runs its exit rule here, whether or not the
+  // window has the keyboard focus to lose.
+  movingFocus_ = true;
+  logic_.fieldExit(from);
+  param(to)->setFocus(Qt::OtherFocusReason);
+  movingFocus_ = false;
+  refresh();
+}
+
+bool TReqtForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == titleLabel_) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      logic_.TitleLabelClick();
+      refresh();
+      return true;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  const int k = fieldOf(watched);
+  if (k < 0) return QWidget::eventFilter(watched, event);
+  auto* edit = static_cast<QLineEdit*>(watched);
+
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* keyEvent = static_cast<QKeyEvent*>(event);
+      char character = 0;
+      const FormKey key = formKeyOf(*keyEvent, character);
+      std::string text = edit->text().toStdString();
+      const std::string before = text;
+      const KeyOutcome outcome = logic_.ParamKyDown(k, key, character, text);
+      if (text != before) edit->setText(QString::fromStdString(text));  // the caret goes to the end
+      if (key == FormKey::Enter) {
+        moveFocus(k, outcome.focusField);
+        if (outcome.startOk) Button_OKClick();
+        return true;
+      }
+      return key == FormKey::Up || key == FormKey::Down;
+    }
+    case QEvent::KeyRelease: {
+      auto* keyEvent = static_cast<QKeyEvent*>(event);
+      if (keyEvent->isAutoRepeat()) return false;
+      char character = 0;
+      const FormKey key = formKeyOf(*keyEvent, character);
+      if (key != FormKey::Up && key != FormKey::Down) return false;
+      moveFocus(k, logic_.ParamKeyUp(k, key).focusField);
+      return true;
+    }
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (!movingFocus_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        logic_.fieldExit(k);
+        refresh();
+      }
+      return false;
+    }
+    default:
+      return QWidget::eventFilter(watched, event);
+  }
+}
+
+void TReqtForm::Button_OKClick() {
+  logic_.Button_OKClick();
+  refresh();
+}
+
+void TReqtForm::ButtonCancelClick() {
+  logic_.ButtonCancelClick();
+  refresh();
+  if (logic_.closeRequested()) {
+    logic_.clearCloseRequest();
+    close();
+  }
+}
+
+}  // namespace velquor

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "app/zelkor2013_main.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/about_box.h"
+#include "app/design_list_window.h"
+#include "app/help_window.h"
+#include "app/material_select_window.h"
+#include "app/params_window.h"
+#include "app/program_icon.h"
+#include "app/reqt_window.h"
+#include "forms/params_form.h"
+#include "forms/workbench.h"
+
+namespace velquor {
+
+TZelkor2013Main::TZelkor2013Main(const AppServices& services, QWidget* parent)
+    : TMainForm(services, std::make_unique<Workbench>(services.messages), parent) {
+  setWindowIcon(programIcon());
+  state_.versionDate = kMainVersionDate;
+  state_.catalogKind = 0;
+  state_.title = kMainTitleText;
+  state_.paramsLogName = kMainParamsLogName;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect s = screen->geometry();
+    move(s.width() / 4, s.height() / 20);
+    resize(static_cast<int>(0.5 * s.width()), static_cast<int>(0.7 * s.height()));
+  }
+  showTitles();
+  createForms();
+}
+
+TZelkor2013Main::~TZelkor2013Main() = default;
+
+void TZelkor2013Main::createForms() {
+  Workbench& bench = *bench_;
+  materialSelect_ = new TZelkorMaterialSelect(bench.materials, this);
+  reqtForm_ = new TReqtForm(bench.requirements, this);
+  help_ = new THelp(this);
+  aboutBox_ = new TAboutBox(this);
+  paramsLogic_ = std::make_unique<ParamsForm>(services_.messages, bench.params);
+  paramsLogic_->create(services_.workingFolder);
+  paramsForm_ = new TParamsForm(*paramsLogic_, this);
+  designList_ = new DesignListWindow(bench.table, this);
+
+  // A shape change on the requirements screen moves the material selection
+  // with it; "Core Material" opens the selection for the screen's shape.
+  bench.requirements.setMaterialSelectionHooks([&bench](ShapeCode shape) { bench.materials.shape = shape; },
+                                               [this, &bench](ShapeCode shape) {
+                                                 bench.materials.open(shape);
+                                                 materialSelect_->showForm();
+                                               });
+  bench.search.setShowTable([this] { designList_->showRows(); });
+}
+
+void TZelkor2013Main::MaterialSelectionClick() {
+  state_.openMaterialSelection();
+  materialSelect_->showForm();
+}
+
+void TZelkor2013Main::showMaterialGraphs(int /*kind*/) {
+  // The material graphs open in the graph window, which this program does
+  // not have yet; their commands stay disabled until then.
+}
+
+}  // namespace velquor

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/main_form.h"
+
+namespace velquor {
+
+// The program's main window: creates the session's single instances and the
+// other windows, once, in start-up order.
+class TZelkor2013Main final : public TMainForm {
+  Q_OBJECT
+ public:
+  explicit TZelkor2013Main(const AppServices& services, QWidget* parent = nullptr);
+  ~TZelkor2013Main() override;
+
+  void MaterialSelectionClick() override;
+  void showMaterialGraphs(int kind) override;
+
+ private:
+  void createForms();
+};
+
+}  // namespace velquor

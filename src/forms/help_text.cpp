@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// The texts describe the program as it behaves; keep them in step with the
+// screens when those change.
+#include "forms/help_text.h"
+
+namespace velquor {
+
+const char* gettingStartedText() {
+  return R"(This program has three primary functions: AUTOMATIC DESIGN of inductors on powder cores, ANALYSIS of an existing inductor design, and REFERENCES (material data and core material selection). Any of them can be started from the buttons of the main window or from its menus, and you can switch among them at any time: every window stays open until you close it, and each keeps what you entered.
+
+AUTOMATIC DESIGNS:
+Press one of the buttons under "TOROID AND E CORES" (DC Biased, Controlled Swing, PFC Boost, AC Inductors, Resonant), or choose the same item in the "Automatic Designs" menu. The requirements window "Toroid & E Core Design Requirements" opens for that application with the core shape chosen in the "Core Selection" menu. Click the red title of the requirements window to step to another application.
+Type the inductance in micro Henries, the currents, the voltages and the frequency. Enter moves to the next field, the Up and Down arrows move back and forth, and the first digit you type into a field replaces its old value. Choose the core shape, the winding type, the number of stacked cores and the number of parallel wire strands. "Core Material" opens the material selection.
+Press OK, or press Enter twice in a row. The entries are checked; a wrong entry is reported in a "DATA ENTRY ERROR" box and nothing is designed. Otherwise the program walks the catalog of the selected materials, smallest core first, and keeps up to forty cores that carry the inductance at the current within the temperature-rise limit. A message tells how many were found, and the electrical properties table of the designs opens. Select a design in the table to graph its inductance versus current or to analyse it.
+
+ANALYSIS:
+The analysis window takes over the design selected in the design table, or starts blank when there is none. The essential entries are the core part number, the number of turns, the wire size and the operating current and frequency; the stack, the wire strands and the temperatures have sensible defaults. Its buttons compute and show the electrical report (inductance, magnetising force, flux density, permeability under bias, resistances, losses and temperature rise) and the mechanical report (winding dimensions and wire lengths), and print them.
+
+REFERENCE DATA:
+The "Materials Data" button and menu item open the material property graphs of the selected materials: initial and percent permeability versus DC bias, percent permeability versus AC flux density, effective permeability versus frequency, and core loss at 1 kHz and at 100 kHz, one graph window per material family. "Material Selection" chooses the material families and permeability grades the designs and the graphs consider, separately for toroids and E-cores.
+
+The HELP TOPICS page of the Help menu holds further details on every function.)";
+}
+
+const char* helpTopicsText() {
+  return R"(HELP TOPICS
+
+    PROGRAM DESCRIPTION
+    GETTING STARTED
+    MENUS AND BUTTONS
+    DESIGNS AVAILABLE
+    ENTERING DESIGN REQUIREMENTS
+    CHANGING DESIGN CONSTANTS AND CONSTRAINTS
+    SELECTING CORES AND MATERIALS
+    DATA DISPLAYS
+    OPTIONS
+    THE ANALYSIS FUNCTION
+    DEFINITIONS
+        DC Resistance
+        Copper and Core Losses
+        Temperature Rise
+    UNITS OF MEASURE
+    REFERENCES
+    PROGRAM ADD-ONS, OTHER CATALOGS, AND OPTIONAL FEATURES
+
+
+PROGRAM DESCRIPTION:
+Velquor designs and analyses inductors wound on magnetic powder cores for the filters of power-electronics converters. It knows one catalog of powder cores: toroids in five material families (QA, QB, QC, QD, QE) and E-cores in two of them (QB, QD), each family in several permeability grades and many sizes. Inductances are entered in micro Henries, currents in Amperes, voltages in Volts, switching frequencies in kilo Hertz and powerline frequencies in Hertz. A requirement is an inductance at a maximum current (optionally a second inductance at a minimum current), an optional maximum DC resistance, the switching voltages or AC conditions of the application, the frequency and the ambient temperature, together with the construction: core shape, stacked cores, winding type and parallel wire strands.
+
+GETTING STARTED:
+From the main window press a design button. The requirements window opens; fill in the requirement and press OK. The program walks the catalog of the selected materials and presents up to forty designs in tabular form: the electrical properties table lists each core with its price, AL value, turns, wire, window fill, DC resistance, flux density, permeability, losses and temperature rise. The dimension display lists the core and wound dimensions of the same designs. From a selected design the analysis window opens with that design as its starting point.
+
+MENUS AND BUTTONS:
+The menus and the buttons of the main window can be used interchangeably: every design button has its item in the "Automatic Designs" menu, and the material functions are reached both from the buttons of the References column and from the "References" and "Core Selection" menus.
+
+DESIGN TYPES AVAILABLE:
+
+POWER SUPPLY OUTPUT (dc biased) FILTER INDUCTORS:
+The output choke of a buck-derived converter. The inductance is held at the maximum peak current; the ON and OFF voltages across the inductor and the switching frequency give the ripple current, which the requirements window shows, and the AC flux density and core loss that follow from it.
+
+CONTROLLED INDUCTANCE SWING FILTER INDUCTORS:
+A filter choke whose inductance may fall from a higher value at the minimum current to a lower value at the maximum current. Both inductances and both currents are entered; the inductance at the maximum current must be less than the one at the minimum current.
+
+WIDE SWING FILTER INDUCTORS:
+The same requirement as the controlled swing inductor, for a wide ratio of the two inductances. The main window does not offer it as a design of its own; its design parameters can be set on the parameters screen.
+
+INDUCTORS FOR POWER FACTOR BOOST (PFC) applications:
+The boost inductor of a power-factor-correction stage. The peak input voltage, the DC output voltage and the switching frequency set the AC excitation over the line cycle; the inductance is held at the peak inductor current.
+
+60 HZ. AC INDUCTORS:
+Powerline frequency inductors carrying a sinewave current. The inductance is entered at the maximum rms current and optionally at a minimum rms current; the frequency is entered in Hertz.
+
+RESONANT INDUCTORS:
+Inductors of resonant converters carrying a sinewave current. The peak current and peak voltage are entered with the inductance, and the operating frequency is calculated from them; the winding is single layer, and the AC resistance of the winding at the operating frequency is taken into account.
+
+DESIGN REQUIREMENTS:
+A requirement consists of the electrical values of the application (inductance, currents, voltages, frequency, optional maximum DC resistance and ambient temperature) and the construction choices (core shape, stacked cores, winding type, parallel wire strands). It is entered in the requirements window, which keeps the values of each application separately for the whole session. "Save Requirement TO File" in the Files menu appends the last accepted requirement to a requirement file.
+
+DESIGN PARAMETERS:
+The "Parameters" menu opens the design parameters of the current application: maximum temperature rise, minimum copper area per ampere (or the maximum current density with the metric wire gauge), maximum window fill, minimum percent permeability under DC bias, wire resistivity adjust factor, temperature rise factor and exponent, lead length allowance and ambient temperature, as well as the units of measure and the wire gauge standard. Each value is checked against its allowed range. Designs exceeding these limits are rejected. The settings are saved when the program closes and read back when it starts.
+
+SELECTING CORES:
+The default core shape is the toroid; the "Core Selection" menu and the shape box of the requirements window switch to E-cores. By default all materials and all permeability grades are selected. "Material Selection" narrows the choice, separately for toroids and E-cores; only the selected families and grades are searched and graphed. The selection lasts for the session.
+
+DATA DISPLAYS:
+The designs are shown in synchronized tabular displays: the electrical properties table and the core dimension table show the same rows, and the row selected in one is the row selected in the other. The "Data Display" menu opens the table and the graphs of the selected design.
+
+THE ANALYSIS FUNCTION:
+The analysis computes the inductance, the DC magnetising force, the AC flux density, the permeability under bias, the resistances, the losses, the winding dimensions and the temperature rise of one design, whether it was produced here or elsewhere, and shows them as an electrical and a mechanical report that can be printed.
+
+DEFINITIONS:
+
+DC Resistance:
+The resistance of the winding at the ambient temperature: the mean length of a turn times the turns plus the lead allowance, times the resistance per length of the wire, divided by the number of parallel strands.
+
+Copper Loss:
+The square of the rms current times the winding resistance; for resonant inductors the AC resistance of the winding at the operating frequency is used.
+
+Core Loss:
+The loss density of the material at the peak AC flux density and the frequency, from the material's loss curves, times the core volume.
+
+Temperature Rise:
+The total of core and copper loss divided by the wound surface area gives the power density in milliwatts per square centimetre; the temperature rise is the temperature rise factor times that density raised to the temperature rise exponent.
+
+UNITS OF MEASURE:
+Inductance in Henries with metric prefixes (m milli, u micro, n nano), AL in nano Henries per turn squared, magnetising force in Oersteds, flux density in Gauss, losses in Watts and milliwatts, temperatures in degrees C, areas in square centimetres and circular mils. Dimensions are shown in inches or millimetres, lengths in feet or metres, weights in pounds or grams, by the units chosen on the parameters screen.
+
+REFERENCES:
+1. C. P. Steinmetz, "On the Law of Hysteresis", Transactions of the AIEE, vol. 9, 1892 (core loss as a power of the flux density and the frequency).
+2. R. W. Erickson and D. Maksimovic, "Fundamentals of Power Electronics", 2nd ed., Kluwer, 2001, chapters on the boost converter and power factor correction (losses of PFC boost inductors).
+
+OTHER CATALOGS AND OPTIONAL FEATURES:
+Extended versions with other core catalogs, wire tables, catalog listings and session files can be made available. Contact: the Velquor project, see its README.md ("Using Velquor").
+
+TECHNICAL SUPPORT:
+For technical support, questions and reports of faults, write to the maintainers of the Velquor project named in its README.md.)";
+}
+
+}  // namespace velquor

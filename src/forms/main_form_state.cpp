@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#include "forms/main_form_state.h"
+
+#include "forms/workbench.h"
+
+namespace velquor {
+
+MainFormState::MainFormState(Workbench& bench) : bench_(bench) {
+  banner =
+      "Powder toroids in the material families QA, QB, QC, QD and QE\n"
+      "and E-cores in QB and QD, each in several permeability grades";
+}
+
+void MainFormState::setApplication(ApplicationType code) {
+  application = code;
+  bench_.requirements.open(code, coreShape, catalogKind, &bench_.catalog, &bench_.material);
+}
+
+void MainFormState::syncFromRequirements() {
+  application = bench_.requirements.application();
+  coreShape = bench_.requirements.shape();
+}
+
+void MainFormState::selectCoreShape(ShapeCode shape) {
+  coreShape = shape == kShapeECore ? kShapeECore : kShapeToroid;
+  // The catalog kind and catalog never change after start-up; the form got
+  // them when it was opened.
+  bench_.requirements.ShapeBoxChange(coreShape);
+}
+
+void MainFormState::openMaterialSelection() {
+  bench_.materials.open(bench_.requirements.shape());
+}
+
+}  // namespace velquor

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: MIT
+#include "forms/params_form.h"
+
+#include <cstdlib>
+
+#include "design/design_params.h"
+#include "design/params_log.h"
+#include "toolkit/message_service.h"
+#include "util/cformat.h"
+
+namespace velquor {
+namespace {
+
+constexpr const char* kEntryErrorCaption = "DATA ENTRY ERROR";
+constexpr const char* kRangeErrorCaption = "PARAMETER OUT OF RANGE ERROR";
+constexpr int kTitledApplications = 7;  // the title click cycles applications 0 to 6
+
+// The fields in component order: the navigation ring and the checks walk
+// Param0, Param1 / Param1A, Param2 .. Param8.
+constexpr int kRing[kParamsFieldCount] = {0, 1, kParamsField1A, 2, 3, 4, 5, 6, 7, 8};
+
+bool onlyFrom(const std::string& text, const char* allowed) {
+  return text.find_first_not_of(allowed) == std::string::npos;
+}
+
+float textToFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+
+// Circular mils per ampere and amperes per cm² convert into each other by the
+// same constant. A value that is not positive has no counterpart; it shows as
+// 0.00, which the range check then rejects, rather than as "inf".
+std::string convertedCopperText(float value) {
+  const double converted = value > 0 ? kCopperDensityConstant / static_cast<double>(value) : 0.0;
+  return cformat("%6.2f", converted);
+}
+
+int ringPosition(int field) {
+  for (int i = 0; i < kParamsFieldCount; ++i) {
+    if (kRing[i] == field) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+ParamsForm::ParamsForm(MessageService& messages, DesignParams& params) : messages_(messages), params_(params) {
+  for (int k = 0; k <= 8; ++k) {
+    ParamsField& f = field(k);
+    f.name = cformat("Param%d", k);
+    f.label = kDesignParamTable[k].label;
+    f.unit = kDesignParamTable[k].unit;
+  }
+  ParamsField& density = field(kParamsField1A);
+  density.name = "Param1A";
+  density.label = "MAXIMUM CURRENT DENSITY";
+  density.unit = "AMPERES / Cm Sq";
+  unitsIndex_ = params_.units;
+  gaugeIndex_ = params_.gaugeStd;
+}
+
+std::filesystem::path ParamsForm::create(const std::filesystem::path& folder) {
+  params_.setDefaults();
+  std::filesystem::path read = loadStartupParams(params_, folder);
+  unitsIndex_ = params_.units;
+  gaugeIndex_ = params_.gaugeStd;
+  return read;
+}
+
+ApplicationType ParamsForm::application() const { return params_.application; }
+
+void ParamsForm::setApplication(ApplicationType application) { params_.application = application; }
+
+int ParamsForm::copperField() const { return params_.gaugeStd == kGaugeMetric ? kParamsField1A : 1; }
+
+void ParamsForm::FormActivate() {
+  const ApplicationType a = params_.application;
+  titleCaption_ = applicationTitle(a);
+  for (int k = 0; k <= 8; ++k) {
+    const double v = params_.value(a, k);
+    field(k).text = cformat(k == kParamTempRiseExponent ? "%6.4f" : "%6.2f", v);
+  }
+  // The metric gauge shows the copper area as a current density.
+  if (params_.gaugeStd == kGaugeMetric) field(1).text = convertedCopperText(params_.value(a, kParamCopperArea));
+  field(kParamsField1A).text = field(1).text;
+  field(1).visible = params_.gaugeStd != kGaugeMetric;
+  field(kParamsField1A).visible = params_.gaugeStd == kGaugeMetric;
+  unitsIndex_ = params_.units;
+  gaugeIndex_ = params_.gaugeStd;
+  for (int k = 0; k < kParamsFieldCount; ++k) storedTexts_[static_cast<std::size_t>(k)] = field(k).text;
+  typeOver_ = true;
+  enterCount_ = 0;
+}
+
+void ParamsForm::TitleLabelClick() {
+  params_.application = static_cast<ApplicationType>((params_.application + 1) % kTitledApplications);
+  FormActivate();
+}
+
+void ParamsForm::fieldExit(int /*field*/) { typeOver_ = true; }
+
+int ParamsForm::nextVisible(int from, int step) const {
+  int position = ringPosition(from);
+  for (int tries = 0; tries < kParamsFieldCount; ++tries) {
+    position = ((position + step) % kParamsFieldCount + kParamsFieldCount) % kParamsFieldCount;
+    if (field(kRing[position]).visible) return kRing[position];
+  }
+  return from;
+}
+
+KeyOutcome ParamsForm::ParamKyDown(int k, FormKey key, char character, std::string& fieldText) {
+  KeyOutcome outcome;
+  if (k < 0 || k >= kParamsFieldCount) return outcome;
+  switch (key) {
+    case FormKey::Enter:
+      outcome.focusField = nextVisible(k, 1);
+      if (++enterCount_ >= 2) {
+        enterCount_ = 0;
+        outcome.startOk = true;
+      }
+      return outcome;
+    case FormKey::Up:
+    case FormKey::Down:
+      enterCount_ = 0;
+      return outcome;
+    default:
+      break;
+  }
+  const bool letterOrDigit =
+      key == FormKey::Character && ((character >= '0' && character <= '9') ||
+                                    (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z'));
+  if (!letterOrDigit) return outcome;
+  enterCount_ = 0;
+  if (typeOver_) {
+    fieldText.clear();
+    typeOver_ = false;
+  }
+  const char* allowed = k == 8 ? "-.0123456789" : ".0123456789";
+  if (!onlyFrom(fieldText, allowed) && !fieldText.empty()) fieldText.pop_back();
+  field(k).text = fieldText;
+  return outcome;
+}
+
+KeyOutcome ParamsForm::ParamKeyUp(int k, FormKey key) {
+  KeyOutcome outcome;
+  if (k < 0 || k >= kParamsFieldCount) return outcome;
+  if (key == FormKey::Up) outcome.focusField = nextVisible(k, -1);
+  if (key == FormKey::Down) outcome.focusField = nextVisible(k, 1);
+  return outcome;
+}
+
+void ParamsForm::GaugeBoxChange(int index) {
+  const bool wasMetric = params_.gaugeStd == kGaugeMetric;
+  params_.gaugeStd = static_cast<std::uint8_t>(((index % kGaugeStandardCount) + kGaugeStandardCount) %
+                                               kGaugeStandardCount);
+  gaugeIndex_ = params_.gaugeStd;
+  const bool isMetric = params_.gaugeStd == kGaugeMetric;
+  if (wasMetric == isMetric) return;  // AWG and SWG share the circular-mils field
+  const int from = wasMetric ? kParamsField1A : 1;
+  const int to = isMetric ? kParamsField1A : 1;
+  field(to).text = convertedCopperText(textToFloat(field(from).text));
+  field(from).visible = false;
+  field(to).visible = true;
+}
+
+bool ParamsForm::Button_OKClick() {
+  const ApplicationType a = params_.application;
+  const int copper = copperField();
+  // 1. The texts of fields 0 to 8, field 1 being the copper-area field shown.
+  std::array<std::string, 9> texts;
+  for (int k = 0; k <= 8; ++k) texts[static_cast<std::size_t>(k)] = field(k == 1 ? copper : k).text.substr(0, kParamsTextCapacity);
+  for (int k = 0; k < kParamsFieldCount; ++k) storedTexts_[static_cast<std::size_t>(k)] = field(k).text.substr(0, kParamsTextCapacity);
+  storedTexts_[1] = texts[1];
+  storedTexts_[kParamsField1A] = texts[1];
+
+  // 2. Characters.
+  for (int k = 0; k <= 8; ++k) {
+    const std::string& text = texts[static_cast<std::size_t>(k)];
+    if (!onlyFrom(text, k == 8 ? " -.0123456789" : " .0123456789")) {
+      messages_.show(kEntryErrorCaption, cformat("INVALID CHARACTER in Parameter%2d.  %s ", k, text.c_str()));
+      return false;
+    }
+  }
+
+  // 3. Ranges, in field order; values before a failing one stay stored.
+  for (int k = 0; k <= 8; ++k) {
+    const float v = textToFloat(texts[static_cast<std::size_t>(k)]);
+    const DesignParamSpec& spec = kDesignParamTable[k];
+    if (!(v >= spec.minimum && v <= spec.maximum)) {
+      messages_.show(kRangeErrorCaption,
+                     cformat("Parameter%2d. (%6.2f) Must Be In The Range: %6.2f To %6.2f", k + 1,
+                             static_cast<double>(v), static_cast<double>(spec.minimum),
+                             static_cast<double>(spec.maximum)));
+      return false;
+    }
+    // 4. A current density is stored as circular mils per ampere at once, so
+    // a later failing field never leaves the density in the circular-mils slot.
+    if (k == kParamCopperArea && copper == kParamsField1A) {
+      params_.setValue(a, k, static_cast<float>(kCopperDensityConstant / static_cast<double>(v)));
+    } else {
+      params_.setValue(a, k, v);
+    }
+  }
+
+  // 5. The unit system.
+  params_.units = static_cast<std::uint8_t>(((unitsIndex_ % kUnitSystemCount) + kUnitSystemCount) % kUnitSystemCount);
+  unitsIndex_ = params_.units;
+  params_.applyUnitSystem();
+  closeRequested_ = true;
+  return true;
+}
+
+void ParamsForm::CancelClick() {
+  for (int k = 0; k < kParamsFieldCount; ++k) field(k).text = storedTexts_[static_cast<std::size_t>(k)];
+}
+
+}  // namespace velquor

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// The logic of the parameters screen "DESIGN_PARAMETERS": the fields of one
+// application's parameter block, the units and gauge lists with the
+// copper-area conversion of the metric gauge, the key filter and the OK
+// action with its character and range checks. The widget copies field texts
+// in and shows what this object says.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "design/application.h"
+#include "forms/requirements_form.h"  // FormKey, KeyOutcome
+
+namespace velquor {
+
+class MessageService;
+struct DesignParams;
+
+// Param0 .. Param8 are fields 0 to 8; Param1A, the copper area as a current
+// density, is field 9.
+inline constexpr int kParamsFieldCount = 10;
+inline constexpr int kParamsField1A = 9;
+inline constexpr int kParamsTextCapacity = 11;  // characters read from a field
+
+struct ParamsField {
+  std::string name;   // component name, "Param0" .. "Param8", "Param1A"
+  std::string label;  // caption of the field's label
+  std::string unit;   // caption of the unit label
+  std::string text;   // text of the field
+  bool visible = true;
+};
+
+class ParamsForm {
+ public:
+  ParamsForm(MessageService& messages, DesignParams& params);
+
+  // Creation: defaults, then the parameter log of `folder`, then the display
+  // factors of the unit system. Returns the log read, or an empty path.
+  std::filesystem::path create(const std::filesystem::path& folder);
+
+  // The main window's "&Parameters" menu: the block shown is `application`'s.
+  void setApplication(ApplicationType application);
+
+  // --- events
+  void FormActivate();
+  void TitleLabelClick();  // cycles all seven application titles
+  void fieldExit(int field);
+  KeyOutcome ParamKyDown(int field, FormKey key, char character, std::string& fieldText);
+  KeyOutcome ParamKeyUp(int field, FormKey key);
+  void UnitsBoxChange(int index) { unitsIndex_ = index; }  // takes effect on OK
+  void GaugeBoxChange(int index);
+  // Checks and stores the entries; true when they were accepted and the
+  // screen closes.
+  bool Button_OKClick();
+  void CancelClick();  // the texts of the last activation or OK go back
+
+  // --- what the screen shows
+  ParamsField& field(int k) { return fields_.at(static_cast<std::size_t>(k)); }
+  const ParamsField& field(int k) const { return fields_.at(static_cast<std::size_t>(k)); }
+  void setFieldText(int k, const std::string& text) { field(k).text = text; }
+  const std::string& titleCaption() const { return titleCaption_; }
+  int unitsIndex() const { return unitsIndex_; }
+  int gaugeIndex() const { return gaugeIndex_; }
+  bool typeOverArmed() const { return typeOver_; }
+  bool closeRequested() const { return closeRequested_; }
+  void clearCloseRequest() { closeRequested_ = false; }
+  ApplicationType application() const;
+
+  // The copper-area field the gauge standard shows: Param1A for the metric
+  // gauge, Param1 otherwise.
+  int copperField() const;
+
+  static constexpr const char* kTitleHint = "Click Here to Change the Application.";
+
+ private:
+  int nextVisible(int from, int step) const;
+
+  MessageService& messages_;
+  DesignParams& params_;
+  std::array<ParamsField, kParamsFieldCount> fields_;
+  std::array<std::string, kParamsFieldCount> storedTexts_;
+  std::string titleCaption_;
+  int unitsIndex_ = 1;
+  int gaugeIndex_ = 1;
+  bool typeOver_ = false;
+  int enterCount_ = 0;
+  bool closeRequested_ = false;
+};
+
+}  // namespace velquor

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// "Save Requirement TO File": the dialog's texts, the header written when the
+// file is new and the entry appended on every save. A requirement file is
+// only ever appended to; an existing file is never replaced.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace velquor {
+
+class MessageService;
+
+inline constexpr const char* kRequirementDialogTitle = "SAVE REQUIREMENTS ONLY";
+inline constexpr const char* kRequirementDialogFilter =
+    "Requirement files (*.req)|*.REQ|Ascii files (*.asc)|*.ASC|All Files (*.*)|*.*";
+inline constexpr const char* kRequirementInitialName = "KANDRIX_REQTS**.REQ";
+inline constexpr const char* kRequirementSavedCaption = "Requirements Will Be Saved to File:";
+inline constexpr const char* kRequirementFileErrorCaption = "REQUIREMENT FILE ERROR";
+
+// The two header lines of a new file, with the date text of the save.
+std::string requirementFileHeader(const std::string& dateText);
+// One entry: an empty line, the date line, the requirement summary.
+std::string requirementFileEntry(const std::string& dateText, const std::string& summary);
+
+// Tells the user which file is written (the answer is not used), then appends
+// the entry to `file`, led by the header when the file did not exist. When
+// the file cannot be opened for appending or writing, the user is told so
+// with the file's name and nothing is written. True when the entry was
+// written.
+bool saveRequirementToFile(const std::filesystem::path& file, const std::string& dateText,
+                           const std::string& summary, MessageService& messages);
+
+}  // namespace velquor
