@@ -89,9 +89,11 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
   } else {
     // 1/0 to 4/0 are written as runs of one to four zeros. Sizes beyond 4/0
     // are refused by the form afterwards; they keep the text as typed rather
-    // than grow an endless run of zeros.
-    const int zeros = static_cast<int>(1.0f - size);
-    if (zeros > kLargestAwgRun) return 1;
+    // than grow an endless run of zeros. The run is counted as a float first:
+    // a size such as -1e30 has no int.
+    const float run = 1.0f - size;
+    if (run > static_cast<float>(kLargestAwgRun)) return 1;
+    const int zeros = static_cast<int>(run);
     text = cformat("#%s %s", std::string(static_cast<std::size_t>(zeros), '0').c_str(), unit);
   }
   return 1;

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// Wire-size texts that once broke the reader, each found by the wire-size
+// fuzz target: an AWG size so negative that its run of zeros had no int.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "toolkit/message_service.h"
+#include "wire/wire_size_text.h"
+
+namespace velquor {
+namespace {
+
+struct RegressionCase {
+  const char* source;
+  const char* typed;
+  float size;  // as read
+};
+
+const RegressionCase kRegressions[] = {
+    // The fuzzer's text in a 31-byte buffer, which kept "-" and 29 eights.
+    {"fuzz finding", "-88888888888888888888888888888", -8.8888889e28f},
+    {"just beyond int", "-2147483649 A", -2147483649.0f},
+    {"far beyond int", "#-1e30", -1e30f},
+};
+
+TEST(ParseWireSizeRegression, HugeNegativeAwgSizesKeepTheTextAsTyped) {
+  for (const RegressionCase& c : kRegressions) {
+    SCOPED_TRACE(c.source);
+    std::string text = c.typed;
+    float size = 0;
+    std::uint8_t kind = 77;
+    WireRecord wire;
+    float first = 0;
+    float second = 0;
+    RecordingMessageService messages;
+    EXPECT_EQ(parse_wire_size(text, size, kind, wire, first, second, messages), 1);
+    EXPECT_EQ(text, c.typed);
+    EXPECT_FLOAT_EQ(size, c.size);
+    EXPECT_EQ(wire.gage_std, kGaugeAwg);
+    EXPECT_TRUE(messages.messages().empty());
+  }
+}
+
+}  // namespace
+}  // namespace velquor
