@@ -10,7 +10,7 @@
 namespace velquor {
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                   PdfPrinterFactory pdfPrinter) {
+                   PdfPrinterFactory pdfPrinter, FigureWriter figureWriter) {
   CLI::App app{"Velquor: design and analysis of inductors on magnetic powder cores.\n"
                "Without a command, velquor starts the desktop program.",
                "velquor"};
@@ -18,7 +18,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   app.require_subcommand(1);
   app.fallthrough(false);
 
-  CommandContext context{out, err, 0, std::move(pdfPrinter)};
+  CommandContext context{out, err, 0, std::move(pdfPrinter), std::move(figureWriter)};
   for (CommandInstaller install : commandInstallers()) install(app, context);
 
   try {

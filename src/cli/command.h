@@ -18,6 +18,9 @@ struct CommandContext {
   // Makes a printer that writes a PDF file; null where the program was
   // built without Qt.
   PdfPrinterFactory pdfPrinter;
+  // Writes an SVG, PNG or PDF picture; null where the program was built
+  // without Qt.
+  FigureWriter figureWriter;
 };
 
 using CommandInstaller = void (*)(CLI::App& app, CommandContext& context);

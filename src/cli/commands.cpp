@@ -9,6 +9,7 @@ void installListCommand(CLI::App& app, CommandContext& context);
 void installDesignCommand(CLI::App& app, CommandContext& context);
 void installWireCommand(CLI::App& app, CommandContext& context);
 void installMaterialCommand(CLI::App& app, CommandContext& context);
+void installPlotCommand(CLI::App& app, CommandContext& context);
 void installAnalyzeCommand(CLI::App& app, CommandContext& context);
 
 const std::vector<CommandInstaller>& commandInstallers() {
@@ -20,6 +21,7 @@ const std::vector<CommandInstaller>& commandInstallers() {
       &installDesignCommand,
       &installWireCommand,
       &installMaterialCommand,
+      &installPlotCommand,
       &installAnalyzeCommand,
   };
   return installers;

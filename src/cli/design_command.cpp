@@ -2,7 +2,6 @@
 // `velquor design`: a requirement typed as on the requirements screen,
 // validated by the same OK action, then the automatic design and its table.
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -14,75 +13,19 @@
 
 #include "cli/cli.h"
 #include "cli/command.h"
+#include "cli/design_options.h"
 #include "cli/json_values.h"
-#include "cli/material_filter.h"
-#include "design/params_log.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
 namespace {
 
-struct DesignOptions {
-  std::string app;
-  // Requirement values stay texts: the screen's character checks judge them.
-  std::map<std::string, std::string> values;
-  std::string shape = "toroid";
-  std::optional<std::string> stack;
-  std::optional<std::string> strands;
-  std::optional<std::string> winding;
-  std::optional<std::string> gauge;
-  std::optional<std::string> units;
-  std::vector<std::string> families;
-  std::vector<int> grades;
-  std::optional<std::string> params;
+// The table's options beside the requirement.
+struct TableOptions {
   std::string view = "electrical";
   std::string format = "text";
 };
-
-std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
-// "dcbiased" or the code "DC BIASED"; -1 for anything else.
-int applicationOption(const std::string& text) {
-  static const std::map<std::string, int> names = {{"dcbiased", kAppDcBiased},
-                                                   {"ctrlswng", kAppCtrlSwing},
-                                                   {"pfcboost", kAppPfcBoost},
-                                                   {"acinductor", kAppAcInductor},
-                                                   {"resonant", kAppResonant}};
-  const auto named = names.find(lowered(text));
-  if (named != names.end()) return named->second;
-  const int code = applicationFromCode(text.c_str());
-  return isStartedFromMainWindow(static_cast<ApplicationType>(code < 0 ? 0 : code)) && code >= 0 ? code : -1;
-}
-
-// The entry field of each option for an application (Param0 .. Param8).
-std::map<std::string, int> fieldsOf(ApplicationType application) {
-  std::map<std::string, int> fields = {{"L1", 0}, {"Rs", 1}, {"Ta", 8}};
-  switch (application) {
-    case kAppDcBiased:
-      fields.insert({{"I1", 2}, {"Von", 5}, {"Voff", 6}, {"f", 7}});
-      break;
-    case kAppCtrlSwing:
-      fields.insert({{"I1", 2}, {"L2", 3}, {"I2", 4}, {"Von", 5}, {"Voff", 6}, {"f", 7}});
-      break;
-    case kAppPfcBoost:
-      // The screen asks for the peak input first and the DC output second.
-      fields.insert({{"I1", 2}, {"Vpfc2", 5}, {"Vpfc1", 6}, {"f", 7}});
-      break;
-    case kAppAcInductor:
-      fields.insert({{"I1", 2}, {"L2", 3}, {"I2", 4}, {"f", 7}});
-      break;
-    case kAppResonant:
-      fields.insert({{"I1", 2}, {"Vpk", 3}});  // the frequency follows from L, I and V
-      break;
-    default:
-      break;
-  }
-  return fields;
-}
 
 std::vector<std::string> headings(TableView view, int application) {
   const bool resonant = application == kResonantApplicationCode;
@@ -119,64 +62,18 @@ int usage(CommandContext& context, const std::string& text) {
   return kExitUsage;
 }
 
-int runDesign(const DesignOptions& options, CommandContext& context) {
-  const int application = applicationOption(options.app);
-  if (application < 0) return usage(context, "unknown application " + options.app);
-  const auto app = static_cast<ApplicationType>(application);
-  const std::string shapeName = lowered(options.shape);
-  if (shapeName != "toroid" && shapeName != "ecore") return usage(context, "unknown shape " + options.shape);
-  const ShapeCode shape = shapeName == "ecore" ? kShapeECore : kShapeToroid;
-  const std::string viewName = lowered(options.view);
-  if (viewName != "electrical" && viewName != "dimensions") return usage(context, "unknown view " + options.view);
-  const std::string format = lowered(options.format);
-  if (format != "text" && format != "csv" && format != "json") return usage(context, "unknown format " + options.format);
+int runDesign(const DesignOptions& options, const TableOptions& tableOptions, CommandContext& context) {
+  const std::string viewName = loweredOption(tableOptions.view);
+  if (viewName != "electrical" && viewName != "dimensions") return usage(context, "unknown view " + tableOptions.view);
+  const std::string format = loweredOption(tableOptions.format);
+  if (format != "text" && format != "csv" && format != "json") return usage(context, "unknown format " + tableOptions.format);
 
   RecordingMessageService messages;
   Workbench bench(messages);
-  if (options.params) {
-    if (readParamsLogFile(bench.params, *options.params) < 0)
-      return context.err << "velquor design: cannot read the parameter log " << *options.params << '\n', kExitFailed;
-  }
-  if (options.units) {
-    static const std::map<std::string, std::uint8_t> units = {
-        {"metric", kUnitsMetric}, {"english", kUnitsEnglish}, {"mixed", kUnitsMixed}};
-    const auto found = units.find(lowered(*options.units));
-    if (found == units.end()) return usage(context, "unknown units " + *options.units);
-    bench.params.units = found->second;
-  }
-  bench.params.applyUnitSystem();
-  if (options.gauge) {
-    static const std::map<std::string, std::uint8_t> gauges = {
-        {"metric", kGaugeMetric}, {"awg", kGaugeAwg}, {"swg", kGaugeSwg}};
-    const auto found = gauges.find(lowered(*options.gauge));
-    if (found == gauges.end()) return usage(context, "unknown gauge " + *options.gauge);
-    bench.params.gaugeStd = found->second;
-  }
-  std::string filterError;
-  if (!applyMaterialFilter(bench.materials, shape, options.families, options.grades, filterError))
-    return usage(context, filterError);
-
-  RequirementsForm& form = bench.requirements;
-  form.open(app, shape, 0, &bench.catalog, &bench.material);
-  if (options.winding) {
-    const std::string winding = lowered(*options.winding);
-    if (winding != "full" && winding != "single") return usage(context, "unknown winding " + *options.winding);
-    form.WindingBoxChange(winding == "single" ? kWindingSingleLayer : kWindingFullWindow);
-  }
-  const auto fields = fieldsOf(app);
-  for (const auto& [name, text] : options.values) {
-    const auto field = fields.find(name);
-    if (field == fields.end())
-      return usage(context, "--" + name + " is not a value of " + std::string(applicationCode(app)));
-    form.setFieldText(field->second, text);
-  }
-  if (options.stack) form.setFieldText(9, *options.stack);
-  if (options.strands) form.setFieldText(10, *options.strands);
-  // Leaving the current field updates the resonant frequency, as on the screen.
-  form.fieldExit(2);
-
-  const bool started = form.Button_OKClick();
-  for (const RecordedMessage& m : messages.messages()) context.err << m.caption << ": " << m.text << '\n';
+  const DesignRunResult run = runDesignFromOptions(options, bench, messages, context, "design");
+  if (!run.pressedOk) return run.status;
+  const bool started = run.started;
+  const int app = run.application;
 
   const DesignTable& table = bench.table;
   const DesignSearchOutcome& outcome = bench.lastSearch;
@@ -261,40 +158,16 @@ int runDesign(const DesignOptions& options, CommandContext& context) {
 
 void installDesignCommand(CLI::App& app, CommandContext& context) {
   auto options = std::make_shared<DesignOptions>();
+  auto tableOptions = std::make_shared<TableOptions>();
   CLI::App* command = app.add_subcommand(
       "design", "Automatic design: check a requirement as the requirements screen does, search the catalog, "
                 "print the design table");
-  command->add_option("--app", options->app, "dcbiased, ctrlswng, pfcboost, acinductor or resonant")->required();
-  const std::vector<std::pair<std::string, std::string>> values = {
-      {"L1", "inductance at the maximum current, uH"},
-      {"Rs", "maximum DC resistance, ohms (0: no limit)"},
-      {"I1", "maximum current, A (rms for acinductor, peak for resonant)"},
-      {"L2", "inductance at the minimum current, uH"},
-      {"I2", "minimum current, A"},
-      {"Von", "inductor ON voltage, V"},
-      {"Voff", "inductor OFF voltage, V"},
-      {"Vpfc1", "PFC regulator DC output voltage, V"},
-      {"Vpfc2", "PFC peak regulator input voltage, V"},
-      {"Vpk", "peak inductor voltage (resonant), V"},
-      {"f", "frequency, kHz (Hz for acinductor)"},
-      {"Ta", "ambient temperature, deg C"},
-  };
-  for (const auto& [name, help] : values) {
-    command->add_option_function<std::string>(
-        "--" + name, [options, name = name](const std::string& text) { options->values[name] = text; }, help);
-  }
-  command->add_option("--shape", options->shape, "toroid or ecore");
-  command->add_option("--stack", options->stack, "number of stacked cores");
-  command->add_option("--strands", options->strands, "parallel wire strands");
-  command->add_option("--winding", options->winding, "full or single");
-  command->add_option("--gauge", options->gauge, "awg, swg or metric");
-  command->add_option("--units", options->units, "english, metric or mixed");
-  command->add_option("--families", options->families, "material families, e.g. QA,QC")->delimiter(',');
-  command->add_option("--grades", options->grades, "permeability grades, e.g. 60,125")->delimiter(',');
-  command->add_option("--params", options->params, "a parameter log to read first");
-  command->add_option("--view", options->view, "electrical or dimensions");
-  command->add_option("--format", options->format, "text, csv or json");
-  command->callback([options, &context] { context.exitStatus = runDesign(*options, context); });
+  addDesignOptions(*command, options);
+  command->add_option("--view", tableOptions->view, "electrical or dimensions");
+  command->add_option("--format", tableOptions->format, "text, csv or json");
+  command->callback([options, tableOptions, &context] {
+    context.exitStatus = runDesign(*options, *tableOptions, context);
+  });
 }
 
 }  // namespace velquor

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+#include "app/figure_writer.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cctype>
+#include <clocale>
+#include <memory>
+
+#include "app/qt_canvas.h"
+#include "display/graph_paint.h"
+
+namespace velquor {
+namespace {
+
+// Screen pixels per inch: the picture's fonts are sized as on a screen.
+constexpr int kFigureDpi = 96;
+
+void paintOn(QPainter& painter, int width, int height, const FigurePainter& paint) {
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  QtCanvas canvas(painter, width, height);
+  paint(canvas);
+}
+
+bool written(const QString& path, std::string& error) {
+  const QFileInfo info(path);
+  if (info.exists() && info.size() > 0) return true;
+  error = "nothing was written";
+  return false;
+}
+
+}  // namespace
+
+FigureFormat figureFormatOf(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return FigureFormat::Unknown;
+  std::string extension = path.substr(dot + 1);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == "svg") return FigureFormat::Svg;
+  if (extension == "png") return FigureFormat::Png;
+  if (extension == "pdf") return FigureFormat::Pdf;
+  return FigureFormat::Unknown;
+}
+
+bool writeFigure(const std::string& path, int width, int height, const FigurePainter& paint, std::string& error) {
+  error.clear();
+  if (width <= 0 || height <= 0) {
+    error = "the picture has no size";
+    return false;
+  }
+  const QString file = QString::fromStdString(path);
+  switch (figureFormatOf(path)) {
+    case FigureFormat::Svg: {
+      QSvgGenerator generator;
+      generator.setFileName(file);
+      generator.setSize(QSize(width, height));
+      generator.setViewBox(QRect(0, 0, width, height));
+      generator.setResolution(kFigureDpi);
+      generator.setTitle(QFileInfo(file).completeBaseName());
+      QPainter painter;
+      if (!painter.begin(&generator)) {
+        error = "cannot open the file";
+        return false;
+      }
+      paintOn(painter, width, height, paint);
+      painter.end();
+      return written(file, error);
+    }
+    case FigureFormat::Png: {
+      QImage image(width, height, QImage::Format_RGB32);
+      image.setDotsPerMeterX(static_cast<int>(kFigureDpi / 0.0254));
+      image.setDotsPerMeterY(static_cast<int>(kFigureDpi / 0.0254));
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      paintOn(painter, width, height, paint);
+      painter.end();
+      if (!image.save(file, "PNG")) {
+        error = "cannot save the image";
+        return false;
+      }
+      return true;
+    }
+    case FigureFormat::Pdf: {
+      QPdfWriter writer(file);
+      writer.setResolution(kFigureDpi);
+      const QSizeF points(width * 72.0 / kFigureDpi, height * 72.0 / kFigureDpi);
+      writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait,
+                                       QMarginsF(0, 0, 0, 0)));
+      writer.setTitle(QFileInfo(file).completeBaseName());
+      QPainter painter;
+      if (!painter.begin(&writer)) {
+        error = "cannot open the file";
+        return false;
+      }
+      paintOn(painter, width, height, paint);
+      painter.end();
+      return written(file, error);
+    }
+    case FigureFormat::Unknown:
+      break;
+  }
+  error = "the file name must end in .svg, .png or .pdf";
+  return false;
+}
+
+bool writeGraphFigure(GraphState& graph, const std::string& path, int width, int height, std::string& error) {
+  return writeFigure(path, width, height, [&graph](Canvas& canvas) { paintGraphFigure(graph, canvas); }, error);
+}
+
+FigureWriter commandLineFigureWriter(int argc, char** argv) {
+  return [argc, argv](const std::string& path, int width, int height, const FigurePainter& paint,
+                      std::string& error) {
+    // The application lives for this one picture: one kept in a static
+    // would be destroyed after Qt's own statics at exit, and crash there.
+    // Qt keeps a reference to its argument count: it outlives the application.
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    std::unique_ptr<QGuiApplication> application;
+    if (QGuiApplication::instance() == nullptr) {
+      // A terminal has no display to open: paint offscreen.
+      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+      application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+      std::setlocale(LC_NUMERIC, "C");
+    }
+    return writeFigure(path, width, height, paint, error);
+  };
+}
+
+}  // namespace velquor

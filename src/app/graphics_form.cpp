@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+#include "app/graphics_form.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cctype>
+
+#include "app/figure_writer.h"
+#include "app/file_dialogs.h"
+#include "app/qt_canvas.h"
+#include "app/qt_printer.h"
+#include "display/graph_layout.h"
+#include "display/graph_paint.h"
+#include "display/graph_print.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+
+namespace {
+
+constexpr int kButtonHeight = 24;  // pixels
+constexpr int kButtonWidth = 100;  // pixels
+
+QString qText(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TGraphicsForm::TGraphicsForm(MessageService& messages, FileDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      messages_(messages),
+      dialogs_(dialogs),
+      state_(std::make_unique<GraphState>()),
+      TitleLabel(new QLabel(this)),
+      X_Label(new QLabel(this)),
+      Y_label(new QLabel(this)),
+      Button_PrintGraph(new QPushButton("PRINT GRAPH", this)),
+      Button_Export(new QPushButton("EXPORT", this)) {
+  setObjectName("GraphicsForm");
+  setWindowTitle(qText(state_->caption));
+  TitleLabel->setObjectName("TitleLabel");
+  X_Label->setObjectName("X_Label");
+  Y_label->setObjectName("Y_label");
+  Y_label->setWordWrap(true);
+  X_Label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  TitleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Button_PrintGraph->setObjectName("Button_PrintGraph");
+  Button_Export->setObjectName("Button_Export");
+  Button_PrintGraph->setGeometry(0, 0, kButtonWidth, kButtonHeight);
+  Button_Export->setGeometry(kButtonWidth + 4, 0, kButtonWidth, kButtonHeight);
+  Button_PrintGraph->hide();
+  Button_Export->hide();
+  Y_label->resize(90, 60);
+  connect(Button_PrintGraph, &QPushButton::clicked, this, [this] { Button_PrintGraphClick(); });
+  connect(Button_Export, &QPushButton::clicked, this, [this] { Button_ExportClick(); });
+  setAttribute(Qt::WA_OpaquePaintEvent);
+
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+  const WindowPlacement place = graphWindowPlacement(area.width(), area.height());
+  setGeometry(area.left() + place.left, area.top() + place.top, place.width, place.height);
+}
+
+TGraphicsForm::~TGraphicsForm() = default;
+
+void TGraphicsForm::refresh() {
+  setWindowTitle(qText(state_->caption));
+  TitleLabel->setText(qText(state_->titleLabel));
+  X_Label->setText(qText(state_->xLabel));
+  Y_label->setText(qText(state_->yLabel));
+  placeLabels();
+  update();
+}
+
+void TGraphicsForm::setYLabelWidth(int width) {
+  Y_label->resize(std::max(1, width), Y_label->height());
+  placeLabels();
+}
+
+void TGraphicsForm::placeLabels() {
+  const int w = width();
+  const int h = height();
+  TitleLabel->setGeometry(0, 0, w, TitleLabel->sizeHint().height());
+  const int xHeight = X_Label->sizeHint().height();
+  X_Label->setGeometry(0, h - xHeight - 2, w, xHeight);
+  const int yHeight = Y_label->heightForWidth(Y_label->width());
+  Y_label->resize(Y_label->width(), yHeight > 0 ? yHeight : Y_label->sizeHint().height());
+  Y_label->move(w / 100 + 2, yLabelTop(h, Y_label->height()));
+  Button_PrintGraph->raise();
+  Button_Export->raise();
+}
+
+void TGraphicsForm::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  // The strip left of the client area keeps the window colour.
+  painter.fillRect(rect(), palette().window());
+  QtCanvas canvas(painter, width(), height());
+  paintGraph(*state_, canvas);
+  painter.end();
+  // Kinds 7 to 9 rescale as they paint; the labels follow the state.
+  if (X_Label->text() != qText(state_->xLabel) || Y_label->text() != qText(state_->yLabel) ||
+      windowTitle() != qText(state_->caption)) {
+    setWindowTitle(qText(state_->caption));
+    X_Label->setText(qText(state_->xLabel));
+    Y_label->setText(qText(state_->yLabel));
+    placeLabels();
+  }
+  Button_PrintGraph->setVisible(state_->printButtonVisible);
+  Button_Export->setVisible(state_->printButtonVisible);
+}
+
+void TGraphicsForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeLabels();
+  update();
+}
+
+void TGraphicsForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  refresh();
+}
+
+bool TGraphicsForm::printGraphTo(Printer* printer) {
+  QtPrinter systemPrinter(&messages_);
+  Printer& target = printer != nullptr ? *printer : static_cast<Printer&>(systemPrinter);
+  Button_PrintGraph->hide();
+  Button_Export->hide();
+  const bool printed = printGraph(*state_, target);
+  if (!printed && !target.errorText().empty()) messages_.show("PRINT GRAPH", target.errorText());
+  // The next ordinary paint shows the buttons again.
+  state_->printButtonVisible = false;
+  update();
+  return printed;
+}
+
+bool TGraphicsForm::exportTo(const std::string& path, std::string& error) {
+  // The figure paint lays the graph out for the picture's size; the window
+  // lays it out again for itself on its next paint.
+  const bool done = writeGraphFigure(*state_, path, std::max(1, width()), std::max(1, height()), error);
+  update();
+  return done;
+}
+
+void TGraphicsForm::Button_PrintGraphClick() { printGraphTo(nullptr); }
+
+void TGraphicsForm::Button_ExportClick() {
+  std::string stem;
+  for (const char c : state_->caption) {
+    if (stem.size() >= 40) break;
+    stem += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+  }
+  std::string path = dialogs_.saveFileName(
+      "EXPORT", "SVG picture (*.svg)|*.SVG|PNG image (*.png)|*.PNG|PDF document (*.pdf)|*.PDF",
+      (stem.empty() ? std::string("graph") : stem) + ".svg");
+  if (path.empty()) return;
+  if (figureFormatOf(path) == FigureFormat::Unknown) path += ".svg";
+  std::string error;
+  if (!exportTo(path, error)) messages_.show("EXPORT", "Cannot write " + path + ": " + error);
+}
+
+}  // namespace velquor

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The requirement options of `velquor design`, shared by every command that
+// starts from an automatic design (the design table, the design graphs):
+// the options themselves and the run from them to the searched table.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velquor {
+
+struct CommandContext;
+struct Workbench;
+class RecordingMessageService;
+
+struct DesignOptions {
+  std::string app;
+  // Requirement values stay texts: the screen's character checks judge them.
+  std::map<std::string, std::string> values;
+  std::string shape = "toroid";
+  std::optional<std::string> stack;
+  std::optional<std::string> strands;
+  std::optional<std::string> winding;
+  std::optional<std::string> gauge;
+  std::optional<std::string> units;
+  std::vector<std::string> families;
+  std::vector<int> grades;
+  std::optional<std::string> params;
+};
+
+// Adds --app, the requirement values and the construction, unit and
+// material options to `command`. A command that also runs without a design
+// leaves --app optional and checks it itself.
+void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& options, bool appRequired = true);
+
+// Lower-case copy of an option's text.
+std::string loweredOption(std::string text);
+
+// Sets up `bench` from the options, types the requirement into its
+// requirements form and presses OK, which runs the search; the form's and
+// the search's messages go to standard error. Returns kExitOk when the
+// search ran, kExitFailed when a check failed (started false), or, before
+// OK is pressed (pressedOk false), kExitUsage for a bad option or
+// kExitFailed for an unreadable parameter log, with one line
+// "velquor <commandName>: ...".
+struct DesignRunResult {
+  int status = 0;
+  bool pressedOk = false;  // the requirement reached the form's OK action
+  bool started = false;    // the OK action started the search
+  int application = -1;    // the ApplicationType code of the requirement
+};
+DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& bench,
+                                     RecordingMessageService& messages, CommandContext& context,
+                                     const std::string& commandName);
+
+}  // namespace velquor
