@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// A whole desktop program for a test: the main window with every other
+// window, recording message boxes, scripted file dialogs and a temporary
+// working folder.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_services.h"
+#include "app/file_dialogs.h"
+#include "app/zelkor2013_main.h"
+#include "toolkit/message_service.h"
+
+namespace velquor::testing {
+
+// Answers each dialog with the next queued name ("" is Cancel) and keeps the
+// titles, filters and initial names it was shown.
+class ScriptedDialogs final : public FileDialogs {
+ public:
+  std::string saveFileName(const std::string& title, const std::string& filter,
+                           const std::string& initialName) override {
+    asked.push_back({title, filter, initialName});
+    return next();
+  }
+  std::string openFileName(const std::string& title, const std::string& filter) override {
+    asked.push_back({title, filter, ""});
+    return next();
+  }
+
+  struct Asked {
+    std::string title;
+    std::string filter;
+    std::string initialName;
+  };
+  std::deque<std::string> answers;
+  std::vector<Asked> asked;
+
+ private:
+  std::string next() {
+    if (answers.empty()) return {};
+    std::string answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+struct AppFixture {
+  AppFixture() : services{messages, dialogs, folder.path().toStdString()} {
+    window = std::make_unique<TZelkor2013Main>(services);
+  }
+  // A program started again in the same working folder.
+  void restart() {
+    window.reset();
+    window = std::make_unique<TZelkor2013Main>(services);
+  }
+  std::string lastText() const { return messages.messages().empty() ? "" : messages.messages().back().text; }
+
+  QTemporaryDir folder;
+  RecordingMessageService messages;
+  ScriptedDialogs dialogs;
+  AppServices services;
+  std::unique_ptr<TZelkor2013Main> window;
+};
+
+// Shows `widget` and waits until the window system made it the active
+// window, so key presses move the real keyboard focus.
+inline bool showActive(QWidget* widget) {
+  widget->show();
+  widget->activateWindow();
+  return QTest::qWaitForWindowActive(widget);
+}
+
+// Types `keys` one by one into `edit` and returns its text after each key.
+inline QStringList typeEach(QLineEdit* edit, const QString& keys) {
+  QStringList texts;
+  for (QChar c : keys) {
+    QTest::keyClicks(edit, QString(c));
+    texts << edit->text();
+  }
+  return texts;
+}
+
+}  // namespace velquor::testing

@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: MIT
+// The main window: start-up, commands, menus, the Files menu with the
+// requirement file, the parameter log at close, help and about.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/about_box.h"
+#include "app/design_list_window.h"
+#include "app/help_window.h"
+#include "app/params_window.h"
+#include "app/reqt_window.h"
+#include "design/params_log.h"
+#include "forms/file_menu.h"
+#include "forms/workbench.h"
+#include "gui/app_fixture.h"
+#include "gui/gui_test_registry.h"
+
+namespace velquor {
+
+using testing::AppFixture;
+
+namespace {
+
+QMenu* topMenu(QMainWindow& window, const QString& title) {
+  for (QAction* action : window.menuBar()->actions()) {
+    if (action->text() == title) return action->menu();
+  }
+  return nullptr;
+}
+
+QAction* menuItem(QMainWindow& window, const QString& menu, const QString& item) {
+  QMenu* m = topMenu(window, menu);
+  if (m == nullptr) return nullptr;
+  for (QAction* action : m->actions()) {
+    if (action->text() == item) return action;
+  }
+  return nullptr;
+}
+
+QString readFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+// Accepts the requirement of the sample DC-biased choke on the requirements screen.
+void acceptSampleRequirement(AppFixture& app) {
+  app.window->setApplication(kAppDcBiased);
+  TReqtForm* form = app.window->reqtForm();
+  const char* texts[] = {"470", "0", "10", "", "", "12", "5", "100", "25", "2", "1"};
+  for (int k = 0; k < kRequirementFieldCount; ++k) {
+    if (form->param(k)->isVisible()) form->param(k)->setText(texts[k]);
+  }
+  form->Button_OKClick();
+}
+
+}  // namespace
+
+class MainWindowGuiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startUpTitlesMenusAndGeometry() {
+    AppFixture app;
+    TZelkor2013Main& w = *app.window;
+    QCOMPARE(QApplication::applicationName().isEmpty(), false);
+    QCOMPARE(w.windowTitle(), QString("Zelkor2013Main"));
+    QCOMPARE(w.findChild<QLabel*>("TitleLabel")->text(), QString("Kandrix Zelkor Powder Cores"));
+    QCOMPARE(w.findChild<QLabel*>("Title2Labl")->text(), QString("VELQUOR"));
+    QCOMPARE(w.findChild<QLabel*>("versDateLabel")->text(), QString("Jan 30, 2014"));
+    QVERIFY(w.findChild<QLabel*>("SubTitleLabel")->text().contains('\n'));
+    QStringList menus;
+    for (QAction* action : w.menuBar()->actions()) menus << action->text();
+    QCOMPARE(menus, QStringList({"Files", "&References", "&Automatic Designs", "Co&re Selection", "Da&ta Display",
+                                 "&Parameters", "&Options ", "&Help"}));
+    QStringList files;
+    for (QAction* action : topMenu(w, "Files")->actions()) files << action->text();
+    QCOMPARE(files.size(), kFileMenuItemCount);
+    QCOMPARE(files.front(), QString("New"));
+    QCOMPARE(files[6], QString("Save Requirement TO File"));
+    QCOMPARE(menuItem(w, "Files", "Save Requirement TO File")->statusTip(),
+             QString("Saves Requirement for Reference or for Re-Load.  (Appends to an exixting file)."));
+    QVERIFY(menuItem(w, "Co&re Selection", "Toroid")->isChecked());
+    QVERIFY(!menuItem(w, "Co&re Selection", "E-Core")->isChecked());
+    auto* dc = w.findChild<QPushButton*>("DCBiasedButton");
+    QCOMPARE(dc->text(), QString("DC &Biased"));
+    QCOMPARE(dc->toolTip(), QString("Design of DC Biased Filter Inductors"));
+    QCOMPARE(w.findChild<QPushButton*>("ResonantButton")->toolTip(), QString("Design of  Resonant Converter Inductors"));
+    QCOMPARE(w.findChild<QPushButton*>("CatalogListingsButton")->text(), QString("Catalog Listings "));
+    // Commands of windows that do not exist yet are there but disabled.
+    QVERIFY(!w.findChild<QPushButton*>("AnalysisButton")->isEnabled());
+    QVERIFY(!menuItem(w, "Da&ta Display", "Inductance vs Current")->isEnabled());
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(w.pos(), QPoint(screen.width() / 4, screen.height() / 20));
+    QCOMPARE(w.size(), QSize(static_cast<int>(0.5 * screen.width()), static_cast<int>(0.7 * screen.height())));
+    const QRect help = app.window->help()->geometry();
+    QCOMPARE(help.size(), QSize(static_cast<int>(0.6 * screen.width()), static_cast<int>(0.68 * screen.height())));
+  }
+
+  void everyDesignCommandOpensTheRequirements() {
+    struct Command {
+      const char* button;
+      const char* menuItem;
+      ApplicationType code;
+    };
+    const Command commands[] = {{"DCBiasedButton", "DC Biased", kAppDcBiased},
+                                {"CtrlSwingButton", "Controlled Swing", kAppCtrlSwing},
+                                {"PfcBoostButton", "PFC Boost", kAppPfcBoost},
+                                {"AcInductorButton", "AC Inductors", kAppAcInductor},
+                                {"ResonantButton", "Resonant", kAppResonant}};
+    AppFixture app;
+    TZelkor2013Main& w = *app.window;
+    menuItem(w, "Co&re Selection", "E-Core")->trigger();
+    QVERIFY(menuItem(w, "Co&re Selection", "E-Core")->isChecked());
+    QVERIFY(!menuItem(w, "Co&re Selection", "Toroid")->isChecked());
+    for (const Command& c : commands) {
+      w.reqtForm()->hide();
+      QTest::mouseClick(w.findChild<QPushButton*>(c.button), Qt::LeftButton);
+      QVERIFY(w.reqtForm()->isVisible());
+      QCOMPARE(w.workbench().requirements.application(), c.code);
+      QCOMPARE(w.workbench().requirements.shape(), kShapeECore);
+      QCOMPARE(w.reqtForm()->findChild<QComboBox*>("ShapeBox")->currentText(), QString("E-CORE"));
+      QCOMPARE(w.reqtForm()->findChild<QLabel*>("TitleLabel")->text(), QString(applicationTitle(c.code)));
+
+      w.reqtForm()->hide();
+      w.setApplication(kAppDcBiased);
+      menuItem(w, "&Automatic Designs", c.menuItem)->trigger();
+      QVERIFY(w.reqtForm()->isVisible());
+      QCOMPARE(w.workbench().requirements.application(), c.code);
+      QCOMPARE(w.state().application, c.code);
+    }
+  }
+
+  void coreSelectionMenuShowsTheRequirementsShape() {
+    AppFixture app;
+    TZelkor2013Main& w = *app.window;
+    w.setApplication(kAppDcBiased);
+    w.reqtForm()->findChild<QComboBox*>("ShapeBox")->setCurrentIndex(1);
+    QVERIFY(w.toroidItem()->isChecked());  // not yet: the menu syncs when it opens
+    emit w.coreSelectionMenu()->aboutToShow();
+    QVERIFY(w.eCoreItem()->isChecked());
+    QVERIFY(!w.toroidItem()->isChecked());
+    QCOMPARE(w.state().coreShape, kShapeECore);
+    w.toroidItem()->trigger();
+    QCOMPARE(w.workbench().requirements.shape(), kShapeToroid);
+    QCOMPARE(w.reqtForm()->findChild<QComboBox*>("ShapeBox")->currentText(), QString("TOROID"));
+  }
+
+  void aDesignByKeyboardAlone() {
+    AppFixture app;
+    TZelkor2013Main& w = *app.window;
+    QVERIFY(testing::showActive(&w));
+    // The focus starts on the first button, "DC &Biased"; Space presses it.
+    // (Its mnemonic Alt+B clicks it too, but as an animated click, later.)
+    QCOMPARE(QApplication::focusWidget(), w.findChild<QPushButton*>("DCBiasedButton"));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    QVERIFY(w.reqtForm()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.reqtForm()));
+    // Each value, then Enter; the digits between two Enter presses keep the
+    // count at one, so only the last two Enter presses start the design.
+    // Param1 keeps its 0.00 and is left with Down, which resets the count.
+    const struct {
+      const char* keys;
+      int field;
+      Qt::Key next;
+    } steps[] = {{"100", 0, Qt::Key_Return}, {"", 1, Qt::Key_Down},  {"10", 2, Qt::Key_Return},
+                 {"12", 5, Qt::Key_Return},  {"5", 6, Qt::Key_Return}, {"100", 7, Qt::Key_Return}};
+    for (const auto& step : steps) {
+      QLineEdit* field = w.reqtForm()->param(step.field);
+      QCOMPARE(QApplication::focusWidget(), field);
+      if (*step.keys != '\0') {
+        QTest::keyClicks(nullptr, step.keys);
+        QCOMPARE(field->text(), QString(step.keys));
+      }
+      QTest::keyClick(static_cast<QWidget*>(nullptr), step.next);
+    }
+    QCOMPARE(QApplication::focusWidget(), w.reqtForm()->param(8));
+    QCOMPARE(w.workbench().table.result.hasResults, std::uint8_t{0});
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    QCOMPARE(w.workbench().table.result.hasResults, std::uint8_t{1});
+    QCOMPARE(w.workbench().lastSearch.count, 40);
+    QVERIFY(w.designList()->isVisible());
+    QCOMPARE(w.designList()->rows()->rowCount() >= 40, true);
+  }
+
+  void closingWritesTheLogAndTheNextStartReadsIt() {
+    AppFixture app;
+    app.window->parametersCommand();
+    TParamsForm* params = app.window->paramsForm();
+    QVERIFY(params->isVisible());
+    params->findChild<QComboBox*>("UnitsBox")->setCurrentIndex(0);
+    params->findChild<QComboBox*>("GaugeBox")->setCurrentIndex(2);
+    QTest::mouseClick(params->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+    QVERIFY(!params->isVisible());
+    QVERIFY(app.window->close());
+    const QString log = readFile(app.folder.filePath(kParamsLogWriteName));
+    QVERIFY(log.startsWith("Parameter settings record \nProduced by KANDRIX Velquor \n"));
+    QVERIFY(log.contains("Units: MET, Wire: SWG,"));
+    QCOMPARE(log.count("Units:"), 6);
+
+    app.restart();
+    QCOMPARE(app.window->workbench().params.units, kUnitsMetric);
+    QCOMPARE(app.window->workbench().params.gaugeStd, std::uint8_t{2});
+    QVERIFY(app.messages.messages().empty());
+  }
+
+  void noticesShareTheirCaptionAndClosingLines() {
+    AppFixture app;
+    TZelkor2013Main& w = *app.window;
+    std::vector<std::string> descriptions;
+    for (const FileMenuItem& item : kFileMenuItems) {
+      if (item.command != FileCommand::Notice) continue;
+      menuItem(w, "Files", item.caption)->trigger();
+      descriptions.push_back(item.notice);
+    }
+    QTest::mouseClick(w.findChild<QPushButton*>("WireTablesButton"), Qt::LeftButton);
+    descriptions.push_back(kWireTablesNotice);
+    QTest::mouseClick(w.findChild<QPushButton*>("CatalogListingsButton"), Qt::LeftButton);
+    descriptions.push_back(kCatalogListingsNotice);
+    QCOMPARE(app.messages.messages().size(), descriptions.size());
+    QCOMPARE(descriptions.size(), std::size_t{11});
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
+      const RecordedMessage& m = app.messages.messages()[i];
+      QCOMPARE(m.caption, std::string("Optional Feature Available by Special Order"));
+      QCOMPARE(m.text, descriptions[i] + "\n\nIt is Available at a moderate cost.\n" + kNoticeContactLine);
+    }
+  }
+
+  void requirementFileWrittenTwice() {
+    AppFixture app;
+    acceptSampleRequirement(app);
+    app.messages.clear();
+    const QString path = app.folder.filePath("choke.REQ");
+    app.dialogs.answers = {path.toStdString(), path.toStdString()};
+    QAction* save = menuItem(*app.window, "Files", "Save Requirement TO File");
+    save->trigger();
+    save->trigger();
+    QCOMPARE(app.dialogs.asked.size(), std::size_t{2});
+    QCOMPARE(app.dialogs.asked[0].title, std::string("SAVE REQUIREMENTS ONLY"));
+    QCOMPARE(app.dialogs.asked[0].filter,
+             std::string("Requirement files (*.req)|*.REQ|Ascii files (*.asc)|*.ASC|All Files (*.*)|*.*"));
+    QCOMPARE(app.dialogs.asked[0].initialName, std::string("KANDRIX_REQTS**.REQ"));
+    QCOMPARE(app.messages.messages().size(), std::size_t{2});
+    QCOMPARE(app.messages.messages()[0], (RecordedMessage{"Requirements Will Be Saved to File:", path.toStdString()}));
+
+    const QString text = readFile(path);
+    const QString date = R"([A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\d \d\d:\d\d:\d\d \d{4})";
+    const QString entry = R"(\n)" + date + R"( \nDC BIASED, L1: [^\n]+ \n    Shape: T, Stack: 2, Windg: Full, Strands: 1 \n \n)";
+    const QRegularExpression whole("^    List of Requirements for Various Inductor Designs\n"
+                                   "    Produced by KANDRIX Velquor       " + date + "\n\n\n" + entry + entry + "$");
+    QVERIFY2(whole.match(text).hasMatch(), qPrintable(text));
+    QCOMPARE(text.count("List of Requirements"), 1);
+  }
+
+  void requirementFileOfAnotherProgramIsAppendedTo() {
+    AppFixture app;
+    acceptSampleRequirement(app);
+    const QString path = app.folder.filePath("notes.txt");
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("my own notes\n");
+    }
+    app.dialogs.answers = {path.toStdString()};
+    app.window->saveRequirementCommand();
+    const QString text = readFile(path);
+    QVERIFY(text.startsWith("my own notes\n\n"));
+    QVERIFY(!text.contains("List of Requirements"));
+    QVERIFY(text.contains("DC BIASED, L1: "));
+  }
+
+  void requirementFileThatCannotBeOpenedIsNamed() {
+    AppFixture app;
+    acceptSampleRequirement(app);
+    app.messages.clear();
+    const std::string path = app.folder.filePath("no-such-folder/choke.REQ").toStdString();
+    app.dialogs.answers = {path};
+    app.window->saveRequirementCommand();
+    QCOMPARE(app.messages.messages().size(), std::size_t{2});
+    QCOMPARE(app.messages.messages()[1].caption, std::string("REQUIREMENT FILE ERROR"));
+    QVERIFY(app.messages.messages()[1].text.find(path) != std::string::npos);
+
+    app.messages.clear();
+    app.dialogs.answers = {""};  // the dialog cancelled: no message, no file
+    app.window->saveRequirementCommand();
+    QVERIFY(app.messages.messages().empty());
+  }
+
+  void openFileShowsTheNameTwice() {
+    AppFixture app;
+    const std::string path = app.folder.filePath("data.txt").toStdString();
+    app.dialogs.answers = {path};
+    menuItem(*app.window, "Files", "Open")->trigger();
+    QCOMPARE(app.dialogs.asked.at(0).title, std::string("OPEN FOR INPUT OR OUTPUT"));
+    const RecordedMessage shown{"Test of FIleName", path};
+    QCOMPARE(app.messages.messages(), (std::vector<RecordedMessage>{shown, shown}));
+  }
+
+  void helpPagesAndAbout() {
+    AppFixture app;
+    THelp* help = app.window->help();
+    QCOMPARE(help->windowTitle(), QString("KANDRIX HELP"));
+    QTest::mouseClick(app.window->findChild<QPushButton*>("GettingStartedButton"), Qt::LeftButton);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->memo1()->isVisible());
+    QVERIFY(!help->memo2()->isVisible());
+    QCOMPARE(help->label1()->text(), QString("GETTING STARTED"));
+    QCOMPARE(help->memo1()->width(), 640);
+    for (const char* heading : {"AUTOMATIC DESIGNS:", "ANALYSIS:", "REFERENCE DATA:"})
+      QVERIFY(help->memo1()->toPlainText().contains(heading));
+
+    // Scrolled down on the topics page, the next opening starts at the first line.
+    menuItem(*app.window, "&Help", "Help Topics")->trigger();
+    help->memo2()->moveCursor(QTextCursor::End);
+    app.window->gettingStartedCommand();
+    menuItem(*app.window, "&Help", "Help Topics")->trigger();
+    QVERIFY(!help->memo1()->isVisible());
+    QVERIFY(help->memo2()->isVisible());
+    QCOMPARE(help->memo2()->textCursor().position(), 0);
+    QCOMPARE(help->label1()->text(), QString("HELP TOPICS"));
+    QVERIFY(help->memo2()->toPlainText().startsWith("HELP TOPICS"));
+    for (const char* heading : {"PROGRAM DESCRIPTION:", "GETTING STARTED:", "MENUS AND BUTTONS:",
+                                "DESIGN TYPES AVAILABLE:", "RESONANT INDUCTORS:", "DESIGN PARAMETERS:",
+                                "DEFINITIONS:", "Temperature Rise:", "REFERENCES:", "TECHNICAL SUPPORT:"})
+      QVERIFY2(help->memo2()->toPlainText().contains(heading), heading);
+
+    // The about box is modal; OK closes it and the command returns.
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+      auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      caption = box->windowTitle();
+      box->findChild<QPushButton*>("OKButton")->click();
+    });
+    menuItem(*app.window, "&Help", "About")->trigger();
+    QCOMPARE(caption, QString("About This Program"));
+    QVERIFY(!app.window->aboutBox()->isVisible());
+  }
+
+  void parametersAndDataDisplayCommands() {
+    AppFixture app;
+    app.window->setApplication(kAppPfcBoost);
+    for (QAction* action : app.window->menuBar()->actions()) {
+      if (action->text() == "&Parameters") action->trigger();
+    }
+    QVERIFY(app.window->paramsForm()->isVisible());
+    QCOMPARE(app.window->paramsForm()->findChild<QLabel*>("TitleLabel")->text(),
+             QString("POWER FACTOR BOOST INDUCTOR"));
+    menuItem(*app.window, "Da&ta Display", "Electrical and Dimensions")->trigger();
+    QVERIFY(app.window->designList()->isVisible());
+    QCOMPARE(app.window->designList()->rows()->rowCount(), 0);  // no design yet
+  }
+};
+
+VELQUOR_GUI_TEST(MainWindowGuiTest);
+
+}  // namespace velquor
+
+#include "main_window_gui_test.moc"
