@@ -225,8 +225,9 @@ void drawReportView(Canvas& canvas, std::span<const ReportLine> lines, int fontH
   layout.lineHeight = static_cast<int>(1.4 * h);
   layout.top = static_cast<int>(24.0 * h);
   layout.margin = formWidth / 36;
-  // Just below 5/16: a width divisible by 16 gives one pixel less.
-  layout.valueWidth = static_cast<int>(0.31249999999999998 * formWidth);
+  // Just below 5/16: a width divisible by 16 gives one pixel less. As a
+  // double the constant would round to 5/16 itself, so it is kept long.
+  layout.valueWidth = static_cast<int>(0.31249999999999998L * formWidth);
   layout.width = formWidth;
   canvas.fillRect(0, layout.top, formWidth, layout.top + ((n + 3) / 2) * layout.lineHeight, background);
   drawLines(canvas, lines, layout, params, false);

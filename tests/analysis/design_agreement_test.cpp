@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// Design, then analysis of the same design: the analysis of an accepted row
+// of the automatic design (same part, stack, turns, wire, strands and
+// operating point) must give that row's losses, surface and temperature rise,
+// and at least the required inductance within the rounding of the turns.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/analyze_design.h"
+#include "cli/material_filter.h"
+#include "forms/workbench.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+struct DesignCase {
+  const char* name;
+  ApplicationType application;
+  std::vector<std::string> texts;  // requirements screen Param0 .. Param10 as typed
+  ShapeCode shape;
+  // Where the analysis defines the flux apart from the search, only the
+  // copper and the surface agree; the core loss then stays within `lossBand`.
+  bool sameCoreLoss;
+  double lossBand;
+};
+
+// L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands.
+const DesignCase kCases[] = {
+    // The README's sample.
+    {"dc_biased", kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25"}, kShapeToroid, true, 0},
+    {"dc_biased_stacked", kAppDcBiased, {"400", "0", "10", "", "", "12", "5", "50", "25", "2", "2"}, kShapeToroid,
+     true, 0},
+    {"dc_biased_ecore", kAppDcBiased, {"300", "0", "5", "", "", "12", "5", "100", "40"}, kShapeECore, true, 0},
+    {"ctrl_swing", kAppCtrlSwing, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}, kShapeToroid, true, 0},
+    {"pfc_boost", kAppPfcBoost, {"500", "0", "4", "", "", "370", "400", "100", "25"}, kShapeToroid, true, 0},
+    // The search rates the AC permeability at the full-permeability flux of
+    // the turns before rounding; the analysis solves for the flux the core
+    // reaches with the rounded turns.
+    {"ac_inductor", kAppAcInductor, {"2000", "0", "5", "1000", "6", "", "", "60", "25"}, kShapeToroid, false, 0.1},
+    // The search takes the flux from the inductor voltage, the analysis from
+    // the current at full permeability.
+    {"resonant", kAppResonant, {"50", "0", "5", "100"}, kShapeToroid, false, 0},
+};
+
+class DesignAgreementTest : public ::testing::TestWithParam<DesignCase> {};
+
+TEST_P(DesignAgreementTest, AnalysisOfAnAcceptedRowGivesItsResults) {
+  const DesignCase& c = GetParam();
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  std::string error;
+  ASSERT_TRUE(applyMaterialFilter(bench.materials, c.shape, {}, {}, error)) << error;
+  bench.requirements.open(c.application, c.shape, 0, &bench.catalog, &bench.material);
+  for (std::size_t k = 0; k < c.texts.size(); ++k) bench.requirements.setFieldText(static_cast<int>(k), c.texts[k]);
+  bench.requirements.fieldExit(2);
+  ASSERT_TRUE(bench.requirements.Button_OKClick());
+  const int count = bench.lastSearch.count;
+  ASSERT_GT(count, 0);
+  const RequirementRecord& r = bench.requirements.record();
+
+  OperatingValues op;
+  op.I1 = r.I1;
+  op.I1rms = r.I1rms;
+  op.I2rms = r.I2rms;
+  op.Ipk = r.Ipk;
+  op.fHz = r.fHz;
+  op.fk = r.fk;
+  op.Ta = r.Ta;
+  op.Von = r.Von;
+  op.Voff = r.Voff;
+  op.Vpfc1 = r.Vpfc1;
+  op.Vpfc2 = r.Vpfc2;
+  op.Vpk = r.Vpk;
+  const double required = r.L1 * 1e-3;  // H
+
+  for (int k = 0; k < count && k < 8; ++k) {
+    const DesignRow& designed = bench.table.row(k);
+    SCOPED_TRACE(std::string(c.name) + " row " + std::to_string(k) + " " + designed.partNumber);
+    DesignRow row;
+    std::snprintf(row.partNumber, sizeof row.partNumber, "%s", designed.partNumber);
+    row.turns = designed.turns;
+    row.stackedCores = designed.stackedCores;
+    row.strands = designed.strands;
+    row.wire.gage_std = designed.wire.gage_std;
+    row.wire.gage = designed.wire.gage;
+    CoreRecord core;
+    BobbinRecord bobbin;
+    messages.clear();
+    AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, bench.requirements.windingType(),
+                            0, designed.wire.gage};
+    ASSERT_EQ(analyze_design(context, c.application, core, bobbin, row, op), 1);
+    EXPECT_TRUE(messages.messages().empty());
+
+    auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::fabs(b) + 1e-6f; };
+    if (c.sameCoreLoss) {
+      EXPECT_PRED2(near, row.coreLoss, designed.coreLoss);
+      EXPECT_PRED2(near, row.tempRise, designed.tempRise);
+    } else if (c.lossBand > 0) {
+      EXPECT_NEAR(row.coreLoss, designed.coreLoss, c.lossBand * designed.coreLoss);
+    }
+    EXPECT_PRED2(near, row.copperLoss, designed.copperLoss);
+    EXPECT_PRED2(near, row.surfaceArea, designed.surfaceArea);
+    EXPECT_PRED2(near, row.rdc, designed.rdc);
+    EXPECT_FLOAT_EQ(row.al, designed.al);
+    EXPECT_FLOAT_EQ(row.ac, designed.ac);
+    if (c.sameCoreLoss) {
+      // Turns are rounded to the nearest whole turn: half a turn less may miss.
+      const double N = designed.turns;
+      EXPECT_GE(row.inductance, required * (N - 0.5) * (N - 0.5) / (N * N));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Applications, DesignAgreementTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velquor

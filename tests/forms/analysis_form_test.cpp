@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: MIT
+// The analysis screen's logic on the built-in catalog: labels per
+// application, the prefill from a design row, the OK action's checks and
+// messages in order, anything typed into any entry, the views, printing,
+// repainting and the graph buttons.
+#include "forms/analysis_form.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forms/workbench.h"
+#include "toolkit/message_service.h"
+#include "toolkit/recording_canvas.h"
+
+namespace velquor {
+namespace {
+
+using Entries = std::map<int, std::string>;  // Param number → text
+
+// A design that analyses: the README's sample filter's first core.
+const Entries kGoodDcBiased = {{1, "QE-096125-8"}, {2, "#15"}, {3, "37"}, {4, "10"}, {5, "12"},
+                               {6, "5"},           {7, "100"}, {8, "25"}, {12, "1"}, {13, "1"}};
+
+class AnalysisFormTest : public ::testing::Test {
+ protected:
+  void open(ApplicationType app) {
+    bench.requirements.open(app, kShapeToroid, 0, &bench.catalog, &bench.material);
+    form.load(app);
+    form.FormActivate();
+  }
+  void enter(const Entries& entries) {
+    for (const auto& [k, text] : entries) form.field(k).text = text;
+  }
+  Entries with(Entries base, const Entries& changes) {
+    for (const auto& [k, text] : changes) base[k] = text;
+    return base;
+  }
+
+  RecordingMessageService messages;
+  Workbench bench{messages};
+  AnalysisForm form{messages, bench.params, bench.table, bench.requirements};
+};
+
+TEST_F(AnalysisFormTest, LabelsAndRowsPerApplication) {
+  struct Case {
+    ApplicationType app;
+    const char* label4;
+    const char* label5;
+    const char* label6;
+    const char* label24;
+    const char* label25;
+    const char* label27;
+    bool row5;
+    bool row6;
+  };
+  const Case cases[] = {
+      {kAppDcBiased, "DC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz", true,
+       true},
+      {kAppCtrlSwing, "DC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz", true,
+       true},
+      {kAppPfcBoost, "PEAK INPUT CURRENT", "PEAK REGULATOR INPUT VOLTAGE  ", "DC OUTPUT VOLTAGE", "AMPS", "VOLTS",
+       "kHz", true, true},
+      {kAppAcInductor, "AC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS RMS", "VOLTS", "Hz",
+       false, false},
+      {kAppResonant, "PEAK CURRENT", "PEAK VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(applicationCode(c.app));
+    open(c.app);
+    EXPECT_EQ(form.title(), std::string(applicationTitle(c.app)) + " ANALYSIS");
+    EXPECT_EQ(form.label(1), "CORE PART NUMBER");
+    EXPECT_EQ(form.label(2), "WIRE SIZE");
+    EXPECT_EQ(form.label(3), "NUMBER OF TURNS");
+    EXPECT_EQ(form.label(4), c.label4);
+    EXPECT_EQ(form.label(5), c.label5);
+    EXPECT_EQ(form.label(6), c.label6);
+    EXPECT_EQ(form.label(8), "AMBIENT TEMPERATURE");
+    EXPECT_EQ(form.label(14), "STRANDS");
+    EXPECT_EQ(form.label(20), "STACKED");
+    EXPECT_EQ(form.label(24), c.label24);
+    EXPECT_EQ(form.label(25), c.label25);
+    EXPECT_EQ(form.label(27), c.label27);
+    EXPECT_EQ(form.label(28), "DEG. C");
+    EXPECT_EQ(form.rowVisible(5), c.row5);
+    EXPECT_EQ(form.rowVisible(6), c.row6);
+    EXPECT_EQ(form.field(5).canFocus(), c.row5);
+    EXPECT_EQ(form.field(6).canFocus(), c.row6);
+    EXPECT_FALSE(form.field(9).canFocus());
+    EXPECT_FALSE(form.buttons()[7].visible);  // "T RISE"
+    EXPECT_FALSE(form.buttons()[7].enabled);
+  }
+}
+
+TEST_F(AnalysisFormTest, EmptyTableLeavesThePartEmptyAndCountsAtOne) {
+  open(kAppDcBiased);
+  EXPECT_EQ(form.field(1).text, "");
+  EXPECT_EQ(form.field(12).text, "1");
+  EXPECT_EQ(form.field(13).text, "1");
+  EXPECT_TRUE(form.fresh());
+  EXPECT_FALSE(form.reportShown());
+  EXPECT_TRUE(messages.messages().empty());  // no results: activation runs no OK
+}
+
+TEST_F(AnalysisFormTest, PrefillFromADesignRowAndItsWireText) {
+  struct Case {
+    const char* note;
+    std::uint8_t standard;
+    const char* name;
+    float gage;
+    const char* text;  // buffer 2
+    float parsed;      // the size OK reads back
+  };
+  const Case cases[] = {
+      {"AWG 22", kGaugeAwg, " AWG", 22, "#22  AWG", 22},
+      {"AWG 2/0", kGaugeAwg, " AWG", -1, "#00    AWG", -1},
+      {"AWG 1/0", kGaugeAwg, " AWG", 0, "#0     AWG", 0},
+      {"AWG 4/0", kGaugeAwg, " AWG", -3, "#0000  AWG", -3},
+      {"SWG 20", kGaugeSwg, " SWG", 20, "#20  SWG", 20},
+      {"metric 0.5 mm", kGaugeMetric, "Metric", 0.5f, " 0.50 mm", 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    messages.clear();
+    bench.table.result.hasResults = 1;
+    DesignRow& source = bench.table.row(3);
+    std::snprintf(source.partNumber, sizeof source.partNumber, "%s", "QE-096125-8");
+    source.turns = 37.6f;
+    source.stackedCores = 2;
+    source.strands = 2;
+    source.wire.gage_std = c.standard;
+    std::snprintf(source.wire.std_name, sizeof source.wire.std_name, "%s", c.name);
+    source.wire.gage = c.gage;
+    bench.requirements.open(kAppDcBiased, kShapeToroid, 0, &bench.catalog, &bench.material);
+    form.load(kAppDcBiased, 3);
+    EXPECT_EQ(form.buffer(1), "QE-096125-8");
+    EXPECT_EQ(form.buffer(2), c.text);
+    EXPECT_EQ(form.buffer(3), "37");
+    EXPECT_EQ(form.buffer(12), "2");
+    EXPECT_EQ(form.buffer(13), "2");
+    EXPECT_EQ(form.gaugeStandard(), c.standard);
+    // Results in the table: activation runs OK, which reads the wire back.
+    form.FormActivate();
+    EXPECT_TRUE(form.reportShown());
+    EXPECT_FLOAT_EQ(form.row().wire.gage, c.parsed);
+    EXPECT_EQ(form.row().wire.gage_std, c.standard);
+    EXPECT_TRUE(messages.messages().empty()) << messages.messages().front().text;
+  }
+}
+
+TEST_F(AnalysisFormTest, OperatingValuesPerApplication) {
+  open(kAppAcInductor);
+  enter(with(kGoodDcBiased, {{1, "QA-221026-8"}, {3, "184"}, {4, "5"}, {5, ""}, {6, ""}, {7, "60"}}));
+  ASSERT_TRUE(form.ButtonOK_Click());
+  EXPECT_FLOAT_EQ(form.operatingValues().I1rms, 5);
+  EXPECT_FLOAT_EQ(form.operatingValues().fHz, 60);
+  EXPECT_FLOAT_EQ(form.operatingValues().fk, 0.06f);
+  EXPECT_FLOAT_EQ(form.row().frequency, 60);
+
+  open(kAppPfcBoost);
+  enter(with(kGoodDcBiased, {{4, "4"}, {5, "370"}, {6, "400"}}));
+  ASSERT_TRUE(form.ButtonOK_Click());
+  EXPECT_FLOAT_EQ(form.operatingValues().Vpfc2, 370);
+  EXPECT_FLOAT_EQ(form.operatingValues().Vpfc1, 400);
+  EXPECT_STREQ(form.electrical()[5].name, "AVG. AC FLUX DENSITY");
+
+  open(kAppResonant);
+  enter(with(kGoodDcBiased, {{1, "QD-134014-6"}, {2, "#21"}, {3, "45"}, {4, "5"}, {5, "100"}, {7, "63.7"}}));
+  ASSERT_TRUE(form.ButtonOK_Click());
+  EXPECT_FLOAT_EQ(form.operatingValues().Ipk, 5);
+  EXPECT_FLOAT_EQ(form.operatingValues().Vpk, 100);
+  EXPECT_GT(form.electrical()[2].value, 0);  // the AC resistance line has a value
+}
+
+TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
+  struct Case {
+    const char* note;
+    ApplicationType app;
+    Entries changes;
+    std::vector<RecordedMessage> expected;  // empty: a report without messages
+    bool report;
+  };
+  const RecordedMessage checkCounts{"ESSENTIAL DATA MISSING", "CHECK TURNS, STRANDS, STACKED CORES"};
+  const RecordedMessage gageRange{"ESSENTIAL DATA MISSING", "WIRE GAGE is OUT OF RANGE"};
+  const RecordedMessage invalidWire{"DATA ENTRY ERROR", "Invalid Wire Size"};
+  auto invalid = [](int position, int row, const char* text) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "INVALID CHARACTER in position %2d in Parameter%2d.  %s ", position, row,
+                  text);
+    return RecordedMessage{"DATA ENTRY ERROR", buffer};
+  };
+  const Case cases[] = {
+      {"the good design", kAppDcBiased, {}, {}, true},
+      {"letters in the turns", kAppDcBiased, {{3, "12a"}}, {invalid(3, 3, "12a")}, false},
+      {"a # as turns reads as none", kAppDcBiased, {{3, "#"}}, {checkCounts}, false},
+      {"letters in the current", kAppDcBiased, {{4, "abc"}}, {invalid(1, 4, "abc")}, false},
+      {"a minus inside the temperature", kAppDcBiased, {{8, "-2-5"}}, {invalid(3, 8, "-2-5")}, false},
+      {"a minus in the frequency", kAppDcBiased, {{7, "-100"}}, {invalid(1, 7, "-100")}, false},
+      {"letters in the strands", kAppDcBiased, {{13, "two"}}, {invalid(1, 13, "two")}, false},
+      {"-150 degrees becomes -100", kAppDcBiased, {{8, "-150"}}, {}, true},
+      {"no part number", kAppDcBiased, {{1, ""}}, {{"DATA ENTRY ERROR", "MISSING OR INCOMPLETE CORE PART NUMBER  "}},
+       false},
+      {"four characters", kAppDcBiased, {{1, "QE-0"}}, {{"DATA ENTRY ERROR",
+                                                         "MISSING OR INCOMPLETE CORE PART NUMBER QE-0 "}},
+       false},
+      {"turns 0", kAppDcBiased, {{3, "0"}}, {checkCounts}, false},
+      {"strands 0", kAppDcBiased, {{13, "0"}}, {checkCounts}, false},
+      {"a stack of 0 counts as one", kAppDcBiased, {{12, "0"}}, {}, true},
+      {"a huge turns count", kAppDcBiased, {{3, "9999999999999"}}, {checkCounts}, false},
+      {"a huge strands count", kAppDcBiased, {{13, "9999999999999"}}, {checkCounts}, false},
+      {"a huge stack", kAppDcBiased, {{12, "1000"}}, {checkCounts}, false},
+      {"4/0 as 0000", kAppDcBiased, {{2, "0000"}}, {}, true},
+      {"#55", kAppDcBiased, {{2, "#55"}}, {invalidWire, gageRange}, false},
+      {"a metric wire too thin", kAppDcBiased, {{2, "0.01 mm"}},
+       {invalidWire, {"PROGRAM ERROR ", "Wire Table Lookup error, Gage indicates 0.010000"}}, false},
+      {"foil skips the wire check", kAppDcBiased, {{2, "0.005 x 0.5"}}, {}, true},
+      {"letters as the wire", kAppDcBiased, {{2, "abc"}}, {}, true},
+      {"rows 5 and 6 are not read for ACINDUCTOR", kAppAcInductor,
+       {{1, "QA-221026-8"}, {3, "184"}, {5, "x"}, {6, "y"}, {7, "60"}}, {}, true},
+      {"row 6 is not read for RESONANT", kAppResonant,
+       {{1, "QD-134014-6"}, {2, "#21"}, {3, "45"}, {5, "100"}, {6, "y"}, {7, "63.7"}}, {}, true},
+      {"row 5 is read for RESONANT", kAppResonant, {{1, "QD-134014-6"}, {5, "x"}}, {invalid(1, 5, "x")}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    open(c.app);
+    messages.clear();
+    enter(with(kGoodDcBiased, c.changes));
+    EXPECT_EQ(form.ButtonOK_Click(), c.report);
+    EXPECT_EQ(messages.messages(), c.expected);
+  }
+}
+
+TEST_F(AnalysisFormTest, TemperatureBelowMinusHundredIsReplacedBeforeTheChecks) {
+  open(kAppDcBiased);
+  enter(with(kGoodDcBiased, {{8, "-150"}}));
+  ASSERT_TRUE(form.ButtonOK_Click());
+  EXPECT_EQ(form.field(8).text, "-100");
+  EXPECT_FLOAT_EQ(form.operatingValues().Ta, -100);
+}
+
+TEST_F(AnalysisFormTest, PartNumbersOfAnyLength) {
+  open(kAppDcBiased);
+  for (const std::string& part : {std::string(31, 'Q'), "QE-096125-8" + std::string(20, 'X'), std::string(60, '9'),
+                                 std::string("##########")}) {
+    SCOPED_TRACE(part);
+    messages.clear();
+    enter(with(kGoodDcBiased, {{1, part}}));
+    EXPECT_FALSE(form.ButtonOK_Click());
+    EXPECT_FALSE(messages.messages().empty());  // the catalog's own message
+    EXPECT_EQ(form.buffer(1).size(), std::min<std::size_t>(part.size(), 31));
+    for (int i = 0; i < kReportValueLines; ++i) EXPECT_EQ(form.electrical()[static_cast<std::size_t>(i)].value, 0);
+  }
+}
+
+TEST_F(AnalysisFormTest, AFailedAnalysisClearsTheReportValues) {
+  open(kAppDcBiased);
+  enter(kGoodDcBiased);
+  ASSERT_TRUE(form.ButtonOK_Click());
+  EXPECT_GT(form.electrical()[0].value, 0);
+  enter(with(kGoodDcBiased, {{1, "QZ-999999-9"}}));
+  EXPECT_FALSE(form.ButtonOK_Click());
+  for (int i = 0; i < kReportValueLines; ++i) {
+    EXPECT_EQ(form.electrical()[static_cast<std::size_t>(i)].value, 0);
+    EXPECT_EQ(form.mechanical()[static_cast<std::size_t>(i)].value, 0);
+  }
+}
+
+TEST_F(AnalysisFormTest, PaintRedrawsTheLastReportAndNeverRepeatsAMessage) {
+  open(kAppDcBiased);
+  form.setClock([] { return std::string("12/31/2026  05:00:00"); });
+  RecordingCanvas canvas(640, 600);
+  form.paint(canvas);
+  EXPECT_TRUE(canvas.ops().empty());  // nothing analysed yet
+
+  enter(kGoodDcBiased);
+  ASSERT_TRUE(form.ButtonOK_Click());
+  EXPECT_EQ(form.timeText(), "12/31/2026  05:00:00");
+  form.paint(canvas);
+  EXPECT_NE(canvas.findText("INDUCTANCE"), nullptr);
+  EXPECT_NE(canvas.findText("100 u"), nullptr);
+
+  // A bad entry shows its message once; the repaints its box causes draw the
+  // last report again and show nothing more.
+  enter(with(kGoodDcBiased, {{3, "12a"}}));
+  EXPECT_FALSE(form.ButtonOK_Click());
+  ASSERT_EQ(messages.messages().size(), 1u);
+  for (int i = 0; i < 5; ++i) {
+    canvas.clear();
+    form.paint(canvas);
+  }
+  EXPECT_EQ(messages.messages().size(), 1u);
+  EXPECT_NE(canvas.findText("100 u"), nullptr);
+  EXPECT_EQ(form.field(3).text, "12a");  // the entries are not refilled either
+}
+
+TEST_F(AnalysisFormTest, ViewsSelectTheLinesDrawn) {
+  open(kAppDcBiased);
+  enter(kGoodDcBiased);
+  form.OnMechanical();
+  EXPECT_EQ(form.view(), ReportView::Mechanical);
+  EXPECT_EQ(form.viewLines().size(), 17u);
+  RecordingCanvas canvas(640, 600);
+  form.paint(canvas);
+  EXPECT_NE(canvas.findText("CORE OD"), nullptr);
+  EXPECT_NE(canvas.findText("WOUND OD"), nullptr);
+  form.OnElectrical();
+  EXPECT_EQ(form.viewLines().size(), 13u);
+  canvas.clear();
+  form.paint(canvas);
+  EXPECT_EQ(canvas.findText("CORE OD"), nullptr);
+  EXPECT_NE(canvas.findText("PERCENT PERM"), nullptr);
+  EXPECT_EQ(canvas.findText("INSULATION CLASS"), nullptr);  // line 13 is printed only
+
+  // The mechanical view of an E-core.
+  enter(with(kGoodDcBiased, {{1, "EQD-0301511-060"}, {2, "#19"}, {3, "61"}}));
+  form.OnMechanical();
+  canvas.clear();
+  form.paint(canvas);
+  EXPECT_NE(canvas.findText("E Core Dimension A"), nullptr);
+  EXPECT_EQ(canvas.findText("WOUND OD"), nullptr);
+  EXPECT_EQ(form.row().shape, kShapeECore);
+}
+
+TEST_F(AnalysisFormTest, PrintWithABadEntryShowsTheMessageAndPrintsTheLastValues) {
+  open(kAppDcBiased);
+  enter(kGoodDcBiased);
+  ASSERT_TRUE(form.ButtonOK_Click());
+  enter(with(kGoodDcBiased, {{3, "12a"}}));
+  RecordingPrinter printer;
+  ASSERT_TRUE(form.OnPrint(printer));
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].caption, "DATA ENTRY ERROR");
+  EXPECT_EQ(printer.documentsFinished(), 1);
+  EXPECT_NE(printer.page().findText("100 u"), nullptr);
+  EXPECT_NE(printer.page().findText("12a"), nullptr);  // the entry as it stands
+  EXPECT_NE(printer.page().findText("ELECTRICAL PROPERTIES:"), nullptr);
+  EXPECT_NE(printer.page().findText("DC BIASED OUTPUT FILTER INDUCTOR  ANALYSIS"), nullptr);
+}
+
+TEST_F(AnalysisFormTest, PartNumberKeysWriteCapitalsAndMoveOn) {
+  open(kAppDcBiased);
+  struct Case {
+    int key;
+    const char* text;
+    const char* shown;
+    int focus;
+  };
+  const Case cases[] = {
+      {'e', "qe-0961", "QE-0961", -1},
+      {kKeyEnter, "qe-096125-8", "QE-096125-8", 2},
+      {kKeyDown, "qe", "qe", 13},  // Down moves on without writing capitals
+      {'-', "qe-", "qe-", -1},     // no letter or digit key
+  };
+  for (const Case& c : cases) {
+    form.field(1).text = c.text;
+    EXPECT_EQ(form.On_PN_KeyUp(c.key).focusField, c.focus) << c.key;
+    EXPECT_EQ(form.field(1).text, c.shown) << c.key;
+  }
+}
+
+TEST_F(AnalysisFormTest, SecondEnterInAnEntryRunsTheAnalysis) {
+  open(kAppDcBiased);
+  enter(kGoodDcBiased);
+  form.setFocus(3);
+  form.OnParamPosKey(3, kKeyEnter);
+  EXPECT_FALSE(form.reportShown());
+  EXPECT_TRUE(form.OnParamPosKey(3, kKeyEnter).pressedOk);
+  EXPECT_TRUE(form.reportShown());
+}
+
+TEST_F(AnalysisFormTest, GraphButtonsHandTheirRequestsOn) {
+  struct Request {
+    int kind;
+    std::string description;
+    int permeability;
+    std::string caption;
+  };
+  std::vector<Request> requests;
+  int cleared = 0;
+  int inductance = 0;
+  float riseFrequency = 0;
+  AnalysisGraphHooks hooks;
+  hooks.clearCurveList = [&] { ++cleared; };
+  hooks.permeabilityGraph = [&](int kind, const CoreMaterial*, ShapeCode, const std::string& description,
+                                int permeability, const std::string& caption) {
+    requests.push_back({kind, description, permeability, caption});
+  };
+  hooks.inductanceGraph = [&](ApplicationType, const DesignRow& row, const OperatingValues& op) {
+    EXPECT_FLOAT_EQ(row.turns, 37);
+    EXPECT_FLOAT_EQ(op.I1, 10);
+    ++inductance;
+  };
+  hooks.temperatureRiseView = [&](const DesignRow&, float, float f) { riseFrequency = f; };
+  form.setGraphHooks(hooks);
+  open(kAppDcBiased);
+  EXPECT_EQ(cleared, 1);
+  enter(kGoodDcBiased);
+  form.OnDCPerm();
+  form.OnACPerm();
+  form.OnInductance();
+  form.OnAging();
+  form.OnLoss();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].kind, 2);
+  EXPECT_EQ(requests[1].kind, 3);
+  EXPECT_EQ(requests[0].caption, "     Core:  QE-096125-8");
+  EXPECT_EQ(requests[0].permeability, 125);
+  EXPECT_FALSE(requests[0].description.empty());
+  EXPECT_EQ(inductance, 1);
+  EXPECT_FLOAT_EQ(riseFrequency, 100000);
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+}  // namespace
+}  // namespace velquor
