@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: MIT
+#include "display/table_layout.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "util/cformat.h"
+
+namespace velquor {
+
+const std::array<int, kDataColumnWidths> kDataColumnWidthTable = {
+    96, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48};
+
+void TableScrollBar::setMaximum(int value) {
+  maximum = value < 0 ? 0 : value;
+  setPosition(position);
+}
+
+void TableScrollBar::setPosition(int value) { position = std::clamp(value, 0, maximum); }
+
+std::string ctimeText(const std::tm& local) {
+  static constexpr const char* kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const int day = std::clamp(local.tm_wday, 0, 6);
+  const int month = std::clamp(local.tm_mon, 0, 11);
+  return cformat("%.3s %.3s%3d %.2d:%.2d:%.2d %d\n", kDays[day], kMonths[month], local.tm_mday, local.tm_hour,
+                 local.tm_min, local.tm_sec, 1900 + local.tm_year);
+}
+
+std::tm localTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return local;
+}
+
+DataTableProto::DataTableProto(const std::tm& created) : dateText_(ctimeText(created)) {}
+
+WindowGeometry DataTableProto::creationGeometry(int screenWidth, int screenHeight) {
+  WindowGeometry g;
+  g.top = static_cast<int>(0.175 * screenHeight);
+  g.left = static_cast<int>(0.025 * screenWidth);
+  g.height = static_cast<int>((screenHeight <= 720 ? 0.8 : 0.67) * screenHeight);
+  g.width = static_cast<int>(0.62 * screenWidth);
+  return g;
+}
+
+std::string DataTableProto::trimmedDateText() const {
+  const auto first = dateText_.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = dateText_.find_last_not_of(" \t\r\n");
+  return dateText_.substr(first, last - first + 1);
+}
+
+int DataTableProto::columnWidthSum() const {
+  const int count = std::clamp(layout_.columnCount, 0, kDataColumnWidths);
+  int sum = 0;
+  for (int c = 0; c < count; ++c) sum += kDataColumnWidthTable[static_cast<std::size_t>(c)];
+  return sum;
+}
+
+ScrollBarGeometry DataTableProto::layoutTable(Canvas& canvas, const TableWindowMetrics& window) {
+  const int h = std::abs(canvas.fontHeight());
+  const int widest = static_cast<int>(3.6 * canvas.textWidth(kWidestRequirementLabel));
+  layout_.layoutWidth = std::max(window.windowWidth, widest);
+
+  const int sum = columnWidthSum();
+  if (sum > 0.001) layout_.tableScale = static_cast<float>(window.clientWidth * 0.92 / sum);
+
+  layout_.leftMargin = static_cast<int>(0.028 * layout_.layoutWidth);
+  layout_.valueOffset = static_cast<int>(0.3 * layout_.layoutWidth);
+  layout_.rowHeight = static_cast<int>(1.4 * h);
+  layout_.topMargin = 3 * h;
+  layout_.headerTop = layout_.headerAreaFactor * h;
+
+  // A window made taller than its usual 67 % of a large screen shows one
+  // more row for every row height it gained.
+  const double usual = 0.67 * window.screenHeight;
+  if (window.windowHeight != static_cast<int>(usual) && window.screenHeight > 720 && layout_.rowHeight > 0) {
+    const int gained = static_cast<int>((window.windowHeight - usual) / layout_.rowHeight) + 10;
+    layout_.visibleRows = layout_.rowCount < gained ? layout_.rowCount : gained;
+  }
+
+  ScrollBarGeometry bar;
+  bar.height = static_cast<int>((layout_.visibleRows + 0.5) * layout_.rowHeight);
+  bar.top = 3 * layout_.rowHeight + layout_.headerTop;
+  bar.left = layout_.layoutWidth - 4 * window.scrollBarWidth;
+  return bar;
+}
+
+void DataTableProto::drawRequirementLines(Canvas& canvas,
+                                          const std::array<RequirementLine, kRequirementLineCount>& lines) {
+  for (int k = 0; k < kRequirementLineCount; ++k) {
+    const RequirementLine& line = lines[static_cast<std::size_t>(k)];
+    const std::string label(line.label, strnlen(line.label, sizeof line.label));
+    if (label.empty()) continue;
+    const std::string value(line.value, strnlen(line.value, sizeof line.value));
+    const std::string units(line.units, strnlen(line.units, sizeof line.units));
+    const bool left = k < 5;
+    const int x = left ? layout_.leftMargin : layout_.layoutWidth / 2;
+    const int index = left ? k : k - 5;
+    const int y = static_cast<int>(layout_.topMargin + layout_.rowHeight * (index + 1.5));
+    canvas.textOut(x, y, label);
+    canvas.textOut(x + layout_.valueOffset - canvas.textWidth(value), y, value);
+    canvas.textOut(x + layout_.valueOffset + layout_.leftMargin / 2, y, units);
+  }
+}
+
+int DataTableProto::drawHeaderRows(Canvas& canvas, const HeaderBlock& block, int x, int y, double width, int rows) {
+  const int count = std::clamp(rows, 0, kHeaderRows);
+  for (int r = 0; r < count; ++r) {
+    const HeaderRow& row = block[static_cast<std::size_t>(r)];
+    double left = x;
+    bool underlined = false;
+    for (int c = 0; c < kHeaderCells && c < layout_.columnCount; ++c) {
+      const HeaderCell& cell = row[static_cast<std::size_t>(c)];
+      if (cell.width <= 0) break;
+      const double cellWidth = width * cell.width;
+      if (!cell.text.empty()) {
+        const int textX = static_cast<int>(left + (cellWidth - canvas.textWidth(cell.text)) / 2);
+        canvas.textOut(textX, y, cell.text);
+      }
+      if (cell.underline > 0) {
+        const int lineY = y + layout_.rowHeight;
+        const int from = static_cast<int>(left + cellWidth * (1 - cell.underline) / 2);
+        canvas.moveTo(from, lineY);
+        canvas.lineTo(static_cast<int>(from + cellWidth * cell.underline), lineY);
+        underlined = true;
+      }
+      left += cellWidth;
+    }
+    y += layout_.rowHeight;
+    if (r == 0 && underlined) y += layout_.rowHeight / 2;
+  }
+  return y;
+}
+
+int DataTableProto::firstDrawnRow() const {
+  const int rowCount = std::min(layout_.rowCount, kDesignRowSlots);
+  int first = scrollBar_.position - layout_.visibleRows / 2;
+  first = std::min(first, rowCount - layout_.visibleRows);
+  return std::max(first, 0);
+}
+
+int DataTableProto::drawnRowCount() const {
+  const int rowCount = std::min(layout_.rowCount, kDesignRowSlots);
+  if (rowCount < 1) return 0;
+  const int first = firstDrawnRow();
+  return std::clamp(std::min(layout_.visibleRows, rowCount - first), 0, rowCount);
+}
+
+void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char*(int row, int column)>& cell, int y,
+                                  std::optional<Color> frame) {
+  if (layout_.rowCount < 1) return;
+  if (layout_.rowCount > 1) scrollBar_.setMaximum(layout_.rowCount - 2);  // the end row stays unselectable
+
+  const int sum = columnWidthSum();
+  if (sum > 0) layout_.tableScale = static_cast<float>(layout_.tableWidth / sum);
+  // Positions use the unrounded scale, so the last column ends at the table width.
+  const double scale = sum > 0 ? layout_.tableWidth / sum : layout_.tableScale;
+  const int columns = std::clamp(layout_.columnCount, 0, kDataColumnWidths);
+  const int underscore = canvas.textWidth("_");
+  const int x = layout_.rowsLeft;
+  const int first = firstDrawnRow();
+  const int count = drawnRowCount();
+  const int frameLeft = static_cast<int>(x + 0.1 * scale * kDataColumnWidthTable[0]);
+
+  for (int i = 0; i < count; ++i) {
+    const int row = first + i;
+    const int rowY = y + i * layout_.rowHeight;
+    double columnLeft = x;
+    for (int c = 0; c < columns; ++c) {
+      const double columnWidth = scale * kDataColumnWidthTable[static_cast<std::size_t>(c)];
+      const char* text = cell(row, c);
+      if (text != nullptr && text[0] != '\0') {
+        const int cellX = c == 0 ? frameLeft
+                                 : static_cast<int>(columnLeft + 0.9 * columnWidth - canvas.textWidth(text) -
+                                                    underscore);
+        canvas.textOut(cellX, rowY, text);
+      }
+      columnLeft += columnWidth;
+    }
+    if (row == scrollBar_.position) {
+      if (frame) canvas.setPenColor(*frame);
+      const int frameRight = static_cast<int>(frameLeft + scale * sum);
+      canvas.moveTo(frameLeft, rowY - 1);
+      canvas.lineTo(frameRight, rowY - 1);
+      canvas.moveTo(frameLeft, rowY + layout_.rowHeight - 1);
+      canvas.lineTo(frameRight, rowY + layout_.rowHeight - 1);
+    }
+  }
+}
+
+}  // namespace velquor

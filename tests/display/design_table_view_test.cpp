@@ -1,0 +1,612 @@
+// SPDX-License-Identifier: MIT
+// The design data table window's logic in pixels: geometry, layout, title
+// block, requirement lines, headings, the window of rows and the selected
+// row's frame, views, buttons and the landscape printout. The recording
+// canvas draws an 11 point font 15 pixels high, 7 pixels a character.
+#include "display/design_table_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/material_filter.h"
+#include "forms/workbench.h"
+#include "toolkit/message_service.h"
+#include "toolkit/recording_canvas.h"
+
+namespace velquor {
+namespace {
+
+using enum TableView;
+
+std::tm fixedTime() {
+  std::tm t{};
+  t.tm_year = 126;
+  t.tm_mon = 11;
+  t.tm_mday = 31;
+  t.tm_hour = 5;
+  t.tm_min = 19;
+  t.tm_sec = 2;
+  t.tm_wday = 4;
+  return t;
+}
+
+constexpr int kH = 15;         // font height of 11 points on the recording canvas
+constexpr int kRowHeight = 21;  // 1.4 h
+
+TableWindowMetrics metrics(int width = 1000, int height = 723, int screenHeight = 1080) {
+  TableWindowMetrics m;
+  m.windowWidth = width;
+  m.windowHeight = height;
+  m.clientWidth = width;
+  m.clientHeight = height;
+  m.screenHeight = screenHeight;
+  m.scrollBarWidth = 17;
+  return m;
+}
+
+// A workbench with a table window over it, and design searches as the
+// requirements screen starts them.
+struct TableBench {
+  RecordingMessageService messages;
+  Workbench bench{messages};
+  DesignTableView view{bench.table, bench.params, bench.requirements, fixedTime()};
+
+  // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands as typed.
+  int search(ApplicationType application, ShapeCode shape, const std::vector<std::string>& texts) {
+    std::string error;
+    EXPECT_TRUE(applyMaterialFilter(bench.materials, shape, {}, {}, error)) << error;
+    bench.requirements.open(application, shape, 0, &bench.catalog, &bench.material);
+    for (std::size_t k = 0; k < texts.size(); ++k) bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
+    bench.requirements.fieldExit(2);
+    EXPECT_TRUE(bench.requirements.Button_OKClick());
+    return bench.lastSearch.count;
+  }
+  int toroidSearch() {
+    return search(kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "25"});
+  }
+  int ecoreSearch() { return search(kAppDcBiased, kShapeECore, {"300", "0", "5", "", "", "12", "5", "100", "40"}); }
+
+  RecordingCanvas paint(const TableWindowMetrics& m = metrics()) {
+    RecordingCanvas canvas(m.clientWidth, m.clientHeight);
+    last = view.paint(canvas, m, 25);
+    return canvas;
+  }
+  TablePlacement last;
+};
+
+// Text calls at height y.
+std::vector<CanvasOp> textsAt(const RecordingCanvas& canvas, int y) {
+  std::vector<CanvasOp> out;
+  for (const CanvasOp& op : canvas.texts())
+    if (op.y == y) out.push_back(op);
+  return out;
+}
+
+// Lines as (from, to) pairs.
+struct Line {
+  int x0, y0, x1, y1;
+  Color color;
+};
+std::vector<Line> lines(const RecordingCanvas& canvas) {
+  std::vector<Line> out;
+  const auto& ops = canvas.ops();
+  for (std::size_t i = 1; i < ops.size(); ++i)
+    if (ops[i].kind == CanvasOp::Kind::LineTo && ops[i - 1].kind == CanvasOp::Kind::MoveTo)
+      out.push_back({ops[i - 1].x, ops[i - 1].y, ops[i].x, ops[i].y, ops[i].color});
+  return out;
+}
+
+std::vector<Line> redLines(const RecordingCanvas& canvas) {
+  std::vector<Line> out;
+  for (const Line& l : lines(canvas))
+    if (l.color == colors::kRed) out.push_back(l);
+  return out;
+}
+
+TEST(DesignTableView, CreationGeometryFollowsTheScreen) {
+  struct Case {
+    int sw, sh, left, top, width, height;
+  };
+  const Case cases[] = {
+      {1280, 720, 32, 125, 793, 576},    // up to 720 pixels high: 80 %; 0.175 × 720 truncates to 125
+      {1920, 1080, 48, 189, 1190, 723},  // taller screens: 67 %
+      {1024, 721, 25, 126, 634, 483},
+  };
+  for (const Case& c : cases) {
+    const WindowGeometry g = DataTableProto::creationGeometry(c.sw, c.sh);
+    EXPECT_EQ(g.left, c.left) << c.sw;
+    EXPECT_EQ(g.top, c.top) << c.sw;
+    EXPECT_EQ(g.width, c.width) << c.sw;
+    EXPECT_EQ(g.height, c.height) << c.sw;
+  }
+}
+
+TEST(DesignTableView, DateIsTheCtimeTextOfCreation) {
+  EXPECT_EQ(ctimeText(fixedTime()), "Thu Dec 31 05:19:02 2026\n");
+  std::tm early = fixedTime();
+  early.tm_mday = 5;
+  early.tm_mon = 0;
+  early.tm_wday = 1;
+  EXPECT_EQ(ctimeText(early), "Mon Jan  5 05:19:02 2026\n");
+  TableBench t;
+  EXPECT_EQ(t.view.trimmedDateText(), "Thu Dec 31 05:19:02 2026");
+}
+
+TEST(DesignTableView, LayoutOnTheScreen) {
+  TableBench t;
+  RecordingCanvas canvas(1000, 723);
+  canvas.setFontSize(kTableFontSize);
+  const ScrollBarGeometry bar = t.view.layoutTable(canvas, metrics());
+  const TableLayout& l = t.view.layout();
+  EXPECT_EQ(l.layoutWidth, 1000);
+  EXPECT_EQ(l.leftMargin, 28);
+  EXPECT_EQ(l.valueOffset, 300);
+  EXPECT_EQ(l.rowHeight, kRowHeight);
+  EXPECT_EQ(l.topMargin, 45);
+  EXPECT_EQ(l.headerTop, 210);
+  EXPECT_EQ(l.visibleRows, 10);
+  EXPECT_FLOAT_EQ(l.tableScale, 920.0f / 624.0f);
+  EXPECT_EQ(bar.height, 220);  // 10.5 rows
+  EXPECT_EQ(bar.top, 63 + 210);
+  EXPECT_EQ(bar.left, 1000 - 4 * 17);
+
+  // A narrow window is laid out as wide as 3.6 times the widest label.
+  t.view.layoutTable(canvas, metrics(400));
+  EXPECT_EQ(t.view.layout().layoutWidth, 630);  // 3.6 × 25 characters × 7
+}
+
+TEST(DesignTableView, VisibleRowsGrowWithTheWindowOnLargeScreens) {
+  struct Case {
+    int height, screenHeight, rowCount, expected;
+  };
+  const Case cases[] = {
+      {723, 1080, 80, 10},  // the usual height keeps the count
+      {800, 1080, 80, 13},  // (800 − 723.6) ÷ 21 + 10
+      {800, 1080, 5, 5},    // never more than the rows
+      {900, 720, 80, 10},   // small screens keep the count
+  };
+  for (const Case& c : cases) {
+    TableBench t;
+    t.view.layout().rowCount = c.rowCount;
+    RecordingCanvas canvas(1000, c.height);
+    canvas.setFontSize(kTableFontSize);
+    t.view.layoutTable(canvas, metrics(1000, c.height, c.screenHeight));
+    EXPECT_EQ(t.view.layout().visibleRows, c.expected) << c.height << " " << c.screenHeight;
+  }
+}
+
+TEST(DesignTableView, TitleBlockAndRequirementLines) {
+  TableBench t;
+  ASSERT_GT(t.toroidSearch(), 0);
+  const RecordingCanvas canvas = t.paint();
+
+  const CanvasOp* caption = canvas.findText(t.bench.requirements.titleCaption());
+  ASSERT_NE(caption, nullptr);
+  EXPECT_FALSE(t.bench.requirements.titleCaption().empty());
+  EXPECT_EQ(caption->x, 28);
+  EXPECT_EQ(caption->y, 45);
+  EXPECT_EQ(caption->fontHeight, kTitleFontHeight);
+  const CanvasOp* date = canvas.findText("Thu Dec 31 05:19:02 2026");
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->y, 45);
+  EXPECT_EQ(date->x + 24 * 12, 1000 - 56);  // right end at layoutWidth − 2 leftMargin
+
+  // Lines 0 to 4 on the left, 5 to 8 on the right, each value ending at
+  // x + valueOffset and its unit half a margin beyond.
+  const auto& req = t.bench.table.requirementLines;
+  for (int k = 0; k < kRequirementLineCount; ++k) {
+    const RequirementLine& line = req[static_cast<std::size_t>(k)];
+    if (line.label[0] == '\0') continue;
+    const int x = k < 5 ? 28 : 500;
+    const int y = static_cast<int>(45 + kRowHeight * ((k < 5 ? k : k - 5) + 1.5));
+    bool labelFound = false;
+    for (const CanvasOp& op : textsAt(canvas, y)) {
+      if (op.text == line.label && op.x == x) labelFound = true;
+      if (op.text == line.value) {
+        EXPECT_EQ(op.x + 7 * static_cast<int>(std::strlen(line.value)), x + 300) << k;
+      }
+      if (op.text == line.units && op.x != x) {
+        EXPECT_EQ(op.x, x + 300 + 14) << k;
+      }
+    }
+    EXPECT_TRUE(labelFound) << "line " << k << " " << line.label;
+  }
+}
+
+TEST(DesignTableView, ShortFirstLabelAndEmptyLines) {
+  TableBench t;
+  std::strcpy(t.bench.table.requirementLines[0].label, "L:");
+  std::strcpy(t.bench.table.requirementLines[0].value, "100");
+  std::strcpy(t.bench.table.requirementLines[5].label, "Von");
+  const RecordingCanvas canvas = t.paint();
+  EXPECT_STREQ(t.bench.table.requirementLines[0].label, "Inductance At Max Current:");
+  const CanvasOp* label = canvas.findText("Inductance At Max Current:");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->y, 76);  // topMargin + 1.5 rows
+  EXPECT_NE(canvas.findText("Von"), nullptr);
+  // Lines 1 to 4 and 6 to 8 have no label: nothing is drawn at their heights.
+  EXPECT_TRUE(textsAt(canvas, static_cast<int>(45 + kRowHeight * 2.5)).empty());
+}
+
+TEST(DesignTableView, ElectricalHeadingsFollowTheApplication) {
+  TableBench t;
+  // Line 1 / line 2 of columns 7 and 8 (source: the heading table).
+  struct Case {
+    int application;
+    const char* c7a;
+    const char* c7b;
+    const char* c8a;
+    const char* c8b;
+  };
+  const Case cases[] = {{kResonantApplicationCode, "Rac", "Ohms", "Bac", "Gauss"},
+                        {kAppDcBiased, "Bac", "Gauss", "%Perm", ""},
+                        {kResonantApplicationCode, "Rac", "Ohms", "Bac", "Gauss"}};
+  for (const Case& c : cases) {
+    t.bench.table.result.application = static_cast<std::uint8_t>(c.application);
+    const RecordingCanvas canvas = t.paint();
+    const HeaderBlock& h = t.view.headings(Electrical);
+    EXPECT_EQ(h[0][7].text, c.c7a);
+    EXPECT_EQ(h[1][7].text, c.c7b);
+    EXPECT_EQ(h[0][8].text, c.c8a);
+    EXPECT_EQ(h[1][8].text, c.c8b);
+    EXPECT_NE(canvas.findText(c.c7a), nullptr);
+  }
+  const HeaderBlock& h = t.view.headings(Electrical);
+  const char* first[12] = {"Core Part Number", "Price", "AL", "Turns", "Wire", "%Fill", "Rdc", "Rac", "Bac",
+                           "Core", "Copper", "Temp"};
+  for (int c = 0; c < 12; ++c) EXPECT_EQ(h[0][static_cast<std::size_t>(c)].text, first[c]) << c;
+  EXPECT_EQ(h[1][9].text, "Loss");
+  EXPECT_EQ(h[2][11].text, "deg C");
+  EXPECT_FLOAT_EQ(h[1][0].width, 0.154f);
+  EXPECT_FLOAT_EQ(h[1][11].width, (1 - 0.154f) / 11);
+  EXPECT_FLOAT_EQ(h[1][12].width, 0.0f);
+}
+
+TEST(DesignTableView, HeadingsFollowUnitsAndWireStandard) {
+  TableBench t;
+  std::strcpy(t.bench.table.result.wireStandardName, "Metric");
+  t.bench.params.units = kUnitsMetric;
+  t.bench.params.applyUnitSystem();
+  t.view.refreshHeadings();
+  EXPECT_EQ(t.view.headings(Electrical)[1][4].text, "Metric");
+  EXPECT_EQ(t.view.headings(Electrical)[2][4].text, "mm");
+  EXPECT_EQ(t.view.headings(ToroidDimensions)[1][7].text, "Metric");
+  EXPECT_EQ(t.view.headings(ToroidDimensions)[2][7].text, "mm");
+  EXPECT_EQ(t.view.headings(ToroidDimensions)[2][1].text, "mm ");
+  EXPECT_EQ(t.view.headings(ToroidDimensions)[2][4].text, "sq cm");
+  EXPECT_EQ(t.view.headings(ECoreDimensions)[2][14].text, "mm ");
+  EXPECT_EQ(t.view.headings(ECoreDimensions)[2][10].text, "mm");
+
+  std::strcpy(t.bench.table.result.wireStandardName, " AWG");
+  t.bench.params.units = kUnitsEnglish;
+  t.bench.params.applyUnitSystem();
+  t.paint();
+  EXPECT_EQ(t.view.headings(Electrical)[1][4].text, " AWG");
+  EXPECT_EQ(t.view.headings(Electrical)[2][4].text, "");
+  EXPECT_EQ(t.view.headings(ECoreDimensions)[1][10].text, " AWG");
+  EXPECT_EQ(t.view.headings(ECoreDimensions)[2][1].text, "in.");
+  EXPECT_EQ(t.view.headings(ToroidDimensions)[2][11].text, "in.");
+}
+
+TEST(DesignTableView, StackedMarkIsTheSecondLineOfThePartNumber) {
+  TableBench t;
+  ASSERT_GT(t.search(kAppDcBiased, kShapeToroid, {"400", "0", "10", "", "", "12", "5", "50", "25", "2", "1"}), 0);
+  RecordingCanvas canvas = t.paint();
+  for (TableView v : {Electrical, ToroidDimensions, ECoreDimensions})
+    EXPECT_EQ(t.view.headings(v)[1][0].text, " ( # Stacked ) ");
+  const CanvasOp* mark = canvas.findText(" ( # Stacked ) ");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->y, 210 + kRowHeight);  // electrical: no underline, rows one row apart
+  EXPECT_NE(std::string(t.bench.table.cell(Electrical, 0, 0)).find(" x2"), std::string::npos);
+
+  ASSERT_GT(t.search(kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"}), 0);
+  t.paint();
+  EXPECT_EQ(t.view.headings(Electrical)[1][0].text, "");
+}
+
+TEST(DesignTableView, HeadingRowsInPixels) {
+  TableBench t;
+  t.bench.table.result.shape = kShapeToroid;
+  t.view.DimensionClick();
+  const RecordingCanvas canvas = t.paint();
+  const double W = 920;
+  // Group row: "Core" centred in the cell after the part number, underlined
+  // over 90 % of it one row lower.
+  const CanvasOp* core = canvas.findText("Core");
+  ASSERT_NE(core, nullptr);
+  const double left = W * 0.142;
+  const double width = W * 0.231;
+  EXPECT_EQ(core->x, static_cast<int>(left + (width - 28) / 2));
+  EXPECT_EQ(core->y, 210);
+  bool underline = false;
+  for (const Line& l : lines(canvas))
+    if (l.y0 == 210 + kRowHeight && l.x0 == static_cast<int>(left + width * 0.05)) {
+      underline = true;
+      EXPECT_EQ(l.x1, static_cast<int>(static_cast<int>(left + width * 0.05) + width * 0.9));
+    }
+  EXPECT_TRUE(underline);
+  // After an underlined group row the next row is 1.5 rows lower.
+  const CanvasOp* od = canvas.findText("OD");
+  ASSERT_NE(od, nullptr);
+  EXPECT_EQ(od->y, 210 + kRowHeight + kRowHeight / 2);
+  EXPECT_EQ(od->x, static_cast<int>(W * 0.142 + (W * 0.077 - 14) / 2));
+}
+
+TEST(DesignTableView, DataRowsAroundTheScrollPosition) {
+  TableBench t;
+  const int accepted = t.toroidSearch();
+  ASSERT_GT(accepted, 12);
+  ASSERT_EQ(t.bench.table.result.rowCount, accepted + 1);
+  const int rows = accepted + 1;
+  // Electrical rows start half a row below the three heading rows.
+  const int top = 210 + 3 * kRowHeight + kRowHeight / 2;
+  struct Case {
+    int position, first;
+  };
+  const Case cases[] = {{0, 0}, {3, 0}, {5, 0}, {6, 1}, {12, 7}, {rows - 2, rows - 10}};
+  for (const Case& c : cases) {
+    t.view.setScrollPosition(c.position);
+    const RecordingCanvas canvas = t.paint();
+    EXPECT_EQ(t.view.firstDrawnRow(), c.first) << c.position;
+    EXPECT_EQ(t.view.drawnRowCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+      const char* part = t.bench.table.cell(Electrical, c.first + i, 0);
+      if (part[0] == '\0') continue;  // an end row of a run stopped at 40 cores is empty
+      bool found = false;
+      for (const CanvasOp& op : textsAt(canvas, top + i * kRowHeight))
+        if (op.text == part) {
+          found = true;
+          EXPECT_EQ(op.x, static_cast<int>(0.1 * (920.0 / 624.0) * 96));
+        }
+      EXPECT_TRUE(found) << "position " << c.position << " row " << i;
+    }
+    // The red frame: one pixel above the selected row and above the next.
+    const std::vector<Line> red = redLines(canvas);
+    ASSERT_EQ(red.size(), 2u);
+    const int selectedY = top + (c.position - c.first) * kRowHeight;
+    EXPECT_EQ(red[0].y0, selectedY - 1);
+    EXPECT_EQ(red[1].y0, selectedY + kRowHeight - 1);
+    EXPECT_EQ(red[0].x0, static_cast<int>(0.1 * (920.0 / 624.0) * 96));
+    EXPECT_EQ(red[0].x1, red[0].x0 + 920);
+  }
+  // Other cells end one underscore before 90 % of their column.
+  t.view.setScrollPosition(0);
+  const RecordingCanvas canvas = t.paint();
+  const double scale = 920.0 / 624.0;
+  const char* temp = t.bench.table.cell(Electrical, 0, 11);
+  for (const CanvasOp& op : textsAt(canvas, top))
+    if (op.text == temp) {
+      EXPECT_EQ(op.x, static_cast<int>(scale * (96 + 10 * 48) + 0.9 * scale * 48 - 7 * std::strlen(temp) - 7));
+    }
+}
+
+TEST(DesignTableView, TheEndRowCannotBeSelected) {
+  TableBench t;
+  const int accepted = t.toroidSearch();
+  ASSERT_GT(accepted, 0);
+  t.paint();
+  EXPECT_EQ(t.last.scrollMaximum, accepted - 1);  // rowCount − 2
+  t.view.setScrollPosition(accepted + 5);
+  EXPECT_EQ(t.view.selectedRow(), accepted - 1);
+  // A later search with fewer rows pulls the selection back.
+  t.bench.table.result.rowCount = 3;
+  t.paint();
+  EXPECT_EQ(t.view.selectedRow(), 1);
+}
+
+TEST(DesignTableView, FewerRowsThanVisibleRowsShowFromRowZero) {
+  TableBench t;
+  ASSERT_GT(t.toroidSearch(), 4);
+  t.bench.table.result.rowCount = 4;
+  t.view.setScrollPosition(2);
+  const RecordingCanvas canvas = t.paint();
+  EXPECT_EQ(t.view.firstDrawnRow(), 0);
+  EXPECT_EQ(t.view.drawnRowCount(), 4);
+  const int top = 210 + 3 * kRowHeight + kRowHeight / 2;
+  EXPECT_NE(canvas.findText(t.bench.table.cell(Electrical, 3, 0)), nullptr);
+  EXPECT_EQ(canvas.findText(t.bench.table.cell(Electrical, 4, 0)), nullptr);
+  for (const CanvasOp& op : canvas.texts()) EXPECT_LT(op.y, top + 4 * kRowHeight) << op.text;
+
+  t.bench.table.result.rowCount = 0;
+  const RecordingCanvas empty = t.paint();
+  for (const CanvasOp& op : empty.texts()) EXPECT_LT(op.y, top) << op.text;
+  EXPECT_TRUE(redLines(empty).empty());
+}
+
+TEST(DesignTableView, ViewsAndCaptions) {
+  TableBench t;
+  EXPECT_EQ(t.view.caption(), "ELECTRICAL PROPERTIES DATA");
+  EXPECT_EQ(t.view.view(), Electrical);
+  struct Case {
+    int shape;
+    TableView before;
+    TableView after;
+    int columns;
+  };
+  const Case cases[] = {
+      {kShapeToroid, Electrical, ToroidDimensions, 12},
+      {3, Electrical, ToroidDimensions, 12},
+      {kShapeECore, Electrical, ECoreDimensions, 15},
+      {2, Electrical, Electrical, 12},  // other shapes keep the view
+      {7, ToroidDimensions, ToroidDimensions, 12},
+  };
+  for (const Case& c : cases) {
+    t.bench.table.result.shape = static_cast<std::uint8_t>(kShapeToroid);
+    if (c.before == ToroidDimensions) t.view.DimensionClick(); else t.view.ElectricalClick();
+    t.bench.table.result.shape = static_cast<std::uint8_t>(c.shape);
+    t.view.DimensionClick();
+    EXPECT_EQ(t.view.caption(), "CORE DIMENSION PROPERTIES DATA");
+    EXPECT_EQ(t.view.view(), c.after) << c.shape;
+    EXPECT_EQ(t.view.layout().columnCount, c.columns);
+  }
+  t.view.ElectricalClick();
+  EXPECT_EQ(t.view.caption(), "ELECTRICAL PROPERTIES DATA");
+  EXPECT_EQ(t.view.layout().columnCount, 12);
+}
+
+TEST(DesignTableView, PaintSwitchesADimensionViewOfTheOtherShape) {
+  TableBench t;
+  ASSERT_GT(t.ecoreSearch(), 0);
+  t.view.DimensionClick();
+  EXPECT_EQ(t.view.view(), ECoreDimensions);
+  RecordingCanvas ecore = t.paint();
+  EXPECT_NE(ecore.findText("Flange"), nullptr);
+  EXPECT_NE(ecore.findText(t.bench.table.cell(ECoreDimensions, 0, 14)), nullptr);
+
+  ASSERT_GT(t.toroidSearch(), 0);
+  RecordingCanvas toroid = t.paint();
+  EXPECT_EQ(t.view.view(), ToroidDimensions);
+  EXPECT_EQ(toroid.findText("Flange"), nullptr);
+  EXPECT_NE(toroid.findText("Wound, Overall"), nullptr);
+}
+
+TEST(DesignTableView, ButtonsAskForTheSelectedRow) {
+  TableBench t;
+  ASSERT_GT(t.toroidSearch(), 3);
+  t.paint();
+  t.view.setScrollPosition(3);
+  std::vector<std::string> calls;
+  DesignTableHooks hooks;
+  hooks.inductanceGraph = [&](int row, int application) {
+    calls.push_back("L " + std::to_string(row) + " " + std::to_string(application));
+  };
+  hooks.analysis = [&](int application, int row) {
+    calls.push_back("A " + std::to_string(application) + " " + std::to_string(row));
+  };
+  hooks.repaint = [&] { calls.push_back("repaint"); };
+  hooks.close = [&] { calls.push_back("close"); };
+  t.view.setHooks(hooks);
+  t.view.InductanceClick();
+  t.view.AnalysisBtnClick();
+  t.view.DimensionClick();
+  t.view.OnClose();
+  const std::vector<std::string> expected = {"L 3 0", "A 0 3", "repaint", "close"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST(DesignTableView, ButtonPlacement) {
+  TableBench t;
+  t.paint(metrics(1000, 723));
+  EXPECT_EQ(t.last.printButtonTop, 723 - 100);
+  EXPECT_EQ(t.last.closeButtonTop, 723 - 100 + 37);
+}
+
+// --- printing
+
+constexpr int kPageWidth = 6600;   // landscape letter at 600 dpi
+constexpr int kPageHeight = 5100;
+
+TEST(DesignTableView, PrintsTheCurrentViewOnOneLandscapePage) {
+  TableBench t;
+  const int accepted = t.toroidSearch();
+  ASSERT_GT(accepted, 20);
+  t.paint();
+  t.view.setScrollPosition(15);
+  RecordingPrinter printer;
+  ASSERT_TRUE(t.view.PrintBtnClick(printer));
+  EXPECT_EQ(printer.documentsStarted(), 1);
+  EXPECT_EQ(printer.documentsFinished(), 1);
+  EXPECT_EQ(printer.orientation(), PageOrientation::Landscape);
+  const RecordingCanvas& page = printer.page();
+  ASSERT_EQ(page.width(), kPageWidth);
+
+  const int leftMargin = kPageWidth / 22;  // 300
+  const int topMargin = kPageHeight / 10;  // 510
+  const int firstRowHeight = kPageHeight / 60;
+  const int rowHeight = kPageHeight / 50;  // 102
+
+  const CanvasOp* title = page.findText("KANDRIX VELQUOR");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->fontHeight, 18);  // 1.25 × 15
+  EXPECT_EQ(title->x, (kPageWidth - 15 * 9) / 2);
+  EXPECT_EQ(title->y, topMargin - 3 * firstRowHeight);
+  const CanvasOp* application = page.findText(t.bench.requirements.titleCaption());
+  ASSERT_NE(application, nullptr);
+  EXPECT_EQ(application->fontHeight, kH);
+  EXPECT_EQ(application->y, static_cast<int>(topMargin - 1.5 * firstRowHeight));
+  const CanvasOp* caption = page.findText("ELECTRICAL PROPERTIES DATA");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->x, leftMargin);
+  EXPECT_EQ(caption->y, topMargin);
+  const CanvasOp* date = page.findText("Thu Dec 31 05:19:02 2026");
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->x, kPageWidth - 2 * leftMargin - 25 * 7);  // the untrimmed text's width
+
+  // Requirement lines with the printer layout.
+  const CanvasOp* first = page.findText(t.bench.table.requirementLines[0].label);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->x, leftMargin);
+  EXPECT_EQ(first->y, static_cast<int>(topMargin + rowHeight * 1.5));
+
+  // Headings from headerTop at the left margin; the screen's window of rows
+  // centred on the selected row, framed in the printer's pen.
+  const CanvasOp* head = page.findText("Core Part Number");
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->y, kPageHeight / 4);
+  EXPECT_EQ(t.view.firstDrawnRow(), 10);
+  const int top = kPageHeight / 4 + 3 * rowHeight + rowHeight / 2;
+  for (int i = 0; i < 10; ++i)
+    EXPECT_FALSE(textsAt(page, top + i * rowHeight).empty()) << i;
+  EXPECT_TRUE(textsAt(page, top + 10 * rowHeight).empty());
+  EXPECT_EQ(page.findText(t.bench.table.cell(Electrical, 9, 0)), nullptr);
+  EXPECT_EQ(page.findText(t.bench.table.cell(Electrical, 20, 0)), nullptr);
+  std::vector<Line> frame;
+  for (const Line& l : lines(page))
+    if (l.y0 == l.y1 && l.x1 - l.x0 == static_cast<int>(0.9 * kPageWidth)) frame.push_back(l);
+  ASSERT_EQ(frame.size(), 2u);
+  EXPECT_EQ(frame[0].y0, top + 5 * rowHeight - 1);
+  EXPECT_EQ(frame[1].y0, top + 6 * rowHeight - 1);
+  EXPECT_EQ(frame[0].color, colors::kBlack);
+  EXPECT_EQ(frame[0].x0, static_cast<int>(leftMargin + 0.1 * (0.9 * kPageWidth / 624) * 96));
+}
+
+TEST(DesignTableView, PrintedECoreViewSpansNinetyPercentOfThePage) {
+  TableBench t;
+  ASSERT_GT(t.ecoreSearch(), 0);
+  t.view.DimensionClick();
+  t.paint();
+  RecordingPrinter printer;
+  ASSERT_TRUE(t.view.PrintBtnClick(printer));
+  const RecordingCanvas& page = printer.page();
+  EXPECT_NE(page.findText("CORE DIMENSION PROPERTIES DATA"), nullptr);
+  EXPECT_NE(page.findText("Flange"), nullptr);
+  const double scale = 0.9 * kPageWidth / 768.0;  // 15 columns: 96 + 14 × 48
+  EXPECT_FLOAT_EQ(t.view.layout().tableScale, static_cast<float>(scale));
+  const char* flange = t.bench.table.cell(ECoreDimensions, 0, 14);
+  ASSERT_NE(flange[0], '\0');
+  const int rowHeight = kPageHeight / 50;
+  // Group row underlined: the column rows start 1.5 rows lower.
+  const int top = kPageHeight / 4 + 3 * rowHeight + rowHeight / 2 + rowHeight / 2;
+  bool found = false;
+  for (const CanvasOp& op : textsAt(page, top))
+    if (op.text == flange) {
+      found = true;
+      const int width = 7 * static_cast<int>(std::strlen(flange));
+      EXPECT_EQ(op.x, static_cast<int>(kPageWidth / 22 + scale * (96 + 13 * 48) + 0.9 * scale * 48 - width - 7));
+    }
+  EXPECT_TRUE(found);
+}
+
+TEST(DesignTableView, ScreenLooksTheSameAfterPrinting) {
+  TableBench t;
+  ASSERT_GT(t.toroidSearch(), 0);
+  t.view.setScrollPosition(4);
+  const RecordingCanvas before = t.paint();
+  RecordingPrinter printer;
+  ASSERT_TRUE(t.view.PrintBtnClick(printer));
+  EXPECT_EQ(t.view.layout().rowsLeft, kPageWidth / 22);  // printer values until the next paint
+  const RecordingCanvas after = t.paint();
+  ASSERT_EQ(before.ops().size(), after.ops().size());
+  for (std::size_t i = 0; i < before.ops().size(); ++i) {
+    EXPECT_EQ(before.ops()[i].x, after.ops()[i].x) << i;
+    EXPECT_EQ(before.ops()[i].y, after.ops()[i].y) << i;
+    EXPECT_EQ(before.ops()[i].text, after.ops()[i].text) << i;
+  }
+  EXPECT_EQ(t.view.selectedRow(), 4);
+}
+
+}  // namespace
+}  // namespace velquor
