@@ -78,7 +78,10 @@ void DesignListWindow::reload() {
     }
   }
   rows_->resizeColumnsToContents();
+  rows_->horizontalHeader()->setStretchLastSection(true);
 }
+
+int DesignListWindow::selectedRow() const { return rows_->currentRow() > 0 ? rows_->currentRow() : 0; }
 
 void DesignListWindow::showRows() {
   reload();

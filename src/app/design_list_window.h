@@ -21,6 +21,8 @@ class DesignListWindow final : public QWidget {
   void showRows();
   void reload();
   QTableWidget* rows() const { return rows_; }
+  // The row the graphs and the analysis take: the selected one, else the first.
+  int selectedRow() const;
   QLabel* requirementBlock() const { return requirement_; }
 
  private:

@@ -17,6 +17,8 @@
 #include "app/about_box.h"
 #include "app/design_list_window.h"
 #include "app/file_dialogs.h"
+#include "app/graph_windows.h"
+#include "app/graphics_form.h"
 #include "app/help_window.h"
 #include "app/material_select_window.h"
 #include "app/params_window.h"
@@ -73,8 +75,9 @@ constexpr DesignButton kDesignButtons[5] = {
     {"ResonantButton", "&Resonant", "Resonant", "Design of  Resonant Converter Inductors", kAppResonant},
 };
 
-// The windows that have no Qt window yet keep their commands visible but disabled.
-constexpr const char* kNotYetAvailable = "Available when the graph and analysis windows are installed";
+// The analysis window is not part of the program yet; its commands stay
+// visible but disabled.
+constexpr const char* kNotYetAvailable = "Available when the analysis window is installed";
 
 }  // namespace
 
@@ -195,8 +198,6 @@ QMenu* TMainForm::materialPropertiesMenu(QWidget* parent, bool popupCaptions) {
   for (int kind = 1; kind <= 6; ++kind) {
     const GraphKind& g = kGraphKinds[kind - 1];
     QAction* action = menu->addAction(popupCaptions ? g.popupCaption : g.menuCaption);
-    action->setEnabled(false);
-    setHint(action, kNotYetAvailable);
     connect(action, &QAction::triggered, this, [this, kind] { showMaterialGraphs(kind); });
   }
   return menu;
@@ -264,10 +265,10 @@ void TMainForm::buildMenus() {
   display->setObjectName("DataDisplayMenu");
   QAction* table = display->addAction("Electrical and Dimensions");
   connect(table, &QAction::triggered, this, &TMainForm::dataDisplayCommand);
-  for (const char* caption : {"% Perm vs DC Bias", "% Perm vs AC Flux", "Inductance vs Current"}) {
-    QAction* graph = display->addAction(caption);
-    graph->setEnabled(false);
-    setHint(graph, kNotYetAvailable);
+  const char* const graphCaptions[] = {"% Perm vs DC Bias", "% Perm vs AC Flux", "Inductance vs Current"};
+  for (int graph = 1; graph <= 3; ++graph) {
+    QAction* action = display->addAction(graphCaptions[graph - 1]);
+    connect(action, &QAction::triggered, this, [this, graph] { designGraphCommand(graph); });
   }
   display->addAction("Loss vs Age");
   display->addAction("Temperature vs Age");
@@ -364,6 +365,22 @@ void TMainForm::dataDisplayCommand() {
   designList_->showRows();
 }
 
+void TMainForm::designGraphCommand(int graph) {
+  if (!graphs_ || designList_ == nullptr) return;
+  const int row = designList_->selectedRow();
+  switch (graph) {
+    case 1:
+      graphs_->showPercentPermVsDcBias(row);
+      break;
+    case 2:
+      graphs_->showPercentPermVsAcFlux(row);
+      break;
+    default:
+      graphs_->showInductanceVsCurrent(row, state_.application);
+      break;
+  }
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
   // The settings go to the parameter log; a log that cannot be written is
   // skipped without a message and the program still ends.
@@ -373,6 +390,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
                           static_cast<QWidget*>(help_), static_cast<QWidget*>(paramsForm_),
                           static_cast<QWidget*>(designList_)}) {
     if (window != nullptr) window->hide();
+  }
+  if (graphs_) {
+    graphs_->designGraph().hide();
+    for (int slot = 0; slot < kMaterialGraphSlots; ++slot) {
+      if (TGraphicsForm* window = graphs_->materialGraph(slot)) window->hide();
+    }
   }
   event->accept();
 }

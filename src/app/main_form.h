@@ -22,6 +22,7 @@ class TZelkorMaterialSelect;
 class THelp;
 class TAboutBox;
 class DesignListWindow;
+class GraphWindows;
 
 // The main window's screen, menus and command handlers. TZelkor2013Main fills
 // in the catalog, the titles and the other windows.
@@ -48,6 +49,9 @@ class TMainForm : public QMainWindow {
   void parametersCommand();
   void dataDisplayCommand();
   void selectCoreShape(ShapeCode shape);
+  // The Data Display graphs of the selected design row: 1 % permeability
+  // versus DC bias, 2 versus AC flux, 3 inductance versus current.
+  void designGraphCommand(int graph);
   void coreSelectionMenuOpened();
 
   Workbench& workbench() { return *bench_; }
@@ -60,6 +64,7 @@ class TMainForm : public QMainWindow {
   THelp* help() const { return help_; }
   TAboutBox* aboutBox() const { return aboutBox_; }
   DesignListWindow* designList() const { return designList_; }
+  GraphWindows* graphs() const { return graphs_.get(); }
   QAction* toroidItem() const { return toroidItem_; }
   QAction* eCoreItem() const { return eCoreItem_; }
   QMenu* coreSelectionMenu() const { return coreSelectionMenu_; }
@@ -80,6 +85,7 @@ class TMainForm : public QMainWindow {
   TAboutBox* aboutBox_ = nullptr;
   TParamsForm* paramsForm_ = nullptr;
   DesignListWindow* designList_ = nullptr;
+  std::unique_ptr<GraphWindows> graphs_;
 
  private:
   void buildScreen();

@@ -6,6 +6,7 @@
 
 #include "app/about_box.h"
 #include "app/design_list_window.h"
+#include "app/graph_windows.h"
 #include "app/help_window.h"
 #include "app/material_select_window.h"
 #include "app/params_window.h"
@@ -43,6 +44,7 @@ void TZelkor2013Main::createForms() {
   paramsLogic_ = std::make_unique<ParamsForm>(services_.messages, bench.params);
   paramsLogic_->create(services_.workingFolder);
   paramsForm_ = new TParamsForm(*paramsLogic_, this);
+  graphs_ = std::make_unique<GraphWindows>(bench, services_.messages, services_.dialogs, this);
   designList_ = new DesignListWindow(bench.table, this);
 
   // A shape change on the requirements screen moves the material selection
@@ -60,9 +62,11 @@ void TZelkor2013Main::MaterialSelectionClick() {
   materialSelect_->showForm();
 }
 
-void TZelkor2013Main::showMaterialGraphs(int /*kind*/) {
-  // The material graphs open in the graph window, which this program does
-  // not have yet; their commands stay disabled until then.
+void TZelkor2013Main::showMaterialGraphs(int kind) {
+  // The graphs follow the shape the material selection shows.
+  const ShapeCode mode = workbench().materials.shape;
+  state_.coreShape = mode;
+  graphs_->showMaterialGraphs(kind, mode);
 }
 
 }  // namespace velquor

@@ -2,6 +2,7 @@
 // The main window: start-up, commands, menus, the Files menu with the
 // requirement file, the parameter log at close, help and about.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,6 +20,9 @@
 
 #include "app/about_box.h"
 #include "app/design_list_window.h"
+#include "app/graph_windows.h"
+#include "app/graphics_form.h"
+#include "app/material_select_window.h"
 #include "app/help_window.h"
 #include "app/params_window.h"
 #include "app/reqt_window.h"
@@ -100,9 +104,9 @@ class MainWindowGuiTest : public QObject {
     QCOMPARE(dc->toolTip(), QString("Design of DC Biased Filter Inductors"));
     QCOMPARE(w.findChild<QPushButton*>("ResonantButton")->toolTip(), QString("Design of  Resonant Converter Inductors"));
     QCOMPARE(w.findChild<QPushButton*>("CatalogListingsButton")->text(), QString("Catalog Listings "));
-    // Commands of windows that do not exist yet are there but disabled.
+    // The analysis window does not exist yet: its button is there but disabled.
     QVERIFY(!w.findChild<QPushButton*>("AnalysisButton")->isEnabled());
-    QVERIFY(!menuItem(w, "Da&ta Display", "Inductance vs Current")->isEnabled());
+    QVERIFY(menuItem(w, "Da&ta Display", "Inductance vs Current")->isEnabled());
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(w.pos(), QPoint(screen.width() / 4, screen.height() / 20));
@@ -349,6 +353,52 @@ class MainWindowGuiTest : public QObject {
     menuItem(*app.window, "&Help", "About")->trigger();
     QCOMPARE(caption, QString("About This Program"));
     QVERIFY(!app.window->aboutBox()->isVisible());
+  }
+
+  void materialGraphsOpenOneWindowPerSelectedFamily() {
+    AppFixture app;
+    TZelkor2013Main& w = *app.window;
+    QMenu* properties = nullptr;
+    for (QAction* action : w.coreSelectionMenu()->actions()) {
+      if (action->text() == "Materials Properties") properties = action->menu();
+    }
+    QVERIFY(properties != nullptr);
+    QCOMPARE(properties->actions().size(), 6);
+    QCOMPARE(properties->actions()[4]->text(), QString("Core Loss @ 1 kHz"));
+    properties->actions()[0]->trigger();
+    std::array<TGraphicsForm*, kMaterialGraphSlots> first{};
+    for (int i = 0; i < kMaterialGraphSlots; ++i) {
+      first[static_cast<std::size_t>(i)] = w.graphs()->materialGraph(i);
+      QVERIFY(first[static_cast<std::size_t>(i)] != nullptr);
+      QVERIFY(first[static_cast<std::size_t>(i)]->isVisible());
+    }
+    // Only QC left selected: its window is replaced, the others stay as they were.
+    w.MaterialSelectionClick();
+    TZelkorMaterialSelect* selection = w.materialSelect();
+    QTest::mouseClick(selection->findChild<QPushButton*>("SelectNone"), Qt::LeftButton);
+    QTest::mouseClick(selection->familyBox(2), Qt::LeftButton, {}, QPoint(8, selection->familyBox(2)->height() / 2));
+    QTest::mouseClick(selection->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    properties->actions()[5]->trigger();
+    for (int i = 0; i < kMaterialGraphSlots; ++i) {
+      if (i == 2) {
+        QVERIFY(w.graphs()->materialGraph(i) != first[static_cast<std::size_t>(i)]);
+      } else {
+        QCOMPARE(w.graphs()->materialGraph(i), first[static_cast<std::size_t>(i)]);
+      }
+    }
+  }
+
+  void noFamilySelectedOpensNoGraph() {
+    AppFixture app;
+    TZelkor2013Main& w = *app.window;
+    w.MaterialSelectionClick();
+    QTest::mouseClick(w.materialSelect()->findChild<QPushButton*>("SelectNone"), Qt::LeftButton);
+    QTest::mouseClick(w.materialSelect()->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    w.showMaterialGraphs(3);
+    for (int i = 0; i < kMaterialGraphSlots; ++i) QVERIFY(w.graphs()->materialGraph(i) == nullptr);
+    // A design graph of an empty row opens nothing either.
+    menuItem(w, "Da&ta Display", "Inductance vs Current")->trigger();
+    QVERIFY(!w.graphs()->designGraph().isVisible());
   }
 
   void parametersAndDataDisplayCommands() {
