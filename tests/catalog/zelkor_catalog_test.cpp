@@ -224,6 +224,23 @@ TEST(ZelkorCatalog, RowsWithUnknownSizeOrFamilyAreReported) {
   EXPECT_EQ(f.messages.messages(), expected);
 }
 
+TEST(ZelkorCatalog, CoresWithoutPriceFitOrDensity) {
+  // Without fit rows the price is -1 (the table shows none); without a
+  // density the weight is 0.
+  CatalogTables tables = builtinCatalogTables();
+  tables.priceFits = {};
+  tables.densities = {};
+  CatalogFixture f(tables);
+  CoreRecord core;
+  for (const char* part : {"QB-096060-8", "EQD-0301511-060"}) {
+    SCOPED_TRACE(part);
+    ASSERT_EQ(f.catalog.get_core_data(core, part), 1);
+    EXPECT_EQ(core.price, -1.0f);
+    EXPECT_EQ(core.weight, 0.0f);
+    EXPECT_GT(core.volume, 0.0f);
+  }
+}
+
 TEST(ZelkorCatalog, SizeCodesOfRows) {
   CatalogFixture f;
   CoreRecord scratch;
