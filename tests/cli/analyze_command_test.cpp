@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+// `velquor analyze`: the report as text and JSON, the screen's checks with
+// their messages and exit status, usage errors, and the printed PDF.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/cli_runner.h"
+
+namespace velquor {
+namespace {
+
+using testing::runCli;
+
+// The first core of the README's sample design (100 µH at 10 A, 12 V / 5 V, 100 kHz).
+const std::vector<std::string> kSample = {"analyze", "--part", "QE-096125-8", "--turns", "37", "--wire", "#15",
+                                          "--app",   "dcbiased", "--I1", "10", "--Von", "12", "--Voff", "5",
+                                          "--f",     "100", "--Ta", "25"};
+
+// The sample with options replaced or added, as "--option", "value" pairs.
+std::vector<std::string> sampleWith(const std::vector<std::string>& changes) {
+  std::vector<std::string> args = kSample;
+  for (std::size_t i = 0; i + 1 < changes.size(); i += 2) {
+    const auto at = std::find(args.begin(), args.end(), changes[i]);
+    if (at != args.end()) {
+      *(at + 1) = changes[i + 1];
+    } else {
+      args.push_back(changes[i]);
+      args.push_back(changes[i + 1]);
+    }
+  }
+  return args;
+}
+
+TEST(AnalyzeCommand, TextShowsTheInputsAndBothTables) {
+  const auto result = runCli(kSample);
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out.rfind("DC BIASED OUTPUT FILTER INDUCTOR ANALYSIS\n", 0), 0u);
+  for (const char* text : {"CORE PART NUMBER: QE-096125-8 X 1 STACKED", "NUMBER OF TURNS: 37",
+                           "AMBIENT TEMPERATURE: 25 DEG. C", "ELECTRICAL PROPERTIES:", "MECHANICAL PROPERTIES:",
+                           "100 u  Henry", "PERCENT PERM", "CORE OD", "WOUND HEIGHT", "in."}) {
+    EXPECT_NE(result.out.find(text), std::string::npos) << text << "\n" << result.out;
+  }
+  // The AC resistance equals the DC resistance: its line has no value.
+  EXPECT_NE(result.out.find("  AC RESISTANCE                 OHMS\n"), std::string::npos) << result.out;
+}
+
+TEST(AnalyzeCommand, OneViewAndMetricUnits) {
+  const auto result = runCli(sampleWith({"--view", "mechanical", "--units", "metric"}));
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out.find("ELECTRICAL PROPERTIES:"), std::string::npos);
+  EXPECT_NE(result.out.find("CORE OD        24.660  mm"), std::string::npos) << result.out;  // 0.971 in
+}
+
+TEST(AnalyzeCommand, JsonAgreesWithTheDesignRow) {
+  const auto design = runCli({"design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff",
+                              "5", "--f", "100", "--Ta", "25", "--format", "json"});
+  ASSERT_EQ(design.status, 0) << design.err;
+  const auto row = nlohmann::json::parse(design.out)["rows"][0];
+  ASSERT_EQ(row["partNumber"], "QE-096125-8");
+
+  const auto result = runCli(sampleWith({"--format", "json"}));
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto out = nlohmann::json::parse(result.out);
+  EXPECT_EQ(out["partNumber"], "QE-096125-8");
+  EXPECT_EQ(out["application"], "DC BIASED");
+  for (const char* field : {"coreLoss", "copperLoss", "surfaceArea", "tempRise", "rdc"})
+    EXPECT_NEAR(out[field].get<double>(), row[field].get<double>(), 1e-4 * row[field].get<double>()) << field;
+  ASSERT_EQ(out["electrical"].size(), 13u);
+  ASSERT_EQ(out["mechanical"].size(), 17u);
+  EXPECT_EQ(out["electrical"][0]["name"], "INDUCTANCE");
+  EXPECT_EQ(out["electrical"][0]["text"], "100 u");
+  EXPECT_EQ(out["electrical"][0]["unit"], "Henry");
+  EXPECT_EQ(out["mechanical"][0]["unit"], "in.");
+  EXPECT_TRUE(out["messages"].empty());
+}
+
+TEST(AnalyzeCommand, FailedChecksShowTheScreensMessagesAndExitOne) {
+  struct Case {
+    std::vector<std::string> extra;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--turns", "12a"}, "DATA ENTRY ERROR: INVALID CHARACTER in position  3 in Parameter 3.  12a \n"},
+      {{"--turns", "0"}, "ESSENTIAL DATA MISSING: CHECK TURNS, STRANDS, STACKED CORES\n"},
+      {{"--strands", "0"}, "ESSENTIAL DATA MISSING: CHECK TURNS, STRANDS, STACKED CORES\n"},
+      {{"--part", "QE"}, "DATA ENTRY ERROR: MISSING OR INCOMPLETE CORE PART NUMBER QE \n"},
+      {{"--wire", "#55"},
+       "DATA ENTRY ERROR: Invalid Wire Size\nESSENTIAL DATA MISSING: WIRE GAGE is OUT OF RANGE\n"},
+      {{"--I1", "#"}, ""},  // "#" is an allowed character and reads as 0: a report
+  };
+  for (const Case& c : cases) {
+    const auto result = runCli(sampleWith(c.extra));
+    EXPECT_EQ(result.err, c.err) << c.extra[1];
+    EXPECT_EQ(result.status, c.err.empty() ? 0 : 1) << c.extra[1];
+    if (!c.err.empty()) {
+      EXPECT_EQ(result.out, "");
+      const auto json = runCli(sampleWith([&] {
+        auto extra = c.extra;
+        extra.insert(extra.end(), {"--format", "json"});
+        return extra;
+      }()));
+      EXPECT_EQ(json.status, 1);
+      EXPECT_FALSE(nlohmann::json::parse(json.out)["messages"].empty());
+    }
+  }
+}
+
+TEST(AnalyzeCommand, AnUnknownPartEndsInTheCatalogsMessage) {
+  const auto result = runCli(sampleWith({"--part", "qz-999999-9"}));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("QZ-999999-9"), std::string::npos) << result.err;  // written in capitals
+}
+
+TEST(AnalyzeCommand, UsageErrorsExitTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      sampleWith({"--app", "inverter"}), sampleWith({"--Vpfc1", "400"}), sampleWith({"--view", "thermal"}),
+      sampleWith({"--format", "csv"}),   sampleWith({"--units", "imperial"}),
+      {"analyze", "--turns", "37", "--wire", "#15", "--app", "dcbiased"},  // no --part
+  };
+  for (const auto& args : cases) {
+    const auto result = runCli(args);
+    EXPECT_EQ(result.status, 2) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+}
+
+TEST(AnalyzeCommand, PdfNeedsThePrinterOfTheDesktopBuild) {
+  const auto result = runCli(sampleWith({"--pdf", "/tmp/never-written.pdf"}));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "PDF output needs the desktop build\n");
+  EXPECT_FALSE(std::filesystem::exists("/tmp/never-written.pdf"));
+}
+
+std::string run(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+TEST(AnalyzeCommand, PrintedReportIsOnePortraitPage) {
+  const auto file =
+      std::filesystem::temp_directory_path() / ("velquor-analyze-test-" + std::to_string(::getpid()) + ".pdf");
+  std::string command = std::string(VELQUOR_BINARY);
+  for (const std::string& arg : kSample) command += " '" + arg + "'";
+  const std::string output = run(command + " --pdf " + file.string() + " 2>&1");
+  if (output.find("needs the desktop build") != std::string::npos) GTEST_SKIP() << "built without Qt";
+  ASSERT_TRUE(std::filesystem::exists(file)) << output;
+  const std::string text = run("pdftotext -layout " + file.string() + " - 2>&1");
+  const std::string info = run("pdfinfo " + file.string() + " 2>&1");
+  std::filesystem::remove(file);
+  for (const char* expected : {"KANDRIX VELQUOR", "DC BIASED OUTPUT FILTER INDUCTOR ANALYSIS", "QE-096125-8",
+                               "CORE PART NUMBER", "NUMBER OF TURNS", "STRANDS", "ELECTRICAL PROPERTIES:",
+                               "INDUCTANCE", "100 u", "INSULATION CLASS", "MECHANICAL PROPERTIES:", "CORE OD",
+                               "WOUND HEIGHT"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+  EXPECT_NE(info.find("Pages:          1"), std::string::npos) << info;
+  // Portrait: "Page size: w x h pts" with w < h.
+  double w = 0;
+  double h = 0;
+  const auto at = info.find("Page size:");
+  ASSERT_NE(at, std::string::npos) << info;
+  ASSERT_EQ(std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h), 2) << info;
+  EXPECT_LT(w, h);
+}
+
+}  // namespace
+}  // namespace velquor
