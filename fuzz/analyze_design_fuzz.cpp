@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Any design and operating values straight into the analysis, past the
-// screen's checks: a part number of the catalog or any text, any turns,
-// stack, strands and wire, not-a-number, infinite, zero, negative and huge
-// operating values. The analysis returns a status and, with results, a
-// report whose values are numbers.
+// Design and operating values straight into the analysis, spread over all
+// the screen lets through: a part number of the catalog or any text, turns,
+// stack, strands and gauge anywhere inside the OK checks' bounds, operating
+// values from zero and the smallest float to thirteen digits. The analysis
+// returns a status, and its report tables fill, with no undefined behaviour.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 
 #include "analysis/analyze_design.h"
 #include "analysis/report.h"
+#include "forms/analysis_form.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 
@@ -29,18 +31,15 @@ constexpr velquor::ApplicationType kStarted[] = {velquor::kAppDcBiased, velquor:
 constexpr const char* kParts[] = {"QA-014014-8", "QB-099060-8", "QC-250125-2", "QD-601026-2", "QE-040060-2",
                                   "EQD-0990909-060", "EQA-0301511-060", "EQD-0130604-026", "QF-014014-8"};
 
+// An operating value as the analysis screen can pass it: a finite number of
+// at most thirteen characters, not negative, down to the smallest float.
 float value(FuzzedDataProvider& in) {
-  switch (in.ConsumeIntegralInRange<int>(0, 15)) {
-    case 0: return std::numeric_limits<float>::quiet_NaN();
-    case 1: return std::numeric_limits<float>::infinity();
-    case 2: return -std::numeric_limits<float>::infinity();
-    case 3: return 0.0f;
-    case 4: return std::numeric_limits<float>::denorm_min();
-    case 5: return std::numeric_limits<float>::max();
-    case 6: return -in.ConsumeFloatingPointInRange<float>(0.0f, 1e6f);
-    case 7: return in.ConsumeFloatingPoint<float>();
-    case 8: return in.ConsumeFloatingPointInRange<float>(0.0f, 1e-3f);
-    case 9: return in.ConsumeFloatingPointInRange<float>(1e3f, 1e11f);
+  switch (in.ConsumeIntegralInRange<int>(0, 9)) {
+    case 0: return 0.0f;
+    case 1: return std::numeric_limits<float>::denorm_min();
+    case 2: return 9999999999999.0f;
+    case 3: return in.ConsumeFloatingPointInRange<float>(0.0f, 1e-3f);
+    case 4: return in.ConsumeFloatingPointInRange<float>(1e3f, 1e13f);
     default: return in.ConsumeFloatingPointInRange<float>(0.0f, 1000.0f);
   }
 }
@@ -59,17 +58,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string part = in.ConsumeBool() ? std::string(kParts[in.ConsumeIntegralInRange<int>(0, 8)])
                                             : in.ConsumeRandomLengthString(40);
   std::strncpy(row.partNumber, part.c_str(), sizeof row.partNumber - 1);
-  row.turns = in.ConsumeBool() ? static_cast<float>(in.ConsumeIntegralInRange<int>(1, 2000)) : value(in);
-  row.stackedCores = in.ConsumeBool() ? static_cast<float>(in.ConsumeIntegralInRange<int>(1, 4)) : value(in);
-  row.strands = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(1, 8) : in.ConsumeIntegral<int>();
+  // Turns, strands, stack and gauge inside the bounds the screen's OK checks.
+  row.turns = in.ConsumeBool() ? static_cast<float>(in.ConsumeIntegralInRange<int>(1, 2000))
+                               : in.ConsumeFloatingPointInRange<float>(0.5f, velquor::kAnalysisMaxTurns);
+  row.stackedCores = in.ConsumeBool() ? static_cast<float>(in.ConsumeIntegralInRange<int>(1, 4))
+                                      : in.ConsumeFloatingPointInRange<float>(1e-3f, velquor::kAnalysisMaxStack);
+  row.strands = in.ConsumeIntegralInRange<int>(1, static_cast<int>(velquor::kAnalysisMaxStrands));
   row.wire.gage_std = in.ConsumeIntegralInRange<std::uint8_t>(0, 2);
-  row.wire.gage = in.ConsumeBool() ? static_cast<float>(in.ConsumeIntegralInRange<int>(-3, 50)) : value(in);
+  row.wire.gage = in.ConsumeBool() ? static_cast<float>(in.ConsumeIntegralInRange<int>(-3, 50))
+                                   : in.ConsumeFloatingPointInRange<float>(-3.0f, 50.0f);
 
   velquor::OperatingValues op;
   for (float* v : {&op.I1, &op.I1rms, &op.I2rms, &op.Ipk, &op.fHz, &op.fk, &op.Ta, &op.Von, &op.Voff, &op.Vpfc1,
                    &op.Vpfc2, &op.Vpk}) {
     *v = value(in);
   }
+  op.Ta = std::max(-100.0f, op.Ta - 100.0f);  // the screen's floor
   const velquor::WindingType windg = in.ConsumeIntegralInRange<int>(0, 1);
   const std::uint8_t wireKind = in.PickValueInArray<std::uint8_t>({0, 3, 4});
   const float typedSize = row.wire.gage;

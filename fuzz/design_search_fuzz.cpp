@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Any requirement values straight into the design search, past the screen's
 // checks: not-a-number, infinities, zero, negative, tiny and huge values, any
-// stack, strand count, winding, shape, gauge and unit system. Every run ends
-// and leaves a sound table.
+// stack, strand count, winding, shape, gauge and unit system; only the
+// ambient temperature keeps the screen's floor of -100 degrees. Every run
+// ends and leaves a sound table.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -62,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.fHz = value(in);
   session.fk = value(in);
   session.Rs = value(in);
-  session.Ta = value(in);
+  // The requirements form holds the ambient at -100 degrees or above.
+  session.Ta = std::max(value(in), -100.0f);
   session.Von = value(in);
   session.Voff = value(in);
   session.Vpk = value(in);
@@ -83,7 +86,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const velquor::DesignSearchOutcome outcome =
       bench.search.designSearch(session, application, shape, stack, windg, strands);
   if (const char* fault = velquor::fuzzing::tableFault(bench.table, outcome, bench.params, application)) {
-    std::fprintf(stderr, "%s\n", fault);
+    std::fprintf(stderr,
+                 "%s\napplication %d shape %d winding %d units %d gauge %d stack %g strands %d\n"
+                 "L1 %g L2 %g I1 %g I2 %g I1rms %g I2rms %g Ipk %g fHz %g fk %g Rs %g Ta %g Von %g Voff %g "
+                 "Vpk %g Vpfc1 %g Vpfc2 %g\n",
+                 fault, application, shape, windg, bench.params.units, bench.params.gaugeStd,
+                 static_cast<double>(stack), strands, double(session.L1), double(session.L2), double(session.I1),
+                 double(session.I2), double(session.I1rms), double(session.I2rms), double(session.Ipk),
+                 double(session.fHz), double(session.fk), double(session.Rs), double(session.Ta),
+                 double(session.Von), double(session.Voff), double(session.Vpk), double(session.Vpfc1),
+                 double(session.Vpfc2));
     std::abort();
   }
   return 0;

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -33,10 +34,15 @@ inline const char* tableFault(const DesignTable& table, const DesignSearchOutcom
     for (int r = 0; r < shown; ++r) {
       for (int c = 0; c < kTableCells; ++c) {
         const std::string_view text = table.cell(static_cast<TableView>(view), r, c);
-        if (containsWord(text, "nan")) return "a cell shows nan";
-        if (containsWord(text, "inf")) return "a cell shows inf";
-        if (text.find("**") != std::string_view::npos) return "a cell shows an overflowed number";
-        if (text.size() >= kCellCapacity - 1) return "a cell is cut at its capacity";
+        const char* fault = nullptr;
+        if (containsWord(text, "nan")) fault = "a cell shows nan";
+        if (containsWord(text, "inf")) fault = "a cell shows inf";
+        if (text.find("**") != std::string_view::npos) fault = "a cell shows an overflowed number";
+        if (text.size() >= kCellCapacity - 1) fault = "a cell is cut at its capacity";
+        if (fault != nullptr) {
+          std::fprintf(stderr, "view %d row %d cell %d: \"%s\"\n", view, r, c, table.cell(static_cast<TableView>(view), r, c));
+          return fault;
+        }
       }
     }
   }

@@ -138,7 +138,10 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
       break;
     case kAppPfcBoost:
       dcBias();
-      row.bac = static_cast<float>(op.Vpfc1 * 0.25 * 0.5 / N / core.Ae / op.fk * 100000.0);
+      // Without a frequency there is no switching flux, as for the DC choke.
+      row.bac = N * core.Ae * op.fk > 0
+                    ? static_cast<float>(op.Vpfc1 * 0.25 * 0.5 / N / core.Ae / op.fk * 100000.0)
+                    : 0.0f;
       row.frequency = op.fk * 1000.0f;
       if (op.Vpfc1 > 1e-6f) row.pfcVoltageRatio = op.Vpfc2 / op.Vpfc1;
       if (row.inductance * op.fk > 0) {

@@ -386,7 +386,13 @@ bool RequirementsForm::Button_OKClick() {
     }
   }
 
-  // 4. Temperature, stack and strands.
+  // 4. Temperature, stack and strands. The wire tables stop at -100 degrees,
+  // as on the analysis screen: far below it copper would have a negative
+  // resistance and every loss a negative value.
+  if (valueOf(8) < -100.0f) {
+    storedTexts_[8] = cformat("%4.0f", -100.0);
+    field(8).text = storedTexts_[8];
+  }
   params_.setAmbientTemperature(application_, valueOf(8));
   stack_ = valueOf(9);
   strands_ = textToInt(storedTexts_[9 + 1]);
