@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: MIT
+#include "app/analysis_form_widget.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/graph_windows.h"
+#include "app/graphics_form.h"
+#include "app/qt_canvas.h"
+#include "app/qt_printer.h"
+#include "display/design_graphs.h"
+#include "forms/workbench.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+
+namespace {
+
+constexpr int kFormFontSize = 10;  // points
+constexpr int kFormWidth = 680;
+constexpr int kButtonRowTop = 6;
+constexpr int kTitleTop = 40;
+constexpr int kFirstRowTop = 70;
+constexpr int kRowPitch = 26;
+constexpr int kLabelLeft = 10;
+constexpr int kEntryLeft = 270;
+constexpr int kEntryWidth = 150;
+constexpr int kUnitLeft = 430;
+
+// The key code the input form logic reacts to, or 0 for keys it ignores.
+int keyCode(const QKeyEvent& event) {
+  const int key = event.key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return kKeyEnter;
+  if (key == Qt::Key_Up) return kKeyUp;
+  if (key == Qt::Key_Down) return kKeyDown;
+  // Digits and letters come as the codes of '0'..'9' and 'A'..'Z'; other
+  // printable keys keep their character codes, which the filter ignores.
+  if (key >= 0x20 && key < 0x7f) return key;
+  return 0;
+}
+
+QString text(const std::string& s) { return QString::fromUtf8(s.c_str()); }
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption = {}) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+}  // namespace
+
+// --- TInputForm
+
+TInputForm::TInputForm(InputForm& logic, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      logic_(logic),
+      Labl_Title(makeLabel(this, "Labl_Title")),
+      Labl_Applic(makeLabel(this, "Labl_Applic")),
+      ComboBox1(new QComboBox(this)),
+      ComboBox2(new QComboBox(this)),
+      Button_OK(new QPushButton("&OK", this)),
+      ButtonCancel(new QPushButton("&CANCEL", this)) {
+  setObjectName("TInputForm");
+  QFont formFont = font();
+  formFont.setPointSize(kFormFontSize);
+  setFont(formFont);
+  QFont titleFont = formFont;
+  titleFont.setBold(true);
+  Labl_Title->setFont(titleFont);
+  QFont applicFont = formFont;
+  applicFont.setUnderline(true);
+  Labl_Applic->setFont(applicFont);
+  Labl_Applic->setStyleSheet("color: red");
+
+  for (int k = 1; k <= 9; ++k) labels_[static_cast<std::size_t>(k)] = makeLabel(this, QString("Label%1").arg(k));
+  for (int k = 21; k <= 29; ++k) labels_[static_cast<std::size_t>(k)] = makeLabel(this, QString("Label%1").arg(k));
+  labels_[12] = makeLabel(this, "Label12", "X");
+  labels_[13] = makeLabel(this, "Label13", "X");
+  labels_[14] = makeLabel(this, "Label14");
+  labels_[20] = makeLabel(this, "Label20");
+  labels_[10] = makeLabel(this, "Label10");
+  labels_[11] = makeLabel(this, "Label11");
+  for (int k = 1; k <= 13; ++k) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString("Param%1").arg(k));
+    edit->setAlignment(k >= 10 ? Qt::AlignCenter : Qt::AlignRight);
+    edit->installEventFilter(this);
+    params_[static_cast<std::size_t>(k)] = edit;
+  }
+  params_[12]->setText("Int");
+  params_[13]->setText("Int");
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox2->setObjectName("ComboBox2");
+  Button_OK->setObjectName("Button_OK");
+  Button_OK->setToolTip("PRESS TO BEGIN DESIGN PROCESS");
+  ButtonCancel->setObjectName("ButtonCancel");
+  ButtonCancel->setFocusPolicy(Qt::ClickFocus);
+  connect(Button_OK, &QPushButton::clicked, this, [this] { okClicked(); });
+}
+
+int TInputForm::fieldOf(QObject* object) const {
+  for (int k = 1; k < kInputFieldSlots; ++k)
+    if (params_[static_cast<std::size_t>(k)] != nullptr && params_[static_cast<std::size_t>(k)] == object) return k;
+  return -1;
+}
+
+void TInputForm::fieldsToLogic() {
+  for (int k = 1; k < kInputFieldSlots; ++k)
+    if (QLineEdit* edit = params_[static_cast<std::size_t>(k)]) logic_.field(k).text = edit->text().toStdString();
+}
+
+void TInputForm::logicToFields() {
+  for (int k = 1; k < kInputFieldSlots; ++k) {
+    QLineEdit* edit = params_[static_cast<std::size_t>(k)];
+    if (edit == nullptr) continue;
+    const InputField& field = logic_.field(k);
+    const QString shown = text(field.text);
+    if (edit->text() != shown) edit->setText(shown);
+    edit->setVisible(field.visible);
+    edit->setEnabled(field.enabled);
+  }
+}
+
+void TInputForm::moveFocus(int field) {
+  if (field < 1 || field >= kInputFieldSlots) return;
+  QLineEdit* edit = params_[static_cast<std::size_t>(field)];
+  if (edit == nullptr) return;
+  logic_.setFocus(field);
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+}
+
+int TInputForm::keyDownHandler(int field) const {
+  if (field == 1) return 1;
+  if (field == 5) return 3;
+  if (field == 8) return 2;
+  return 0;
+}
+
+int TInputForm::keyUpHandler(int field) const { return field == 5 || field == 8 ? 1 : 0; }
+
+InputKeyOutcome TInputForm::ownKeyUp(int /*field*/, int /*key*/) { return {}; }
+
+bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
+  const int field = fieldOf(watched);
+  if (field < 0) return QWidget::eventFilter(watched, event);
+  QLineEdit* edit = params_[static_cast<std::size_t>(field)];
+
+  if (event->type() == QEvent::FocusOut) {
+    logic_.ParamKeyExit(field);
+  } else if (event->type() == QEvent::FocusIn) {
+    logic_.setFocus(field);
+  } else if (event->type() == QEvent::KeyPress) {
+    const int key = keyCode(*static_cast<QKeyEvent*>(event));
+    // The filter runs before the key's own character goes in.
+    logic_.setFocus(field);
+    logic_.field(field).text = edit->text().toStdString();
+    InputKeyOutcome outcome;
+    switch (keyDownHandler(field)) {
+      case 1: outcome = logic_.OnCharKey(field, key); break;
+      case 2: outcome = logic_.OnParamKey(field, key); break;
+      case 3: outcome = logic_.OnParamPosKey(field, key); break;
+      default: break;
+    }
+    const QString filtered = text(logic_.field(field).text);
+    if (edit->text() != filtered) edit->setText(filtered);
+    if (outcome.pressedOk) {
+      okClicked();
+      return true;
+    }
+  } else if (event->type() == QEvent::KeyRelease) {
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (keyEvent->isAutoRepeat()) return false;
+    const int key = keyCode(*keyEvent);
+    logic_.setFocus(field);
+    logic_.field(field).text = edit->text().toStdString();
+    InputKeyOutcome outcome;
+    if (keyUpHandler(field) == 1)
+      outcome = logic_.OnParamKeyUp(field, key);
+    else if (keyUpHandler(field) == 2)
+      outcome = ownKeyUp(field, key);
+    const QString shown = text(logic_.field(field).text);
+    if (edit->text() != shown) edit->setText(shown);
+    if (outcome.focusField >= 0 && outcome.focusField != field) moveFocus(outcome.focusField);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// --- TAnalysForm05
+
+TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* parent)
+    : TInputForm(analysis_, parent),
+      bench_(bench),
+      analysis_(bench.messages, bench.params, bench.table, bench.requirements),
+      graphs_(graphs),
+      TimeLabel(makeLabel(this, "TimeLabel")) {
+  setObjectName("TAnalysForm05");
+  setWindowTitle(kAnalysisCaption);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+
+  Button_OK->setToolTip(kAnalysisOkHint);
+  ButtonCancel->hide();
+  Labl_Applic->hide();
+  labels_[14]->setText("STRANDS");
+  for (int k : {9, 10, 11}) {
+    params_[static_cast<std::size_t>(k)]->hide();
+    params_[static_cast<std::size_t>(k)]->setEnabled(false);
+  }
+  for (int k : {9, 10, 11, 21, 22, 23, 29}) labels_[static_cast<std::size_t>(k)]->hide();
+  ComboBox1->hide();
+  ComboBox1->setEnabled(false);
+  ComboBox2->hide();
+  ComboBox2->setEnabled(false);
+
+  const auto& specs = analysis_.buttons();
+  for (int b = 0; b < kAnalysisButtonCount; ++b) {
+    auto* button = new QPushButton(QString::fromUtf8(specs[static_cast<std::size_t>(b)].caption), this);
+    button->setObjectName(QString::fromUtf8(specs[static_cast<std::size_t>(b)].name));
+    button->setFocusPolicy(Qt::ClickFocus);
+    buttons_[static_cast<std::size_t>(b)] = button;
+  }
+  connect(buttons_[0], &QPushButton::clicked, this, [this] { OnPrint(); });
+  connect(buttons_[1], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnElectrical); });
+  connect(buttons_[2], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnMechanical); });
+  connect(buttons_[3], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnDCPerm); });
+  connect(buttons_[4], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnACPerm); });
+  connect(buttons_[5], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnInductance); });
+  connect(buttons_[6], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnLoss); });
+  connect(buttons_[7], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnAging); });
+
+  AnalysisGraphHooks hooks;
+  hooks.permeabilityGraph = [this](int kind, const CoreMaterial*, ShapeCode, const std::string&, int,
+                                   const std::string& captionSuffix) {
+    if (graphs_ == nullptr) return;
+    TGraphicsForm& window = graphs_->designGraph();
+    window.close();
+    if (!plotDesignPermeability(window.state(), bench_.material, bench_.catalog, bench_.messages, kind,
+                                analysis_.row()))
+      return;
+    window.state().caption += captionSuffix;
+    window.refresh();
+    window.show();
+    window.raise();
+  };
+  hooks.inductanceGraph = [this](ApplicationType application, const DesignRow& row, const OperatingValues& op) {
+    if (graphs_ == nullptr) return;
+    OperatingCurrents currents;
+    currents.I1 = op.I1;
+    currents.I1rms = op.I1rms;
+    currents.Ipk = op.Ipk;
+    graphs_->showDesignInductance(row, static_cast<ShapeCode>(row.shape), static_cast<int>(application), currents);
+  };
+  analysis_.setGraphHooks(std::move(hooks));
+
+  resize(kFormWidth, 540);
+  placeControls();
+  refreshFromLogic();
+}
+
+TAnalysForm05::~TAnalysForm05() = default;
+
+QPushButton* TAnalysForm05::button(const char* name) const {
+  for (QPushButton* b : buttons_)
+    if (b->objectName() == QLatin1String(name)) return b;
+  return nullptr;
+}
+
+int TAnalysForm05::keyDownHandler(int field) const {
+  if (field == 1 || field == 2) return 0;
+  if (field == 8) return 2;
+  if ((field >= 3 && field <= 7) || field == 12 || field == 13) return 3;
+  return 0;
+}
+
+int TAnalysForm05::keyUpHandler(int field) const { return field == 1 ? 2 : 1; }
+
+InputKeyOutcome TAnalysForm05::ownKeyUp(int /*field*/, int key) { return analysis_.On_PN_KeyUp(key); }
+
+void TAnalysForm05::placeControls() {
+  const QFontMetrics metrics(font());
+  const int rowHeight = metrics.height() + 8;
+  // The six visible buttons move together along the top.
+  int x = kLabelLeft;
+  for (int b = 0; b < kAnalysisButtonCount; ++b) {
+    QPushButton* button = buttons_[static_cast<std::size_t>(b)];
+    const int w = metrics.horizontalAdvance(button->text()) + 24;
+    button->setGeometry(x, kButtonRowTop, w, rowHeight + 2);
+    if (analysis_.buttons()[static_cast<std::size_t>(b)].visible) x += w + 4;
+  }
+  Labl_Title->setGeometry(kLabelLeft, kTitleTop, 420, rowHeight);
+  TimeLabel->setGeometry(width() - 230, kTitleTop, 220, rowHeight);
+  TimeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (int r = 1; r <= 9; ++r) {
+    const int y = kFirstRowTop + (r - 1) * kRowPitch;
+    labels_[static_cast<std::size_t>(r)]->setGeometry(kLabelLeft, y, kEntryLeft - kLabelLeft - 6, rowHeight);
+    params_[static_cast<std::size_t>(r)]->setGeometry(kEntryLeft, y, kEntryWidth, rowHeight);
+    labels_[static_cast<std::size_t>(20 + r)]->setGeometry(kUnitLeft, y, width() - kUnitLeft - 10, rowHeight);
+  }
+  // Rows 1 and 2 carry a count after an "X".
+  for (int r : {1, 2}) {
+    const int y = kFirstRowTop + (r - 1) * kRowPitch;
+    QLabel* mark = labels_[r == 1 ? 13u : 12u];
+    mark->setGeometry(kEntryLeft + kEntryWidth + 6, y, 14, rowHeight);
+    params_[r == 1 ? 12u : 13u]->setGeometry(kEntryLeft + kEntryWidth + 22, y, 44, rowHeight);
+    labels_[r == 1 ? 20u : 14u]->setGeometry(kEntryLeft + kEntryWidth + 72, y, width() - kEntryLeft - kEntryWidth - 80,
+                                            rowHeight);
+  }
+  params_[1]->setAlignment(Qt::AlignCenter);
+  params_[2]->setAlignment(Qt::AlignCenter);
+  const int okTop = kFirstRowTop + 8 * kRowPitch + 2;
+  Button_OK->setGeometry(kEntryLeft, okTop, kEntryWidth, rowHeight + 2);
+  ButtonCancel->setGeometry(kUnitLeft, okTop, 100, rowHeight + 2);
+}
+
+void TAnalysForm05::resizeEvent(QResizeEvent* event) {
+  TInputForm::resizeEvent(event);
+  placeControls();
+}
+
+void TAnalysForm05::refreshFromLogic() {
+  logicToFields();
+  Labl_Title->setText(text(analysis_.title()));
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 14, 20, 24, 25, 26, 27, 28}) {
+    QLabel* label = labels_[static_cast<std::size_t>(k)];
+    if (label != nullptr) label->setText(text(analysis_.label(k)));
+  }
+  for (int r = 1; r <= 8; ++r) {
+    const bool visible = analysis_.rowVisible(r);
+    labels_[static_cast<std::size_t>(r)]->setVisible(visible);
+    if (r >= 4) labels_[static_cast<std::size_t>(20 + r)]->setVisible(visible);
+  }
+  const auto& specs = analysis_.buttons();
+  for (int b = 0; b < kAnalysisButtonCount; ++b) {
+    buttons_[static_cast<std::size_t>(b)]->setVisible(specs[static_cast<std::size_t>(b)].visible);
+    buttons_[static_cast<std::size_t>(b)]->setEnabled(specs[static_cast<std::size_t>(b)].enabled);
+  }
+  TimeLabel->setText(text(analysis_.timeText()));
+  update();
+}
+
+void TAnalysForm05::FormActivate() {
+  analysis_.FormActivate();
+  refreshFromLogic();
+}
+
+void TAnalysForm05::showAnalysis(ApplicationType application, int tableRow) {
+  analysis_.load(application, tableRow);
+  show();
+  raise();
+  activateWindow();
+  FormActivate();
+  moveFocus(1);
+}
+
+void TAnalysForm05::ButtonOK_Click() {
+  fieldsToLogic();
+  analysis_.ButtonOK_Click();
+  refreshFromLogic();
+}
+
+void TAnalysForm05::runButton(void (AnalysisForm::*action)()) {
+  fieldsToLogic();
+  (analysis_.*action)();
+  refreshFromLogic();
+}
+
+void TAnalysForm05::OnPrint() {
+  fieldsToLogic();
+  QtPrinter systemPrinter(&bench_.messages);
+  Printer& printer = printer_ != nullptr ? *printer_ : systemPrinter;
+  if (!analysis_.OnPrint(printer) && !printer.errorText().empty()) bench_.messages.show("PRINT", printer.errorText());
+  refreshFromLogic();
+}
+
+void TAnalysForm05::paintEvent(QPaintEvent* event) {
+  TInputForm::paintEvent(event);
+  QPainter painter(this);
+  painter.setFont(font());
+  QtCanvas canvas(painter, width(), height());
+  analysis_.setFormGeometry(width(), QFontInfo(font()).pixelSize(), kFormFontSize);
+  // Repaints draw the last report again; they never rerun the checks, whose
+  // message boxes would ask for another repaint.
+  analysis_.paint(canvas);
+}
+
+}  // namespace velquor

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The analysis screen TAnalysForm05 on the input form layout TInputForm:
+// entry rows bound to the analysis form logic, the key handling of the
+// input form, the buttons along the top and the report painted below the
+// inputs through QtCanvas.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "forms/analysis_form.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velquor {
+
+class GraphWindows;
+class Printer;
+struct Workbench;
+
+// The generic parameter input screen: title, application label, entry rows
+// Param1 .. Param13 with name and unit labels, OK and CANCEL. The key
+// handlers of the logic run from its event filter.
+class TInputForm : public QWidget {
+  Q_OBJECT
+ public:
+  TInputForm(InputForm& logic, QWidget* parent = nullptr);
+
+  QLineEdit* param(int k) const { return params_.at(static_cast<std::size_t>(k)); }
+  // Entry texts into the logic, and the logic's texts, visibility and
+  // enabled states back into the entries.
+  void fieldsToLogic();
+  void logicToFields();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Which key-down handler field k uses: 0 none, 1 OnCharKey, 2 OnParamKey,
+  // 3 OnParamPosKey; and its key-up handler: 0 none, 1 OnParamKeyUp.
+  virtual int keyDownHandler(int field) const;
+  virtual int keyUpHandler(int field) const;
+  // Key-up of a field whose handler is the form's own (returns the outcome).
+  virtual InputKeyOutcome ownKeyUp(int field, int key);
+  virtual void okClicked() { logic_.okClick(); }
+  // After a key handler pressed OK or changed texts.
+  virtual void afterOk() { logicToFields(); }
+
+  int fieldOf(QObject* object) const;
+  void moveFocus(int field);
+
+  InputForm& logic_;
+  QLabel* Labl_Title;
+  QLabel* Labl_Applic;
+  std::array<QLabel*, 30> labels_{};  // Label1 .. Label29 where the layout has one
+  std::array<QLineEdit*, kInputFieldSlots> params_{};  // Param1 .. Param13
+  QComboBox* ComboBox1;
+  QComboBox* ComboBox2;
+  QPushButton* Button_OK;
+  QPushButton* ButtonCancel;
+};
+
+class TAnalysForm05 final : public TInputForm {
+  Q_OBJECT
+ public:
+  // `graphs` serves the graph buttons; null leaves them without windows.
+  TAnalysForm05(Workbench& bench, GraphWindows* graphs = nullptr, QWidget* parent = nullptr);
+  ~TAnalysForm05() override;
+
+  // The table's ANALYSIS button and the main window's analysis command:
+  // loads the form for `application` (with design row `tableRow` when the
+  // table holds results), activates it and shows it.
+  void showAnalysis(ApplicationType application, int tableRow = 0);
+  // Prints on `printer` instead of the system's printer (tests).
+  void setPrinter(Printer* printer) { printer_ = printer; }
+
+  AnalysisForm& logic() { return analysis_; }
+  QPushButton* button(const char* name) const;
+  QLabel* label(int k) const { return labels_.at(static_cast<std::size_t>(k)); }
+  QLabel* timeLabel() const { return TimeLabel; }
+
+  void FormActivate();
+  void ButtonOK_Click();
+  void OnPrint();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  int keyDownHandler(int field) const override;
+  int keyUpHandler(int field) const override;
+  InputKeyOutcome ownKeyUp(int field, int key) override;
+  void okClicked() override { ButtonOK_Click(); }
+  void afterOk() override { refreshFromLogic(); }
+
+ private:
+  void refreshFromLogic();
+  void runButton(void (AnalysisForm::*action)());
+  void placeControls();
+
+  Workbench& bench_;
+  AnalysisForm analysis_;
+  GraphWindows* graphs_;
+  Printer* printer_ = nullptr;
+  QLabel* TimeLabel;
+  std::array<QPushButton*, kAnalysisButtonCount> buttons_{};
+};
+
+}  // namespace velquor
