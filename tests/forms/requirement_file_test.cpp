@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#include "forms/requirement_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+constexpr const char* kDate = "Thu Dec 31 04:40:51 2026";
+constexpr const char* kSummary =
+    "DC BIASED, L1: 470.0uH, Rs: 0, I1: 10.00A, Von: 12, Voff: 5, f: 100 k, Ta: 25 C \n"
+    "    Shape: T, Stack: 1, Windg: Full, Strands: 1 \n";
+
+class RequirementFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("velquor-req-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    std::error_code error;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    std::filesystem::remove_all(folder, error);
+  }
+  static std::string read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::filesystem::path folder;
+  RecordingMessageService messages;
+};
+
+TEST_F(RequirementFileTest, HeaderAndEntryTexts) {
+  EXPECT_EQ(requirementFileHeader(kDate),
+            "    List of Requirements for Various Inductor Designs\n"
+            "    Produced by KANDRIX Velquor       Thu Dec 31 04:40:51 2026\n\n\n");
+  EXPECT_EQ(requirementFileEntry(kDate, "X"), "\nThu Dec 31 04:40:51 2026 \nX \n");
+}
+
+TEST_F(RequirementFileTest, TwoSavesToANewFileWriteTheHeaderOnce) {
+  const std::filesystem::path file = folder / "KANDRIX_REQTS.REQ";
+  ASSERT_TRUE(saveRequirementToFile(file, kDate, kSummary, messages));
+  ASSERT_TRUE(saveRequirementToFile(file, "Fri Jan  1 00:00:01 2027", kSummary, messages));
+  EXPECT_EQ(read(file), requirementFileHeader(kDate) + requirementFileEntry(kDate, kSummary) +
+                            requirementFileEntry("Fri Jan  1 00:00:01 2027", kSummary));
+  // Each save names the file first; the answer does not matter.
+  const RecordedMessage told{"Requirements Will Be Saved to File:", file.string()};
+  EXPECT_EQ(messages.messages(), (std::vector<RecordedMessage>{told, told}));
+}
+
+TEST_F(RequirementFileTest, CancelOnTheNoticeStillSaves) {
+  messages.setAnswer(MessageAnswer::Cancel);
+  const std::filesystem::path file = folder / "a.req";
+  EXPECT_TRUE(saveRequirementToFile(file, kDate, kSummary, messages));
+  EXPECT_NE(read(file).find("DC BIASED, L1: "), std::string::npos);
+}
+
+TEST_F(RequirementFileTest, AnExistingFileIsAppendedToWithoutHeader) {
+  const std::filesystem::path file = folder / "notes.txt";
+  std::ofstream(file) << "written by hand\n";
+  ASSERT_TRUE(saveRequirementToFile(file, kDate, "", messages));
+  EXPECT_EQ(read(file), "written by hand\n" + requirementFileEntry(kDate, ""));
+}
+
+TEST_F(RequirementFileTest, AFileThatCannotBeOpenedIsNamedAndNothingIsWritten) {
+  const std::filesystem::path missing = folder / "no-folder" / "x.REQ";
+  EXPECT_FALSE(saveRequirementToFile(missing, kDate, kSummary, messages));
+  ASSERT_EQ(messages.messages().size(), 2u);
+  EXPECT_EQ(messages.messages()[1].caption, "REQUIREMENT FILE ERROR");
+  EXPECT_NE(messages.messages()[1].text.find(missing.string()), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(RequirementFileTest, AnUnreadableFileIsAppendedToNeverReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  const std::filesystem::path file = folder / "write-only.req";
+  std::ofstream(file) << "keep me\n";
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+  ASSERT_TRUE(saveRequirementToFile(file, kDate, kSummary, messages));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(read(file).rfind("keep me\n", 0), 0u);
+}
+
+}  // namespace
+}  // namespace velquor
