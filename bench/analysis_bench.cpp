@@ -29,8 +29,9 @@ struct Analysis {
   }
 
   void run(benchmark::State& state, velquor::ApplicationType application) {
-    const velquor::AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material,
-                                           velquor::kWindingFullWindow, 0, design.wire.gage};
+    const velquor::AnalysisContext context{
+        messages, bench.params,    &bench.catalog, &bench.material, velquor::kWindingFullWindow,
+        0,        design.wire.gage};
     for (auto _ : state) {
       velquor::DesignRow row = design;
       velquor::clearAnalysisResults(row);

@@ -26,7 +26,9 @@ void copyText(char* target, std::size_t capacity, const char* source) {
   target[length] = '\0';
 }
 
-std::string_view familyOf(const CoreRecord& core) { return {core.family, strnlen(core.family, sizeof core.family)}; }
+std::string_view familyOf(const CoreRecord& core) {
+  return {core.family, strnlen(core.family, sizeof core.family)};
+}
 
 bool isDiscontinued(const CoreRecord& core) {
   const std::string_view family = familyOf(core);
@@ -128,7 +130,8 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
     case kAppCtrlSwing:
     case kAppWideSwing:
       dcBias();
-      row.bac = N * core.Ae * op.fk > 0 ? static_cast<float>(Veff * 0.25 / N / core.Ae / op.fk * 100000.0) : 0.0f;
+      row.bac =
+          N * core.Ae * op.fk > 0 ? static_cast<float>(Veff * 0.25 / N / core.Ae / op.fk * 100000.0) : 0.0f;
       row.frequency = op.fk * 1000.0f;
       if (row.inductance * op.fk > 0) {
         const double ripple = Veff * 0.5 / row.inductance / op.fk / 1000.0;
@@ -156,7 +159,8 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
       bool solved = true;
       double p = 100.0;
       if (material != nullptr) {
-        const PctPermPair* pair = calc_pct_perm_ac(static_cast<float>(B0), core.shape, family, grade, *material);
+        const PctPermPair* pair =
+            calc_pct_perm_ac(static_cast<float>(B0), core.shape, family, grade, *material);
         solved = pair != nullptr;
         if (solved) p = pair->percent;
       }
@@ -193,8 +197,8 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
     const bool awgTooThin = row.wire.gage_std == kGaugeAwg && context.typedSize > 50.0f;
     const bool metricTooThin = row.wire.gage_std == kGaugeMetric && context.typedSize < 0.05f;
     if (awgTooThin || metricTooThin) {
-      messages.show("PROGRAM ERROR ",
-                    cformat("Wire Table Lookup error, Gage indicates %f", static_cast<double>(row.wire.gage)));
+      messages.show("PROGRAM ERROR ", cformat("Wire Table Lookup error, Gage indicates %f",
+                                              static_cast<double>(row.wire.gage)));
       return 0;
     }
   }
@@ -214,8 +218,8 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
   row.coreLoss = 0;
   if (material != nullptr) {
     const float flux = application == kAppPfcBoost ? 2.0f * row.bac : row.bac;
-    row.coreLoss = material->coreLoss(core.shape, family, grade, row.coreVolume, row.frequency / 1000.0f, flux,
-                                      application, row.pfcVoltageRatio);
+    row.coreLoss = material->coreLoss(core.shape, family, grade, row.coreVolume, row.frequency / 1000.0f,
+                                      flux, application, row.pfcVoltageRatio);
   }
 
   // 11. Temperature rise.

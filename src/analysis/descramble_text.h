@@ -10,8 +10,8 @@ namespace velquor {
 
 // The constants both stored tables were scrambled with: the character at
 // position i was stored as (shown + A + B·i) wrapped into a signed byte.
-inline constexpr int kScrambleOffset = 17;  // A
-inline constexpr int kScrambleStep = 5;     // B
+inline constexpr int kScrambleOffset = 17;    // A
+inline constexpr int kScrambleStep = 5;       // B
 inline constexpr int kScrambleModulus = 256;  // M
 
 // Position i of the result is (c − A − B·i) mod M as a byte, with c the

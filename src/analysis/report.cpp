@@ -158,6 +158,9 @@ void fillMechanicalValues(const DesignRow& row, const CoreRecord& core, Mechanic
 }
 
 std::string lineFormatText(const char* format, double value) {
+  // Extreme entries can drive a model past any number; show the marker the
+  // engineering texts use rather than "inf" or "nan".
+  if (!std::isfinite(value)) return "****";
   // The formats are data, so they are read here rather than handed to printf:
   // literal text, one %[flags][width][.precision]f, literal text.
   const std::string_view text(format, strnlen(format, sizeof(ReportLine::format)));
@@ -170,7 +173,8 @@ std::string lineFormatText(const char* format, double value) {
       ++p;
     }
     int width = 0;
-    while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) width = width * 10 + (text[p++] - '0');
+    while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p])))
+      width = width * 10 + (text[p++] - '0');
     int precision = 6;
     if (p < text.size() && text[p] == '.') {
       ++p;
@@ -179,8 +183,8 @@ std::string lineFormatText(const char* format, double value) {
         precision = precision * 10 + (text[p++] - '0');
     }
     if (p < text.size() && text[p] == 'f' && width <= 40 && precision <= 20) {
-      return std::string(text.substr(0, percent)) + cformat("%*.*f", leftAlign ? -width : width, precision, value) +
-             std::string(text.substr(p + 1));
+      return std::string(text.substr(0, percent)) +
+             cformat("%*.*f", leftAlign ? -width : width, precision, value) + std::string(text.substr(p + 1));
     }
   }
   return cformat("%f", value);
@@ -233,8 +237,9 @@ void drawReportView(Canvas& canvas, std::span<const ReportLine> lines, int fontH
   drawLines(canvas, lines, layout, params, false);
 }
 
-bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs, const ElectricalReport& electrical,
-                 const MechanicalReport& mechanical, const DesignParams& params) {
+bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
+                 const ElectricalReport& electrical, const MechanicalReport& mechanical,
+                 const DesignParams& params) {
   if (!printer.beginDocument(PageOrientation::Portrait, inputs.applicationTitle + "  ANALYSIS")) return false;
   Canvas& canvas = printer.canvas();
   const int W = printer.pageWidth();
@@ -261,7 +266,8 @@ bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs, con
 
   // A long part number would run into its label: the entries move right.
   const ReportInputRow& first = inputs.rows[0];
-  if (e - canvas.textWidth(first.entry) < nameColumn + canvas.textWidth(first.label)) e = static_cast<int>(0.75 * W);
+  if (e - canvas.textWidth(first.entry) < nameColumn + canvas.textWidth(first.label))
+    e = static_cast<int>(0.75 * W);
 
   for (int r = 0; r < kPrintedInputRows; ++r) {
     const ReportInputRow& row = inputs.rows[static_cast<std::size_t>(r)];

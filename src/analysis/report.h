@@ -28,7 +28,7 @@ struct ReportLine {
 inline constexpr int kElectricalLineCount = 15;    // the printout lists all
 inline constexpr int kElectricalScreenLines = 13;  // the screen shows lines 0 to 12
 inline constexpr int kMechanicalLineCount = 17;
-inline constexpr int kReportValueLines = 13;       // lines 0 to 12 of each table carry values
+inline constexpr int kReportValueLines = 13;  // lines 0 to 12 of each table carry values
 
 using ElectricalReport = std::array<ReportLine, kElectricalLineCount>;
 using MechanicalReport = std::array<ReportLine, kMechanicalLineCount>;
@@ -63,10 +63,10 @@ void drawReportView(Canvas& canvas, std::span<const ReportLine> lines, int fontH
 
 // The texts of one input row of the analysis screen as the printout shows them.
 struct ReportInputRow {
-  std::string label;  // name label
-  std::string entry;  // entry text
-  std::string unit;   // unit label (rows 4 and up)
-  std::string count;  // rows 1 and 2: stacked cores, strands
+  std::string label;       // name label
+  std::string entry;       // entry text
+  std::string unit;        // unit label (rows 4 and up)
+  std::string count;       // rows 1 and 2: stacked cores, strands
   std::string countLabel;  // rows 1 and 2: the text after the count
   bool hidden = false;
 };
@@ -77,14 +77,15 @@ struct ReportInputs {
   std::string applicationTitle;
   std::string dateTime;
   std::array<ReportInputRow, kPrintedInputRows> rows;  // rows 1 to 8
-  bool markRow1 = true;  // " X " between the part number and the stacked cores
-  bool markRow2 = true;  // " X " between the wire and the strands
+  bool markRow1 = true;                                // " X " between the part number and the stacked cores
+  bool markRow2 = true;                                // " X " between the wire and the strands
 };
 
 // Prints the inputs and both tables on one portrait page. `fontSize` is the
 // form's font size in points. False when the printer could not start or
 // finish the document.
-bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs, const ElectricalReport& electrical,
-                 const MechanicalReport& mechanical, const DesignParams& params);
+bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
+                 const ElectricalReport& electrical, const MechanicalReport& mechanical,
+                 const DesignParams& params);
 
 }  // namespace velquor

@@ -112,7 +112,8 @@ void writeLines(std::ostream& out, const char* heading, std::span<const ReportLi
     const std::string name(line.name);
     const std::string value = trimmed(reportValueText(line, params, false));
     std::string text = "  " + name + std::string(nameWidth - name.size(), ' ') + "  " +
-                       std::string(valueWidth - value.size(), ' ') + value + "  " + reportUnitText(line, params);
+                       std::string(valueWidth - value.size(), ' ') + value + "  " +
+                       reportUnitText(line, params);
     text.erase(text.find_last_not_of(' ') + 1);
     out << text << '\n';
   }
@@ -162,12 +163,14 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     form.field(8).text = cformat("%6.1f", static_cast<double>(bench.params.ambientTemperature(app)));
   for (const auto& [name, text] : options.values) form.field(fields.at(name)).text = text;
 
-  const bool analysed = view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();
+  const bool analysed =
+      view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();
   for (const RecordedMessage& m : messages.messages()) context.err << m.caption << ": " << m.text << '\n';
 
   if (options.pdf && analysed) {
     std::unique_ptr<Printer> printer = context.pdfPrinter(*options.pdf);
-    if (!printer || !printReport(*printer, 10, form.reportInputs(), form.electrical(), form.mechanical(), bench.params)) {
+    if (!printer ||
+        !printReport(*printer, 10, form.reportInputs(), form.electrical(), form.mechanical(), bench.params)) {
       context.err << "velquor analyze: cannot write " << *options.pdf
                   << (printer ? ": " + printer->errorText() : std::string()) << '\n';
       return kExitFailed;
@@ -196,8 +199,10 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     const ReportInputRow& row = inputs.rows[r];
     if (row.hidden) continue;
     std::string text = row.label + ": " + trimmed(row.entry);
-    if (r < 2) text += " X " + trimmed(row.count) + " " + row.countLabel;
-    else if (!row.unit.empty()) text += " " + row.unit;
+    if (r < 2)
+      text += " X " + trimmed(row.count) + " " + row.countLabel;
+    else if (!row.unit.empty())
+      text += " " + row.unit;
     context.out << text << '\n';
   }
   context.out << '\n';
@@ -212,14 +217,16 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
 void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
   auto options = std::make_shared<AnalyzeOptions>();
   CLI::App* command = app.add_subcommand(
-      "analyze", "Analysis of one design: core, stack, turns, wire and strands at an operating point, "
-                 "checked as the analysis screen does; prints the electrical and mechanical report");
+      "analyze",
+      "Analysis of one design: core, stack, turns, wire and strands at an operating point, "
+      "checked as the analysis screen does; prints the electrical and mechanical report");
   command->add_option("--part", options->part, "core part number")->required();
   command->add_option("--stack", options->stack, "number of stacked cores (default 1)");
   command->add_option("--turns", options->turns, "number of turns")->required();
   command->add_option("--wire", options->wire, "wire size, e.g. #22, 0.5 mm, 20 SWG")->required();
   command->add_option("--strands", options->strands, "parallel wire strands (default 1)");
-  command->add_option("--app", options->app, "dcbiased, ctrlswng, pfcboost, acinductor or resonant")->required();
+  command->add_option("--app", options->app, "dcbiased, ctrlswng, pfcboost, acinductor or resonant")
+      ->required();
   const std::vector<std::pair<std::string, std::string>> values = {
       {"I1", "current, A (rms for acinductor, peak for resonant)"},
       {"I1rms", "AC current, A rms (acinductor)"},

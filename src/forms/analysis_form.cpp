@@ -225,7 +225,8 @@ void AnalysisForm::FormActivate() {
     fields_[static_cast<std::size_t>(row)].visible = rowVisible(row);
     fields_[static_cast<std::size_t>(row)].enabled = rowVisible(row);
   }
-  for (int k = 1; k <= 13; ++k) fields_[static_cast<std::size_t>(k)].text = buffers_[static_cast<std::size_t>(k)];
+  for (int k = 1; k <= 13; ++k)
+    fields_[static_cast<std::size_t>(k)].text = buffers_[static_cast<std::size_t>(k)];
   if (graphs_.clearCurveList) graphs_.clearCurveList();
   setFresh();
   if (table_.result.hasResults != 0) ButtonOK_Click();
@@ -285,7 +286,8 @@ bool AnalysisForm::ButtonOK_Click() {
   // 2. The entries.
   buffers_[1] = fields_[1].text.substr(0, kAnalysisPartCapacity);
   for (int k = 2; k <= 13; ++k)
-    buffers_[static_cast<std::size_t>(k)] = fields_[static_cast<std::size_t>(k)].text.substr(0, kAnalysisEntryCapacity);
+    buffers_[static_cast<std::size_t>(k)] =
+        fields_[static_cast<std::size_t>(k)].text.substr(0, kAnalysisEntryCapacity);
 
   // 3. The wire tables stop at -100 degrees.
   if (readFloat(buffers_[8]) < -100.0f) {
@@ -317,7 +319,8 @@ bool AnalysisForm::ButtonOK_Click() {
 
   // 7. The part number.
   if (buffers_[1].size() <= 4) {
-    messages_.show(kDataEntryError, cformat("MISSING OR INCOMPLETE CORE PART NUMBER %s ", buffers_[1].c_str()));
+    messages_.show(kDataEntryError,
+                   cformat("MISSING OR INCOMPLETE CORE PART NUMBER %s ", buffers_[1].c_str()));
     return false;
   }
 

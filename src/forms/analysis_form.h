@@ -61,7 +61,8 @@ struct AnalysisGraphHooks {
   std::function<void(int kind, const CoreMaterial* material, ShapeCode shape, const std::string& description,
                      int permeability, const std::string& captionSuffix)>
       permeabilityGraph;
-  std::function<void(ApplicationType application, const DesignRow& row, const OperatingValues& op)> inductanceGraph;
+  std::function<void(ApplicationType application, const DesignRow& row, const OperatingValues& op)>
+      inductanceGraph;
   std::function<void(const DesignRow& row, float Ta, float frequencyHz)> temperatureRiseView;
 };
 
@@ -76,7 +77,8 @@ inline constexpr int kAnalysisButtonCount = 8;
 
 class AnalysisForm : public InputForm {
  public:
-  AnalysisForm(MessageService& messages, DesignParams& params, DesignTable& table, RequirementsForm& requirements);
+  AnalysisForm(MessageService& messages, DesignParams& params, DesignTable& table,
+               RequirementsForm& requirements);
 
   // --- slots added to the input form
   void setupFieldList() override;

@@ -69,24 +69,32 @@ InputKeyOutcome InputForm::afterEnterCount(int& counter) {
 
 InputKeyOutcome InputForm::OnCharKey(int sender, int key) {
   focus_ = sender;
-  if (key == kKeyUp || key == kKeyDown) charKeyEnters_ = 0;
-  else if (key == kKeyEnter) ++charKeyEnters_;
+  if (key == kKeyUp || key == kKeyDown)
+    charKeyEnters_ = 0;
+  else if (key == kKeyEnter)
+    ++charKeyEnters_;
   return afterEnterCount(charKeyEnters_);
 }
 
 InputKeyOutcome InputForm::OnParamKey(int sender, int key) {
   focus_ = sender;
-  if (key == kKeyUp || key == kKeyDown) paramKeyEnters_ = 0;
-  else if (key == kKeyEnter) ++paramKeyEnters_;
-  else paramKeyEnters_ = keyFilter(key, kSignedCharacters, paramKeyEnters_);
+  if (key == kKeyUp || key == kKeyDown)
+    paramKeyEnters_ = 0;
+  else if (key == kKeyEnter)
+    ++paramKeyEnters_;
+  else
+    paramKeyEnters_ = keyFilter(key, kSignedCharacters, paramKeyEnters_);
   return afterEnterCount(paramKeyEnters_);
 }
 
 InputKeyOutcome InputForm::OnParamPosKey(int sender, int key) {
   focus_ = sender;
-  if (key == kKeyUp || key == kKeyDown) posKeyEnters_ = 0;
-  else if (key == kKeyEnter) ++posKeyEnters_;
-  else posKeyEnters_ = keyFilter(key, kPositiveCharacters, posKeyEnters_);
+  if (key == kKeyUp || key == kKeyDown)
+    posKeyEnters_ = 0;
+  else if (key == kKeyEnter)
+    ++posKeyEnters_;
+  else
+    posKeyEnters_ = keyFilter(key, kPositiveCharacters, posKeyEnters_);
   return afterEnterCount(posKeyEnters_);
 }
 

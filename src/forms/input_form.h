@@ -22,8 +22,8 @@ inline constexpr int kKeyDown = 40;
 inline constexpr const char* kSignedCharacters = "-.0123456789";
 inline constexpr const char* kPositiveCharacters = ".0123456789";
 
-inline constexpr int kInputFieldSlots = 16;      // entry fields of a form, Param0 .. Param15
-inline constexpr int kFieldListCapacity = 16;    // positions of the navigation list
+inline constexpr int kInputFieldSlots = 16;    // entry fields of a form, Param0 .. Param15
+inline constexpr int kFieldListCapacity = 16;  // positions of the navigation list
 inline constexpr int kInitialFieldCount = 14;
 inline constexpr int kFilteredTextCapacity = 12;  // characters the filter reads of a field
 
@@ -37,7 +37,7 @@ struct InputField {
 
 // What the widget does after a key.
 struct InputKeyOutcome {
-  int focusField = -1;   // field (Param number) to give the focus, or -1
+  int focusField = -1;  // field (Param number) to give the focus, or -1
   bool pressedOk = false;
 };
 

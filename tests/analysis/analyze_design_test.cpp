@@ -53,8 +53,12 @@ class AnalyzeDesignTest : public ::testing::Test {
 
   int analyze(ApplicationType app, DesignRow& row, CoreMaterial* material = nullptr, std::uint8_t kind = 0,
               CoreCatalog* catalog = nullptr) {
-    AnalysisContext context{messages,  bench.params, catalog != nullptr ? catalog : &bench.catalog,
-                            material != nullptr ? material : &bench.material, kWindingFullWindow, kind,
+    AnalysisContext context{messages,
+                            bench.params,
+                            catalog != nullptr ? catalog : &bench.catalog,
+                            material != nullptr ? material : &bench.material,
+                            kWindingFullWindow,
+                            kind,
                             row.wire.gage};
     return analyze_design(context, app, core, bobbin, row, op);
   }
@@ -83,7 +87,8 @@ TEST_F(AnalyzeDesignTest, DcBiasedGivesEveryResultOfTheRow) {
   EXPECT_GT(row.surfaceArea, 0);
   EXPECT_GT(row.tempRise, 0);
   EXPECT_STREQ(row.materialName, "QE");
-  EXPECT_EQ(row.material, bench.catalog.catalogMaterial(core) ? bench.catalog.catalogMaterial(core) : &bench.material);
+  EXPECT_EQ(row.material,
+            bench.catalog.catalogMaterial(core) ? bench.catalog.catalogMaterial(core) : &bench.material);
 }
 
 TEST_F(AnalyzeDesignTest, NoOnVoltageMeansNoFluxNoRippleAndTheLossOfZeroFlux) {
@@ -92,7 +97,8 @@ TEST_F(AnalyzeDesignTest, NoOnVoltageMeansNoFluxNoRippleAndTheLossOfZeroFlux) {
   ASSERT_EQ(analyze(kAppDcBiased, row), 1);
   EXPECT_EQ(row.bac, 0.0f);
   EXPECT_EQ(row.rippleCurrent, 0.0f);
-  EXPECT_FLOAT_EQ(row.coreLoss, bench.material.coreLoss(core.shape, "QE", 125, core.volume, 100, 0, kAppDcBiased, 0));
+  EXPECT_FLOAT_EQ(row.coreLoss,
+                  bench.material.coreLoss(core.shape, "QE", 125, core.volume, 100, 0, kAppDcBiased, 0));
 }
 
 TEST_F(AnalyzeDesignTest, RippleIsCappedAtTheCurrent) {
@@ -211,8 +217,8 @@ TEST_F(AnalyzeDesignTest, FailuresAndTheirMessages) {
        ">>> Unrecognized Application in ANALYSIS"},
       {"AWG above 50", kAppDcBiased, kToroid, kGaugeAwg, 51, kConductorRound, 0, "PROGRAM ERROR ",
        "Wire Table Lookup error, Gage indicates 51.000000"},
-      {"metric below 0.05 mm", kAppDcBiased, kToroid, kGaugeMetric, 0.04f, kConductorRound, 0, "PROGRAM ERROR ",
-       "Wire Table Lookup error, Gage indicates 0.040000"},
+      {"metric below 0.05 mm", kAppDcBiased, kToroid, kGaugeMetric, 0.04f, kConductorRound, 0,
+       "PROGRAM ERROR ", "Wire Table Lookup error, Gage indicates 0.040000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,8 +240,8 @@ TEST_F(AnalyzeDesignTest, AnUnknownPartReturnsTheCatalogsResultWithItsMessage) {
 
 TEST_F(AnalyzeDesignTest, FoilOrStripSkipsTheWireCheckAndWindsTheRoundSize) {
   DesignRow row = design(kToroid, 37, 15);
-  AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, kWindingFullWindow,
-                          kConductorFoil, 60.0f};
+  AnalysisContext context{messages,           bench.params,   &bench.catalog, &bench.material,
+                          kWindingFullWindow, kConductorFoil, 60.0f};
   ASSERT_EQ(analyze_design(context, kAppDcBiased, core, bobbin, row, op), 1);
   EXPECT_TRUE(messages.messages().empty());
   EXPECT_FLOAT_EQ(row.wire.gage, 15.0f);

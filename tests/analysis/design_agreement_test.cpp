@@ -32,15 +32,34 @@ struct DesignCase {
 const DesignCase kCases[] = {
     // The README's sample.
     {"dc_biased", kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25"}, kShapeToroid, true, 0},
-    {"dc_biased_stacked", kAppDcBiased, {"400", "0", "10", "", "", "12", "5", "50", "25", "2", "2"}, kShapeToroid,
-     true, 0},
-    {"dc_biased_ecore", kAppDcBiased, {"300", "0", "5", "", "", "12", "5", "100", "40"}, kShapeECore, true, 0},
-    {"ctrl_swing", kAppCtrlSwing, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}, kShapeToroid, true, 0},
+    {"dc_biased_stacked",
+     kAppDcBiased,
+     {"400", "0", "10", "", "", "12", "5", "50", "25", "2", "2"},
+     kShapeToroid,
+     true,
+     0},
+    {"dc_biased_ecore",
+     kAppDcBiased,
+     {"300", "0", "5", "", "", "12", "5", "100", "40"},
+     kShapeECore,
+     true,
+     0},
+    {"ctrl_swing",
+     kAppCtrlSwing,
+     {"200", "0", "8", "400", "2", "24", "12", "50", "25"},
+     kShapeToroid,
+     true,
+     0},
     {"pfc_boost", kAppPfcBoost, {"500", "0", "4", "", "", "370", "400", "100", "25"}, kShapeToroid, true, 0},
     // The search rates the AC permeability at the full-permeability flux of
     // the turns before rounding; the analysis solves for the flux the core
     // reaches with the rounded turns.
-    {"ac_inductor", kAppAcInductor, {"2000", "0", "5", "1000", "6", "", "", "60", "25"}, kShapeToroid, false, 0.1},
+    {"ac_inductor",
+     kAppAcInductor,
+     {"2000", "0", "5", "1000", "6", "", "", "60", "25"},
+     kShapeToroid,
+     false,
+     0.1},
     // The search takes the flux from the inductor voltage, the analysis from
     // the current at full permeability.
     {"resonant", kAppResonant, {"50", "0", "5", "100"}, kShapeToroid, false, 0},
@@ -55,7 +74,8 @@ TEST_P(DesignAgreementTest, AnalysisOfAnAcceptedRowGivesItsResults) {
   std::string error;
   ASSERT_TRUE(applyMaterialFilter(bench.materials, c.shape, {}, {}, error)) << error;
   bench.requirements.open(c.application, c.shape, 0, &bench.catalog, &bench.material);
-  for (std::size_t k = 0; k < c.texts.size(); ++k) bench.requirements.setFieldText(static_cast<int>(k), c.texts[k]);
+  for (std::size_t k = 0; k < c.texts.size(); ++k)
+    bench.requirements.setFieldText(static_cast<int>(k), c.texts[k]);
   bench.requirements.fieldExit(2);
   ASSERT_TRUE(bench.requirements.Button_OKClick());
   const int count = bench.lastSearch.count;
@@ -90,8 +110,9 @@ TEST_P(DesignAgreementTest, AnalysisOfAnAcceptedRowGivesItsResults) {
     CoreRecord core;
     BobbinRecord bobbin;
     messages.clear();
-    AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, bench.requirements.windingType(),
-                            0, designed.wire.gage};
+    AnalysisContext context{
+        messages, bench.params,      &bench.catalog, &bench.material, bench.requirements.windingType(),
+        0,        designed.wire.gage};
     ASSERT_EQ(analyze_design(context, c.application, core, bobbin, row, op), 1);
     EXPECT_TRUE(messages.messages().empty());
 

@@ -39,13 +39,13 @@ TEST(DescrambleTextTest, FollowsTheRuleCharacterByCharacter) {
     std::vector<int> shown;  // bytes
   };
   const Case cases[] = {
-      {"R", 17, 5, 256, {'A'}},                 // 82 - 17
-      {"RW", 17, 5, 256, {'A', 'A'}},           // 87 - 17 - 5
-      {"$", 17, 5, 256, {239}},                 // "$" is 0: -17 keeps its sign, stored as a byte
-      {"\x82", 0, 0, 256, {0x82}},              // -126 widened, then back to a byte
-      {"\x82", 17, 5, 256, {0x71}},             // -126 - 17 = -143 → byte 113
-      {"5", 1, 2, 10, {2}},                     // (53 - 1) % 10
-      {"55", 1, 2, 10, {2, 0}},                 // (53 - 1 - 2) % 10
+      {"R", 17, 5, 256, {'A'}},                         // 82 - 17
+      {"RW", 17, 5, 256, {'A', 'A'}},                   // 87 - 17 - 5
+      {"$", 17, 5, 256, {239}},                         // "$" is 0: -17 keeps its sign, stored as a byte
+      {"\x82", 0, 0, 256, {0x82}},                      // -126 widened, then back to a byte
+      {"\x82", 17, 5, 256, {0x71}},                     // -126 - 17 = -143 → byte 113
+      {"5", 1, 2, 10, {2}},                             // (53 - 1) % 10
+      {"55", 1, 2, 10, {2, 0}},                         // (53 - 1 - 2) % 10
       {"%6.3f", 0, 0, 256, {'%', '6', '.', '3', 'f'}},  // formats pass through
       {"", 17, 5, 256, {}},
   };
@@ -53,7 +53,8 @@ TEST(DescrambleTextTest, FollowsTheRuleCharacterByCharacter) {
     SCOPED_TRACE(c.stored);
     const std::string shown = descramble_text(c.stored, 32, c.A, c.B, c.M);
     ASSERT_EQ(shown.size(), c.shown.size());
-    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(static_cast<unsigned char>(shown[i]), c.shown[i]);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      EXPECT_EQ(static_cast<unsigned char>(shown[i]), c.shown[i]);
   }
   EXPECT_EQ(descramble_text("RRRR", 2).size(), 2u);  // never beyond the cell
 }
@@ -223,8 +224,8 @@ TEST(ReportTextTest, UnitTextsTakeTheUnitSystemsNames) {
     const char* shown;
   };
   const Case cases[] = {
-      {"INCH", kUnitsEnglish, "in."}, {"INCH", kUnitsMetric, "mm "}, {"INCH", kUnitsMixed, "in"},
-      {"Ft", kUnitsMetric, "m "},     {"Lbs", kUnitsMetric, "gm"},   {"Sq cm", kUnitsMetric, "Sq cm"},
+      {"INCH", kUnitsEnglish, "in."},   {"INCH", kUnitsMetric, "mm "}, {"INCH", kUnitsMixed, "in"},
+      {"Ft", kUnitsMetric, "m "},       {"Lbs", kUnitsMetric, "gm"},   {"Sq cm", kUnitsMetric, "Sq cm"},
       {"Henry", kUnitsMetric, "Henry"},
   };
   for (const Case& c : cases) {
@@ -262,9 +263,9 @@ TEST_F(ReportViewTest, ElectricalViewInTwoColumns) {
     int unitX;
   };
   const Placed placed[] = {
-      {0, 17, 312, 233},        // left column from the top
+      {0, 17, 312, 233},  // left column from the top
       {6, 17, 312 + 6 * 18, 233},
-      {7, 320, 312, 536},       // (2·7)/14 = 1: the right column starts again at the top
+      {7, 320, 312, 536},  // (2·7)/14 = 1: the right column starts again at the top
       {12, 320, 312 + 5 * 18, 536},
   };
   for (const Placed& p : placed) {
@@ -334,8 +335,9 @@ ReportInputs sampleInputs(const std::string& partNumber = "QE-096125-8") {
   ReportInputs inputs;
   inputs.applicationTitle = "DC BIASED OUTPUT FILTER INDUCTOR";
   inputs.dateTime = "12/31/2026  05:00:00";
-  const char* labels[8] = {"CORE PART NUMBER", "WIRE SIZE", "NUMBER OF TURNS", "DC CURRENT",
-                           "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "FREQUENCY", "AMBIENT TEMPERATURE"};
+  const char* labels[8] = {
+      "CORE PART NUMBER",     "WIRE SIZE", "NUMBER OF TURNS",    "DC CURRENT", "PEAK INDUCTOR VOLTAGE",
+      "INDUCTOR OFF VOLTAGE", "FREQUENCY", "AMBIENT TEMPERATURE"};
   const char* entries[8] = {"", "# 15 AWG", "37", " 10.00", " 12.00", "  5.00", " 100.0", "  25.0"};
   for (int r = 0; r < 8; ++r) {
     inputs.rows[static_cast<std::size_t>(r)].label = labels[r];

@@ -19,9 +19,9 @@ namespace {
 using testing::runCli;
 
 // The first core of the README's sample design (100 µH at 10 A, 12 V / 5 V, 100 kHz).
-const std::vector<std::string> kSample = {"analyze", "--part", "QE-096125-8", "--turns", "37", "--wire", "#15",
-                                          "--app",   "dcbiased", "--I1", "10", "--Von", "12", "--Voff", "5",
-                                          "--f",     "100", "--Ta", "25"};
+const std::vector<std::string> kSample = {
+    "analyze", "--part", "QE-096125-8", "--turns", "37", "--wire", "#15", "--app", "dcbiased", "--I1",
+    "10",      "--Von",  "12",          "--Voff",  "5",  "--f",    "100", "--Ta",  "25"};
 
 // The sample with options replaced or added, as "--option", "value" pairs.
 std::vector<std::string> sampleWith(const std::vector<std::string>& changes) {
@@ -43,9 +43,10 @@ TEST(AnalyzeCommand, TextShowsTheInputsAndBothTables) {
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.rfind("DC BIASED OUTPUT FILTER INDUCTOR ANALYSIS\n", 0), 0u);
-  for (const char* text : {"CORE PART NUMBER: QE-096125-8 X 1 STACKED", "NUMBER OF TURNS: 37",
-                           "AMBIENT TEMPERATURE: 25 DEG. C", "ELECTRICAL PROPERTIES:", "MECHANICAL PROPERTIES:",
-                           "100 u  Henry", "PERCENT PERM", "CORE OD", "WOUND HEIGHT", "in."}) {
+  for (const char* text :
+       {"CORE PART NUMBER: QE-096125-8 X 1 STACKED", "NUMBER OF TURNS: 37", "AMBIENT TEMPERATURE: 25 DEG. C",
+        "ELECTRICAL PROPERTIES:", "MECHANICAL PROPERTIES:", "100 u  Henry", "PERCENT PERM", "CORE OD",
+        "WOUND HEIGHT", "in."}) {
     EXPECT_NE(result.out.find(text), std::string::npos) << text << "\n" << result.out;
   }
   // The AC resistance equals the DC resistance: its line has no value.
@@ -60,8 +61,8 @@ TEST(AnalyzeCommand, OneViewAndMetricUnits) {
 }
 
 TEST(AnalyzeCommand, JsonAgreesWithTheDesignRow) {
-  const auto design = runCli({"design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff",
-                              "5", "--f", "100", "--Ta", "25", "--format", "json"});
+  const auto design = runCli({"design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12",
+                              "--Voff", "5", "--f", "100", "--Ta", "25", "--format", "json"});
   ASSERT_EQ(design.status, 0) << design.err;
   const auto row = nlohmann::json::parse(design.out)["rows"][0];
   ASSERT_EQ(row["partNumber"], "QE-096125-8");
@@ -121,8 +122,11 @@ TEST(AnalyzeCommand, AnUnknownPartEndsInTheCatalogsMessage) {
 
 TEST(AnalyzeCommand, UsageErrorsExitTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      sampleWith({"--app", "inverter"}), sampleWith({"--Vpfc1", "400"}), sampleWith({"--view", "thermal"}),
-      sampleWith({"--format", "csv"}),   sampleWith({"--units", "imperial"}),
+      sampleWith({"--app", "inverter"}),
+      sampleWith({"--Vpfc1", "400"}),
+      sampleWith({"--view", "thermal"}),
+      sampleWith({"--format", "csv"}),
+      sampleWith({"--units", "imperial"}),
       {"analyze", "--turns", "37", "--wire", "#15", "--app", "dcbiased"},  // no --part
   };
   for (const auto& args : cases) {
@@ -151,8 +155,8 @@ std::string run(const std::string& command) {
 }
 
 TEST(AnalyzeCommand, PrintedReportIsOnePortraitPage) {
-  const auto file =
-      std::filesystem::temp_directory_path() / ("velquor-analyze-test-" + std::to_string(::getpid()) + ".pdf");
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("velquor-analyze-test-" + std::to_string(::getpid()) + ".pdf");
   std::string command = std::string(VELQUOR_BINARY);
   for (const std::string& arg : kSample) command += " '" + arg + "'";
   const std::string output = run(command + " --pdf " + file.string() + " 2>&1");
@@ -161,10 +165,10 @@ TEST(AnalyzeCommand, PrintedReportIsOnePortraitPage) {
   const std::string text = run("pdftotext -layout " + file.string() + " - 2>&1");
   const std::string info = run("pdfinfo " + file.string() + " 2>&1");
   std::filesystem::remove(file);
-  for (const char* expected : {"KANDRIX VELQUOR", "DC BIASED OUTPUT FILTER INDUCTOR ANALYSIS", "QE-096125-8",
-                               "CORE PART NUMBER", "NUMBER OF TURNS", "STRANDS", "ELECTRICAL PROPERTIES:",
-                               "INDUCTANCE", "100 u", "INSULATION CLASS", "MECHANICAL PROPERTIES:", "CORE OD",
-                               "WOUND HEIGHT"}) {
+  for (const char* expected :
+       {"KANDRIX VELQUOR", "DC BIASED OUTPUT FILTER INDUCTOR ANALYSIS", "QE-096125-8", "CORE PART NUMBER",
+        "NUMBER OF TURNS", "STRANDS", "ELECTRICAL PROPERTIES:", "INDUCTANCE", "100 u", "INSULATION CLASS",
+        "MECHANICAL PROPERTIES:", "CORE OD", "WOUND HEIGHT"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
   EXPECT_NE(info.find("Pages:          1"), std::string::npos) << info;

@@ -57,15 +57,16 @@ TEST_F(AnalysisFormTest, LabelsAndRowsPerApplication) {
     bool row6;
   };
   const Case cases[] = {
-      {kAppDcBiased, "DC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz", true,
-       true},
-      {kAppCtrlSwing, "DC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz", true,
-       true},
-      {kAppPfcBoost, "PEAK INPUT CURRENT", "PEAK REGULATOR INPUT VOLTAGE  ", "DC OUTPUT VOLTAGE", "AMPS", "VOLTS",
-       "kHz", true, true},
-      {kAppAcInductor, "AC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS RMS", "VOLTS", "Hz",
-       false, false},
-      {kAppResonant, "PEAK CURRENT", "PEAK VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz", true, false},
+      {kAppDcBiased, "DC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz",
+       true, true},
+      {kAppCtrlSwing, "DC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz",
+       true, true},
+      {kAppPfcBoost, "PEAK INPUT CURRENT", "PEAK REGULATOR INPUT VOLTAGE  ", "DC OUTPUT VOLTAGE", "AMPS",
+       "VOLTS", "kHz", true, true},
+      {kAppAcInductor, "AC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS RMS", "VOLTS",
+       "Hz", false, false},
+      {kAppResonant, "PEAK CURRENT", "PEAK VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz", true,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(applicationCode(c.app));
@@ -187,8 +188,8 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
   const RecordedMessage invalidWire{"DATA ENTRY ERROR", "Invalid Wire Size"};
   auto invalid = [](int position, int row, const char* text) {
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "INVALID CHARACTER in position %2d in Parameter%2d.  %s ", position, row,
-                  text);
+    std::snprintf(buffer, sizeof buffer, "INVALID CHARACTER in position %2d in Parameter%2d.  %s ", position,
+                  row, text);
     return RecordedMessage{"DATA ENTRY ERROR", buffer};
   };
   const Case cases[] = {
@@ -200,10 +201,15 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
       {"a minus in the frequency", kAppDcBiased, {{7, "-100"}}, {invalid(1, 7, "-100")}, false},
       {"letters in the strands", kAppDcBiased, {{13, "two"}}, {invalid(1, 13, "two")}, false},
       {"-150 degrees becomes -100", kAppDcBiased, {{8, "-150"}}, {}, true},
-      {"no part number", kAppDcBiased, {{1, ""}}, {{"DATA ENTRY ERROR", "MISSING OR INCOMPLETE CORE PART NUMBER  "}},
+      {"no part number",
+       kAppDcBiased,
+       {{1, ""}},
+       {{"DATA ENTRY ERROR", "MISSING OR INCOMPLETE CORE PART NUMBER  "}},
        false},
-      {"four characters", kAppDcBiased, {{1, "QE-0"}}, {{"DATA ENTRY ERROR",
-                                                         "MISSING OR INCOMPLETE CORE PART NUMBER QE-0 "}},
+      {"four characters",
+       kAppDcBiased,
+       {{1, "QE-0"}},
+       {{"DATA ENTRY ERROR", "MISSING OR INCOMPLETE CORE PART NUMBER QE-0 "}},
        false},
       {"turns 0", kAppDcBiased, {{3, "0"}}, {checkCounts}, false},
       {"strands 0", kAppDcBiased, {{13, "0"}}, {checkCounts}, false},
@@ -213,15 +219,28 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
       {"a huge stack", kAppDcBiased, {{12, "1000"}}, {checkCounts}, false},
       {"4/0 as 0000", kAppDcBiased, {{2, "0000"}}, {}, true},
       {"#55", kAppDcBiased, {{2, "#55"}}, {invalidWire, gageRange}, false},
-      {"a metric wire too thin", kAppDcBiased, {{2, "0.01 mm"}},
-       {invalidWire, {"PROGRAM ERROR ", "Wire Table Lookup error, Gage indicates 0.010000"}}, false},
+      {"a metric wire too thin",
+       kAppDcBiased,
+       {{2, "0.01 mm"}},
+       {invalidWire, {"PROGRAM ERROR ", "Wire Table Lookup error, Gage indicates 0.010000"}},
+       false},
       {"foil skips the wire check", kAppDcBiased, {{2, "0.005 x 0.5"}}, {}, true},
       {"letters as the wire", kAppDcBiased, {{2, "abc"}}, {}, true},
-      {"rows 5 and 6 are not read for ACINDUCTOR", kAppAcInductor,
-       {{1, "QA-221026-8"}, {3, "184"}, {5, "x"}, {6, "y"}, {7, "60"}}, {}, true},
-      {"row 6 is not read for RESONANT", kAppResonant,
-       {{1, "QD-134014-6"}, {2, "#21"}, {3, "45"}, {5, "100"}, {6, "y"}, {7, "63.7"}}, {}, true},
-      {"row 5 is read for RESONANT", kAppResonant, {{1, "QD-134014-6"}, {5, "x"}}, {invalid(1, 5, "x")}, false},
+      {"rows 5 and 6 are not read for ACINDUCTOR",
+       kAppAcInductor,
+       {{1, "QA-221026-8"}, {3, "184"}, {5, "x"}, {6, "y"}, {7, "60"}},
+       {},
+       true},
+      {"row 6 is not read for RESONANT",
+       kAppResonant,
+       {{1, "QD-134014-6"}, {2, "#21"}, {3, "45"}, {5, "100"}, {6, "y"}, {7, "63.7"}},
+       {},
+       true},
+      {"row 5 is read for RESONANT",
+       kAppResonant,
+       {{1, "QD-134014-6"}, {5, "x"}},
+       {invalid(1, 5, "x")},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
@@ -243,15 +262,16 @@ TEST_F(AnalysisFormTest, TemperatureBelowMinusHundredIsReplacedBeforeTheChecks) 
 
 TEST_F(AnalysisFormTest, PartNumbersOfAnyLength) {
   open(kAppDcBiased);
-  for (const std::string& part : {std::string(31, 'Q'), "QE-096125-8" + std::string(20, 'X'), std::string(60, '9'),
-                                 std::string("##########")}) {
+  for (const std::string& part : {std::string(31, 'Q'), "QE-096125-8" + std::string(20, 'X'),
+                                  std::string(60, '9'), std::string("##########")}) {
     SCOPED_TRACE(part);
     messages.clear();
     enter(with(kGoodDcBiased, {{1, part}}));
     EXPECT_FALSE(form.ButtonOK_Click());
     EXPECT_FALSE(messages.messages().empty());  // the catalog's own message
     EXPECT_EQ(form.buffer(1).size(), std::min<std::size_t>(part.size(), 31));
-    for (int i = 0; i < kReportValueLines; ++i) EXPECT_EQ(form.electrical()[static_cast<std::size_t>(i)].value, 0);
+    for (int i = 0; i < kReportValueLines; ++i)
+      EXPECT_EQ(form.electrical()[static_cast<std::size_t>(i)].value, 0);
   }
 }
 

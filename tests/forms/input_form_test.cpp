@@ -26,9 +26,12 @@ void type(TestForm& form, int k, const std::string& keys, Filter filter = Filter
   for (char ch : keys) {
     const int key = ch == '\n' ? kKeyEnter : ch == '^' ? kKeyUp : ch == 'v' ? kKeyDown : ch;
     const int field = form.focus() >= 0 ? form.focus() : k;
-    if (filter == Filter::Positive) form.OnParamPosKey(field, key);
-    else if (filter == Filter::Signed) form.OnParamKey(field, key);
-    else form.OnCharKey(field, key);
+    if (filter == Filter::Positive)
+      form.OnParamPosKey(field, key);
+    else if (filter == Filter::Signed)
+      form.OnParamKey(field, key);
+    else
+      form.OnCharKey(field, key);
     if (key != kKeyEnter && key != kKeyUp && key != kKeyDown) form.field(field).text += ch;
     const InputKeyOutcome up = form.OnParamKeyUp(field, key);
     if (up.focusField >= 0) form.setFocus(up.focusField);
@@ -53,14 +56,16 @@ TEST(InputFormTest, KeyFilterCases) {
       {"minus in a positive field", "", false, "-40", Filter::Positive, "40"},
       {"a minus is no letter or digit key: it waits for the next", "", false, "1-", Filter::Positive, "1-"},
       {"no filter at all", "", false, "QE-096", Filter::None, "QE-096"},
-      {"the filter reads at most 12 characters", "1234567890123", false, "4", Filter::Positive, "1234567890124"},
+      {"the filter reads at most 12 characters", "1234567890123", false, "4", Filter::Positive,
+       "1234567890124"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
     TestForm form;
     form.setFocus(3);
     form.field(3).text = c.before;
-    if (c.leftField) form.ParamKeyExit(3);
+    if (c.leftField)
+      form.ParamKeyExit(3);
     else {
       // A fresh form types over its first field; start from a spent flag.
       form.OnParamPosKey(3, '0');
@@ -77,10 +82,8 @@ TEST(InputFormTest, SecondEnterInARowPressesOk) {
     int presses;
   };
   const Case cases[] = {
-      {"\n\n", 1},
-      {"\nv\n", 0},  // Down resets the count
-      {"\n^\n", 0},
-      {"\n5\n", 0},  // a digit starts the count again
+      {"\n\n", 1},     {"\nv\n", 0},  // Down resets the count
+      {"\n^\n", 0},    {"\n5\n", 0},  // a digit starts the count again
       {"\n\n\n\n", 2},
   };
   for (const Case& c : cases) {
@@ -111,9 +114,9 @@ TEST(InputFormTest, NavigationSkipsWhatCannotTakeTheFocusAndWraps) {
   // The base lists Param1 .. Param11 in positions 0 .. 10; positions 11 to
   // 13 are empty slots of the 14 in use.
   const Step steps[] = {
-      {1, kKeyEnter, 3}, {1, kKeyDown, 3}, {3, kKeyDown, 5}, {5, kKeyUp, 3},
-      {1, kKeyUp, 11},   // wrap-around from the first to the last focusable
-      {11, kKeyDown, 1}, {1, 'x', -1},  // other keys do nothing
+      {1, kKeyEnter, 3}, {1, kKeyDown, 3}, {3, kKeyDown, 5},
+      {5, kKeyUp, 3},    {1, kKeyUp, 11},  // wrap-around from the first to the last focusable
+      {11, kKeyDown, 1}, {1, 'x', -1},     // other keys do nothing
   };
   for (const Step& s : steps) {
     form.setFocus(s.from);
@@ -130,7 +133,8 @@ TEST(InputFormTest, NoFocusableFieldEndsTheSearchWithoutMoving) {
 
 TEST(InputFormTest, LetterAndDigitKeys) {
   for (char key : {'0', '9', 'A', 'Z', 'a', 'z'}) EXPECT_TRUE(isLetterOrDigitKey(key)) << key;
-  for (int key : {int{'-'}, int{'.'}, int{' '}, int{'/'}, int{':'}, int{'@'}, int{'['}, int{'`'}, int{'{'}, kKeyEnter, kKeyUp, kKeyDown})
+  for (int key : {int{'-'}, int{'.'}, int{' '}, int{'/'}, int{':'}, int{'@'}, int{'['}, int{'`'}, int{'{'},
+                  kKeyEnter, kKeyUp, kKeyDown})
     EXPECT_FALSE(isLetterOrDigitKey(key)) << key;
 }
 
