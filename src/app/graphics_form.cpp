@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kButtonHeight = 24;  // pixels
 constexpr int kButtonWidth = 100;  // pixels
+constexpr int kMinExportWidth = 1200;  // pixels of an exported picture
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 
@@ -139,7 +140,13 @@ bool TGraphicsForm::printGraphTo(Printer* printer) {
 bool TGraphicsForm::exportTo(const std::string& path, std::string& error) {
   // The figure paint lays the graph out for the picture's size; the window
   // lays it out again for itself on its next paint.
-  const bool done = writeGraphFigure(*state_, path, std::max(1, width()), std::max(1, height()), error);
+  // A small window is exported larger, in its own proportions, so that the
+  // caption and the labels fit the picture.
+  const int w = std::max(1, width());
+  const int h = std::max(1, height());
+  const double scale = std::max(1.0, static_cast<double>(kMinExportWidth) / w);
+  const bool done =
+      writeGraphFigure(*state_, path, static_cast<int>(w * scale), static_cast<int>(h * scale), error);
   update();
   return done;
 }

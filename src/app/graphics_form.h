@@ -38,8 +38,9 @@ class TGraphicsForm final : public QWidget {
   // "PRINT GRAPH": prints on `printer`, or on the system's printer (a PDF
   // file when there is none) when null. False when nothing was printed.
   bool printGraphTo(Printer* printer = nullptr);
-  // "EXPORT" without the dialog: the window as it is, at its size, into an
-  // .svg, .png or .pdf file. False, with `error`, when it could not.
+  // "EXPORT" without the dialog: the window as it is, at its size (at least
+  // 1200 pixels wide), into an .svg, .png or .pdf file. False, with `error`,
+  // when it could not.
   bool exportTo(const std::string& path, std::string& error);
 
   QPushButton* printButton() const { return Button_PrintGraph; }
