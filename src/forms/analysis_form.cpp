@@ -329,7 +329,8 @@ bool AnalysisForm::ButtonOK_Click() {
   material_ = requirements_.material();
   if (catalog_ == nullptr || material_ == nullptr) return false;
   ShapeCode partShape = 0;
-  catalog_->partShape(partShape, buffers_[1]);
+  // The graph buttons draw for the shape of the part typed, not of the prefill.
+  if (catalog_->partShape(partShape, buffers_[1]) >= 1) shape_ = partShape;
   row_.catalogKind = partShape;
 
   // 9. The essential data.
@@ -363,6 +364,7 @@ bool AnalysisForm::ButtonOK_Click() {
 
   // 13. The report values.
   row_.shape = core_.shape;
+  shape_ = core_.shape;
   fillElectricalValues();
   fillMechanicalValues();
 

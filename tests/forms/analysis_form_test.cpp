@@ -394,6 +394,7 @@ TEST_F(AnalysisFormTest, SecondEnterInAnEntryRunsTheAnalysis) {
 TEST_F(AnalysisFormTest, GraphButtonsHandTheirRequestsOn) {
   struct Request {
     int kind;
+    ShapeCode shape;
     std::string description;
     int permeability;
     std::string caption;
@@ -404,9 +405,10 @@ TEST_F(AnalysisFormTest, GraphButtonsHandTheirRequestsOn) {
   float riseFrequency = 0;
   AnalysisGraphHooks hooks;
   hooks.clearCurveList = [&] { ++cleared; };
-  hooks.permeabilityGraph = [&](int kind, const CoreMaterial*, ShapeCode, const std::string& description,
-                                int permeability, const std::string& caption) {
-    requests.push_back({kind, description, permeability, caption});
+  hooks.permeabilityGraph = [&](int kind, const CoreMaterial*, ShapeCode shape,
+                                const std::string& description, int permeability,
+                                const std::string& caption) {
+    requests.push_back({kind, shape, description, permeability, caption});
   };
   hooks.inductanceGraph = [&](ApplicationType, const DesignRow& row, const OperatingValues& op) {
     EXPECT_FLOAT_EQ(row.turns, 37);
@@ -432,6 +434,12 @@ TEST_F(AnalysisFormTest, GraphButtonsHandTheirRequestsOn) {
   EXPECT_EQ(inductance, 1);
   EXPECT_FLOAT_EQ(riseFrequency, 100000);
   EXPECT_TRUE(messages.messages().empty());
+  EXPECT_EQ(requests[0].shape, kShapeToroid);
+  // An E-core typed after the prefill: its curves are those of its shape.
+  enter(with(kGoodDcBiased, {{1, "EQD-0301511-060"}, {2, "#19"}, {3, "61"}}));
+  form.OnDCPerm();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[2].shape, kShapeECore);
 }
 
 }  // namespace
