@@ -35,12 +35,22 @@ bool saveRequirementToFile(const std::filesystem::path& file, const std::string&
                           name.c_str()));
     return false;
   }
+  // Where the file ended before this entry, so a failed write can be undone.
+  const long before = std::fseek(out, 0, SEEK_END) == 0 ? std::ftell(out) : -1;
   std::string text;
   if (!existed) text = requirementFileHeader(dateText);
   text += requirementFileEntry(dateText, summary);
   const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {
+    // A disk that fills up mid-entry keeps nothing of it: the file goes back
+    // to what it held, and a file this save created goes away.
+    std::error_code ignored;
+    if (!existed) {
+      std::filesystem::remove(file, ignored);
+    } else if (before >= 0 && std::filesystem::is_regular_file(file, ignored)) {
+      std::filesystem::resize_file(file, static_cast<std::uintmax_t>(before), ignored);
+    }
     messages.show(kRequirementFileErrorCaption,
                   cformat("The requirement could not be written completely to the file %s.", name.c_str()));
     return false;
