@@ -158,9 +158,10 @@ bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
     logic_.setFocus(field);
   } else if (event->type() == QEvent::KeyPress) {
     const int key = keyCode(*static_cast<QKeyEvent*>(event));
-    // The filter runs before the key's own character goes in.
+    // The filter runs before the key's own character goes in. A second
+    // Enter makes the logic press OK, which reads every entry.
+    fieldsToLogic();
     logic_.setFocus(field);
-    logic_.field(field).text = edit->text().toStdString();
     InputKeyOutcome outcome;
     switch (keyDownHandler(field)) {
       case 1: outcome = logic_.OnCharKey(field, key); break;
@@ -171,7 +172,7 @@ bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
     const QString filtered = text(logic_.field(field).text);
     if (edit->text() != filtered) edit->setText(filtered);
     if (outcome.pressedOk) {
-      okClicked();
+      afterOk();
       return true;
     }
   } else if (event->type() == QEvent::KeyRelease) {

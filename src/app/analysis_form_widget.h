@@ -44,7 +44,7 @@ class TInputForm : public QWidget {
   // Key-up of a field whose handler is the form's own (returns the outcome).
   virtual InputKeyOutcome ownKeyUp(int field, int key);
   virtual void okClicked() { logic_.okClick(); }
-  // After a key handler pressed OK or changed texts.
+  // After the logic pressed OK for a double Enter.
   virtual void afterOk() { logicToFields(); }
 
   int fieldOf(QObject* object) const;

@@ -1,0 +1,337 @@
+// SPDX-License-Identifier: MIT
+// The design data table window after real searches and the analysis screen
+// opened from its selected row: views, scrolling, selection, keys, reports
+// and both printouts as PDF text. With VELQUOR_SCREENSHOT_DIR set the
+// windows are also saved there as PNG images for a look.
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/analysis_form_widget.h"
+#include "app/data_table_form.h"
+#include "cli/material_filter.h"
+#include "forms/workbench.h"
+#include "gui/gui_test_registry.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+
+namespace {
+
+std::tm fixedTime() {
+  std::tm t{};
+  t.tm_year = 126;
+  t.tm_mon = 11;
+  t.tm_mday = 31;
+  t.tm_hour = 5;
+  t.tm_min = 19;
+  t.tm_sec = 2;
+  t.tm_wday = 4;
+  return t;
+}
+
+// A session with the table window and the analysis screen wired together.
+struct Session {
+  RecordingMessageService messages;
+  Workbench bench{messages};
+  TDataTablPFE table{bench, nullptr, fixedTime()};
+  TAnalysForm05 analysis{bench};
+
+  Session() { table.setAnalysisForm(&analysis); }
+
+  // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands as typed.
+  int search(ApplicationType application, ShapeCode shape, const std::vector<std::string>& texts) {
+    std::string error;
+    if (!applyMaterialFilter(bench.materials, shape, {}, {}, error)) return -1;
+    bench.requirements.open(application, shape, 0, &bench.catalog, &bench.material);
+    for (std::size_t k = 0; k < texts.size(); ++k) bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
+    bench.requirements.fieldExit(2);
+    if (!bench.requirements.Button_OKClick()) return -1;
+    return bench.lastSearch.count;
+  }
+  int toroidSearch() {
+    return search(kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
+  }
+  int ecoreSearch() {
+    return search(kAppDcBiased, kShapeECore, {"300", "0", "5", "", "", "12", "5", "100", "40", "1", "1"});
+  }
+  bool showTable() {
+    table.showDesignTable();
+    if (!QTest::qWaitForWindowExposed(&table)) return false;
+    table.grab();  // one paint places the scroll bar and the buttons
+    return true;
+  }
+};
+
+void saveShot(QWidget& widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("VELQUOR_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) widget.grab().save(folder + "/" + name + ".png");
+}
+
+QString pdfText(const QString& path, bool layout = false) {
+  QProcess process;
+  QStringList args;
+  if (layout) args << "-layout";
+  args << path << "-";
+  process.start("pdftotext", args);
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfInfo(const QString& path) {
+  QProcess process;
+  process.start("pdfinfo", {path});
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString trimmed(const char* text) { return QString::fromUtf8(text).trimmed(); }
+
+// Types `keys` into `edit` one key at a time, as a user would.
+void typeKeys(QLineEdit* edit, const QString& keys) {
+  for (QChar c : keys) QTest::keyClick(edit, c.toLatin1());
+}
+
+}  // namespace
+
+class DataTableGuiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void namesAndEmptyTable() {
+    Session s;
+    QVERIFY(s.showTable());
+    QCOMPARE(s.table.objectName(), QString("TDataTablPFE"));
+    QCOMPARE(s.table.windowTitle(), QString("ELECTRICAL PROPERTIES DATA"));
+    const std::pair<const char*, const char*> buttons[] = {
+        {"PrintBtn", "PRINT"},        {"CloseBtn", "CLOSE"},      {"Button1", "DISPLAY ELECTRICAL"},
+        {"Button2", "DISPLAY DIMENSIONS"}, {"Button3", "INDUCTANCE"}, {"Button5", "ANALYSIS"}};
+    for (const auto& [name, caption] : buttons) {
+      auto* button = s.table.findChild<QPushButton*>(name);
+      QVERIFY2(button != nullptr, name);
+      QCOMPARE(button->text(), QString(caption));
+      QVERIFY(button->isVisible());
+    }
+    QVERIFY(s.table.findChild<QScrollBar*>("ScrollBar1") != nullptr);
+    // Before a search the table shows its 80 empty rows: the end row 79 is
+    // out of reach.
+    QCOMPARE(s.table.scrollBar()->maximum(), 78);
+  }
+
+  void toroidSearchRowsScrollAndViews() {
+    Session s;
+    const int count = s.toroidSearch();
+    QVERIFY(count > 12);
+    QVERIFY(s.showTable());
+    saveShot(s.table, "table_toroid_electrical");
+    QCOMPARE(s.table.scrollBar()->maximum(), count - 1);  // the end row cannot be selected
+    s.table.scrollBar()->setValue(count + 10);
+    QCOMPARE(s.table.logic().selectedRow(), count - 1);
+    s.table.scrollBar()->setValue(0);
+    QTest::keyClick(s.table.scrollBar(), Qt::Key_PageDown);
+    QCOMPARE(s.table.logic().selectedRow(), 20 < count - 1 ? 20 : count - 1);
+    s.table.scrollBar()->setValue(7);
+    QCOMPARE(s.table.logic().selectedRow(), 7);
+    s.table.grab();
+    QCOMPARE(s.table.logic().firstDrawnRow(), 2);
+
+    QTest::mouseClick(s.table.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    QCOMPARE(s.table.windowTitle(), QString("CORE DIMENSION PROPERTIES DATA"));
+    QCOMPARE(s.table.logic().view(), TableView::ToroidDimensions);
+    saveShot(s.table, "table_toroid_dimensions");
+    QTest::mouseClick(s.table.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QCOMPARE(s.table.windowTitle(), QString("ELECTRICAL PROPERTIES DATA"));
+    QCOMPARE(s.table.logic().view(), TableView::Electrical);
+    QTest::mouseClick(s.table.findChild<QPushButton*>("CloseBtn"), Qt::LeftButton);
+    QVERIFY(!s.table.isVisible());
+  }
+
+  void ecoreSearchShowsTheECoreView() {
+    Session s;
+    const int count = s.ecoreSearch();
+    QVERIFY(count > 0);
+    QVERIFY(s.showTable());
+    QTest::mouseClick(s.table.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    QCOMPARE(s.table.logic().view(), TableView::ECoreDimensions);
+    QCOMPARE(s.table.logic().layout().columnCount, 15);
+    saveShot(s.table, "table_ecore_dimensions");
+  }
+
+  void analysisOfTheSelectedRowMatchesIt() {
+    Session s;
+    const int count = s.toroidSearch();
+    QVERIFY(count > 3);
+    QVERIFY(s.showTable());
+    s.table.scrollBar()->setValue(3);
+    QTest::mouseClick(s.table.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    QVERIFY(s.analysis.isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&s.analysis));
+    const DesignRow& row = s.bench.table.row(3);
+    QCOMPARE(s.analysis.param(1)->text(), QString::fromUtf8(row.partNumber));
+    QCOMPARE(s.analysis.param(3)->text(), QString::number(static_cast<int>(row.turns)));
+    QVERIFY(s.analysis.logic().reportShown());
+    QVERIFY(s.messages.messages().empty());
+    const ElectricalReport& e = s.analysis.logic().electrical();
+    QVERIFY(std::abs(e[8].value - row.coreLoss / 1000) <= 1e-3f * std::max(1.0f, row.coreLoss / 1000));
+    QVERIFY(std::abs(e[9].value - row.copperLoss / 1000) <= 1e-3f * std::max(1.0f, row.copperLoss / 1000));
+    QVERIFY(std::abs(e[12].value - row.tempRise) <= 0.01f * std::max(1.0f, row.tempRise));
+    QCOMPARE(s.analysis.findChild<QLabel*>("Labl_Title")->text(), QString("DC BIASED OUTPUT FILTER INDUCTOR ANALYSIS"));
+    QVERIFY(!s.analysis.timeLabel()->text().isEmpty());
+    saveShot(s.analysis, "analysis_electrical");
+    QTest::mouseClick(s.analysis.button("Mechanical"), Qt::LeftButton);
+    QCOMPARE(s.analysis.logic().view(), ReportView::Mechanical);
+    saveShot(s.analysis, "analysis_mechanical");
+    QVERIFY(!s.analysis.button("Loss")->isVisible());
+    QVERIFY(!s.analysis.button("Temp_Rise")->isVisible());
+    QVERIFY(s.analysis.button("Perm_vs_AC_Flux")->isVisible());
+  }
+
+  void analysisKeys() {
+    Session s;
+    QVERIFY(s.toroidSearch() > 0);
+    s.analysis.showAnalysis(kAppDcBiased, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&s.analysis));
+    s.messages.clear();
+
+    // Type-over and the filter: the letter goes when the next digit goes down.
+    QLineEdit* turns = s.analysis.param(3);
+    turns->setFocus();
+    typeKeys(turns, "12a3");
+    QCOMPARE(turns->text(), QString("123"));
+
+    // Enter moves on; a second Enter in a row presses OK, whose check finds
+    // the letter left in the turns.
+    turns->setText("12a");
+    QTest::keyClick(turns, Qt::Key_Return);
+    QVERIFY(s.analysis.param(4)->hasFocus());
+    QVERIFY(s.messages.messages().empty());
+    QTest::keyClick(s.analysis.param(4), Qt::Key_Return);
+    QCOMPARE(static_cast<int>(s.messages.messages().size()), 1);
+    QCOMPARE(QString::fromStdString(s.messages.messages()[0].caption), QString("DATA ENTRY ERROR"));
+    QCOMPARE(QString::fromStdString(s.messages.messages()[0].text),
+             QString("INVALID CHARACTER in position  3 in Parameter 3.  12a "));
+
+    // Enter, Down, Enter does not press OK.
+    s.messages.clear();
+    turns->setFocus();
+    QTest::keyClick(turns, Qt::Key_Return);
+    QTest::keyClick(s.analysis.param(4), Qt::Key_Down);
+    QVERIFY(s.analysis.param(5)->hasFocus());
+    QTest::keyClick(s.analysis.param(5), Qt::Key_Return);
+    QVERIFY(s.messages.messages().empty());
+
+    // Up goes back; Down from the last field wraps to the part number, and
+    // the part number's Enter goes to the wire, its Down to the strands.
+    QTest::keyClick(s.analysis.param(6), Qt::Key_Up);
+    QVERIFY(s.analysis.param(5)->hasFocus());
+    s.analysis.param(13)->setFocus();
+    QTest::keyClick(s.analysis.param(13), Qt::Key_Down);
+    QVERIFY(s.analysis.param(1)->hasFocus());
+    QTest::keyClick(s.analysis.param(1), Qt::Key_Return);
+    QVERIFY(s.analysis.param(2)->hasFocus());
+    s.analysis.param(1)->setFocus();
+    QTest::keyClick(s.analysis.param(1), Qt::Key_Down);
+    QVERIFY(s.analysis.param(13)->hasFocus());
+  }
+
+  void analysisTypedByKeysMakesAReport() {
+    Session s;
+    QVERIFY(s.toroidSearch() > 0);
+    const DesignRow row = s.bench.table.row(0);
+    s.bench.table.result.hasResults = 0;  // an empty form, typed from scratch
+    s.analysis.showAnalysis(kAppDcBiased, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&s.analysis));
+    QVERIFY(!s.analysis.logic().reportShown());
+    QLineEdit* part = s.analysis.param(1);
+    part->setFocus();
+    QTest::keyClicks(part, QString::fromUtf8(row.partNumber).toLower());
+    QTest::keyClick(part, Qt::Key_Return);
+    QCOMPARE(part->text(), QString::fromUtf8(row.partNumber));  // capitals
+    QLineEdit* wire = s.analysis.param(2);
+    QVERIFY(wire->hasFocus());
+    wire->selectAll();
+    QTest::keyClicks(wire, QString("#%1").arg(static_cast<int>(row.wire.gage)));
+    QTest::keyClick(wire, Qt::Key_Return);
+    QLineEdit* turns = s.analysis.param(3);
+    QVERIFY(turns->hasFocus());
+    typeKeys(turns, QString::number(static_cast<int>(row.turns)));
+    QTest::keyClick(turns, Qt::Key_Return);
+    QTest::keyClick(s.analysis.param(4), Qt::Key_Return);  // the double Enter
+    QVERIFY2(s.messages.messages().empty(),
+             s.messages.messages().empty() ? "" : s.messages.messages()[0].text.c_str());
+    QVERIFY(s.analysis.logic().reportShown());
+    QVERIFY(std::abs(s.analysis.logic().electrical()[12].value - row.tempRise) <= 0.01f * std::max(1.0f, row.tempRise));
+    saveShot(s.analysis, "analysis_typed");
+  }
+
+  void printedTableIsOneLandscapePage() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("table.pdf");
+    qputenv("VELQUOR_PRINT_PDF", path.toUtf8());
+    Session s;
+    const int count = s.toroidSearch();
+    QVERIFY(count > 15);
+    QVERIFY(s.showTable());
+    s.table.scrollBar()->setValue(12);
+    QTest::mouseClick(s.table.findChild<QPushButton*>("PrintBtn"), Qt::LeftButton);
+    qunsetenv("VELQUOR_PRINT_PDF");
+    const QString info = pdfInfo(path);
+    QVERIFY2(info.contains("Pages:           1"), qPrintable(info));
+    QRegularExpression size("Page size:\\s+([0-9.]+) x ([0-9.]+)");
+    const auto match = size.match(info);
+    QVERIFY(match.hasMatch());
+    QVERIFY(match.captured(1).toDouble() > match.captured(2).toDouble());  // landscape
+    const QString text = pdfText(path);
+    for (const char* expected : {"KANDRIX VELQUOR", "ELECTRICAL PROPERTIES DATA", "Core Part Number", "Temp",
+                                 "Thu Dec 31 05:19:02 2026"})
+      QVERIFY2(text.contains(expected), expected);
+    QVERIFY(text.contains(QString::fromStdString(s.bench.requirements.titleCaption()).trimmed()));
+    QVERIFY(text.contains(trimmed(s.bench.table.requirementLines[0].label)));
+    // The rows of the screen, around the selected row 12: 7 to 16.
+    for (int k = 7; k <= 16; ++k) QVERIFY2(text.contains(trimmed(s.bench.table.cell(TableView::Electrical, k, 0))), qPrintable(QString::number(k)));
+    const QString before = trimmed(s.bench.table.cell(TableView::Electrical, 6, 0));
+    if (before != trimmed(s.bench.table.cell(TableView::Electrical, 7, 0))) QVERIFY(!text.contains(before + "\n"));
+    QVERIFY(s.messages.messages().empty());
+  }
+
+  void printedReportIsOnePortraitPage() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("report.pdf");
+    Session s;
+    QVERIFY(s.toroidSearch() > 2);
+    QVERIFY(s.showTable());
+    s.table.scrollBar()->setValue(2);
+    QTest::mouseClick(s.table.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    QVERIFY(s.analysis.logic().reportShown());
+    qputenv("VELQUOR_PRINT_PDF", path.toUtf8());
+    QTest::mouseClick(s.analysis.button("PRINT"), Qt::LeftButton);
+    qunsetenv("VELQUOR_PRINT_PDF");
+    const QString info = pdfInfo(path);
+    QVERIFY2(info.contains("Pages:           1"), qPrintable(info));
+    QRegularExpression size("Page size:\\s+([0-9.]+) x ([0-9.]+)");
+    const auto match = size.match(info);
+    QVERIFY(match.hasMatch());
+    QVERIFY(match.captured(1).toDouble() < match.captured(2).toDouble());  // portrait
+    const QString text = pdfText(path);
+    for (const char* expected : {"KANDRIX VELQUOR", "DC BIASED OUTPUT FILTER INDUCTOR ANALYSIS", "ELECTRICAL PROPERTIES:",
+                                 "MECHANICAL PROPERTIES:", "STRANDS", "TEMP RISE", "WOUND OD"})
+      QVERIFY2(text.contains(expected), expected);
+    QVERIFY(text.contains(QString::fromUtf8(s.bench.table.row(2).partNumber)));
+    QVERIFY(s.messages.messages().empty());
+  }
+};
+
+VELQUOR_GUI_TEST(DataTableGuiTest);
+
+}  // namespace velquor
+
+#include "data_table_gui_test.moc"
