@@ -171,7 +171,11 @@ TEST(AnalyzeCommand, PrintedReportIsOnePortraitPage) {
         "MECHANICAL PROPERTIES:", "CORE OD", "WOUND HEIGHT"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
-  EXPECT_NE(info.find("Pages:          1"), std::string::npos) << info;
+  int pages = 0;
+  const auto pagesAt = info.find("Pages:");
+  ASSERT_NE(pagesAt, std::string::npos) << info;
+  ASSERT_EQ(std::sscanf(info.c_str() + pagesAt, "Pages: %d", &pages), 1) << info;
+  EXPECT_EQ(pages, 1);
   // Portrait: "Page size: w x h pts" with w < h.
   double w = 0;
   double h = 0;
