@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -132,19 +133,21 @@ void TMainForm::buildScreen() {
   functions->setObjectName("FunctionGroup");
   functions->setFrameShape(QFrame::StyledPanel);
   auto* grid = new QGridLayout(functions);
-  grid->setHorizontalSpacing(18);
-  grid->setVerticalSpacing(6);
-  auto heading = [&](const char* name, const char* text, int row, int column) {
+  grid->setContentsMargins(18, 12, 18, 12);
+  grid->setHorizontalSpacing(24);
+  grid->setVerticalSpacing(10);
+  for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, 1);
+  auto heading = [&](const char* name, const char* text, int row, int column, int span = 1) {
     auto* label = new QLabel(text, functions);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
-    grid->addWidget(label, row, column);
+    grid->addWidget(label, row, column, 1, span);
     return label;
   };
-  QLabel* groupHeading = heading("AutoDesignLabel", "____AUTOMATIC DESIGN FUNCTIONS____", 0, 0);
+  QLabel* groupHeading = heading("AutoDesignLabel", "____AUTOMATIC DESIGN FUNCTIONS____", 0, 0, 3);
   setHint(groupHeading, "Select From The List Below. Program Will Prompt for Your Requirements");
   heading("ToroidECoreLabel", "TOROID AND E CORES", 1, 0);
   heading("ExistingDesignsLabel", "EXISTING DESIGNS", 1, 1);
@@ -155,7 +158,7 @@ void TMainForm::buildScreen() {
     auto* b = new QPushButton(caption, functions);
     b->setObjectName(name);
     setHint(b, hint);
-    b->setMinimumHeight(b->sizeHint().height() + 4);
+    b->setMinimumHeight(b->sizeHint().height() + 10);
     grid->addWidget(b, row, column);
     return b;
   };
@@ -189,7 +192,12 @@ void TMainForm::buildScreen() {
       button("CatalogListingsButton", "Catalog Listings ", "Display Core Data from the Kandrix Catalog", 5, 2);
   connect(listings, &QPushButton::clicked, this, [this] { showNotice(kCatalogListingsNotice, services_.messages); });
   grid->setRowStretch(7, 1);
+  // Three columns of equal width.
+  int widest = 0;
+  for (const QPushButton* b : functions->findChildren<QPushButton*>()) widest = std::max(widest, b->sizeHint().width());
+  for (int column = 0; column < 3; ++column) grid->setColumnMinimumWidth(column, widest + 12);
   layout->addWidget(functions, 1);
+  layout->addStretch(0);
   setCentralWidget(central);
 }
 

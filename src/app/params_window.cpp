@@ -35,6 +35,8 @@ TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : QWidget(parent, Q
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(16, 12, 16, 12);
+  // The window follows its fields: hidden rows take no room.
+  outer->setSizeConstraint(QLayout::SetFixedSize);
   titleLabel_ = new QLabel(this);
   titleLabel_->setObjectName("TitleLabel");
   titleLabel_->setAlignment(Qt::AlignCenter);

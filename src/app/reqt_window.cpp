@@ -43,6 +43,8 @@ TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : QWidget(parent,
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(16, 12, 16, 12);
+  // The window follows its fields: hidden rows take no room.
+  outer->setSizeConstraint(QLayout::SetFixedSize);
 
   titleLabel_ = new QLabel(this);
   titleLabel_->setObjectName("TitleLabel");
