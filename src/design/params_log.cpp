@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <string_view>
 #include <system_error>
@@ -30,13 +31,19 @@ class LineReader {
     line.clear();
     if (buffer_ == nullptr) return false;
     bool any = false;
-    while (consumed_ < kParamsLogByteLimit) {
-      const int c = buffer_->sbumpc();
-      if (c == std::char_traits<char>::eof()) break;
-      ++consumed_;
-      any = true;
-      if (c == '\n') break;
-      if (line.size() < kParamsLogLineLimit) line.push_back(static_cast<char>(c));
+    try {
+      while (consumed_ < kParamsLogByteLimit) {
+        const int c = buffer_->sbumpc();
+        if (c == std::char_traits<char>::eof()) break;
+        ++consumed_;
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < kParamsLogLineLimit) line.push_back(static_cast<char>(c));
+      }
+    } catch (const std::exception&) {
+      // The file buffer throws on a read error (a folder opened as the log,
+      // a failing disk): the log ends there.
+      buffer_ = nullptr;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return any;
