@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,7 +17,8 @@
 #include <filesystem>
 
 #include "app/about_box.h"
-#include "app/design_list_window.h"
+#include "app/analysis_form_widget.h"
+#include "app/data_table_form.h"
 #include "app/file_dialogs.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
@@ -75,10 +77,6 @@ constexpr DesignButton kDesignButtons[5] = {
      kAppAcInductor},
     {"ResonantButton", "&Resonant", "Resonant", "Design of  Resonant Converter Inductors", kAppResonant},
 };
-
-// The analysis window is not part of the program yet; its commands stay
-// visible but disabled.
-constexpr const char* kNotYetAvailable = "Available when the analysis window is installed";
 
 }  // namespace
 
@@ -171,7 +169,7 @@ void TMainForm::buildScreen() {
   QPushButton* analysis = button("AnalysisButton", "&Analysis",
                                  "Analize An Existing Inductor Design.  Calculates inductance, flux densities, losses.",
                                  2, 1);
-  analysis->setEnabled(false);
+  connect(analysis, &QPushButton::clicked, this, &TMainForm::analysisCommand);
   QPushButton* started = button("GettingStartedButton", "GETTING STARTED", "Press For A Guide To Using This Program", 3, 1);
   connect(started, &QPushButton::clicked, this, &TMainForm::gettingStartedCommand);
 
@@ -368,14 +366,23 @@ void TMainForm::parametersCommand() {
 }
 
 void TMainForm::dataDisplayCommand() {
-  if (designList_ == nullptr) return;
+  if (dataTable_ == nullptr) return;
   lower();
-  designList_->showRows();
+  dataTable_->showDesignTable();
 }
 
+void TMainForm::analysisCommand() {
+  if (analysis_ == nullptr) return;
+  if (bench_->table.result.hasResults == 1) lower();
+  if (graphs_) graphs_->designGraph().close();
+  analysis_->showAnalysis(bench_->requirements.application(), selectedTableRow());
+}
+
+int TMainForm::selectedTableRow() const { return dataTable_ != nullptr ? dataTable_->scrollBar()->value() : 0; }
+
 void TMainForm::designGraphCommand(int graph) {
-  if (!graphs_ || designList_ == nullptr) return;
-  const int row = designList_->selectedRow();
+  if (!graphs_) return;
+  const int row = selectedTableRow();
   switch (graph) {
     case 1:
       graphs_->showPercentPermVsDcBias(row);
@@ -396,7 +403,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   writeParamsLog(bench_->params, services_.workingFolder, logDateText(std::time(nullptr)), quiet);
   for (QWidget* window : {static_cast<QWidget*>(materialSelect_), static_cast<QWidget*>(reqtForm_),
                           static_cast<QWidget*>(help_), static_cast<QWidget*>(paramsForm_),
-                          static_cast<QWidget*>(designList_)}) {
+                          static_cast<QWidget*>(dataTable_), static_cast<QWidget*>(analysis_)}) {
     if (window != nullptr) window->hide();
   }
   if (graphs_) {

@@ -21,7 +21,8 @@ class TParamsForm;
 class TZelkorMaterialSelect;
 class THelp;
 class TAboutBox;
-class DesignListWindow;
+class TDataTablPFE;
+class TAnalysForm05;
 class GraphWindows;
 
 // The main window's screen, menus and command handlers. TZelkor2013Main fills
@@ -48,6 +49,7 @@ class TMainForm : public QMainWindow {
   void aboutCommand();
   void parametersCommand();
   void dataDisplayCommand();
+  void analysisCommand();
   void selectCoreShape(ShapeCode shape);
   // The Data Display graphs of the selected design row: 1 % permeability
   // versus DC bias, 2 versus AC flux, 3 inductance versus current.
@@ -63,7 +65,8 @@ class TMainForm : public QMainWindow {
   TZelkorMaterialSelect* materialSelect() const { return materialSelect_; }
   THelp* help() const { return help_; }
   TAboutBox* aboutBox() const { return aboutBox_; }
-  DesignListWindow* designList() const { return designList_; }
+  TDataTablPFE* dataTable() const { return dataTable_; }
+  TAnalysForm05* analysisForm() const { return analysis_; }
   GraphWindows* graphs() const { return graphs_.get(); }
   QAction* toroidItem() const { return toroidItem_; }
   QAction* eCoreItem() const { return eCoreItem_; }
@@ -84,12 +87,15 @@ class TMainForm : public QMainWindow {
   THelp* help_ = nullptr;
   TAboutBox* aboutBox_ = nullptr;
   TParamsForm* paramsForm_ = nullptr;
-  DesignListWindow* designList_ = nullptr;
+  TDataTablPFE* dataTable_ = nullptr;
+  TAnalysForm05* analysis_ = nullptr;
   std::unique_ptr<GraphWindows> graphs_;
 
  private:
   void buildScreen();
   void buildMenus();
+  // The row the table's scroll bar selects.
+  int selectedTableRow() const;
   QMenu* materialPropertiesMenu(QWidget* parent, bool popupCaptions);
 
   QLabel* titleLabel_ = nullptr;

@@ -5,7 +5,8 @@
 #include <QScreen>
 
 #include "app/about_box.h"
-#include "app/design_list_window.h"
+#include "app/analysis_form_widget.h"
+#include "app/data_table_form.h"
 #include "app/graph_windows.h"
 #include "app/help_window.h"
 #include "app/material_select_window.h"
@@ -45,7 +46,10 @@ void TZelkor2013Main::createForms() {
   paramsLogic_->create(services_.workingFolder);
   paramsForm_ = new TParamsForm(*paramsLogic_, this);
   graphs_ = std::make_unique<GraphWindows>(bench, services_.messages, services_.dialogs, this);
-  designList_ = new DesignListWindow(bench.table, this);
+  dataTable_ = new TDataTablPFE(bench, this);
+  analysis_ = new TAnalysForm05(bench, graphs_.get(), this);
+  dataTable_->setGraphWindows(graphs_.get());
+  dataTable_->setAnalysisForm(analysis_);
 
   // A shape change on the requirements screen moves the material selection
   // with it; "Core Material" opens the selection for the screen's shape.
@@ -54,7 +58,7 @@ void TZelkor2013Main::createForms() {
                                                  bench.materials.open(shape);
                                                  materialSelect_->showForm();
                                                });
-  bench.search.setShowTable([this] { designList_->showRows(); });
+  bench.search.setShowTable([this] { dataTable_->showDesignTable(); });
 }
 
 void TZelkor2013Main::MaterialSelectionClick() {

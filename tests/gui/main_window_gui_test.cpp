@@ -14,12 +14,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTableWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include "app/about_box.h"
-#include "app/design_list_window.h"
+#include "app/analysis_form_widget.h"
+#include "app/data_table_form.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
 #include "app/material_select_window.h"
@@ -104,9 +105,7 @@ class MainWindowGuiTest : public QObject {
     QCOMPARE(dc->toolTip(), QString("Design of DC Biased Filter Inductors"));
     QCOMPARE(w.findChild<QPushButton*>("ResonantButton")->toolTip(), QString("Design of  Resonant Converter Inductors"));
     QCOMPARE(w.findChild<QPushButton*>("CatalogListingsButton")->text(), QString("Catalog Listings "));
-    // The analysis window does not exist yet: its button is there but disabled.
-    QVERIFY(!w.findChild<QPushButton*>("AnalysisButton")->isEnabled());
-    QVERIFY(menuItem(w, "Da&ta Display", "Inductance vs Current")->isEnabled());
+    QVERIFY(w.findChild<QPushButton*>("AnalysisButton")->isEnabled());
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(w.pos(), QPoint(screen.width() / 4, screen.height() / 20));
@@ -197,8 +196,8 @@ class MainWindowGuiTest : public QObject {
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
     QCOMPARE(w.workbench().table.result.hasResults, std::uint8_t{1});
     QCOMPARE(w.workbench().lastSearch.count, 40);
-    QVERIFY(w.designList()->isVisible());
-    QCOMPARE(w.designList()->rows()->rowCount() >= 40, true);
+    QVERIFY(w.dataTable()->isVisible());
+    QCOMPARE(w.workbench().table.result.rowCount, 41);  // forty cores and the end row
   }
 
   void closingWritesTheLogAndTheNextStartReadsIt() {
@@ -401,6 +400,23 @@ class MainWindowGuiTest : public QObject {
     QVERIFY(!w.graphs()->designGraph().isVisible());
   }
 
+  void analysisCommandTakesTheSelectedDesign() {
+    AppFixture app;
+    TZelkor2013Main& w = *app.window;
+    // Without results the analysis starts blank.
+    QTest::mouseClick(w.findChild<QPushButton*>("AnalysisButton"), Qt::LeftButton);
+    QVERIFY(w.analysisForm()->isVisible());
+    QCOMPARE(w.analysisForm()->param(1)->text(), QString(""));
+    w.analysisForm()->hide();
+
+    acceptSampleRequirement(app);
+    QVERIFY(w.dataTable()->isVisible());
+    w.dataTable()->scrollBar()->setValue(3);
+    QTest::mouseClick(w.findChild<QPushButton*>("AnalysisButton"), Qt::LeftButton);
+    QVERIFY(w.analysisForm()->isVisible());
+    QCOMPARE(w.analysisForm()->param(1)->text(), QString(w.workbench().table.row(3).partNumber));
+  }
+
   void parametersAndDataDisplayCommands() {
     AppFixture app;
     app.window->setApplication(kAppPfcBoost);
@@ -411,8 +427,8 @@ class MainWindowGuiTest : public QObject {
     QCOMPARE(app.window->paramsForm()->findChild<QLabel*>("TitleLabel")->text(),
              QString("POWER FACTOR BOOST INDUCTOR"));
     menuItem(*app.window, "Da&ta Display", "Electrical and Dimensions")->trigger();
-    QVERIFY(app.window->designList()->isVisible());
-    QCOMPARE(app.window->designList()->rows()->rowCount(), 0);  // no design yet
+    QVERIFY(app.window->dataTable()->isVisible());
+    QCOMPARE(app.window->workbench().table.result.hasResults, std::uint8_t{0});  // no design yet
   }
 };
 

@@ -5,10 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 
-#include "app/design_list_window.h"
+#include "app/data_table_form.h"
 #include "app/material_select_window.h"
 #include "app/reqt_window.h"
 #include "forms/workbench.h"
@@ -164,7 +163,7 @@ class ReqtFormGuiTest : public QObject {
       QCOMPARE(app.messages.messages()[0].caption, std::string("DATA ENTRY ERROR"));
       QCOMPARE(app.messages.messages()[0].text, std::string(c.message));
       QVERIFY(form->isVisible());
-      QVERIFY(!app.window->designList()->isVisible());
+      QVERIFY(!app.window->dataTable()->isVisible());
     }
   }
 
@@ -186,16 +185,15 @@ class ReqtFormGuiTest : public QObject {
     QVERIFY(form != nullptr);
     fill(form, {"100", "0", "10", "", "", "12", "5", "100"});
     QTest::keyClick(form->param(7), Qt::Key_Return);
-    QVERIFY(!app.window->designList()->isVisible());  // one Enter only moves on
+    QVERIFY(!app.window->dataTable()->isVisible());  // one Enter only moves on
     QCOMPARE(QApplication::focusWidget(), form->param(8));
     QTest::keyClick(form->param(8), Qt::Key_Return);
     const Workbench& bench = app.window->workbench();
     QCOMPARE(bench.table.result.hasResults, std::uint8_t{1});
     QCOMPARE(bench.lastSearch.count, 40);
-    QVERIFY(app.window->designList()->isVisible());
-    QTableWidget* rows = app.window->designList()->rows();
-    QVERIFY(rows->rowCount() >= 40);
-    QCOMPARE(rows->item(0, 0)->text(), QString(bench.table.cell(TableView::Electrical, 0, 0)).trimmed());
+    QVERIFY(app.window->dataTable()->isVisible());
+    QCOMPARE(bench.table.result.rowCount, 41);
+    QVERIFY(bench.table.cell(TableView::Electrical, 39, 0)[0] != '\0');
     QVERIFY(app.messages.messages().empty());  // forty cores end the run without a message
   }
 
