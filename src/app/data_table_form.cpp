@@ -114,17 +114,23 @@ void TDataTablPFE::applyPlacement(const TablePlacement& placement) {
   }
 
   // PRINT and CLOSE at the right, one above the other where the layout says;
-  // the view and design buttons in a row beside PRINT.
+  // the view and design buttons in a row beside PRINT. On a short window
+  // the row moves down below the last data row rather than cover it.
   const int margin = logic_.layout().leftMargin;
   const int gap = 8;
   const int sideWidth = PrintBtn->sizeHint().width() + 16;
-  const QRect print(width() - margin - sideWidth, placement.printButtonTop, sideWidth, PrintBtn->sizeHint().height());
-  const QRect closeRect(print.left(), placement.closeButtonTop, sideWidth, print.height());
+  const int buttonHeight = PrintBtn->sizeHint().height();
+  const int below = placement.rowsBottom + logic_.layout().rowHeight / 2;
+  const int shift = placement.printButtonTop < below ? below - placement.printButtonTop : 0;
+  const QRect print(width() - margin - sideWidth, placement.printButtonTop + shift, sideWidth, buttonHeight);
+  const QRect closeRect(print.left(), placement.closeButtonTop + shift, sideWidth, buttonHeight);
+  const int needed = closeRect.bottom() + buttonHeight / 2;
+  if (minimumHeight() < needed && shift > 0) setMinimumHeight(needed);
   if (PrintBtn->geometry() != print) PrintBtn->setGeometry(print);
   if (CloseBtn->geometry() != closeRect) CloseBtn->setGeometry(closeRect);
   int x = margin;
   for (QPushButton* button : {Button1, Button2, Button3, Button5}) {
-    const QRect place(x, placement.printButtonTop, button->sizeHint().width() + 16, print.height());
+    const QRect place(x, print.top(), button->sizeHint().width() + 16, print.height());
     if (button->geometry() != place) button->setGeometry(place);
     x += place.width() + gap;
   }

@@ -155,6 +155,21 @@ int DataTableProto::drawnRowCount() const {
   return std::clamp(std::min(layout_.visibleRows, rowCount - first), 0, rowCount);
 }
 
+void DataTableProto::drawFittedText(Canvas& canvas, int x, int y, std::string_view text, int room) {
+  const int width = canvas.textWidth(text);
+  if (width <= room || room <= 0) {
+    canvas.textOut(x, y, text);
+    return;
+  }
+  // A long part number (E-cores) would run into the next column: it is drawn
+  // smaller, down to two thirds of the font, on the same line.
+  const int fontHeight = canvas.fontHeight();
+  const int smaller = std::max(fontHeight * 2 / 3, fontHeight * room / width);
+  canvas.setFontHeight(smaller);
+  canvas.textOut(x, y + (fontHeight - smaller) / 2, text);
+  canvas.setFontHeight(fontHeight);
+}
+
 void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char*(int row, int column)>& cell, int y,
                                   std::optional<Color> frame) {
   if (layout_.rowCount < 1) return;
@@ -179,10 +194,12 @@ void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char
       const double columnWidth = scale * kDataColumnWidthTable[static_cast<std::size_t>(c)];
       const char* text = cell(row, c);
       if (text != nullptr && text[0] != '\0') {
-        const int cellX = c == 0 ? frameLeft
-                                 : static_cast<int>(columnLeft + 0.9 * columnWidth - canvas.textWidth(text) -
-                                                    underscore);
-        canvas.textOut(cellX, rowY, text);
+        if (c == 0) {
+          drawFittedText(canvas, frameLeft, rowY, text, static_cast<int>(0.9 * columnWidth) - underscore);
+        } else {
+          const int cellX = static_cast<int>(columnLeft + 0.9 * columnWidth - canvas.textWidth(text) - underscore);
+          canvas.textOut(cellX, rowY, text);
+        }
       }
       columnLeft += columnWidth;
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "display/design_table.h"
 #include "display/requirement_line.h"
@@ -145,6 +146,9 @@ class DataTableProto {
   int columnWidthSum() const;
 
  protected:
+  // Text at (x, y) in a smaller font when it is wider than `room`.
+  static void drawFittedText(Canvas& canvas, int x, int y, std::string_view text, int room);
+
   TableLayout layout_;
   TableScrollBar scrollBar_;
   std::string dateText_;

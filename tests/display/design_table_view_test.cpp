@@ -463,6 +463,26 @@ TEST(DesignTableView, PaintSwitchesADimensionViewOfTheOtherShape) {
   EXPECT_NE(toroid.findText("Wound, Overall"), nullptr);
 }
 
+TEST(DesignTableView, APartNumberWiderThanItsColumnIsDrawnSmaller) {
+  TableBench t;
+  ASSERT_GT(t.ecoreSearch(), 0);
+  t.view.DimensionClick();
+  const std::string part = t.bench.table.cell(ECoreDimensions, 0, 0);
+  // 1400 pixels: the part number fits its column in the full font.
+  RecordingCanvas wide = t.paint(metrics(1400));
+  const CanvasOp* full = wide.findText(part);
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full->fontHeight, kH);
+  // 500 pixels: the column is 0.9 × 460 × 96 / 768 − 7 = 44 pixels of room;
+  // the font goes down to two thirds, centred on the row's line.
+  RecordingCanvas narrow = t.paint(metrics(500));
+  const CanvasOp* small = narrow.findText(part);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->fontHeight, 10);
+  EXPECT_EQ(small->y, full->y + 2);
+  EXPECT_EQ(narrow.findText("Flange")->fontHeight, kH);  // the font is restored
+}
+
 TEST(DesignTableView, ButtonsAskForTheSelectedRow) {
   TableBench t;
   ASSERT_GT(t.toroidSearch(), 3);
