@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // velquor: the desktop program, or a command when one is given.
 #include <clocale>
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <system_error>
 
 #include "app/app_services.h"
@@ -28,9 +30,16 @@ int main(int argc, char** argv) {
   if (error) folder = ".";
   // The parameter log is kept in the program's working folder.
   velquor::AppServices services{messages, dialogs, folder};
-  velquor::TZelkor2013Main window(services);
-  messages.setParent(&window);
-  dialogs.setParent(&window);
-  window.show();
-  return application.exec();
+  try {
+    velquor::TZelkor2013Main window(services);
+    messages.setParent(&window);
+    dialogs.setParent(&window);
+    window.show();
+    return application.exec();
+  } catch (const std::exception& failure) {
+    // Handlers report their own failures; one that escapes start-up ends the program.
+    messages.setParent(nullptr);
+    messages.show("VELQUOR", std::string("The program cannot go on: ") + failure.what());
+    return 1;
+  }
 }
