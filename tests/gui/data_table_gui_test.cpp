@@ -3,10 +3,12 @@
 // opened from its selected row: views, scrolling, selection, keys, reports
 // and both printouts as PDF text. With VELQUOR_SCREENSHOT_DIR set the
 // windows are also saved there as PNG images for a look.
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +75,14 @@ struct Session {
 void saveShot(QWidget& widget, const QString& name) {
   const QString folder = qEnvironmentVariable("VELQUOR_SCREENSHOT_DIR");
   if (!folder.isEmpty()) widget.grab().save(folder + "/" + name + ".png");
+}
+
+void keepPdf(const QString& path, const QString& name) {
+  const QString folder = qEnvironmentVariable("VELQUOR_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) {
+    QFile::remove(folder + "/" + name + ".pdf");
+    QFile::copy(path, folder + "/" + name + ".pdf");
+  }
 }
 
 QString pdfText(const QString& path, bool layout = false) {
@@ -283,8 +293,9 @@ class DataTableGuiTest : public QObject {
     s.table.scrollBar()->setValue(12);
     QTest::mouseClick(s.table.findChild<QPushButton*>("PrintBtn"), Qt::LeftButton);
     qunsetenv("VELQUOR_PRINT_PDF");
+    keepPdf(path, "table");
     const QString info = pdfInfo(path);
-    QVERIFY2(info.contains("Pages:           1"), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\n")), qPrintable(info));
     QRegularExpression size("Page size:\\s+([0-9.]+) x ([0-9.]+)");
     const auto match = size.match(info);
     QVERIFY(match.hasMatch());
@@ -315,8 +326,9 @@ class DataTableGuiTest : public QObject {
     qputenv("VELQUOR_PRINT_PDF", path.toUtf8());
     QTest::mouseClick(s.analysis.button("PRINT"), Qt::LeftButton);
     qunsetenv("VELQUOR_PRINT_PDF");
+    keepPdf(path, "report");
     const QString info = pdfInfo(path);
-    QVERIFY2(info.contains("Pages:           1"), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\n")), qPrintable(info));
     QRegularExpression size("Page size:\\s+([0-9.]+) x ([0-9.]+)");
     const auto match = size.match(info);
     QVERIFY(match.hasMatch());
