@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Any requirement values straight into the design search, past the screen's
-// checks: not-a-number, infinities, zero, negative, tiny and huge values, any
-// stack, strand count, winding, shape, gauge and unit system; only the
-// ambient temperature keeps the screen's floor of -100 degrees. Every run
-// ends and leaves a sound table.
+// Requirement values straight into the design search, past the screen's
+// checks: not-a-number, infinity, zero, the smallest and the largest float,
+// any stack, strand count, winding, shape, gauge and unit system. What the
+// screen's fields cannot hold at all is left out: a sign (only the ambient
+// takes one, and the form holds it at -100 degrees or above). Every run ends
+// and leaves a sound table.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -23,20 +24,28 @@ constexpr velquor::ApplicationType kStarted[] = {velquor::kAppDcBiased, velquor:
                                                  velquor::kAppPfcBoost, velquor::kAppAcInductor,
                                                  velquor::kAppResonant};
 
-// A requirement value, mostly of a size an engineer might type.
+// A requirement value, mostly of a size an engineer might type. The screen's
+// fields take no sign, so no value is negative.
 float value(FuzzedDataProvider& in) {
   switch (in.ConsumeIntegralInRange<int>(0, 15)) {
-    case 0: return std::numeric_limits<float>::quiet_NaN();
-    case 1: return std::numeric_limits<float>::infinity();
-    case 2: return -std::numeric_limits<float>::infinity();
-    case 3: return 0.0f;
-    case 4: return std::numeric_limits<float>::denorm_min();
-    case 5: return std::numeric_limits<float>::max();
-    case 6: return -in.ConsumeFloatingPointInRange<float>(0.0f, 1e6f);
-    case 7: return in.ConsumeFloatingPoint<float>();
-    case 8: return in.ConsumeFloatingPointInRange<float>(0.0f, 1e-3f);
-    case 9: return in.ConsumeFloatingPointInRange<float>(1e3f, 1e11f);
-    default: return in.ConsumeFloatingPointInRange<float>(0.0f, 1000.0f);
+    case 0:
+      return std::numeric_limits<float>::quiet_NaN();
+    case 1:
+      return std::numeric_limits<float>::infinity();
+    case 2:
+      return 0.0f;
+    case 3:
+      return std::numeric_limits<float>::denorm_min();
+    case 4:
+      return std::numeric_limits<float>::max();
+    case 5:
+      return in.ConsumeFloatingPointInRange<float>(0.0f, std::numeric_limits<float>::max());
+    case 6:
+      return in.ConsumeFloatingPointInRange<float>(0.0f, 1e-3f);
+    case 7:
+      return in.ConsumeFloatingPointInRange<float>(1e3f, 1e11f);
+    default:
+      return in.ConsumeFloatingPointInRange<float>(0.0f, 1000.0f);
   }
 }
 
@@ -72,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.Vpfc1 = value(in);
   session.Vpfc2 = value(in);
   const float stack = in.ConsumeBool() ? value(in) : static_cast<float>(in.ConsumeIntegralInRange<int>(1, 8));
-  const int strands = in.ConsumeBool() ? in.ConsumeIntegral<int>() : in.ConsumeIntegralInRange<int>(1, 8);
+  const int strands = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(0, std::numeric_limits<int>::max())
+                                       : in.ConsumeIntegralInRange<int>(1, 8);
   session.catalog = &bench.catalog;
   session.defaultMaterial = &bench.material;
   session.application = application;
@@ -91,11 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  "L1 %g L2 %g I1 %g I2 %g I1rms %g I2rms %g Ipk %g fHz %g fk %g Rs %g Ta %g Von %g Voff %g "
                  "Vpk %g Vpfc1 %g Vpfc2 %g\n",
                  fault, application, shape, windg, bench.params.units, bench.params.gaugeStd,
-                 static_cast<double>(stack), strands, double(session.L1), double(session.L2), double(session.I1),
-                 double(session.I2), double(session.I1rms), double(session.I2rms), double(session.Ipk),
-                 double(session.fHz), double(session.fk), double(session.Rs), double(session.Ta),
-                 double(session.Von), double(session.Voff), double(session.Vpk), double(session.Vpfc1),
-                 double(session.Vpfc2));
+                 static_cast<double>(stack), strands, double(session.L1), double(session.L2),
+                 double(session.I1), double(session.I2), double(session.I1rms), double(session.I2rms),
+                 double(session.Ipk), double(session.fHz), double(session.fk), double(session.Rs),
+                 double(session.Ta), double(session.Von), double(session.Voff), double(session.Vpk),
+                 double(session.Vpfc1), double(session.Vpfc2));
     std::abort();
   }
   return 0;

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int k = 0; k < velquor::kRequirementFieldCount && end != std::string_view::npos; ++k) {
     const std::size_t from = end + 1;
     end = input.find('\n', from);
-    bench.requirements.setFieldText(k, std::string(input.substr(from, end == std::string_view::npos ? end : end - from)));
+    bench.requirements.setFieldText(
+        k, std::string(input.substr(from, end == std::string_view::npos ? end : end - from)));
   }
   bench.requirements.fieldExit(2);
   if (!bench.requirements.Button_OKClick()) {
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (messages.messages().empty()) std::abort();
     return 0;
   }
-  if (const char* fault = velquor::fuzzing::tableFault(bench.table, bench.lastSearch, bench.params, application)) {
+  if (const char* fault =
+          velquor::fuzzing::tableFault(bench.table, bench.lastSearch, bench.params, application)) {
     std::fprintf(stderr, "%s\n", fault);
     std::abort();
   }

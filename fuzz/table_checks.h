@@ -40,7 +40,8 @@ inline const char* tableFault(const DesignTable& table, const DesignSearchOutcom
         if (text.find("**") != std::string_view::npos) fault = "a cell shows an overflowed number";
         if (text.size() >= kCellCapacity - 1) fault = "a cell is cut at its capacity";
         if (fault != nullptr) {
-          std::fprintf(stderr, "view %d row %d cell %d: \"%s\"\n", view, r, c, table.cell(static_cast<TableView>(view), r, c));
+          std::fprintf(stderr, "view %d row %d cell %d: \"%s\"\n", view, r, c,
+                       table.cell(static_cast<TableView>(view), r, c));
           return fault;
         }
       }

@@ -48,7 +48,8 @@ TEST(AnalyzeDesignRegression, PfcBoostWithoutAFrequencyHasNoAcFlux) {
     op.Vpfc2 = c.Vpfc2;
     op.fk = c.fk;
     op.Ta = 25;
-    AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, kWindingFullWindow, 0, 20};
+    AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, kWindingFullWindow, 0,
+                            20};
     CoreRecord core;
     BobbinRecord bobbin;
     ASSERT_EQ(analyze_design(context, kAppPfcBoost, core, bobbin, row, op), 1);

@@ -20,11 +20,15 @@
 namespace velquor {
 namespace {
 
-constexpr ApplicationType kStarted[] = {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor, kAppResonant};
-constexpr int kRuns = 2000;  // 400 per application, every shape and winding alike
+constexpr ApplicationType kStarted[] = {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor,
+                                        kAppResonant};
+// 300 per application, every shape and winding alike: about 3 s in an optimised
+// build and under a minute in the Debug build with the sanitizers.
+constexpr int kRuns = 1500;
 
 // Texts a user might leave in a field instead of a number.
-constexpr const char* kOddTexts[] = {"", "0", ".", "  ", "99999999999", "00000000001", "0.0000001", "1..2", "5 5"};
+constexpr const char* kOddTexts[] = {"",          "0",           ".",    "  ",  "99999999999", "00000000001",
+                                     "0.0000001", "-9999999999", "1..2", "5 5", "-300"};
 
 class RandomRequirements {
  public:
@@ -82,7 +86,9 @@ class RandomRequirements {
     t[9] = kStacks[index(7)];
     t[10] = kStrands[index(6)];
     // One run in ten has a field the user left odd.
-    if (chance(0.1)) t[static_cast<std::size_t>(index(kRequirementFieldCount))] = kOddTexts[index(9)];
+    if (chance(0.1))
+      t[static_cast<std::size_t>(index(kRequirementFieldCount))] =
+          kOddTexts[index(static_cast<int>(std::size(kOddTexts)))];
     return t;
   }
 
@@ -130,7 +136,8 @@ TEST(DesignProperty, RandomRequirementsEndWithAMessageOrSoundTables) {
     bench.requirements.open(app, shape, 0, &bench.catalog, &bench.material);
     bench.requirements.WindingBoxChange(winding);
     for (int k = 0; k < kRequirementFieldCount; ++k) {
-      if (bench.requirements.field(k).visible) bench.requirements.setFieldText(k, texts[static_cast<std::size_t>(k)]);
+      if (bench.requirements.field(k).visible)
+        bench.requirements.setFieldText(k, texts[static_cast<std::size_t>(k)]);
     }
     bench.requirements.fieldExit(2);
     if (!bench.requirements.Button_OKClick()) {
@@ -156,8 +163,8 @@ TEST(DesignProperty, RandomRequirementsEndWithAMessageOrSoundTables) {
       for (int r = 0; r < shown; ++r) {
         for (int c = 0; c < kTableCells; ++c) {
           const char* text = bench.table.cell(view, r, c);
-          ASSERT_EQ(cellFault(text), "") << "view " << static_cast<int>(view) << " row " << r << " cell " << c
-                                         << ": \"" << text << "\"";
+          ASSERT_EQ(cellFault(text), "")
+              << "view " << static_cast<int>(view) << " row " << r << " cell " << c << ": \"" << text << "\"";
         }
       }
     }

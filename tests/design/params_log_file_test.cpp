@@ -47,9 +47,9 @@ class ParamsLogFile : public ::testing::Test {
   }
   void expectNotSaved() {
     ASSERT_EQ(messages_.messages().size(), 1u);
-    EXPECT_EQ(messages_.messages()[0], (RecordedMessage{"PARAMETER LOG NOT SAVED",
-                                                        "The parameter settings could not be written to " +
-                                                            log_.string()}));
+    EXPECT_EQ(messages_.messages()[0],
+              (RecordedMessage{"PARAMETER LOG NOT SAVED",
+                               "The parameter settings could not be written to " + log_.string()}));
   }
   // Nothing but `names` in the folder: no temporary file stayed.
   void expectOnly(std::initializer_list<const char*> names) {
