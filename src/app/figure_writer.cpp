@@ -52,7 +52,8 @@ FigureFormat figureFormatOf(const std::string& path) {
   return FigureFormat::Unknown;
 }
 
-bool writeFigure(const std::string& path, int width, int height, const FigurePainter& paint, std::string& error) {
+bool writeFigure(const std::string& path, int width, int height, const FigurePainter& paint,
+                 std::string& error) {
   error.clear();
   if (width <= 0 || height <= 0) {
     error = "the picture has no size";
@@ -94,8 +95,8 @@ bool writeFigure(const std::string& path, int width, int height, const FigurePai
       QPdfWriter writer(file);
       writer.setResolution(kFigureDpi);
       const QSizeF points(width * 72.0 / kFigureDpi, height * 72.0 / kFigureDpi);
-      writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait,
-                                       QMarginsF(0, 0, 0, 0)));
+      writer.setPageLayout(
+          QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
       writer.setTitle(QFileInfo(file).completeBaseName());
       QPainter painter;
       if (!painter.begin(&writer)) {
@@ -114,7 +115,8 @@ bool writeFigure(const std::string& path, int width, int height, const FigurePai
 }
 
 bool writeGraphFigure(GraphState& graph, const std::string& path, int width, int height, std::string& error) {
-  return writeFigure(path, width, height, [&graph](Canvas& canvas) { paintGraphFigure(graph, canvas); }, error);
+  return writeFigure(
+      path, width, height, [&graph](Canvas& canvas) { paintGraphFigure(graph, canvas); }, error);
 }
 
 FigureWriter commandLineFigureWriter(int argc, char** argv) {

@@ -20,7 +20,8 @@ FigureFormat figureFormatOf(const std::string& path);
 // through QSvgGenerator, PNG through QImage, PDF through QPdfWriter on a
 // page of the picture's size at 96 dots per inch. Needs a Qt GUI
 // application. False, with `error` set, when the file could not be written.
-bool writeFigure(const std::string& path, int width, int height, const FigurePainter& paint, std::string& error);
+bool writeFigure(const std::string& path, int width, int height, const FigurePainter& paint,
+                 std::string& error);
 
 // A graph as its window shows it, with caption and axis labels.
 bool writeGraphFigure(GraphState& graph, const std::string& path, int width, int height, std::string& error);

@@ -56,7 +56,8 @@ void GraphWindows::showDesignWindow() {
 
 bool GraphWindows::showPercentPermVsDcBias(int k) {
   if (k < 0 || k >= kDesignRowSlots) return false;
-  if (!plotDesignPermeability(design_->state(), bench_.material, bench_.catalog, messages_, 2, bench_.table.row(k)))
+  if (!plotDesignPermeability(design_->state(), bench_.material, bench_.catalog, messages_, 2,
+                              bench_.table.row(k)))
     return false;
   showDesignWindow();
   return true;
@@ -66,7 +67,8 @@ bool GraphWindows::showPercentPermVsAcFlux(int k) {
   if (k < 0 || k >= kDesignRowSlots || !(bench_.table.row(k).turns > 0)) return false;
   // The window is closed before it is filled again.
   design_->close();
-  plotDesignPermeability(design_->state(), bench_.material, bench_.catalog, messages_, 3, bench_.table.row(k));
+  plotDesignPermeability(design_->state(), bench_.material, bench_.catalog, messages_, 3,
+                         bench_.table.row(k));
   showDesignWindow();
   return true;
 }

@@ -22,8 +22,8 @@ namespace velquor {
 
 namespace {
 
-constexpr int kButtonHeight = 24;  // pixels
-constexpr int kButtonWidth = 100;  // pixels
+constexpr int kButtonHeight = 24;      // pixels
+constexpr int kButtonWidth = 100;      // pixels
 constexpr int kMinExportWidth = 1200;  // pixels of an exported picture
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }

@@ -109,7 +109,8 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
 
   if (options.params) {
     if (readParamsLogFile(bench.params, *options.params) < 0) {
-      context.err << "velquor " << commandName << ": cannot read the parameter log " << *options.params << '\n';
+      context.err << "velquor " << commandName << ": cannot read the parameter log " << *options.params
+                  << '\n';
       return {kExitFailed, false, false};
     }
   }

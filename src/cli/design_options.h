@@ -35,7 +35,8 @@ struct DesignOptions {
 // Adds --app, the requirement values and the construction, unit and
 // material options to `command`. A command that also runs without a design
 // leaves --app optional and checks it itself.
-void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& options, bool appRequired = true);
+void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& options,
+                      bool appRequired = true);
 
 // Lower-case copy of an option's text.
 std::string loweredOption(std::string text);

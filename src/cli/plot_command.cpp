@@ -39,10 +39,10 @@ struct KindName {
   bool design;
 };
 constexpr KindName kKindNames[] = {
-    {"initial", 1, false},   {"percent", 2, false},    {"acflux", 3, false}, {"frequency", 4, false},
-    {"loss1k", 5, false},    {"loss100k", 6, false},   {"1", 1, false},      {"2", 2, false},
-    {"3", 3, false},         {"4", 4, false},          {"5", 5, false},      {"6", 6, false},
-    {"dcperm", 2, true},     {"acperm", 3, true},      {"inductance", 7, true},
+    {"initial", 1, false}, {"percent", 2, false},  {"acflux", 3, false},    {"frequency", 4, false},
+    {"loss1k", 5, false},  {"loss100k", 6, false}, {"1", 1, false},         {"2", 2, false},
+    {"3", 3, false},       {"4", 4, false},        {"5", 5, false},         {"6", 6, false},
+    {"dcperm", 2, true},   {"acperm", 3, true},    {"inductance", 7, true},
 };
 
 constexpr int kMinPicturePixels = 100;
@@ -108,8 +108,8 @@ int plotDesignRow(int kind, const DesignOptions& design, const PlotOptions& plot
   if (!run.started) return run.status;
   const int rows = bench.lastSearch.count;
   if (plot.row < 1 || plot.row > rows)
-    return failed(context, "no design row " + std::to_string(plot.row) + "; the search kept " +
-                               std::to_string(rows));
+    return failed(context,
+                  "no design row " + std::to_string(plot.row) + "; the search kept " + std::to_string(rows));
   const std::size_t before = messages.messages().size();
   const int k = plot.row - 1;
   if (kind == 7)
@@ -147,8 +147,10 @@ void installPlotCommand(CLI::App& app, CommandContext& context) {
       "plot",
       "Export a graph as SVG, PNG or PDF: a material property graph of one family (initial, percent, acflux, "
       "frequency, loss1k, loss100k), or the dcperm, acperm or inductance graph of a design row");
-  command->add_option("kind", plot->kind, "the graph: initial, percent, acflux, frequency, loss1k, loss100k, "
-                                          "dcperm, acperm or inductance")
+  command
+      ->add_option("kind", plot->kind,
+                   "the graph: initial, percent, acflux, frequency, loss1k, loss100k, "
+                   "dcperm, acperm or inductance")
       ->required();
   command->add_option("--family", plot->family, "material family of a material graph, e.g. QA");
   command->add_option("--out", plot->out, "the file to write: .svg, .png or .pdf")->required();

@@ -17,11 +17,12 @@ namespace velquor {
 namespace {
 
 // One curve, ended by an empty name.
-void plotOneCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind, ShapeCode shape,
-                  std::string_view family, float permeability) {
+void plotOneCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
+                  ShapeCode shape, std::string_view family, float permeability) {
   window.curveCount = 1;
   const std::string_view names[] = {family, std::string_view()};
-  plotDesignCurve(window, model, messages, kind, shape, names, static_cast<float>(static_cast<int>(permeability)));
+  plotDesignCurve(window, model, messages, kind, shape, names,
+                  static_cast<float>(static_cast<int>(permeability)));
 }
 
 }  // namespace

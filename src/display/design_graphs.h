@@ -32,10 +32,10 @@ const char* inductanceAxisLabel(int group);
 struct InductanceGraphRequest {
   double fullInductance = 0;  // henries, N² AL at full permeability
   InductanceUnit unit;
-  float lFull = 0;              // graph unit, the inductance at 100 percent
-  float operatingCurrent = 0;   // ampere
+  float lFull = 0;                // graph unit, the inductance at 100 percent
+  float operatingCurrent = 0;     // ampere
   float operatingInductance = 0;  // graph unit
-  std::string inductanceText;   // the operating inductance, "99.80 uH"
+  std::string inductanceText;     // the operating inductance, "99.80 uH"
 };
 
 // The operating currents of the last search (the design table's end state).

@@ -67,6 +67,75 @@ std::vector<std::string> wrapLines(Canvas& canvas, const std::vector<std::string
   return out;
 }
 
+// Where curves bunch together their labels would be written over one
+// another: a label that would overlap one written before it moves up or down
+// to the nearest free place within the plot area, at most twelve text
+// heights away; with none free it stays where its curve put it.
+class CurveLabelSpace {
+ public:
+  CurveLabelSpace(int areaTop, int areaBottom) : areaTop_(areaTop), areaBottom_(areaBottom) {}
+
+  int freeTop(int left, int top, int width, int height) {
+    static constexpr int kMaxHeights = 12;  // how far a label may move
+    int chosen = top;
+    if (!isFree(left, top, width, height)) {
+      // The free places nearest to the one asked for lie just above or just
+      // below a label already written.
+      int best = -1;
+      for (const Box& box : boxes_) {
+        for (int candidate : {box.top - height, box.bottom}) {
+          const int distance = std::abs(candidate - top);
+          if (distance > kMaxHeights * height || !fits(candidate, height)) continue;
+          if (!isFree(left, candidate, width, height)) continue;
+          if (best < 0 || distance < best) {
+            best = distance;
+            chosen = candidate;
+          }
+        }
+      }
+    }
+    boxes_.push_back({left, chosen, left + width, chosen + height});
+    return chosen;
+  }
+
+ private:
+  struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+  };
+  // A moved label keeps to the plot area, off the axis values.
+  bool fits(int top, int height) const { return top >= areaTop_ && top + height <= areaBottom_; }
+  bool isFree(int left, int top, int width, int height) const {
+    for (const Box& box : boxes_)
+      if (left < box.right && box.left < left + width && top < box.bottom && box.top < top + height)
+        return false;
+    return true;
+  }
+  int areaTop_;
+  int areaBottom_;
+  std::vector<Box> boxes_;
+};
+
+// A curve's label as writeGraphLabel writes it, kept clear of the labels
+// written before it.
+void writeCurveLabel(const GraphState& graph, Canvas& canvas, int k, CurveLabelSpace& space, int lineWidth) {
+  const std::string_view text = graph.curveLabels[k];
+  if (text == kGraphSymbolLabel) {
+    writeGraphLabel(graph, canvas, graph.labelX[k], graph.labelY[k], graph.yOrigin[k], text, lineWidth);
+    return;
+  }
+  const std::optional<int> px = mapX(graph, graph.labelX[k]);
+  const std::optional<int> py = mapY(graph, graph.labelY[k], graph.yOrigin[k]);
+  if (!px || !py) return;
+  const int width = canvas.textWidth(text);
+  const int height = canvas.textHeight(text);
+  int left = *px - width / 2;
+  if (width < canvas.width()) left = std::clamp(left, 0, canvas.width() - width);
+  canvas.textOut(left, space.freeTop(left, *py - height / 2, width, height), text);
+}
+
 }  // namespace
 
 void autoscaleDesignGraph(GraphState& graph) {
@@ -166,13 +235,14 @@ int drawGraphContent(GraphState& graph, Canvas& canvas, int lineWidth) {
   const int valuesLeft = drawAxes(graph, canvas, lineWidth);
   canvas.setFontColor(colors::kBlack);
   const int curves = usableCurveCount(graph);
+  CurveLabelSpace labelSpace(std::min(axisTop(graph), baseline(graph)),
+                             std::max(axisTop(graph), baseline(graph)));
   for (int k = 0; k < curves; ++k) {
     if (!curveInUse(graph, k) || !(graph.yMax > 0) || !(graph.yOrigin[k] > 0)) continue;
     canvas.setPenColor(kGraphCurveColor);
     canvas.setPenWidth(lineWidth);
     drawCurve(graph, canvas, k);
-    writeGraphLabel(graph, canvas, graph.labelX[k], graph.labelY[k], graph.yOrigin[k], graph.curveLabels[k],
-                    lineWidth);
+    writeCurveLabel(graph, canvas, k, labelSpace, lineWidth);
   }
   return valuesLeft;
 }

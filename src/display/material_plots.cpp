@@ -123,11 +123,13 @@ GraphKindTexts graphKindTexts(int kind) {
     case 2:
       return {"PERCENT INITIAL PERMEABILITY vs DC BIAS", "DC Bias, Oersteds", "Percent\nInitial\nPerm"};
     case 3:
-      return {"PERCENT PERMEABILITY vs AC FLUX DENSITY", "Peak AC Flux Density, Gauss", "Percent\nInitial\nPerm"};
+      return {"PERCENT PERMEABILITY vs AC FLUX DENSITY", "Peak AC Flux Density, Gauss",
+              "Percent\nInitial\nPerm"};
     case 4:
       return {"EFFECTIVE PERMEABILITY vs FREQUENCY", "Frequency, Hertz", "Permeability"};
     case 5:
-      return {"CORE LOSS vs PEAK AC FLUX DENSITY @ 1 kHZ", "Peak AC Flux Density, Gauss", "Core Loss,\nmW / cm3"};
+      return {"CORE LOSS vs PEAK AC FLUX DENSITY @ 1 kHZ", "Peak AC Flux Density, Gauss",
+              "Core Loss,\nmW / cm3"};
     case 6:
       return {"CORE LOSS vs PEAK AC FLUX DENSITY @ 100 kHZ", "Peak AC Flux Density, Gauss",
               "Core Loss,\nmW / cm3"};
@@ -209,7 +211,8 @@ void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService&
                         ShapeCode shape, const MaterialSet& selection, int slot) {
   int grades[kSelectGradeSlots] = {};
   for (int g = 0; g < kSelectGradeSlots; ++g) grades[g] = selection.selectedGrade(shape, slot, g);
-  plotMaterialFamily(window, model, messages, kind, shape, selection.selectedFamily(shape, slot), grades, slot);
+  plotMaterialFamily(window, model, messages, kind, shape, selection.selectedFamily(shape, slot), grades,
+                     slot);
 }
 
 void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -7,8 +8,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "cli/cli.h"
 #include "toolkit/recording_canvas.h"
@@ -77,18 +76,36 @@ TEST(PlotCommand, MaterialGraphsOfEachKindAndShape) {
     const char* curve;
   };
   const Case cases[] = {
-      {{"initial", "--family", "QA"}, "INITIAL PERMEABILITY vs DC BIAS,   ZELKOR  QA MATERIAL", "DC Bias, Oersteds",
-       "Initial", "  QA 250"},
-      {{"percent", "--family", "qc"}, "PERCENT INITIAL PERMEABILITY vs DC BIAS,   ZELKOR  QC MATERIAL",
-       "DC Bias, Oersteds", "Percent", "  QC 160"},
-      {{"acflux", "--family", "QD"}, "PERCENT PERMEABILITY vs AC FLUX DENSITY,   ZELKOR  QD MATERIAL",
-       "Peak AC Flux Density, Gauss", "Percent", "  QD 90"},
-      {{"frequency", "--family", "QE", "--grades", "26,60"}, "EFFECTIVE PERMEABILITY vs FREQUENCY,   ZELKOR  QE MATERIAL",
-       "Frequency, Hertz", "Permeability", "  QE 60"},
-      {{"loss1k", "--family", "QB"}, "CORE LOSS vs PEAK AC FLUX DENSITY @ 1 kHZ,   ZELKOR  QB MATERIAL",
-       "Peak AC Flux Density, Gauss", "Core Loss,", "  QB 125"},
-      {{"6", "--family", "QB", "--shape", "ecore"}, "CORE LOSS vs PEAK AC FLUX DENSITY @ 100 kHZ,   ZELKOR  QB MATERIAL",
-       "Peak AC Flux Density, Gauss", "Core Loss,", "  QB 90"},
+      {{"initial", "--family", "QA"},
+       "INITIAL PERMEABILITY vs DC BIAS,   ZELKOR  QA MATERIAL",
+       "DC Bias, Oersteds",
+       "Initial",
+       "  QA 250"},
+      {{"percent", "--family", "qc"},
+       "PERCENT INITIAL PERMEABILITY vs DC BIAS,   ZELKOR  QC MATERIAL",
+       "DC Bias, Oersteds",
+       "Percent",
+       "  QC 160"},
+      {{"acflux", "--family", "QD"},
+       "PERCENT PERMEABILITY vs AC FLUX DENSITY,   ZELKOR  QD MATERIAL",
+       "Peak AC Flux Density, Gauss",
+       "Percent",
+       "  QD 90"},
+      {{"frequency", "--family", "QE", "--grades", "26,60"},
+       "EFFECTIVE PERMEABILITY vs FREQUENCY,   ZELKOR  QE MATERIAL",
+       "Frequency, Hertz",
+       "Permeability",
+       "  QE 60"},
+      {{"loss1k", "--family", "QB"},
+       "CORE LOSS vs PEAK AC FLUX DENSITY @ 1 kHZ,   ZELKOR  QB MATERIAL",
+       "Peak AC Flux Density, Gauss",
+       "Core Loss,",
+       "  QB 125"},
+      {{"6", "--family", "QB", "--shape", "ecore"},
+       "CORE LOSS vs PEAK AC FLUX DENSITY @ 100 kHZ,   ZELKOR  QB MATERIAL",
+       "Peak AC Flux Density, Gauss",
+       "Core Loss,",
+       "  QB 90"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -106,15 +123,15 @@ TEST(PlotCommand, MaterialGraphsOfEachKindAndShape) {
     EXPECT_TRUE(run.exported.has(c.curve));
   }
   // --grades keeps only the listed grades.
-  const PlotRun two = plot({"frequency", "--family", "QE", "--grades", "26,60", "--out", "f.png", "--width", "900",
-                            "--height", "600"});
+  const PlotRun two = plot({"frequency", "--family", "QE", "--grades", "26,60", "--out", "f.png", "--width",
+                            "900", "--height", "600"});
   EXPECT_FALSE(two.exported.has("QE 14"));
   EXPECT_EQ(two.exported.width, 900);
 }
 
 TEST(PlotCommand, InductanceGraphOfADesignRow) {
-  const std::vector<std::string> design = {"--app", "dcbiased", "--L1", "100", "--I1", "10",
-                                           "--Von", "12",       "--Voff", "5",  "--f",  "100"};
+  const std::vector<std::string> design = {"--app", "dcbiased", "--L1",   "100", "--I1", "10",
+                                           "--Von", "12",       "--Voff", "5",   "--f",  "100"};
   std::vector<std::string> args = {"inductance"};
   args.insert(args.end(), design.begin(), design.end());
   args.insert(args.end(), {"--out", "l.pdf"});
@@ -157,13 +174,19 @@ TEST(PlotCommand, UsageErrorsEndWithOneLine) {
   };
   const Case cases[] = {
       {{"sideways", "--family", "QA", "--out", "a.svg"}, 2, "velquor plot: unknown graph sideways\n"},
-      {{"initial", "--family", "QA", "--out", "a.jpg"}, 2, "velquor plot: --out must end in .svg, .png or .pdf\n"},
+      {{"initial", "--family", "QA", "--out", "a.jpg"},
+       2,
+       "velquor plot: --out must end in .svg, .png or .pdf\n"},
       {{"initial", "--out", "a.svg"}, 2, "velquor plot: --family is needed for a material graph\n"},
       {{"initial", "--family", "QZ", "--out", "a.svg"}, 2, "velquor plot: no family QZ\n"},
-      {{"initial", "--family", "QA", "--shape", "ecore", "--out", "a.svg"}, 2,
+      {{"initial", "--family", "QA", "--shape", "ecore", "--out", "a.svg"},
+       2,
        "velquor plot: no family QA among the E-cores\n"},
-      {{"initial", "--family", "QA", "--shape", "pot", "--out", "a.svg"}, 2, "velquor plot: unknown shape pot\n"},
-      {{"initial", "--family", "QA", "--width", "5", "--out", "a.svg"}, 2,
+      {{"initial", "--family", "QA", "--shape", "pot", "--out", "a.svg"},
+       2,
+       "velquor plot: unknown shape pot\n"},
+      {{"initial", "--family", "QA", "--width", "5", "--out", "a.svg"},
+       2,
        "velquor plot: --width and --height must be 100 to 10000 pixels\n"},
       {{"inductance", "--out", "a.svg"}, 2, "velquor plot: --app is needed for a design graph\n"},
       {{"inductance", "--app", "warp", "--out", "a.svg"}, 2, "velquor plot: unknown application warp\n"},
@@ -205,8 +228,8 @@ TEST(PlotCommand, ExportedSvgHoldsCaptionAndAxisLabels) {
   std::stringstream svg;
   svg << in.rdbuf();
   std::filesystem::remove(file);
-  for (const char* text : {"PERCENT INITIAL PERMEABILITY vs DC BIAS", "QC MATERIAL", "DC Bias, Oersteds", "Percent",
-                           "Initial", "Perm", "QC 14", "QC 160"})
+  for (const char* text : {"PERCENT INITIAL PERMEABILITY vs DC BIAS", "QC MATERIAL", "DC Bias, Oersteds",
+                           "Percent", "Initial", "Perm", "QC 14", "QC 160"})
     EXPECT_NE(svg.str().find(text), std::string::npos) << text;
 }
 

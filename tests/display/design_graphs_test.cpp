@@ -87,8 +87,8 @@ TEST_F(DesignGraphs, InductanceGraphOfEachApplication) {
     SCOPED_TRACE(c.source);
     window = std::make_unique<GraphState>();
     InductanceGraphRequest request;
-    ASSERT_TRUE(plotDesignInductance(*window, material, messages, row(10, 5000, 80), kShapeToroid, c.application,
-                                     {12, 7.5f, 30}, &request));
+    ASSERT_TRUE(plotDesignInductance(*window, material, messages, row(10, 5000, 80), kShapeToroid,
+                                     c.application, {12, 7.5f, 30}, &request));
     EXPECT_EQ(window->graphKind, 7);
     EXPECT_EQ(window->applicationKind, c.application);
     EXPECT_STREQ(window->textLineA, c.legend);
@@ -111,14 +111,16 @@ TEST_F(DesignGraphs, InductanceGraphOfEachApplication) {
 TEST_F(DesignGraphs, UnlabelledGroupKeepsTheYLabel) {
   window->yLabel = "earlier";
   // 1 turn on 0.4 nH: 0.4 nH, group -4.
-  ASSERT_TRUE(plotDesignInductance(*window, material, messages, row(1, 0.4f, 100), kShapeToroid, 0, {1, 1, 1}));
+  ASSERT_TRUE(
+      plotDesignInductance(*window, material, messages, row(1, 0.4f, 100), kShapeToroid, 0, {1, 1, 1}));
   EXPECT_EQ(window->yLabel, "earlier");
   EXPECT_FLOAT_EQ(window->yScale, 400);
 }
 
 TEST_F(DesignGraphs, ARowWithoutTurnsShowsNoGraph) {
   window->caption = "before";
-  EXPECT_FALSE(plotDesignInductance(*window, material, messages, row(0, 5000, 80), kShapeToroid, 0, {1, 1, 1}));
+  EXPECT_FALSE(
+      plotDesignInductance(*window, material, messages, row(0, 5000, 80), kShapeToroid, 0, {1, 1, 1}));
   EXPECT_FALSE(plotDesignPermeability(*window, material, catalog, messages, 2, row(0, 5000, 80)));
   DesignTable table;
   EXPECT_FALSE(plotTableRowInductance(*window, material, messages, table, 0, 0));

@@ -42,7 +42,8 @@ class MaterialPlots : public ::testing::Test {
 
 TEST_F(MaterialPlots, AllGradesOfQcGiveSixLabelledCurves) {
   plot(2, 2);
-  const std::vector<std::string> expected = {"  QC 14", "  QC 26", "  QC 60", "  QC 125", "  QC 147", "  QC 160"};
+  const std::vector<std::string> expected = {"  QC 14",  "  QC 26",  "  QC 60",
+                                             "  QC 125", "  QC 147", "  QC 160"};
   EXPECT_EQ(labels(), expected);
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(window->yOrigin[k], 1) << k;
@@ -68,22 +69,22 @@ TEST_F(MaterialPlots, EachKindSetsItsTextsAndAxes) {
   };
   // The material graph table of the graph window's kinds.
   const Case cases[] = {
-      {1, 0, "INITIAL PERMEABILITY vs DC BIAS,   ZELKOR  QA MATERIAL", "DC Bias, Oersteds", "Initial\nPerm", 1, 0, 0,
-       300, 1},
-      {1, 3, "INITIAL PERMEABILITY vs DC BIAS,   ZELKOR  QD MATERIAL", "DC Bias, Oersteds", "Initial\nPerm", 1, 0, 0,
-       160, 1},
+      {1, 0, "INITIAL PERMEABILITY vs DC BIAS,   ZELKOR  QA MATERIAL", "DC Bias, Oersteds", "Initial\nPerm",
+       1, 0, 0, 300, 1},
+      {1, 3, "INITIAL PERMEABILITY vs DC BIAS,   ZELKOR  QD MATERIAL", "DC Bias, Oersteds", "Initial\nPerm",
+       1, 0, 0, 160, 1},
       {2, 1, "PERCENT INITIAL PERMEABILITY vs DC BIAS,   ZELKOR  QB MATERIAL", "DC Bias, Oersteds",
        "Percent\nInitial\nPerm", 1, 0, 0, 100, 1},
       {3, 4, "PERCENT PERMEABILITY vs AC FLUX DENSITY,   ZELKOR  QE MATERIAL", "Peak AC Flux Density, Gauss",
        "Percent\nInitial\nPerm", 10, 0, 90, 240, 1},
-      {4, 0, "EFFECTIVE PERMEABILITY vs FREQUENCY,   ZELKOR  QA MATERIAL", "Frequency, Hertz", "Permeability", 1000,
-       0, 0, 300, 1},
-      {4, 2, "EFFECTIVE PERMEABILITY vs FREQUENCY,   ZELKOR  QC MATERIAL", "Frequency, Hertz", "Permeability", 1000,
-       0, 0, 160, 1},
-      {5, 0, "CORE LOSS vs PEAK AC FLUX DENSITY @ 1 kHZ,   ZELKOR  QA MATERIAL", "Peak AC Flux Density, Gauss",
-       "Core Loss,\nmW / cm3", 10, 3, 0, 100, 10},
-      {6, 1, "CORE LOSS vs PEAK AC FLUX DENSITY @ 100 kHZ,   ZELKOR  QB MATERIAL", "Peak AC Flux Density, Gauss",
-       "Core Loss,\nmW / cm3", 10, 3, 0, 100, 10},
+      {4, 0, "EFFECTIVE PERMEABILITY vs FREQUENCY,   ZELKOR  QA MATERIAL", "Frequency, Hertz", "Permeability",
+       1000, 0, 0, 300, 1},
+      {4, 2, "EFFECTIVE PERMEABILITY vs FREQUENCY,   ZELKOR  QC MATERIAL", "Frequency, Hertz", "Permeability",
+       1000, 0, 0, 160, 1},
+      {5, 0, "CORE LOSS vs PEAK AC FLUX DENSITY @ 1 kHZ,   ZELKOR  QA MATERIAL",
+       "Peak AC Flux Density, Gauss", "Core Loss,\nmW / cm3", 10, 3, 0, 100, 10},
+      {6, 1, "CORE LOSS vs PEAK AC FLUX DENSITY @ 100 kHZ,   ZELKOR  QB MATERIAL",
+       "Peak AC Flux Density, Gauss", "Core Loss,\nmW / cm3", 10, 3, 0, 100, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -114,8 +115,9 @@ TEST_F(MaterialPlots, CurvesComeFromTheGeneratorOfTheKind) {
     int kind;
     const char* source;
   };
-  const Case cases[] = {{1, "dcBiasCurveInto, absolute"}, {2, "dcBiasCurve"},          {3, "acPermCurve, pctPermAC"},
-                        {4, "freqCurve"},                 {5, "lossCurve at 1 kHz"},    {6, "lossCurve at 100 kHz"}};
+  const Case cases[] = {{1, "dcBiasCurveInto, absolute"}, {2, "dcBiasCurve"},
+                        {3, "acPermCurve, pctPermAC"},    {4, "freqCurve"},
+                        {5, "lossCurve at 1 kHz"},        {6, "lossCurve at 100 kHz"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     window = std::make_unique<GraphState>();
@@ -138,7 +140,8 @@ TEST_F(MaterialPlots, CurvesComeFromTheGeneratorOfTheKind) {
         expected = material.freqCurve(kShapeToroid, "QA", 60, 100, material);
         break;
       default:
-        expected = material.lossCurve(kShapeToroid, "QA", 60, c.kind == 5 ? 1000.0f : 100000.0f, 100, material);
+        expected =
+            material.lossCurve(kShapeToroid, "QA", 60, c.kind == 5 ? 1000.0f : 100000.0f, 100, material);
         break;
     }
     ASSERT_NE(expected, nullptr);
@@ -215,7 +218,8 @@ TEST_F(MaterialPlots, NoFamilyOrNoGradeLeavesAWindowWithoutCurves) {
 TEST_F(MaterialPlots, ECoreSelectionUsesTheECoreGrades) {
   // E-cores come in QB and QD only, in six grades.
   plot(2, 1, kShapeECore);
-  const std::vector<std::string> expected = {"  QB 14", "  QB 26", "  QB 40", "  QB 60", "  QB 75", "  QB 90"};
+  const std::vector<std::string> expected = {"  QB 14", "  QB 26", "  QB 40",
+                                             "  QB 60", "  QB 75", "  QB 90"};
   EXPECT_EQ(labels(), expected);
   plot(2, 0, kShapeECore);
   EXPECT_TRUE(labels().empty());
@@ -237,7 +241,10 @@ TEST(MaterialLabels, LabelGoesWhereTheCurveFirstCrossesTheReferenceLine) {
       {"points below 0.01 are skipped", {{1, 50}, {10, 0}, {50, 50}, {100, 0.001f}, {200, 50}}, false, 4},
       {"a curve that never crosses gets its second point", {{1, 200}, {10, 200}, {100, 200}}, false, 1},
       {"a curve under the line from the start", {{100, 1}, {200, 1}, {300, 1}}, false, 1},
-      {"loss: 1000 mW/cm3 crosses at 316 gauss", {{100, 1000}, {200, 1000}, {400, 1000}, {800, 1000}}, true, 2},
+      {"loss: 1000 mW/cm3 crosses at 316 gauss",
+       {{100, 1000}, {200, 1000}, {400, 1000}, {800, 1000}},
+       true,
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -257,8 +264,37 @@ TEST_F(MaterialPlots, LabelsSitOnTheirCurves) {
       if (!curveInUse(*window, k)) continue;
       bool onCurve = false;
       for (int i = 0; i < window->pointCount; ++i)
-        onCurve = onCurve || (window->points[k][i].x == window->labelX[k] && window->points[k][i].y == window->labelY[k]);
+        onCurve = onCurve || (window->points[k][i].x == window->labelX[k] &&
+                              window->points[k][i].y == window->labelY[k]);
       EXPECT_TRUE(onCurve) << window->curveLabels[k];
+    }
+  }
+}
+
+// Where the curves of a family bunch together (AC flux and loss graphs) their
+// labels cross the reference line close together; painted, no two of them
+// overlap, and each stays within twelve text heights of its place.
+TEST_F(MaterialPlots, PaintedLabelsDoNotOverlap) {
+  for (int kind = 1; kind <= 6; ++kind) {
+    for (int slot : {0, 2}) {
+      SCOPED_TRACE(kind * 10 + slot);
+      window = std::make_unique<GraphState>();
+      plot(kind, slot);
+      RecordingCanvas canvas(1200, 800);
+      paintGraph(*window, canvas);
+      std::vector<CanvasOp> labels;
+      for (const CanvasOp& op : canvas.texts())
+        if (op.text.rfind("  Q", 0) == 0) labels.push_back(op);
+      for (std::size_t a = 0; a < labels.size(); ++a) {
+        const int wa = canvas.textWidth(labels[a].text);
+        const int h = canvas.textHeight(labels[a].text);
+        for (std::size_t b = a + 1; b < labels.size(); ++b) {
+          const int wb = canvas.textWidth(labels[b].text);
+          const bool overlap = labels[a].x < labels[b].x + wb && labels[b].x < labels[a].x + wa &&
+                               labels[a].y < labels[b].y + h && labels[b].y < labels[a].y + h;
+          EXPECT_FALSE(overlap) << labels[a].text << " and " << labels[b].text;
+        }
+      }
     }
   }
 }
@@ -341,7 +377,8 @@ TEST_F(DesignCurves, InductanceCurveIsScaledToAmperesAndTheInductanceUnit) {
     std::uint8_t application;
     bool solved;  // the AC applications go through calc_pct_perm_ac
   };
-  const Case cases[] = {{"DC BIASED", 0, false}, {"PFCBOOST", 3, false}, {"ACINDUCTOR", 4, true}, {"RESONANT", 5, true}};
+  const Case cases[] = {
+      {"DC BIASED", 0, false}, {"PFCBOOST", 3, false}, {"ACINDUCTOR", 4, true}, {"RESONANT", 5, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     window = std::make_unique<GraphState>();
@@ -371,9 +408,10 @@ TEST_F(DesignCurves, TooManyCurvesAreCutWithTheMessage) {
   EXPECT_EQ(window->curveCount, 18);
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0].caption, "Number of Materials Selected Exceeds Number of Graphs Limit");
-  EXPECT_EQ(messages.messages()[0].text,
-            "Graphs for Only the first 18 in the list will be shown \nUse the Kandrix Material Selector to shorten "
-            "your selections list");
+  EXPECT_EQ(
+      messages.messages()[0].text,
+      "Graphs for Only the first 18 in the list will be shown \nUse the Kandrix Material Selector to shorten "
+      "your selections list");
 }
 
 }  // namespace

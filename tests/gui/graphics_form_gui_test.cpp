@@ -61,8 +61,8 @@ class GraphicsFormGuiTest : public QObject {
     form->exportButton()->click();
     QCOMPARE(dialogs.asked.back().title, std::string("EXPORT"));
     const QByteArray text = readAll(svg);
-    for (const char* expected : {"PERCENT INITIAL PERMEABILITY vs DC BIAS", "QC MATERIAL", "DC Bias, Oersteds",
-                                 "Percent", "Initial", "Perm", "QC 14", "QC 160"})
+    for (const char* expected : {"PERCENT INITIAL PERMEABILITY vs DC BIAS", "QC MATERIAL",
+                                 "DC Bias, Oersteds", "Percent", "Initial", "Perm", "QC 14", "QC 160"})
       QVERIFY2(text.contains(expected), expected);
 
     const QString png = folder.filePath("qc.png");
