@@ -2,6 +2,7 @@
 #include "forms/params_form.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -194,7 +195,7 @@ TEST_F(ParamsFormTest, KeysNavigateTheVisibleFieldsAndTwoEntersPressOk) {
 }
 
 TEST(ParamsFormCreateTest, CreationReadsTheLogOfTheFolder) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velquor-params-form-test";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velquor-params-form-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   RecordingMessageService messages;
