@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/analysis_form_widget.h"
 #include "app/graph_windows.h"
@@ -113,27 +114,25 @@ void TDataTablPFE::applyPlacement(const TablePlacement& placement) {
     ScrollBar1->setValue(logic_.selectedRow());
   }
 
-  // PRINT and CLOSE at the right, one above the other where the layout says;
-  // the view and design buttons in a row beside PRINT. On a short window
-  // the row moves down below the last data row rather than cover it.
+  // The buttons in one row along the top, above the title block: the
+  // layout's place for PRINT and CLOSE (four button heights above the
+  // bottom) is covered by the data rows on screens between 720 and about
+  // 920 pixels high, where the rows grow with the window.
   const int margin = logic_.layout().leftMargin;
   const int gap = 8;
-  const int sideWidth = PrintBtn->sizeHint().width() + 16;
   const int buttonHeight = PrintBtn->sizeHint().height();
-  const int below = placement.rowsBottom + logic_.layout().rowHeight / 2;
-  const int shift = placement.printButtonTop < below ? below - placement.printButtonTop : 0;
-  const QRect print(width() - margin - sideWidth, placement.printButtonTop + shift, sideWidth, buttonHeight);
-  const QRect closeRect(print.left(), placement.closeButtonTop + shift, sideWidth, buttonHeight);
-  const int needed = closeRect.bottom() + buttonHeight / 2;
-  if (minimumHeight() < needed && shift > 0) setMinimumHeight(needed);
-  if (PrintBtn->geometry() != print) PrintBtn->setGeometry(print);
-  if (CloseBtn->geometry() != closeRect) CloseBtn->setGeometry(closeRect);
+  const int top = std::max(2, (logic_.layout().topMargin - buttonHeight) / 2);
   int x = margin;
   for (QPushButton* button : {Button1, Button2, Button3, Button5}) {
-    const QRect place(x, print.top(), button->sizeHint().width() + 16, print.height());
+    const QRect place(x, top, button->sizeHint().width() + 16, buttonHeight);
     if (button->geometry() != place) button->setGeometry(place);
     x += place.width() + gap;
   }
+  const int sideWidth = CloseBtn->sizeHint().width() + 16;
+  const QRect closeRect(std::max(x + sideWidth + gap, width() - margin - sideWidth), top, sideWidth, buttonHeight);
+  const QRect print(closeRect.left() - gap - sideWidth, top, sideWidth, buttonHeight);
+  if (PrintBtn->geometry() != print) PrintBtn->setGeometry(print);
+  if (CloseBtn->geometry() != closeRect) CloseBtn->setGeometry(closeRect);
 }
 
 void TDataTablPFE::paintEvent(QPaintEvent* /*event*/) {

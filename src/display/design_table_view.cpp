@@ -204,7 +204,6 @@ TablePlacement DesignTableView::paint(Canvas& canvas, const TableWindowMetrics& 
   const int end = drawHeaderRows(canvas, currentHeadings(), 0, layout_.headerTop, layout_.tableWidth);
   canvas.setPenColor(colors::kRed);
   drawRows(canvas, end + layout_.rowHeight / 2, colors::kRed);
-  placement.rowsBottom = end + layout_.rowHeight / 2 + layout_.visibleRows * layout_.rowHeight;
   canvas.setPenColor(colors::kBlack);
   placement.scrollMaximum = scrollBar_.maximum;
   return placement;

@@ -44,7 +44,6 @@ struct TablePlacement {
   int scrollMaximum = 0;
   int printButtonTop = 0;
   int closeButtonTop = 0;
-  int rowsBottom = 0;  // below the last data row drawn
 };
 
 class DesignTableView : public DataTableProto {

@@ -18,6 +18,9 @@
 
 #include "app/analysis_form_widget.h"
 #include "app/data_table_form.h"
+#include "app/graph_windows.h"
+#include "app/graphics_form.h"
+#include "gui/app_fixture.h"
 #include "cli/material_filter.h"
 #include "forms/workbench.h"
 #include "gui/gui_test_registry.h"
@@ -42,11 +45,16 @@ std::tm fixedTime() {
 // A session with the table window and the analysis screen wired together.
 struct Session {
   RecordingMessageService messages;
+  testing::ScriptedDialogs dialogs;
   Workbench bench{messages};
+  GraphWindows graphs{bench, messages, dialogs};
   TDataTablPFE table{bench, nullptr, fixedTime()};
-  TAnalysForm05 analysis{bench};
+  TAnalysForm05 analysis{bench, &graphs};
 
-  Session() { table.setAnalysisForm(&analysis); }
+  Session() {
+    table.setAnalysisForm(&analysis);
+    table.setGraphWindows(&graphs);
+  }
 
   // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands as typed.
   int search(ApplicationType application, ShapeCode shape, const std::vector<std::string>& texts) {
@@ -201,6 +209,31 @@ class DataTableGuiTest : public QObject {
     QVERIFY(!s.analysis.button("Loss")->isVisible());
     QVERIFY(!s.analysis.button("Temp_Rise")->isVisible());
     QVERIFY(s.analysis.button("Perm_vs_AC_Flux")->isVisible());
+  }
+
+  void inductanceAndPermeabilityGraphsOfTheSelectedRow() {
+    Session s;
+    QVERIFY(s.toroidSearch() > 5);
+    QVERIFY(s.showTable());
+    s.table.scrollBar()->setValue(5);
+    TGraphicsForm& graph = s.graphs.designGraph();
+    QVERIFY(!graph.isVisible());
+    QTest::mouseClick(s.table.findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    QVERIFY(graph.isVisible());
+    QVERIFY(!graph.state().caption.empty());
+    QVERIFY(graph.state().caption != "Graphics");
+    saveShot(graph, "table_inductance_graph");
+    graph.close();
+
+    QTest::mouseClick(s.table.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    QVERIFY(s.analysis.isVisible());
+    QTest::mouseClick(s.analysis.button("Perm_vs_Idc"), Qt::LeftButton);
+    QVERIFY(graph.isVisible());
+    QVERIFY(QString::fromStdString(graph.state().caption).contains(QString("Core:  ") + s.bench.table.row(5).partNumber));
+    graph.close();
+    QTest::mouseClick(s.analysis.button("L_vs_I"), Qt::LeftButton);
+    QVERIFY(graph.isVisible());
+    QVERIFY(s.messages.messages().empty());
   }
 
   void analysisKeys() {
