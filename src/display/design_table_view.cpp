@@ -156,9 +156,11 @@ void DesignTableView::drawTitleBlock(Canvas& canvas) {
   const int fontHeight = canvas.fontHeight();
   canvas.setFontHeight(kTitleFontHeight);
   canvas.textOut(layout_.leftMargin, layout_.topMargin, applicationCaption_);
+  // The date in the window's font, as on the printout, so it stays clear of
+  // a long caption.
+  canvas.setFontHeight(fontHeight);
   const std::string date = trimmedDateText();
   canvas.textOut(layout_.layoutWidth - 2 * layout_.leftMargin - canvas.textWidth(date), layout_.topMargin, date);
-  canvas.setFontHeight(fontHeight);
 }
 
 void DesignTableView::drawRows(Canvas& canvas, int y, std::optional<Color> frame) {

@@ -106,8 +106,9 @@ void DataTableProto::drawRequirementLines(Canvas& canvas,
     const int x = left ? layout_.leftMargin : layout_.layoutWidth / 2;
     const int index = left ? k : k - 5;
     const int y = static_cast<int>(layout_.topMargin + layout_.rowHeight * (index + 1.5));
-    canvas.textOut(x, y, label);
-    canvas.textOut(x + layout_.valueOffset - canvas.textWidth(value), y, value);
+    const int valueWidth = canvas.textWidth(value);
+    drawFittedText(canvas, x, y, label, layout_.valueOffset - valueWidth - canvas.textWidth("_"));
+    canvas.textOut(x + layout_.valueOffset - valueWidth, y, value);
     canvas.textOut(x + layout_.valueOffset + layout_.leftMargin / 2, y, units);
   }
 }
@@ -123,8 +124,14 @@ int DataTableProto::drawHeaderRows(Canvas& canvas, const HeaderBlock& block, int
       if (cell.width <= 0) break;
       const double cellWidth = width * cell.width;
       if (!cell.text.empty()) {
+        // A heading wider than its cell is drawn smaller rather than run
+        // into its neighbours.
+        const int fontHeight = canvas.fontHeight();
+        const int fitted = fittedFontHeight(canvas, cell.text, static_cast<int>(cellWidth));
+        canvas.setFontHeight(fitted);
         const int textX = static_cast<int>(left + (cellWidth - canvas.textWidth(cell.text)) / 2);
-        canvas.textOut(textX, y, cell.text);
+        canvas.textOut(textX, y + (fontHeight - fitted) / 2, cell.text);
+        canvas.setFontHeight(fontHeight);
       }
       if (cell.underline > 0) {
         const int lineY = y + layout_.rowHeight;
@@ -155,18 +162,24 @@ int DataTableProto::drawnRowCount() const {
   return std::clamp(std::min(layout_.visibleRows, rowCount - first), 0, rowCount);
 }
 
-void DataTableProto::drawFittedText(Canvas& canvas, int x, int y, std::string_view text, int room) {
+int DataTableProto::fittedFontHeight(Canvas& canvas, std::string_view text, int room) {
+  const int fontHeight = canvas.fontHeight();
   const int width = canvas.textWidth(text);
-  if (width <= room || room <= 0) {
+  if (width <= room || room <= 0 || width <= 0) return fontHeight;
+  // Down to two thirds of the font at most; below that a text is cut rather
+  // than unreadable.
+  return std::max(fontHeight * 2 / 3, static_cast<int>(static_cast<long long>(fontHeight) * room / width));
+}
+
+void DataTableProto::drawFittedText(Canvas& canvas, int x, int y, std::string_view text, int room) {
+  const int fontHeight = canvas.fontHeight();
+  const int fitted = fittedFontHeight(canvas, text, room);
+  if (fitted == fontHeight) {
     canvas.textOut(x, y, text);
     return;
   }
-  // A long part number (E-cores) would run into the next column: it is drawn
-  // smaller, down to two thirds of the font, on the same line.
-  const int fontHeight = canvas.fontHeight();
-  const int smaller = std::max(fontHeight * 2 / 3, fontHeight * room / width);
-  canvas.setFontHeight(smaller);
-  canvas.textOut(x, y + (fontHeight - smaller) / 2, text);
+  canvas.setFontHeight(fitted);
+  canvas.textOut(x, y + (fontHeight - fitted) / 2, text);
   canvas.setFontHeight(fontHeight);
 }
 
@@ -186,6 +199,16 @@ void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char
   const int count = drawnRowCount();
   const int frameLeft = static_cast<int>(x + 0.1 * scale * kDataColumnWidthTable[0]);
 
+  // Long part numbers (E-cores) would run into the next column: every part
+  // number of the window is drawn in the one font the widest of them fits.
+  const int fontHeight = canvas.fontHeight();
+  const int partRoom = static_cast<int>(0.9 * scale * kDataColumnWidthTable[0]) - underscore;
+  int partFont = fontHeight;
+  for (int i = 0; i < count; ++i) {
+    const char* text = cell(first + i, 0);
+    if (text != nullptr && text[0] != '\0') partFont = std::min(partFont, fittedFontHeight(canvas, text, partRoom));
+  }
+
   for (int i = 0; i < count; ++i) {
     const int row = first + i;
     const int rowY = y + i * layout_.rowHeight;
@@ -195,7 +218,9 @@ void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char
       const char* text = cell(row, c);
       if (text != nullptr && text[0] != '\0') {
         if (c == 0) {
-          drawFittedText(canvas, frameLeft, rowY, text, static_cast<int>(0.9 * columnWidth) - underscore);
+          canvas.setFontHeight(partFont);
+          canvas.textOut(frameLeft, rowY + (fontHeight - partFont) / 2, text);
+          canvas.setFontHeight(fontHeight);
         } else {
           const int cellX = static_cast<int>(columnLeft + 0.9 * columnWidth - canvas.textWidth(text) - underscore);
           canvas.textOut(cellX, rowY, text);

@@ -146,7 +146,11 @@ class DataTableProto {
   int columnWidthSum() const;
 
  protected:
-  // Text at (x, y) in a smaller font when it is wider than `room`.
+  // The font height at which `text` fits `room` pixels: the canvas's own
+  // when it fits, else smaller, down to two thirds of it.
+  static int fittedFontHeight(Canvas& canvas, std::string_view text, int room);
+  // Text at (x, y) in a smaller font, on the same middle line, when it is
+  // wider than `room`.
   static void drawFittedText(Canvas& canvas, int x, int y, std::string_view text, int room);
 
   TableLayout layout_;

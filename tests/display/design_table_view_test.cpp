@@ -192,7 +192,8 @@ TEST(DesignTableView, TitleBlockAndRequirementLines) {
   const CanvasOp* date = canvas.findText("Thu Dec 31 05:19:02 2026");
   ASSERT_NE(date, nullptr);
   EXPECT_EQ(date->y, 45);
-  EXPECT_EQ(date->x + 24 * 12, 1000 - 56);  // right end at layoutWidth − 2 leftMargin
+  EXPECT_EQ(date->x + 24 * 7, 1000 - 56);  // right end at layoutWidth − 2 leftMargin
+  EXPECT_EQ(date->fontHeight, kH);
 
   // Lines 0 to 4 on the left, 5 to 8 on the right, each value ending at
   // x + valueOffset and its unit half a margin beyond.
@@ -480,7 +481,34 @@ TEST(DesignTableView, APartNumberWiderThanItsColumnIsDrawnSmaller) {
   ASSERT_NE(small, nullptr);
   EXPECT_EQ(small->fontHeight, 10);
   EXPECT_EQ(small->y, full->y + 2);
-  EXPECT_EQ(narrow.findText("Flange")->fontHeight, kH);  // the font is restored
+  // Every part number of the window shares that font; other cells keep theirs.
+  for (int r = 1; r < t.view.drawnRowCount(); ++r) {
+    const CanvasOp* other = narrow.findText(t.bench.table.cell(ECoreDimensions, r, 0));
+    if (other != nullptr) {
+      EXPECT_EQ(other->fontHeight, 10) << r;
+    }
+  }
+  EXPECT_EQ(narrow.findText(t.bench.table.cell(ECoreDimensions, 0, 14))->fontHeight, kH);
+  // Headings wider than their cells shrink the same way: "Flange" is 42
+  // pixels in a cell of 0.061 × 460 = 28.
+  EXPECT_EQ(narrow.findText("Flange")->fontHeight, 10);
+  EXPECT_EQ(wide.findText("Flange")->fontHeight, kH);
+}
+
+TEST(DesignTableView, ARequirementLabelStaysClearOfItsValue) {
+  TableBench t;
+  std::strcpy(t.bench.table.requirementLines[1].label, "A label of thirty-one character");
+  std::strcpy(t.bench.table.requirementLines[1].value, "12");
+  // 500 pixels: laid out 630 wide, values end 189 pixels right of the label;
+  // 31 characters of 7 pixels, a value of 14 and a gap of 7 need a font of
+  // 15 × 168 ÷ 217 = 11 pixels.
+  RecordingCanvas canvas = t.paint(metrics(500));
+  const CanvasOp* label = canvas.findText("A label of thirty-one character");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->fontHeight, 11);
+  EXPECT_LE(label->x + 5 * 31, canvas.findText("12")->x);
+  RecordingCanvas wide = t.paint(metrics(1400));
+  EXPECT_EQ(wide.findText("A label of thirty-one character")->fontHeight, kH);
 }
 
 TEST(DesignTableView, ButtonsAskForTheSelectedRow) {
