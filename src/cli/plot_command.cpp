@@ -15,9 +15,11 @@
 #include "cli/material_filter.h"
 #include "display/design_graphs.h"
 #include "display/graph_paint.h"
+#include "display/graph_print.h"
 #include "display/material_graph_command.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
+#include "toolkit/printer.h"
 
 namespace velquor {
 namespace {
@@ -26,6 +28,7 @@ struct PlotOptions {
   std::string kind;
   std::optional<std::string> family;
   std::string out;
+  std::string print;  // PDF of the printed landscape page
   int row = 1;
   int width = 1200;
   int height = 800;
@@ -65,12 +68,23 @@ bool hasPictureExtension(const std::string& path) {
   return extension == "svg" || extension == "png" || extension == "pdf";
 }
 
+// The picture (--out) and the printed page (--print) of a filled graph.
 int exportGraph(GraphState& graph, const PlotOptions& plot, CommandContext& context) {
-  std::string error;
-  const FigurePainter paint = [&graph](Canvas& canvas) { paintGraphFigure(graph, canvas); };
-  if (!context.figureWriter(plot.out, plot.width, plot.height, paint, error))
-    return failed(context, "cannot write " + plot.out + (error.empty() ? "" : ": " + error));
-  context.out << plot.out << '\n';
+  if (!plot.out.empty()) {
+    std::string error;
+    const FigurePainter paint = [&graph](Canvas& canvas) { paintGraphFigure(graph, canvas); };
+    if (!context.figureWriter(plot.out, plot.width, plot.height, paint, error))
+      return failed(context, "cannot write " + plot.out + (error.empty() ? "" : ": " + error));
+    context.out << plot.out << '\n';
+  }
+  if (!plot.print.empty()) {
+    std::unique_ptr<Printer> printer = context.pdfPrinter(plot.print);
+    if (!printer || !printGraph(graph, *printer)) {
+      const std::string why = printer ? printer->errorText() : std::string();
+      return failed(context, "cannot print to " + plot.print + (why.empty() ? "" : ": " + why));
+    }
+    context.out << plot.print << '\n';
+  }
   return kExitOk;
 }
 
@@ -127,11 +141,14 @@ int runPlot(const DesignOptions& design, const PlotOptions& plot, CommandContext
   for (const KindName& entry : kKindNames)
     if (kindName == entry.name) kind = &entry;
   if (kind == nullptr) return usage(context, "unknown graph " + plot.kind);
-  if (!hasPictureExtension(plot.out)) return usage(context, "--out must end in .svg, .png or .pdf");
+  if (plot.out.empty() && plot.print.empty()) return usage(context, "--out or --print is needed");
+  if (!plot.out.empty() && !hasPictureExtension(plot.out))
+    return usage(context, "--out must end in .svg, .png or .pdf");
   if (plot.width < kMinPicturePixels || plot.width > kMaxPicturePixels || plot.height < kMinPicturePixels ||
       plot.height > kMaxPicturePixels)
     return usage(context, "--width and --height must be 100 to 10000 pixels");
-  if (!context.figureWriter) return failed(context, "exporting a graph needs the desktop build (with Qt)");
+  if ((!plot.out.empty() && !context.figureWriter) || (!plot.print.empty() && !context.pdfPrinter))
+    return failed(context, "exporting a graph needs the desktop build (with Qt)");
   // A window's state is large; it lives on the heap.
   auto graph = std::make_unique<GraphState>();
   return kind->design ? plotDesignRow(kind->kind, design, plot, *graph, context)
@@ -153,7 +170,8 @@ void installPlotCommand(CLI::App& app, CommandContext& context) {
                    "dcperm, acperm or inductance")
       ->required();
   command->add_option("--family", plot->family, "material family of a material graph, e.g. QA");
-  command->add_option("--out", plot->out, "the file to write: .svg, .png or .pdf")->required();
+  command->add_option("--out", plot->out, "the picture to write: .svg, .png or .pdf");
+  command->add_option("--print", plot->print, "a PDF file to print the graph's landscape page to");
   command->add_option("--row", plot->row, "design table row of a design graph, 1 for the first");
   command->add_option("--width", plot->width, "picture width, pixels (1200)");
   command->add_option("--height", plot->height, "picture height, pixels (800)");

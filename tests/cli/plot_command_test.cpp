@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
+#include "toolkit/printer.h"
 #include "toolkit/recording_canvas.h"
 
 namespace velquor {
@@ -36,7 +38,25 @@ struct PlotRun {
   Export exported;
 };
 
-PlotRun plot(std::vector<std::string> args, bool withWriter = true) {
+// Hands the command a printer whose page the test keeps.
+class KeptPrinter final : public Printer {
+ public:
+  explicit KeptPrinter(RecordingPrinter& page) : page_(page) {}
+  bool beginDocument(PageOrientation orientation, const std::string& title) override {
+    return page_.beginDocument(orientation, title);
+  }
+  Canvas& canvas() override { return page_.canvas(); }
+  int pageWidth() const override { return page_.pageWidth(); }
+  int pageHeight() const override { return page_.pageHeight(); }
+  bool endDocument() override { return page_.endDocument(); }
+  std::string destination() const override { return page_.destination(); }
+  std::string errorText() const override { return page_.errorText(); }
+
+ private:
+  RecordingPrinter& page_;
+};
+
+PlotRun plot(std::vector<std::string> args, bool withWriter = true, RecordingPrinter* page = nullptr) {
   args.insert(args.begin(), {"velquor", "plot"});
   std::vector<const char*> argv;
   for (const std::string& word : args) argv.push_back(word.c_str());
@@ -54,7 +74,12 @@ PlotRun plot(std::vector<std::string> args, bool withWriter = true) {
   };
   std::ostringstream out;
   std::ostringstream err;
-  run.status = runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err, nullptr,
+  PdfPrinterFactory printer = nullptr;
+  if (page != nullptr)
+    printer = [page](const std::string&) -> std::unique_ptr<Printer> {
+      return std::make_unique<KeptPrinter>(*page);
+    };
+  run.status = runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err, printer,
                               withWriter ? writer : nullptr);
   run.out = out.str();
   run.err = err.str();
@@ -201,6 +226,27 @@ TEST(PlotCommand, UsageErrorsEndWithOneLine) {
   const PlotRun noWidth = plot({"initial", "--family", "QA", "--width", "wide", "--out", "a.svg"});
   EXPECT_EQ(noWidth.status, 2);
   EXPECT_EQ(lines(noWidth.err), 1);
+}
+
+TEST(PlotCommand, PrintsTheLandscapePage) {
+  RecordingPrinter page;
+  const PlotRun run = plot({"loss100k", "--family", "QD", "--print", "page.pdf"}, true, &page);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "page.pdf\n");
+  EXPECT_EQ(run.exported.calls, 0);
+  EXPECT_EQ(page.orientation(), PageOrientation::Landscape);
+  EXPECT_EQ(page.documentsFinished(), 1);
+  EXPECT_NE(page.page().findText("CORE LOSS vs PEAK AC FLUX DENSITY @ 100 kHZ,   ZELKOR  QD MATERIAL"),
+            nullptr);
+  EXPECT_NE(page.page().findText("Peak AC Flux Density, Gauss"), nullptr);
+  EXPECT_NE(page.page().findText("  QD 60"), nullptr);
+
+  const PlotRun neither = plot({"loss100k", "--family", "QD"});
+  EXPECT_EQ(neither.status, 2);
+  EXPECT_EQ(neither.err, "velquor plot: --out or --print is needed\n");
+  const PlotRun noPrinter = plot({"loss100k", "--family", "QD", "--print", "page.pdf"});
+  EXPECT_EQ(noPrinter.status, 1);
+  EXPECT_EQ(noPrinter.err, "velquor plot: exporting a graph needs the desktop build (with Qt)\n");
 }
 
 TEST(PlotCommand, WithoutTheDesktopBuildSaysSoInOneLine) {
