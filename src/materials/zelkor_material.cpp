@@ -48,6 +48,13 @@ int codeSlot(std::string_view family) {
 
 const AcLimitRow* findLimits(std::string_view family, int& index) {
   const std::span<const AcLimitRow> rows = acLimitsTable();
+  // The rows stand in family order, so a family's slot is its row; the AC
+  // solution asks this many times per core, so the scan is the fallback.
+  const int slot = codeSlot(family);
+  if (slot >= 0 && slot < static_cast<int>(rows.size()) && family == rows[static_cast<std::size_t>(slot)].family) {
+    index = slot;
+    return &rows[static_cast<std::size_t>(slot)];
+  }
   for (index = 0; index < static_cast<int>(rows.size()); ++index) {
     if (family == rows[index].family) return &rows[index];
   }
@@ -174,11 +181,16 @@ const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view f
   const float Q = 1.0f + row->b * Bx + row->d * Bx * Bx;
   const float dP = row->c + 2.0f * row->e * Bx;
   const float dQ = row->b + 2.0f * row->d * Bx;
-  float percent = P * Q > 0 ? std::pow(P / Q, x) : 1.0f;
+  // With the exponent one half the fit is a square root, and its derivative
+  // needs no second power: d/dB (P/Q)^x = x (P/Q)^x / (P/Q) · d(P/Q)/dB.
+  static_assert(x == 0.5f);
+  const float ratio = P / Q;
+  const float root = P * Q > 0 ? std::sqrt(ratio) : 1.0f;
+  float percent = root;
   // At low flux the permeability never falls below its initial value.
   if (Bx < 500.0f && percent < 100.0f) percent = 100.0f;
   float slope = acPair_.slope;
-  if (P * Q > 0) slope = x * std::pow(P / Q, x - 1.0f) * (dP - P * dQ / Q) / Q;
+  if (P * Q > 0) slope = x * (root / ratio) * (dP - P * dQ / Q) / Q;
 
   if (B > Bm) {
     // Above Bm the flux grows with the permeability of air: the relative
