@@ -86,16 +86,31 @@ int ZelkorCatalog::get_core_data(CoreRecord& record, std::string_view partNumber
   }
   int k = 0;
   int r = 0;
-  for (;; ++k) {
-    r = shape == kShapeToroid ? readToroidRow(record, k, key.family, false) : readECoreRow(record, k, true);
-    if (partNumber == record.partNumber || r <= 0) break;
+  if (shape == kShapeToroid) {
+    for (;; ++k) {
+      r = readToroidRow(record, k, key.family, false);
+      if (partNumber == record.partNumber || r <= 0) break;
+    }
+  } else {
+    // E-core rows carry their part number as text: compare before reading a row.
+    const int rows = static_cast<int>(tables_.eCores.size());
+    auto rowPart = [this](int row) {
+      const char* text = tables_.eCores[static_cast<std::size_t>(row)].partNumber;
+      return std::string_view(text, strnlen(text, sizeof tables_.eCores[0].partNumber));
+    };
+    while (k < rows && partNumber != rowPart(k)) ++k;
+    r = k < rows ? readECoreRow(record, k, false) : 0;
   }
   if (r <= 0) {
     messages_.show("ZELKOR CATALOG LOOKUP ERROR ",
                    cformat("Core P/N %s not found in %3d listings", textOf(partNumber).c_str(), k));
     return -2;
   }
-  if (shape == kShapeToroid) addToroidCost(record);
+  // Price and weight only for the row found, not for every row walked.
+  if (shape == kShapeToroid)
+    addToroidCost(record);
+  else
+    readECoreRow(record, k, true);
   return 1;
 }
 
