@@ -92,6 +92,9 @@ class AnalysisForm : public InputForm {
   void fillMechanicalValues();
 
   // --- handlers
+  // When the form is shown. With results in the table it runs OK, so a
+  // widget must not call it on every activation: closing one of OK's message
+  // boxes activates the window again.
   void FormActivate();
   // Checks the entries and analyses; true when a report was made.
   bool ButtonOK_Click();
