@@ -199,15 +199,30 @@ void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char
   const int count = drawnRowCount();
   const int frameLeft = static_cast<int>(x + 0.1 * scale * kDataColumnWidthTable[0]);
 
-  // Long part numbers (E-cores) would run into the next column: every part
-  // number of the window is drawn in the one font the widest of them fits.
+  // On a narrow window the values of the 15 E-core columns, and the long
+  // E-core part numbers, would run into the column before: the values of
+  // the window are drawn in the one font in which each fits its column,
+  // the part numbers in the one font in which the widest of them fits.
   const int fontHeight = canvas.fontHeight();
   const int partRoom = static_cast<int>(0.9 * scale * kDataColumnWidthTable[0]) - underscore;
+  int valueFont = fontHeight;
   int partFont = fontHeight;
   for (int i = 0; i < count; ++i) {
-    const char* text = cell(first + i, 0);
-    if (text != nullptr && text[0] != '\0') partFont = std::min(partFont, fittedFontHeight(canvas, text, partRoom));
+    for (int c = 0; c < columns; ++c) {
+      const char* text = cell(first + i, c);
+      if (text == nullptr || text[0] == '\0') continue;
+      if (c == 0) {
+        partFont = std::min(partFont, fittedFontHeight(canvas, text, partRoom));
+      } else {
+        const int room = static_cast<int>(0.9 * scale * kDataColumnWidthTable[static_cast<std::size_t>(c)]) - underscore;
+        valueFont = std::min(valueFont, fittedFontHeight(canvas, text, room));
+      }
+    }
   }
+  partFont = std::min(partFont, valueFont);
+  canvas.setFontHeight(valueFont);
+  const int valueUnderscore = canvas.textWidth("_");
+  canvas.setFontHeight(fontHeight);
 
   for (int i = 0; i < count; ++i) {
     const int row = first + i;
@@ -222,8 +237,11 @@ void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char
           canvas.textOut(frameLeft, rowY + (fontHeight - partFont) / 2, text);
           canvas.setFontHeight(fontHeight);
         } else {
-          const int cellX = static_cast<int>(columnLeft + 0.9 * columnWidth - canvas.textWidth(text) - underscore);
-          canvas.textOut(cellX, rowY, text);
+          canvas.setFontHeight(valueFont);
+          const int cellX =
+              static_cast<int>(columnLeft + 0.9 * columnWidth - canvas.textWidth(text) - valueUnderscore);
+          canvas.textOut(cellX, rowY + (fontHeight - valueFont) / 2, text);
+          canvas.setFontHeight(fontHeight);
         }
       }
       columnLeft += columnWidth;

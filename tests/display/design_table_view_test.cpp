@@ -464,7 +464,7 @@ TEST(DesignTableView, PaintSwitchesADimensionViewOfTheOtherShape) {
   EXPECT_NE(toroid.findText("Wound, Overall"), nullptr);
 }
 
-TEST(DesignTableView, APartNumberWiderThanItsColumnIsDrawnSmaller) {
+TEST(DesignTableView, RowsTooWideForTheirColumnsAreDrawnSmaller) {
   TableBench t;
   ASSERT_GT(t.ecoreSearch(), 0);
   t.view.DimensionClick();
@@ -488,7 +488,10 @@ TEST(DesignTableView, APartNumberWiderThanItsColumnIsDrawnSmaller) {
       EXPECT_EQ(other->fontHeight, 10) << r;
     }
   }
-  EXPECT_EQ(narrow.findText(t.bench.table.cell(ECoreDimensions, 0, 14))->fontHeight, kH);
+  // The values, 42 pixels in columns of 0.9 × 28.75 − 7 = 18, shrink to
+  // the same floor; on the wide window they keep the font.
+  EXPECT_EQ(narrow.findText(t.bench.table.cell(ECoreDimensions, 0, 14))->fontHeight, 10);
+  EXPECT_EQ(wide.findText(t.bench.table.cell(ECoreDimensions, 0, 14))->fontHeight, kH);
   // Headings wider than their cells shrink the same way: "Flange" is 42
   // pixels in a cell of 0.061 × 460 = 28.
   EXPECT_EQ(narrow.findText("Flange")->fontHeight, 10);
