@@ -68,7 +68,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
   float Mult = 1.0f;
   bool firstCall = true;
   bool lossLineFormed = false;
-  std::string lossLine;
+  char lossLine[160] = {};  // formatted per candidate: a fixed buffer, no allocation
   char lastWireStandard[sizeof(WireRecord::std_name)] = {};
 
   // 2. Walk the list.
@@ -186,8 +186,8 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     const float Trise = search_temperature_rise(TriseFactor, TriseExp, Pcore, Pcu, SA);
 
     // 12. The loss line of the last core that reached the temperature test.
-    lossLine = cformat("Core p/n %s, Core Loss %3.0f, Cu Loss %3.0f, Temp Rise %3.0f", core.partNumber,
-                       static_cast<double>(Pcore), Pcu * 0.001, static_cast<double>(Trise));
+    cformatInto(lossLine, sizeof lossLine, "Core p/n %s, Core Loss %3.0f, Cu Loss %3.0f, Temp Rise %3.0f",
+                core.partNumber, static_cast<double>(Pcore), Pcu * 0.001, static_cast<double>(Trise));
     lossLineFormed = true;
 
     // 13. Too hot, or a model that gave no number: not a design.
@@ -231,7 +231,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
   outcome.count = count;
   outcome.status = status;
   outcome.wireResult = wireResult;
-  outcome.lastLossLine = lossLineFormed ? lossLine : std::string();
+  outcome.lastLossLine = lossLineFormed ? std::string(lossLine) : std::string();
 
   // 4. Stopped at 40 rows or on a fatal wire result: nothing more to say.
   if (status >= 1) return outcome;

@@ -29,4 +29,14 @@ std::string cformat(const char* fmt, ...) {
   return out;
 }
 
+int cformatInto(char* buffer, std::size_t size, const char* fmt, ...) {
+  if (buffer == nullptr || size == 0) return 0;
+  std::va_list args;
+  va_start(args, fmt);
+  const int needed = std::vsnprintf(buffer, size, fmt, args);
+  va_end(args);
+  if (needed < 0) buffer[0] = '\0';
+  return needed;
+}
+
 }  // namespace velquor

@@ -17,3 +17,17 @@ TEST(CFormat, FormatsShortAndLongTexts) {
 
 }  // namespace
 }  // namespace velquor
+
+namespace velquor {
+namespace {
+
+TEST(CFormatInto, CutsToTheBufferAndTellsTheWholeLength) {
+  char buffer[8];
+  EXPECT_EQ(cformatInto(buffer, sizeof buffer, "%s-%d", "abcdef", 42), 9);
+  EXPECT_STREQ(buffer, "abcdef-");
+  EXPECT_EQ(cformatInto(buffer, sizeof buffer, "%3.0f", 12.5), 3);
+  EXPECT_STREQ(buffer, " 12");
+}
+
+}  // namespace
+}  // namespace velquor
