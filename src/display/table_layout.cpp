@@ -162,13 +162,18 @@ int DataTableProto::drawnRowCount() const {
   return std::clamp(std::min(layout_.visibleRows, rowCount - first), 0, rowCount);
 }
 
-int DataTableProto::fittedFontHeight(Canvas& canvas, std::string_view text, int room) {
+std::string_view withoutLeadingBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+int DataTableProto::fittedFontHeight(Canvas& canvas, std::string_view text, int room, int floorPercent) {
   const int fontHeight = canvas.fontHeight();
   const int width = canvas.textWidth(text);
   if (width <= room || room <= 0 || width <= 0) return fontHeight;
-  // Down to two thirds of the font at most; below that a text is cut rather
-  // than unreadable.
-  return std::max(fontHeight * 2 / 3, static_cast<int>(static_cast<long long>(fontHeight) * room / width));
+  // Never below the floor: smaller still would be unreadable.
+  return std::max(fontHeight * floorPercent / 100,
+                  static_cast<int>(static_cast<long long>(fontHeight) * room / width));
 }
 
 void DataTableProto::drawFittedText(Canvas& canvas, int x, int y, std::string_view text, int room) {
@@ -212,10 +217,12 @@ void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char
       const char* text = cell(first + i, c);
       if (text == nullptr || text[0] == '\0') continue;
       if (c == 0) {
-        partFont = std::min(partFont, fittedFontHeight(canvas, text, partRoom));
+        partFont = std::min(partFont, fittedFontHeight(canvas, text, partRoom, 55));
       } else {
-        const int room = static_cast<int>(0.9 * scale * kDataColumnWidthTable[static_cast<std::size_t>(c)]) - underscore;
-        valueFont = std::min(valueFont, fittedFontHeight(canvas, text, room));
+        // Half a blank clear of the column's left edge.
+        const int room = static_cast<int>(0.9 * scale * kDataColumnWidthTable[static_cast<std::size_t>(c)]) -
+                         underscore - underscore / 2;
+        valueFont = std::min(valueFont, fittedFontHeight(canvas, withoutLeadingBlanks(text), room));
       }
     }
   }
@@ -237,10 +244,12 @@ void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char
           canvas.textOut(frameLeft, rowY + (fontHeight - partFont) / 2, text);
           canvas.setFontHeight(fontHeight);
         } else {
+          // Right-aligned values end where their padding would have ended them.
+          const std::string_view value = withoutLeadingBlanks(text);
           canvas.setFontHeight(valueFont);
           const int cellX =
-              static_cast<int>(columnLeft + 0.9 * columnWidth - canvas.textWidth(text) - valueUnderscore);
-          canvas.textOut(cellX, rowY + (fontHeight - valueFont) / 2, text);
+              static_cast<int>(columnLeft + 0.9 * columnWidth - canvas.textWidth(value) - valueUnderscore);
+          canvas.textOut(cellX, rowY + (fontHeight - valueFont) / 2, value);
           canvas.setFontHeight(fontHeight);
         }
       }

@@ -102,6 +102,8 @@ struct TableScrollBar {
 std::string ctimeText(const std::tm& local);
 // The local time now.
 std::tm localTimeNow();
+// A cell text without the blanks its format padded it with on the left.
+std::string_view withoutLeadingBlanks(std::string_view text);
 
 class DataTableProto {
  public:
@@ -147,8 +149,8 @@ class DataTableProto {
 
  protected:
   // The font height at which `text` fits `room` pixels: the canvas's own
-  // when it fits, else smaller, down to two thirds of it.
-  static int fittedFontHeight(Canvas& canvas, std::string_view text, int room);
+  // when it fits, else smaller, down to `floorPercent` of it.
+  static int fittedFontHeight(Canvas& canvas, std::string_view text, int room, int floorPercent = 67);
   // Text at (x, y) in a smaller font, on the same middle line, when it is
   // wider than `room`.
   static void drawFittedText(Canvas& canvas, int x, int y, std::string_view text, int room);

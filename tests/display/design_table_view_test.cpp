@@ -377,10 +377,10 @@ TEST(DesignTableView, DataRowsAroundTheScrollPosition) {
   t.view.setScrollPosition(0);
   const RecordingCanvas canvas = t.paint();
   const double scale = 920.0 / 624.0;
-  const char* temp = t.bench.table.cell(Electrical, 0, 11);
+  const std::string temp(withoutLeadingBlanks(t.bench.table.cell(Electrical, 0, 11)));
   for (const CanvasOp& op : textsAt(canvas, top))
     if (op.text == temp) {
-      EXPECT_EQ(op.x, static_cast<int>(scale * (96 + 10 * 48) + 0.9 * scale * 48 - 7 * std::strlen(temp) - 7));
+      EXPECT_EQ(op.x, static_cast<int>(scale * (96 + 10 * 48) + 0.9 * scale * 48 - 7 * temp.size() - 7));
     }
 }
 
@@ -455,7 +455,7 @@ TEST(DesignTableView, PaintSwitchesADimensionViewOfTheOtherShape) {
   EXPECT_EQ(t.view.view(), ECoreDimensions);
   RecordingCanvas ecore = t.paint();
   EXPECT_NE(ecore.findText("Flange"), nullptr);
-  EXPECT_NE(ecore.findText(t.bench.table.cell(ECoreDimensions, 0, 14)), nullptr);
+  EXPECT_NE(ecore.findText(withoutLeadingBlanks(t.bench.table.cell(ECoreDimensions, 0, 14))), nullptr);
 
   ASSERT_GT(t.toroidSearch(), 0);
   RecordingCanvas toroid = t.paint();
@@ -475,23 +475,24 @@ TEST(DesignTableView, RowsTooWideForTheirColumnsAreDrawnSmaller) {
   ASSERT_NE(full, nullptr);
   EXPECT_EQ(full->fontHeight, kH);
   // 500 pixels: the column is 0.9 × 460 × 96 / 768 − 7 = 44 pixels of room;
-  // the font goes down to two thirds, centred on the row's line.
+  // the font goes down to its floor of 55 %, centred on the row's line.
   RecordingCanvas narrow = t.paint(metrics(500));
   const CanvasOp* small = narrow.findText(part);
   ASSERT_NE(small, nullptr);
-  EXPECT_EQ(small->fontHeight, 10);
-  EXPECT_EQ(small->y, full->y + 2);
-  // Every part number of the window shares that font; other cells keep theirs.
+  EXPECT_EQ(small->fontHeight, 8);
+  EXPECT_EQ(small->y, full->y + 3);
+  // Every part number of the window shares that font.
   for (int r = 1; r < t.view.drawnRowCount(); ++r) {
     const CanvasOp* other = narrow.findText(t.bench.table.cell(ECoreDimensions, r, 0));
     if (other != nullptr) {
-      EXPECT_EQ(other->fontHeight, 10) << r;
+      EXPECT_EQ(other->fontHeight, 8) << r;
     }
   }
-  // The values, 42 pixels in columns of 0.9 × 28.75 − 7 = 18, shrink to
-  // the same floor; on the wide window they keep the font.
-  EXPECT_EQ(narrow.findText(t.bench.table.cell(ECoreDimensions, 0, 14))->fontHeight, 10);
-  EXPECT_EQ(wide.findText(t.bench.table.cell(ECoreDimensions, 0, 14))->fontHeight, kH);
+  // The values, 35 pixels in columns of 0.9 × 28.75 − 7 − 3 = 15, shrink
+  // to their floor of two thirds; on the wide window they keep the font.
+  const std::string flange(withoutLeadingBlanks(t.bench.table.cell(ECoreDimensions, 0, 14)));
+  EXPECT_EQ(narrow.findText(flange)->fontHeight, 10);
+  EXPECT_EQ(wide.findText(flange)->fontHeight, kH);
   // Headings wider than their cells shrink the same way: "Flange" is 42
   // pixels in a cell of 0.061 × 460 = 28.
   EXPECT_EQ(narrow.findText("Flange")->fontHeight, 10);
@@ -626,7 +627,7 @@ TEST(DesignTableView, PrintedECoreViewSpansNinetyPercentOfThePage) {
   EXPECT_NE(page.findText("Flange"), nullptr);
   const double scale = 0.9 * kPageWidth / 768.0;  // 15 columns: 96 + 14 × 48
   EXPECT_FLOAT_EQ(t.view.layout().tableScale, static_cast<float>(scale));
-  const char* flange = t.bench.table.cell(ECoreDimensions, 0, 14);
+  const std::string flange(withoutLeadingBlanks(t.bench.table.cell(ECoreDimensions, 0, 14)));
   ASSERT_NE(flange[0], '\0');
   const int rowHeight = kPageHeight / 50;
   // Group row underlined: the column rows start 1.5 rows lower.
@@ -635,7 +636,7 @@ TEST(DesignTableView, PrintedECoreViewSpansNinetyPercentOfThePage) {
   for (const CanvasOp& op : textsAt(page, top))
     if (op.text == flange) {
       found = true;
-      const int width = 7 * static_cast<int>(std::strlen(flange));
+      const int width = 7 * static_cast<int>(flange.size());
       EXPECT_EQ(op.x, static_cast<int>(kPageWidth / 22 + scale * (96 + 13 * 48) + 0.9 * scale * 48 - width - 7));
     }
   EXPECT_TRUE(found);
