@@ -22,9 +22,9 @@ namespace {
 
 constexpr ApplicationType kStarted[] = {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor,
                                         kAppResonant};
-// 300 per application, every shape and winding alike: about 3 s in an optimised
-// build and under a minute in the Debug build with the sanitizers.
-constexpr int kRuns = 1500;
+// 400 per application, every shape and winding alike: about 4 s in an optimised
+// build and under half a minute in the Debug build with the sanitizers.
+constexpr int kRuns = 2000;
 
 // Texts a user might leave in a field instead of a number.
 constexpr const char* kOddTexts[] = {"",          "0",           ".",    "  ",  "99999999999", "00000000001",
