@@ -78,8 +78,10 @@ TInputForm::TInputForm(InputForm& logic, QWidget* parent)
   Labl_Applic->setFont(applicFont);
   Labl_Applic->setStyleSheet("color: red");
 
-  for (int k = 1; k <= 9; ++k) labels_[static_cast<std::size_t>(k)] = makeLabel(this, QString("Label%1").arg(k));
-  for (int k = 21; k <= 29; ++k) labels_[static_cast<std::size_t>(k)] = makeLabel(this, QString("Label%1").arg(k));
+  for (int k = 1; k <= 9; ++k)
+    labels_[static_cast<std::size_t>(k)] = makeLabel(this, QString("Label%1").arg(k));
+  for (int k = 21; k <= 29; ++k)
+    labels_[static_cast<std::size_t>(k)] = makeLabel(this, QString("Label%1").arg(k));
   labels_[12] = makeLabel(this, "Label12", "X");
   labels_[13] = makeLabel(this, "Label13", "X");
   labels_[14] = makeLabel(this, "Label14");
@@ -106,13 +108,15 @@ TInputForm::TInputForm(InputForm& logic, QWidget* parent)
 
 int TInputForm::fieldOf(QObject* object) const {
   for (int k = 1; k < kInputFieldSlots; ++k)
-    if (params_[static_cast<std::size_t>(k)] != nullptr && params_[static_cast<std::size_t>(k)] == object) return k;
+    if (params_[static_cast<std::size_t>(k)] != nullptr && params_[static_cast<std::size_t>(k)] == object)
+      return k;
   return -1;
 }
 
 void TInputForm::fieldsToLogic() {
   for (int k = 1; k < kInputFieldSlots; ++k)
-    if (QLineEdit* edit = params_[static_cast<std::size_t>(k)]) logic_.field(k).text = edit->text().toStdString();
+    if (QLineEdit* edit = params_[static_cast<std::size_t>(k)])
+      logic_.field(k).text = edit->text().toStdString();
 }
 
 void TInputForm::logicToFields() {
@@ -164,10 +168,17 @@ bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
     logic_.setFocus(field);
     InputKeyOutcome outcome;
     switch (keyDownHandler(field)) {
-      case 1: outcome = logic_.OnCharKey(field, key); break;
-      case 2: outcome = logic_.OnParamKey(field, key); break;
-      case 3: outcome = logic_.OnParamPosKey(field, key); break;
-      default: break;
+      case 1:
+        outcome = logic_.OnCharKey(field, key);
+        break;
+      case 2:
+        outcome = logic_.OnParamKey(field, key);
+        break;
+      case 3:
+        outcome = logic_.OnParamPosKey(field, key);
+        break;
+      default:
+        break;
     }
     const QString filtered = text(logic_.field(field).text);
     if (edit->text() != filtered) edit->setText(filtered);
@@ -252,17 +263,19 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
     window.show();
     window.raise();
   };
-  hooks.inductanceGraph = [this](ApplicationType application, const DesignRow& row, const OperatingValues& op) {
+  hooks.inductanceGraph = [this](ApplicationType application, const DesignRow& row,
+                                 const OperatingValues& op) {
     if (graphs_ == nullptr) return;
     OperatingCurrents currents;
     currents.I1 = op.I1;
     currents.I1rms = op.I1rms;
     currents.Ipk = op.Ipk;
-    graphs_->showDesignInductance(row, static_cast<ShapeCode>(row.shape), static_cast<int>(application), currents);
+    graphs_->showDesignInductance(row, static_cast<ShapeCode>(row.shape), static_cast<int>(application),
+                                  currents);
   };
   analysis_.setGraphHooks(std::move(hooks));
 
-  resize(kFormWidth, 540);
+  resize(kFormWidth, 500);
   placeControls();
   refreshFromLogic();
 }
@@ -312,8 +325,8 @@ void TAnalysForm05::placeControls() {
     QLabel* mark = labels_[r == 1 ? 13u : 12u];
     mark->setGeometry(kEntryLeft + kEntryWidth + 6, y, 14, rowHeight);
     params_[r == 1 ? 12u : 13u]->setGeometry(kEntryLeft + kEntryWidth + 22, y, 44, rowHeight);
-    labels_[r == 1 ? 20u : 14u]->setGeometry(kEntryLeft + kEntryWidth + 72, y, width() - kEntryLeft - kEntryWidth - 80,
-                                            rowHeight);
+    labels_[r == 1 ? 20u : 14u]->setGeometry(kEntryLeft + kEntryWidth + 72, y,
+                                             width() - kEntryLeft - kEntryWidth - 80, rowHeight);
   }
   params_[1]->setAlignment(Qt::AlignCenter);
   params_[2]->setAlignment(Qt::AlignCenter);
@@ -378,7 +391,8 @@ void TAnalysForm05::OnPrint() {
   fieldsToLogic();
   QtPrinter systemPrinter(&bench_.messages);
   Printer& printer = printer_ != nullptr ? *printer_ : systemPrinter;
-  if (!analysis_.OnPrint(printer) && !printer.errorText().empty()) bench_.messages.show("PRINT", printer.errorText());
+  if (!analysis_.OnPrint(printer) && !printer.errorText().empty())
+    bench_.messages.show("PRINT", printer.errorText());
   refreshFromLogic();
 }
 

@@ -53,7 +53,7 @@ class TInputForm : public QWidget {
   InputForm& logic_;
   QLabel* Labl_Title;
   QLabel* Labl_Applic;
-  std::array<QLabel*, 30> labels_{};  // Label1 .. Label29 where the layout has one
+  std::array<QLabel*, 30> labels_{};                   // Label1 .. Label29 where the layout has one
   std::array<QLineEdit*, kInputFieldSlots> params_{};  // Param1 .. Param13
   QComboBox* ComboBox1;
   QComboBox* ComboBox2;

@@ -129,7 +129,8 @@ void TDataTablPFE::applyPlacement(const TablePlacement& placement) {
     x += place.width() + gap;
   }
   const int sideWidth = CloseBtn->sizeHint().width() + 16;
-  const QRect closeRect(std::max(x + sideWidth + gap, width() - margin - sideWidth), top, sideWidth, buttonHeight);
+  const QRect closeRect(std::max(x + sideWidth + gap, width() - margin - sideWidth), top, sideWidth,
+                        buttonHeight);
   const QRect print(closeRect.left() - gap - sideWidth, top, sideWidth, buttonHeight);
   if (PrintBtn->geometry() != print) PrintBtn->setGeometry(print);
   if (CloseBtn->geometry() != closeRect) CloseBtn->setGeometry(closeRect);

@@ -15,7 +15,7 @@ constexpr Color kTableBackground{255, 255, 255};
 constexpr float kGroupUnderline = 0.9f;
 
 int columnsOf(TableView view) {
-  return view == TableView::ECoreDimensions ? kECoreDimensionColumns
+  return view == TableView::ECoreDimensions    ? kECoreDimensionColumns
          : view == TableView::ToroidDimensions ? kToroidDimensionColumns
                                                : kElectricalColumns;
 }
@@ -25,7 +25,9 @@ int columnsOf(TableView view) {
 void setColumnWidths(HeaderBlock& block, int firstRow, float first, float others, int columns) {
   for (int r = firstRow; r < kHeaderRows; ++r)
     for (int c = 0; c < kHeaderCells; ++c)
-      block[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].width = c == 0 ? first : c < columns ? others : 0;
+      block[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].width = c == 0        ? first
+                                                                              : c < columns ? others
+                                                                                            : 0;
 }
 
 void setTexts(HeaderRow& row, int from, std::initializer_list<const char*> texts) {
@@ -35,7 +37,8 @@ void setTexts(HeaderRow& row, int from, std::initializer_list<const char*> texts
 
 // The group row of a dimension view: part number, then four groups.
 void setGroupRow(HeaderRow& row, const std::array<float, 5>& widths) {
-  static constexpr const char* kGroups[5] = {"Core Part Number", "Core", "Magnetic", "Wire", "Wound, Overall"};
+  static constexpr const char* kGroups[5] = {"Core Part Number", "Core", "Magnetic", "Wire",
+                                             "Wound, Overall"};
   for (int c = 0; c < kHeaderCells; ++c) {
     HeaderCell& cell = row[static_cast<std::size_t>(c)];
     cell = HeaderCell{};
@@ -53,8 +56,8 @@ HeaderCell& at(HeaderBlock& block, int row, int column) {
 
 }  // namespace
 
-DesignTableView::DesignTableView(DesignTable& table, const DesignParams& params, const RequirementsForm& requirements,
-                                 const std::tm& created)
+DesignTableView::DesignTableView(DesignTable& table, const DesignParams& params,
+                                 const RequirementsForm& requirements, const std::tm& created)
     : DataTableProto(created), table_(table), params_(params), requirements_(requirements) {
   buildHeadings();
   refreshHeadings();
@@ -78,7 +81,8 @@ void DesignTableView::buildHeadings() {
   HeaderBlock& ecore = headings_[static_cast<std::size_t>(TableView::ECoreDimensions)];
   setColumnWidths(ecore, 1, 0.142f, 0.061f, kECoreDimensionColumns);
   setGroupRow(ecore[0], {0.142f, 0.366f, 0.122f, 0.183f, 0.183f});
-  setTexts(ecore[1], 1, {"A", "B", "C", "D", "F", "G", "Ac", "Lm", "Turns", "", "Dia", "Build", "Height", "Flange"});
+  setTexts(ecore[1], 1,
+           {"A", "B", "C", "D", "F", "G", "Ac", "Lm", "Turns", "", "Dia", "Build", "Height", "Flange"});
   at(ecore, 2, 7).text = "sq cm";
   at(ecore, 2, 8).text = "cm";
 }
@@ -160,7 +164,8 @@ void DesignTableView::drawTitleBlock(Canvas& canvas) {
   // a long caption.
   canvas.setFontHeight(fontHeight);
   const std::string date = trimmedDateText();
-  canvas.textOut(layout_.layoutWidth - 2 * layout_.leftMargin - canvas.textWidth(date), layout_.topMargin, date);
+  canvas.textOut(layout_.layoutWidth - 2 * layout_.leftMargin - canvas.textWidth(date), layout_.topMargin,
+                 date);
 }
 
 void DesignTableView::drawRows(Canvas& canvas, int y, std::optional<Color> frame) {
@@ -231,7 +236,8 @@ bool DesignTableView::PrintBtnClick(Printer& printer) {
   canvas.setPenColor(colors::kBlack);
   const int h = canvas.fontHeight();
   canvas.setFontHeight(static_cast<int>(1.25 * h));
-  canvas.textOut((P - canvas.textWidth(kPrintTitle)) / 2, layout_.topMargin - 3 * layout_.rowHeight, kPrintTitle);
+  canvas.textOut((P - canvas.textWidth(kPrintTitle)) / 2, layout_.topMargin - 3 * layout_.rowHeight,
+                 kPrintTitle);
 
   canvas.setFontHeight(h);
   applicationCaption_ = requirements_.titleCaption();
@@ -245,9 +251,11 @@ bool DesignTableView::PrintBtnClick(Printer& printer) {
   layout_.tableWidth = 0.9 * P;
   layout_.rowHeight = Q / 50;
 
-  canvas.textOut(P - 2 * layout_.leftMargin - canvas.textWidth(dateText_), layout_.topMargin, trimmedDateText());
+  canvas.textOut(P - 2 * layout_.leftMargin - canvas.textWidth(dateText_), layout_.topMargin,
+                 trimmedDateText());
   drawRequirementLines(canvas, table_.requirementLines);
-  const int end = drawHeaderRows(canvas, currentHeadings(), layout_.leftMargin, layout_.headerTop, layout_.tableWidth);
+  const int end =
+      drawHeaderRows(canvas, currentHeadings(), layout_.leftMargin, layout_.headerTop, layout_.tableWidth);
   layout_.rowsLeft = layout_.leftMargin;
   drawRows(canvas, end + layout_.rowHeight / 2, std::nullopt);
   return printer.endDocument();

@@ -9,8 +9,8 @@
 
 namespace velquor {
 
-const std::array<int, kDataColumnWidths> kDataColumnWidthTable = {
-    96, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48};
+const std::array<int, kDataColumnWidths> kDataColumnWidthTable = {96, 48, 48, 48, 48, 48, 48, 48,
+                                                                  48, 48, 48, 48, 48, 48, 48, 48};
 
 void TableScrollBar::setMaximum(int value) {
   maximum = value < 0 ? 0 : value;
@@ -113,7 +113,8 @@ void DataTableProto::drawRequirementLines(Canvas& canvas,
   }
 }
 
-int DataTableProto::drawHeaderRows(Canvas& canvas, const HeaderBlock& block, int x, int y, double width, int rows) {
+int DataTableProto::drawHeaderRows(Canvas& canvas, const HeaderBlock& block, int x, int y, double width,
+                                   int rows) {
   const int count = std::clamp(rows, 0, kHeaderRows);
   for (int r = 0; r < count; ++r) {
     const HeaderRow& row = block[static_cast<std::size_t>(r)];
@@ -188,8 +189,8 @@ void DataTableProto::drawFittedText(Canvas& canvas, int x, int y, std::string_vi
   canvas.setFontHeight(fontHeight);
 }
 
-void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char*(int row, int column)>& cell, int y,
-                                  std::optional<Color> frame) {
+void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char*(int row, int column)>& cell,
+                                  int y, std::optional<Color> frame) {
   if (layout_.rowCount < 1) return;
   if (layout_.rowCount > 1) scrollBar_.setMaximum(layout_.rowCount - 2);  // the end row stays unselectable
 

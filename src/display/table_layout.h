@@ -19,8 +19,8 @@
 
 namespace velquor {
 
-inline constexpr int kHeaderRows = 4;        // rows of a heading block
-inline constexpr int kDrawnHeaderRows = 3;   // rows the table draws
+inline constexpr int kHeaderRows = 4;       // rows of a heading block
+inline constexpr int kDrawnHeaderRows = 3;  // rows the table draws
 inline constexpr int kHeaderCells = 16;
 inline constexpr int kDataColumnWidths = 16;
 
@@ -28,11 +28,11 @@ inline constexpr const char* kPrintTitle = "KANDRIX VELQUOR";
 inline constexpr const char* kElectricalCaption = "ELECTRICAL PROPERTIES DATA";
 inline constexpr const char* kDimensionCaption = "CORE DIMENSION PROPERTIES DATA";
 inline constexpr const char* kWidestRequirementLabel = "INDUCTANCE AT MAX CURRENT";
-inline constexpr int kTableFontSize = 11;     // points
-inline constexpr int kTitleFontHeight = 24;   // pixels, the application caption
+inline constexpr int kTableFontSize = 11;    // points
+inline constexpr int kTitleFontHeight = 24;  // pixels, the application caption
 
 struct HeaderCell {
-  float width = 0;      // share of the total table width; 0 ends the row
+  float width = 0;  // share of the total table width; 0 ends the row
   std::string text;
   float underline = 0;  // share of the cell width underlined; 0 for none
 };
@@ -56,7 +56,7 @@ struct TableLayout {
   int topMargin = 0;
   int headerTop = 0;
   int rowHeight = 0;
-  int rowsLeft = 0;      // x of the data rows
+  int rowsLeft = 0;  // x of the data rows
   double tableWidth = 0;
   float tableScale = 1.0f;
 };
@@ -122,7 +122,8 @@ class DataTableProto {
   void drawRequirementLines(Canvas& canvas, const std::array<RequirementLine, kRequirementLineCount>& lines);
   // The first `rows` heading rows from (x, y) over `width` pixels; returns
   // the y below the last row.
-  int drawHeaderRows(Canvas& canvas, const HeaderBlock& block, int x, int y, double width, int rows = kDrawnHeaderRows);
+  int drawHeaderRows(Canvas& canvas, const HeaderBlock& block, int x, int y, double width,
+                     int rows = kDrawnHeaderRows);
   // The window of rows around the scroll position from y, with the selected
   // row framed in `frame` (the canvas's current pen when empty). `cell`
   // gives the text of (row, column).

@@ -33,7 +33,7 @@ std::tm fixedTime() {
   return t;
 }
 
-constexpr int kH = 15;         // font height of 11 points on the recording canvas
+constexpr int kH = 15;          // font height of 11 points on the recording canvas
 constexpr int kRowHeight = 21;  // 1.4 h
 
 TableWindowMetrics metrics(int width = 1000, int height = 723, int screenHeight = 1080) {
@@ -59,7 +59,8 @@ struct TableBench {
     std::string error;
     EXPECT_TRUE(applyMaterialFilter(bench.materials, shape, {}, {}, error)) << error;
     bench.requirements.open(application, shape, 0, &bench.catalog, &bench.material);
-    for (std::size_t k = 0; k < texts.size(); ++k) bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+      bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
     bench.requirements.fieldExit(2);
     EXPECT_TRUE(bench.requirements.Button_OKClick());
     return bench.lastSearch.count;
@@ -67,7 +68,9 @@ struct TableBench {
   int toroidSearch() {
     return search(kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "25"});
   }
-  int ecoreSearch() { return search(kAppDcBiased, kShapeECore, {"300", "0", "5", "", "", "12", "5", "100", "40"}); }
+  int ecoreSearch() {
+    return search(kAppDcBiased, kShapeECore, {"300", "0", "5", "", "", "12", "5", "100", "40"});
+  }
 
   RecordingCanvas paint(const TableWindowMetrics& m = metrics()) {
     RecordingCanvas canvas(m.clientWidth, m.clientHeight);
@@ -256,8 +259,9 @@ TEST(DesignTableView, ElectricalHeadingsFollowTheApplication) {
     EXPECT_NE(canvas.findText(c.c7a), nullptr);
   }
   const HeaderBlock& h = t.view.headings(Electrical);
-  const char* first[12] = {"Core Part Number", "Price", "AL", "Turns", "Wire", "%Fill", "Rdc", "Rac", "Bac",
-                           "Core", "Copper", "Temp"};
+  const char* first[12] = {
+      "Core Part Number", "Price", "AL", "Turns", "Wire", "%Fill", "Rdc", "Rac", "Bac", "Core",
+      "Copper",           "Temp"};
   for (int c = 0; c < 12; ++c) EXPECT_EQ(h[0][static_cast<std::size_t>(c)].text, first[c]) << c;
   EXPECT_EQ(h[1][9].text, "Loss");
   EXPECT_EQ(h[2][11].text, "deg C");
@@ -294,7 +298,8 @@ TEST(DesignTableView, HeadingsFollowUnitsAndWireStandard) {
 
 TEST(DesignTableView, StackedMarkIsTheSecondLineOfThePartNumber) {
   TableBench t;
-  ASSERT_GT(t.search(kAppDcBiased, kShapeToroid, {"400", "0", "10", "", "", "12", "5", "50", "25", "2", "1"}), 0);
+  ASSERT_GT(t.search(kAppDcBiased, kShapeToroid, {"400", "0", "10", "", "", "12", "5", "50", "25", "2", "1"}),
+            0);
   RecordingCanvas canvas = t.paint();
   for (TableView v : {Electrical, ToroidDimensions, ECoreDimensions})
     EXPECT_EQ(t.view.headings(v)[1][0].text, " ( # Stacked ) ");
@@ -303,7 +308,8 @@ TEST(DesignTableView, StackedMarkIsTheSecondLineOfThePartNumber) {
   EXPECT_EQ(mark->y, 210 + kRowHeight);  // electrical: no underline, rows one row apart
   EXPECT_NE(std::string(t.bench.table.cell(Electrical, 0, 0)).find(" x2"), std::string::npos);
 
-  ASSERT_GT(t.search(kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"}), 0);
+  ASSERT_GT(
+      t.search(kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"}), 0);
   t.paint();
   EXPECT_EQ(t.view.headings(Electrical)[1][0].text, "");
 }
@@ -436,7 +442,10 @@ TEST(DesignTableView, ViewsAndCaptions) {
   };
   for (const Case& c : cases) {
     t.bench.table.result.shape = static_cast<std::uint8_t>(kShapeToroid);
-    if (c.before == ToroidDimensions) t.view.DimensionClick(); else t.view.ElectricalClick();
+    if (c.before == ToroidDimensions)
+      t.view.DimensionClick();
+    else
+      t.view.ElectricalClick();
     t.bench.table.result.shape = static_cast<std::uint8_t>(c.shape);
     t.view.DimensionClick();
     EXPECT_EQ(t.view.caption(), "CORE DIMENSION PROPERTIES DATA");
@@ -548,7 +557,7 @@ TEST(DesignTableView, ButtonPlacement) {
 
 // --- printing
 
-constexpr int kPageWidth = 6600;   // landscape letter at 600 dpi
+constexpr int kPageWidth = 6600;  // landscape letter at 600 dpi
 constexpr int kPageHeight = 5100;
 
 TEST(DesignTableView, PrintsTheCurrentViewOnOneLandscapePage) {
@@ -600,8 +609,7 @@ TEST(DesignTableView, PrintsTheCurrentViewOnOneLandscapePage) {
   EXPECT_EQ(head->y, kPageHeight / 4);
   EXPECT_EQ(t.view.firstDrawnRow(), 10);
   const int top = kPageHeight / 4 + 3 * rowHeight + rowHeight / 2;
-  for (int i = 0; i < 10; ++i)
-    EXPECT_FALSE(textsAt(page, top + i * rowHeight).empty()) << i;
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(textsAt(page, top + i * rowHeight).empty()) << i;
   EXPECT_TRUE(textsAt(page, top + 10 * rowHeight).empty());
   EXPECT_EQ(page.findText(t.bench.table.cell(Electrical, 9, 0)), nullptr);
   EXPECT_EQ(page.findText(t.bench.table.cell(Electrical, 20, 0)), nullptr);
@@ -637,7 +645,8 @@ TEST(DesignTableView, PrintedECoreViewSpansNinetyPercentOfThePage) {
     if (op.text == flange) {
       found = true;
       const int width = 7 * static_cast<int>(flange.size());
-      EXPECT_EQ(op.x, static_cast<int>(kPageWidth / 22 + scale * (96 + 13 * 48) + 0.9 * scale * 48 - width - 7));
+      EXPECT_EQ(op.x,
+                static_cast<int>(kPageWidth / 22 + scale * (96 + 13 * 48) + 0.9 * scale * 48 - width - 7));
     }
   EXPECT_TRUE(found);
 }

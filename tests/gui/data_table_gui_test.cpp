@@ -20,9 +20,9 @@
 #include "app/data_table_form.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
-#include "gui/app_fixture.h"
 #include "cli/material_filter.h"
 #include "forms/workbench.h"
+#include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
 #include "toolkit/message_service.h"
 
@@ -61,7 +61,8 @@ struct Session {
     std::string error;
     if (!applyMaterialFilter(bench.materials, shape, {}, {}, error)) return -1;
     bench.requirements.open(application, shape, 0, &bench.catalog, &bench.material);
-    for (std::size_t k = 0; k < texts.size(); ++k) bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+      bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
     bench.requirements.fieldExit(2);
     if (!bench.requirements.Button_OKClick()) return -1;
     return bench.lastSearch.count;
@@ -128,9 +129,12 @@ class DataTableGuiTest : public QObject {
     QVERIFY(s.showTable());
     QCOMPARE(s.table.objectName(), QString("TDataTablPFE"));
     QCOMPARE(s.table.windowTitle(), QString("ELECTRICAL PROPERTIES DATA"));
-    const std::pair<const char*, const char*> buttons[] = {
-        {"PrintBtn", "PRINT"},        {"CloseBtn", "CLOSE"},      {"Button1", "DISPLAY ELECTRICAL"},
-        {"Button2", "DISPLAY DIMENSIONS"}, {"Button3", "INDUCTANCE"}, {"Button5", "ANALYSIS"}};
+    const std::pair<const char*, const char*> buttons[] = {{"PrintBtn", "PRINT"},
+                                                           {"CloseBtn", "CLOSE"},
+                                                           {"Button1", "DISPLAY ELECTRICAL"},
+                                                           {"Button2", "DISPLAY DIMENSIONS"},
+                                                           {"Button3", "INDUCTANCE"},
+                                                           {"Button5", "ANALYSIS"}};
     for (const auto& [name, caption] : buttons) {
       auto* button = s.table.findChild<QPushButton*>(name);
       QVERIFY2(button != nullptr, name);
@@ -200,7 +204,8 @@ class DataTableGuiTest : public QObject {
     QVERIFY(std::abs(e[8].value - row.coreLoss / 1000) <= 1e-3f * std::max(1.0f, row.coreLoss / 1000));
     QVERIFY(std::abs(e[9].value - row.copperLoss / 1000) <= 1e-3f * std::max(1.0f, row.copperLoss / 1000));
     QVERIFY(std::abs(e[12].value - row.tempRise) <= 0.01f * std::max(1.0f, row.tempRise));
-    QCOMPARE(s.analysis.findChild<QLabel*>("Labl_Title")->text(), QString("DC BIASED OUTPUT FILTER INDUCTOR ANALYSIS"));
+    QCOMPARE(s.analysis.findChild<QLabel*>("Labl_Title")->text(),
+             QString("DC BIASED OUTPUT FILTER INDUCTOR ANALYSIS"));
     QVERIFY(!s.analysis.timeLabel()->text().isEmpty());
     saveShot(s.analysis, "analysis_electrical");
     QTest::mouseClick(s.analysis.button("Mechanical"), Qt::LeftButton);
@@ -229,7 +234,8 @@ class DataTableGuiTest : public QObject {
     QVERIFY(s.analysis.isVisible());
     QTest::mouseClick(s.analysis.button("Perm_vs_Idc"), Qt::LeftButton);
     QVERIFY(graph.isVisible());
-    QVERIFY(QString::fromStdString(graph.state().caption).contains(QString("Core:  ") + s.bench.table.row(5).partNumber));
+    QVERIFY(QString::fromStdString(graph.state().caption)
+                .contains(QString("Core:  ") + s.bench.table.row(5).partNumber));
     graph.close();
     QTest::mouseClick(s.analysis.button("L_vs_I"), Qt::LeftButton);
     QVERIFY(graph.isVisible());
@@ -310,7 +316,8 @@ class DataTableGuiTest : public QObject {
     QVERIFY2(s.messages.messages().empty(),
              s.messages.messages().empty() ? "" : s.messages.messages()[0].text.c_str());
     QVERIFY(s.analysis.logic().reportShown());
-    QVERIFY(std::abs(s.analysis.logic().electrical()[12].value - row.tempRise) <= 0.01f * std::max(1.0f, row.tempRise));
+    QVERIFY(std::abs(s.analysis.logic().electrical()[12].value - row.tempRise) <=
+            0.01f * std::max(1.0f, row.tempRise));
     saveShot(s.analysis, "analysis_typed");
   }
 
@@ -340,9 +347,12 @@ class DataTableGuiTest : public QObject {
     QVERIFY(text.contains(QString::fromStdString(s.bench.requirements.titleCaption()).trimmed()));
     QVERIFY(text.contains(trimmed(s.bench.table.requirementLines[0].label)));
     // The rows of the screen, around the selected row 12: 7 to 16.
-    for (int k = 7; k <= 16; ++k) QVERIFY2(text.contains(trimmed(s.bench.table.cell(TableView::Electrical, k, 0))), qPrintable(QString::number(k)));
+    for (int k = 7; k <= 16; ++k)
+      QVERIFY2(text.contains(trimmed(s.bench.table.cell(TableView::Electrical, k, 0))),
+               qPrintable(QString::number(k)));
     const QString before = trimmed(s.bench.table.cell(TableView::Electrical, 6, 0));
-    if (before != trimmed(s.bench.table.cell(TableView::Electrical, 7, 0))) QVERIFY(!text.contains(before + "\n"));
+    if (before != trimmed(s.bench.table.cell(TableView::Electrical, 7, 0)))
+      QVERIFY(!text.contains(before + "\n"));
     QVERIFY(s.messages.messages().empty());
   }
 
@@ -367,8 +377,9 @@ class DataTableGuiTest : public QObject {
     QVERIFY(match.hasMatch());
     QVERIFY(match.captured(1).toDouble() < match.captured(2).toDouble());  // portrait
     const QString text = pdfText(path);
-    for (const char* expected : {"KANDRIX VELQUOR", "DC BIASED OUTPUT FILTER INDUCTOR ANALYSIS", "ELECTRICAL PROPERTIES:",
-                                 "MECHANICAL PROPERTIES:", "STRANDS", "TEMP RISE", "WOUND OD"})
+    for (const char* expected :
+         {"KANDRIX VELQUOR", "DC BIASED OUTPUT FILTER INDUCTOR ANALYSIS",
+          "ELECTRICAL PROPERTIES:", "MECHANICAL PROPERTIES:", "STRANDS", "TEMP RISE", "WOUND OD"})
       QVERIFY2(text.contains(expected), expected);
     QVERIFY(text.contains(QString::fromUtf8(s.bench.table.row(2).partNumber)));
     QVERIFY(s.messages.messages().empty());
