@@ -20,7 +20,7 @@ namespace {
 void plotOneCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
                   ShapeCode shape, std::string_view family, float permeability) {
   window.curveCount = 1;
-  const std::string_view names[] = {family, std::string_view()};
+  const std::string_view names[] = {family, ""};
   plotDesignCurve(window, model, messages, kind, shape, names,
                   static_cast<float>(static_cast<int>(permeability)));
 }

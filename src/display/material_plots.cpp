@@ -221,8 +221,12 @@ void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& me
   clearCurves(window);
   limitCurveCount(window, messages);
   for (std::size_t k = 0; k < names.size() && k < static_cast<std::size_t>(kGraphMaxCurves); ++k) {
+    if (names[k].empty()) {
+      // An empty view may have no characters to copy at all.
+      setCurveLabel(window, static_cast<int>(k), "");
+      break;
+    }
     setCurveLabel(window, static_cast<int>(k), names[k]);
-    if (names[k].empty()) break;
   }
   if (kind == 8 || kind == 9) return;
   setKindTexts(window, kind);
