@@ -242,6 +242,47 @@ class DataTableGuiTest : public QObject {
     QVERIFY(s.messages.messages().empty());
   }
 
+  void resonantAndAcInductorRowsOfTheAnalysis() {
+    // Source of the cases: the application rows of the analysis screen.
+    struct Case {
+      ApplicationType application;
+      std::vector<std::string> texts;
+      bool row5;
+      bool row6;
+      const char* label4;
+      const char* column7;
+    };
+    const Case cases[] = {
+        {kAppResonant, {"50", "0", "5", "100"}, true, false, "PEAK CURRENT", "Rac"},
+        {kAppAcInductor, {"2000", "0", "5", "1000", "6", "", "", "60", "25"}, false, false, nullptr, "Bac"},
+    };
+    for (const Case& c : cases) {
+      Session s;
+      QVERIFY(s.search(c.application, kShapeToroid, c.texts) > 0);
+      QVERIFY(s.showTable());
+      QCOMPARE(QString::fromStdString(s.table.logic().headings(TableView::Electrical)[0][7].text),
+               QString(c.column7));
+      QTest::mouseClick(s.table.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+      QVERIFY(s.analysis.isVisible());
+      QCOMPARE(s.analysis.param(5)->isVisible(), c.row5);
+      QCOMPARE(s.analysis.label(5)->isVisible(), c.row5);
+      QCOMPARE(s.analysis.param(6)->isVisible(), c.row6);
+      QCOMPARE(s.analysis.label(26)->isVisible(), c.row6);
+      if (c.label4 != nullptr) QCOMPARE(s.analysis.label(4)->text(), QString(c.label4));
+      QVERIFY(s.analysis.logic().reportShown());
+      // The screen has no entry for the second AC current of an AC inductor,
+      // which sizes its copper in the search: only the resonant row agrees.
+      const DesignRow& row = s.bench.table.row(0);
+      if (c.application == kAppResonant) {
+        QVERIFY(std::abs(s.analysis.logic().electrical()[9].value - row.copperLoss / 1000) <=
+                1e-3f * std::max(1.0f, row.copperLoss / 1000));
+        QVERIFY(std::abs(s.analysis.logic().electrical()[12].value - row.tempRise) <=
+                0.01f * std::max(1.0f, row.tempRise));
+      }
+      saveShot(s.analysis, QString("analysis_application_%1").arg(static_cast<int>(c.application)));
+    }
+  }
+
   void analysisKeys() {
     Session s;
     QVERIFY(s.toroidSearch() > 0);
