@@ -152,6 +152,25 @@ TEST_F(MaterialPlots, CurvesComeFromTheGeneratorOfTheKind) {
   }
 }
 
+TEST_F(MaterialPlots, AcFluxCurvesRunFromTenGaussToOneAndAHalfTimesTheLimit) {
+  struct Case {
+    int slot;
+    float last;  // gauss, 1.5 x the family's AC flux limit
+  };
+  const Case cases[] = {{0, 7500}, {1, 7500}, {2, 15000}, {3, 15000}, {4, 12000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    window = std::make_unique<GraphState>();
+    plot(3, c.slot);
+    for (int k = 0; k < window->curveCount; ++k) {
+      if (!curveInUse(*window, k)) continue;
+      EXPECT_EQ(window->points[k][0].x, 10) << k;
+      EXPECT_NEAR(window->points[k][0].y, 100, 0.5) << k;  // the rise with flux has barely begun
+      EXPECT_EQ(window->points[k][99].x, c.last) << k;
+    }
+  }
+}
+
 TEST_F(MaterialPlots, FrequencyCurvesRunPastTheAxisEnd) {
   plot(4, 0);
   EXPECT_GT(window->points[0][99].x, 1e7);

@@ -147,6 +147,33 @@ class GraphicsFormGuiTest : public QObject {
     QCOMPARE(windows.showMaterialGraphs(2, 0), 0);
   }
 
+  void tableRowGraphsOpenTheDesignWindow() {
+    Workbench bench(messages);
+    GraphWindows windows(bench, messages, dialogs);
+    DesignRow& row = bench.table.row(2);
+    std::strcpy(row.partNumber, "QC-106060-2");
+    std::strcpy(row.materialName, "QC");
+    row.turns = 20;
+    row.al = 100;
+    row.percentPerm = 90;
+    row.permeability = 60;
+    row.currentScale = 0.1f;
+    bench.table.result.operatingCurrent = 3;
+    QVERIFY(!windows.showPercentPermVsDcBias(5));
+    QVERIFY(!windows.showPercentPermVsAcFlux(5));
+    QVERIFY(!windows.showInductanceVsCurrent(5, 0));
+    QVERIFY(!windows.designGraph().isVisible());
+    QVERIFY(windows.showPercentPermVsDcBias(2));
+    QVERIFY(windows.designGraph().isVisible());
+    QCOMPARE(windows.designGraph().windowTitle(), QString("PERCENT INITIAL PERMEABILITY vs DC BIAS"));
+    QVERIFY(windows.showPercentPermVsAcFlux(2));
+    QCOMPARE(windows.designGraph().windowTitle(), QString("PERCENT PERMEABILITY vs AC FLUX DENSITY"));
+    QVERIFY(windows.showInductanceVsCurrent(2, 0));
+    QCOMPARE(windows.designGraph().windowTitle(), QString("INDUCTANCE vs CURRENT"));
+    QCOMPARE(windows.designGraph().state().symbolX, 3.0f);
+    QCOMPARE(windows.designGraph().yLabel()->text(), QString("Inductance, uH"));  // 40 uH
+  }
+
   void designInductanceWindowShowsItsUnitAndOperatingPoint() {
     Workbench bench(messages);
     GraphWindows windows(bench, messages, dialogs);
