@@ -58,11 +58,11 @@ OperatingCurrents operatingCurrents(const DesignTable& table) {
 }
 
 bool plotDesignPermeability(GraphState& window, CoreMaterial& model, CoreCatalog& catalog,
-                            MessageService& messages, int kind, const DesignRow& row) {
+                            MessageService& messages, int kind, const DesignRow& row, ShapeCode shape) {
   if (!(row.turns > 0)) return false;
   char family[sizeof row.materialName] = {};
   catalog.partFamily(family, sizeof family, row.partNumber);
-  plotOneCurve(window, model, messages, kind, kShapeToroid, family, row.permeability);
+  plotOneCurve(window, model, messages, kind, shape, family, row.permeability);
   return true;
 }
 

@@ -48,10 +48,13 @@ OperatingCurrents operatingCurrents(const DesignTable& table);
 
 // Percent permeability versus DC bias (kind 2) or versus AC flux density
 // (kind 3) of a design's core: one curve of the family that the catalog
-// reads from the part number, at the row's permeability. False, with the
-// window untouched, when the row holds no design (turns not above 0).
+// reads from the part number, at the row's permeability, with the material
+// data of `shape` (the design table passes toroids, the analysis form its
+// core's shape). False, with the window untouched, when the row holds no
+// design (turns not above 0).
 bool plotDesignPermeability(GraphState& window, CoreMaterial& model, CoreCatalog& catalog,
-                            MessageService& messages, int kind, const DesignRow& row);
+                            MessageService& messages, int kind, const DesignRow& row,
+                            ShapeCode shape = kShapeToroid);
 
 // Inductance versus current (kind 7) of a design whose core has `shape`,
 // for `application` (an ApplicationType code): scale, operating point,

@@ -152,6 +152,12 @@ TEST_F(DesignGraphs, PermeabilityGraphsTakeTheFamilyOfThePartNumber) {
   ASSERT_TRUE(plotDesignPermeability(*window, material, catalog, messages, 3, r));
   EXPECT_EQ(window->graphKind, 3);
   EXPECT_EQ(window->points[0][0].x, 10);
+  // The analysis form passes its core's shape.
+  std::strcpy(r.partNumber, "EQB-1010-8");
+  ASSERT_TRUE(plotDesignPermeability(*window, material, catalog, messages, 2, r, kShapeECore));
+  EXPECT_STREQ(window->curveLabels[0], "QB");
+  const CurveBuffer* ecore = material.dcBiasCurve(kShapeECore, "QB", 100, 0, 60, material);
+  EXPECT_EQ(window->points[0][40].y, (*ecore)[40].y);
 }
 
 }  // namespace
