@@ -14,7 +14,8 @@ namespace {
 template <std::size_t N>
 void copyBounded(char (&target)[N], std::string_view text) {
   const std::size_t length = std::min(text.size(), N - 1);
-  std::memcpy(target, text.data(), length);
+  // An empty view may carry no data pointer at all: copy nothing then.
+  if (length > 0) std::memcpy(target, text.data(), length);
   target[length] = '\0';
 }
 
