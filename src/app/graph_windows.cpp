@@ -26,7 +26,6 @@ TGraphicsForm* GraphWindows::materialGraph(int slot) const {
 }
 
 int GraphWindows::showMaterialGraphs(int kind, int shapeMode) {
-  bench_.materials.shape = static_cast<ShapeCode>(shapeMode);
   const std::array<bool, kMaterialGraphSlots> open = materialGraphSlotsToOpen(bench_.materials, shapeMode);
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1280, 1024);
