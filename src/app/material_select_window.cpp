@@ -22,6 +22,8 @@ TZelkorMaterialSelect::TZelkorMaterialSelect(MaterialSet& materials, QWidget* pa
   setWindowTitle("ZelkorMaterialSelector");
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(12, 12, 12, 12);
+  // The window follows the families the shape offers.
+  outer->setSizeConstraint(QLayout::SetFixedSize);
 
   auto* top = new QFrame(this);
   top->setObjectName("Panel1");
@@ -148,7 +150,6 @@ void TZelkorMaterialSelect::showForm() {
   show();
   raise();
   activateWindow();
-  adjustSize();
 }
 
 void TZelkorMaterialSelect::closeForm() {
