@@ -41,7 +41,8 @@ std::string QtFileDialogs::saveFileName(const std::string& title, const std::str
 }
 
 std::string QtFileDialogs::openFileName(const std::string& title, const std::string& filter) {
-  return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), QString(), qtNameFilters(filter))
+  return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), QString(),
+                                      qtNameFilters(filter))
       .toStdString();
 }
 

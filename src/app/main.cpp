@@ -9,8 +9,8 @@
 
 #include "app/app_services.h"
 #include "app/cli_pdf_printer.h"
-#include "app/file_dialogs.h"
 #include "app/figure_writer.h"
+#include "app/file_dialogs.h"
 #include "app/qt_message_service.h"
 #include "app/velquor_application.h"
 #include "app/zelkor2013_main.h"
@@ -19,7 +19,8 @@
 int main(int argc, char** argv) {
   if (argc > 1) {
     std::setlocale(LC_ALL, "C");
-    return velquor::runCommandLine(argc, argv, std::cout, std::cerr, velquor::commandLinePdfPrinter(argc, argv),
+    return velquor::runCommandLine(argc, argv, std::cout, std::cerr,
+                                   velquor::commandLinePdfPrinter(argc, argv),
                                    velquor::commandLineFigureWriter(argc, argv));
   }
   velquor::VelquorApplication application(argc, argv);

@@ -71,8 +71,8 @@ constexpr DesignButton kDesignButtons[5] = {
     {"DCBiasedButton", "DC &Biased", "DC Biased", "Design of DC Biased Filter Inductors", kAppDcBiased},
     {"CtrlSwingButton", "&Controlled Swing", "Controlled Swing",
      "Design of DC Biased Controlled Swing Filter Inductors", kAppCtrlSwing},
-    {"PfcBoostButton", "&PFC Boost", "PFC Boost", "Design of Power Factor Correction Boost Converter Inductors",
-     kAppPfcBoost},
+    {"PfcBoostButton", "&PFC Boost", "PFC Boost",
+     "Design of Power Factor Correction Boost Converter Inductors", kAppPfcBoost},
     {"AcInductorButton", "AC Inductors", "AC Inductors", "Design of AC and Powerline Frequency Inductors",
      kAppAcInductor},
     {"ResonantButton", "&Resonant", "Resonant", "Design of  Resonant Converter Inductors", kAppResonant},
@@ -166,33 +166,38 @@ void TMainForm::buildScreen() {
     const ApplicationType code = d.code;
     connect(b, &QPushButton::clicked, this, [this, code] { setApplication(code); });
   }
-  QPushButton* analysis = button("AnalysisButton", "&Analysis",
-                                 "Analize An Existing Inductor Design.  Calculates inductance, flux densities, losses.",
-                                 2, 1);
+  QPushButton* analysis =
+      button("AnalysisButton", "&Analysis",
+             "Analize An Existing Inductor Design.  Calculates inductance, flux densities, losses.", 2, 1);
   connect(analysis, &QPushButton::clicked, this, &TMainForm::analysisCommand);
-  QPushButton* started = button("GettingStartedButton", "GETTING STARTED", "Press For A Guide To Using This Program", 3, 1);
+  QPushButton* started =
+      button("GettingStartedButton", "GETTING STARTED", "Press For A Guide To Using This Program", 3, 1);
   connect(started, &QPushButton::clicked, this, &TMainForm::gettingStartedCommand);
 
-  QPushButton* materialsData = button("MaterialsDataButton", "Materials Data",
-                                      "Graphs of Permeability and Loss Properties of Selected Materials", 2, 2);
+  QPushButton* materialsData =
+      button("MaterialsDataButton", "Materials Data",
+             "Graphs of Permeability and Loss Properties of Selected Materials", 2, 2);
   materialsPopup_ = materialPropertiesMenu(this, true);
   materialsPopup_->setObjectName("MaterialsPopup");
   connect(materialsData, &QPushButton::clicked, this, [this] { materialsPopup_->popup(QPoint(480, 480)); });
-  QPushButton* selection =
-      button("MaterialSelectionButton", "Material Selection", "Select One or More Iron Powder Matrials", 3, 2);
+  QPushButton* selection = button("MaterialSelectionButton", "Material Selection",
+                                  "Select One or More Iron Powder Matrials", 3, 2);
   connect(selection, &QPushButton::clicked, this, [this] { MaterialSelectionClick(); });
-  QPushButton* wire = button("WireTablesButton", "Wire Tables",
-                             "Tables of Resistance at Temperature, Dimensions, and Winding Data for single through "
-                             "quad film insulation.",
-                             4, 2);
+  QPushButton* wire =
+      button("WireTablesButton", "Wire Tables",
+             "Tables of Resistance at Temperature, Dimensions, and Winding Data for single through "
+             "quad film insulation.",
+             4, 2);
   connect(wire, &QPushButton::clicked, this, [this] { showNotice(kWireTablesNotice, services_.messages); });
-  QPushButton* listings =
-      button("CatalogListingsButton", "Catalog Listings ", "Display Core Data from the Kandrix Catalog", 5, 2);
-  connect(listings, &QPushButton::clicked, this, [this] { showNotice(kCatalogListingsNotice, services_.messages); });
+  QPushButton* listings = button("CatalogListingsButton", "Catalog Listings ",
+                                 "Display Core Data from the Kandrix Catalog", 5, 2);
+  connect(listings, &QPushButton::clicked, this,
+          [this] { showNotice(kCatalogListingsNotice, services_.messages); });
   grid->setRowStretch(7, 1);
   // Three columns of equal width.
   int widest = 0;
-  for (const QPushButton* b : functions->findChildren<QPushButton*>()) widest = std::max(widest, b->sizeHint().width());
+  for (const QPushButton* b : functions->findChildren<QPushButton*>())
+    widest = std::max(widest, b->sizeHint().width());
   for (int column = 0; column < 3; ++column) grid->setColumnMinimumWidth(column, widest + 12);
   layout->addWidget(functions, 1);
   layout->addStretch(0);
@@ -222,7 +227,8 @@ void TMainForm::buildMenus() {
     switch (item.command) {
       case FileCommand::Notice: {
         const std::string notice = item.notice;
-        connect(action, &QAction::triggered, this, [this, notice] { showNotice(notice, services_.messages); });
+        connect(action, &QAction::triggered, this,
+                [this, notice] { showNotice(notice, services_.messages); });
         break;
       }
       case FileCommand::Open:
@@ -328,8 +334,8 @@ void TMainForm::selectCoreShape(ShapeCode shape) {
 
 void TMainForm::saveRequirementCommand() {
   const std::string date = logDateText(std::time(nullptr));
-  const std::string file =
-      services_.dialogs.saveFileName(kRequirementDialogTitle, kRequirementDialogFilter, kRequirementInitialName);
+  const std::string file = services_.dialogs.saveFileName(kRequirementDialogTitle, kRequirementDialogFilter,
+                                                          kRequirementInitialName);
   if (file.empty()) return;
   // The requirement last accepted may be of an application chosen on the
   // requirements screen itself; take it over so the entry is not empty.
@@ -378,7 +384,9 @@ void TMainForm::analysisCommand() {
   analysis_->showAnalysis(bench_->requirements.application(), selectedTableRow());
 }
 
-int TMainForm::selectedTableRow() const { return dataTable_ != nullptr ? dataTable_->scrollBar()->value() : 0; }
+int TMainForm::selectedTableRow() const {
+  return dataTable_ != nullptr ? dataTable_->scrollBar()->value() : 0;
+}
 
 void TMainForm::designGraphCommand(int graph) {
   if (!graphs_) return;

@@ -30,8 +30,9 @@ QPixmap programPixmap(int size) {
   constexpr int kTurns = 12;
   for (int t = 0; t < kTurns; ++t) {
     const double a = 2 * std::numbers::pi * t / kTurns;
-    painter.drawLine(QPointF(c + (inner - size * 0.03) * std::cos(a), c + (inner - size * 0.03) * std::sin(a)),
-                     QPointF(c + (outer + size * 0.03) * std::cos(a), c + (outer + size * 0.03) * std::sin(a)));
+    painter.drawLine(
+        QPointF(c + (inner - size * 0.03) * std::cos(a), c + (inner - size * 0.03) * std::sin(a)),
+        QPointF(c + (outer + size * 0.03) * std::cos(a), c + (outer + size * 0.03) * std::sin(a)));
   }
   return pixmap;
 }

@@ -30,10 +30,12 @@ inline constexpr const char* kNoticeContactLine =
 
 // Descriptions of the References buttons that show a notice.
 inline constexpr const char* kWireTablesNotice =
-    "This Function Displays a Table of Magnet Wire Data for Single Through Quad Film Insulation for both round "
+    "This Function Displays a Table of Magnet Wire Data for Single Through Quad Film Insulation for both "
+    "round "
     "and square wire. \nIt also displays the resistance for a user designated Length and Temperature";
 inline constexpr const char* kCatalogListingsNotice =
-    "This Function displays the Core properties listings in Tabular form similar to that in the Manufacturer's "
+    "This Function displays the Core properties listings in Tabular form similar to that in the "
+    "Manufacturer's "
     "Printed Catalog.";
 
 // The description, a blank line, the cost line and the contact line.

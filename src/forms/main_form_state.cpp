@@ -28,8 +28,6 @@ void MainFormState::selectCoreShape(ShapeCode shape) {
   bench_.requirements.ShapeBoxChange(coreShape);
 }
 
-void MainFormState::openMaterialSelection() {
-  bench_.materials.open(bench_.requirements.shape());
-}
+void MainFormState::openMaterialSelection() { bench_.materials.open(bench_.requirements.shape()); }
 
 }  // namespace velquor

@@ -42,7 +42,8 @@ int ringPosition(int field) {
 
 }  // namespace
 
-ParamsForm::ParamsForm(MessageService& messages, DesignParams& params) : messages_(messages), params_(params) {
+ParamsForm::ParamsForm(MessageService& messages, DesignParams& params)
+    : messages_(messages), params_(params) {
   for (int k = 0; k <= 8; ++k) {
     ParamsField& f = field(k);
     f.name = cformat("Param%d", k);
@@ -79,7 +80,8 @@ void ParamsForm::FormActivate() {
     field(k).text = cformat(k == kParamTempRiseExponent ? "%6.4f" : "%6.2f", v);
   }
   // The metric gauge shows the copper area as a current density.
-  if (params_.gaugeStd == kGaugeMetric) field(1).text = convertedCopperText(params_.value(a, kParamCopperArea));
+  if (params_.gaugeStd == kGaugeMetric)
+    field(1).text = convertedCopperText(params_.value(a, kParamCopperArea));
   field(kParamsField1A).text = field(1).text;
   field(1).visible = params_.gaugeStd != kGaugeMetric;
   field(kParamsField1A).visible = params_.gaugeStd == kGaugeMetric;
@@ -124,9 +126,9 @@ KeyOutcome ParamsForm::ParamKyDown(int k, FormKey key, char character, std::stri
     default:
       break;
   }
-  const bool letterOrDigit =
-      key == FormKey::Character && ((character >= '0' && character <= '9') ||
-                                    (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z'));
+  const bool letterOrDigit = key == FormKey::Character && ((character >= '0' && character <= '9') ||
+                                                           (character >= 'a' && character <= 'z') ||
+                                                           (character >= 'A' && character <= 'Z'));
   if (!letterOrDigit) return outcome;
   enterCount_ = 0;
   if (typeOver_) {
@@ -149,8 +151,8 @@ KeyOutcome ParamsForm::ParamKeyUp(int k, FormKey key) {
 
 void ParamsForm::GaugeBoxChange(int index) {
   const bool wasMetric = params_.gaugeStd == kGaugeMetric;
-  params_.gaugeStd = static_cast<std::uint8_t>(((index % kGaugeStandardCount) + kGaugeStandardCount) %
-                                               kGaugeStandardCount);
+  params_.gaugeStd =
+      static_cast<std::uint8_t>(((index % kGaugeStandardCount) + kGaugeStandardCount) % kGaugeStandardCount);
   gaugeIndex_ = params_.gaugeStd;
   const bool isMetric = params_.gaugeStd == kGaugeMetric;
   if (wasMetric == isMetric) return;  // AWG and SWG share the circular-mils field
@@ -166,8 +168,10 @@ bool ParamsForm::Button_OKClick() {
   const int copper = copperField();
   // 1. The texts of fields 0 to 8, field 1 being the copper-area field shown.
   std::array<std::string, 9> texts;
-  for (int k = 0; k <= 8; ++k) texts[static_cast<std::size_t>(k)] = field(k == 1 ? copper : k).text.substr(0, kParamsTextCapacity);
-  for (int k = 0; k < kParamsFieldCount; ++k) storedTexts_[static_cast<std::size_t>(k)] = field(k).text.substr(0, kParamsTextCapacity);
+  for (int k = 0; k <= 8; ++k)
+    texts[static_cast<std::size_t>(k)] = field(k == 1 ? copper : k).text.substr(0, kParamsTextCapacity);
+  for (int k = 0; k < kParamsFieldCount; ++k)
+    storedTexts_[static_cast<std::size_t>(k)] = field(k).text.substr(0, kParamsTextCapacity);
   storedTexts_[1] = texts[1];
   storedTexts_[kParamsField1A] = texts[1];
 
@@ -185,10 +189,10 @@ bool ParamsForm::Button_OKClick() {
     const float v = textToFloat(texts[static_cast<std::size_t>(k)]);
     const DesignParamSpec& spec = kDesignParamTable[k];
     if (!(v >= spec.minimum && v <= spec.maximum)) {
-      messages_.show(kRangeErrorCaption,
-                     cformat("Parameter%2d. (%6.2f) Must Be In The Range: %6.2f To %6.2f", k + 1,
-                             static_cast<double>(v), static_cast<double>(spec.minimum),
-                             static_cast<double>(spec.maximum)));
+      messages_.show(
+          kRangeErrorCaption,
+          cformat("Parameter%2d. (%6.2f) Must Be In The Range: %6.2f To %6.2f", k + 1, static_cast<double>(v),
+                  static_cast<double>(spec.minimum), static_cast<double>(spec.maximum)));
       return false;
     }
     // 4. A current density is stored as circular mils per ampere at once, so
@@ -201,7 +205,8 @@ bool ParamsForm::Button_OKClick() {
   }
 
   // 5. The unit system.
-  params_.units = static_cast<std::uint8_t>(((unitsIndex_ % kUnitSystemCount) + kUnitSystemCount) % kUnitSystemCount);
+  params_.units =
+      static_cast<std::uint8_t>(((unitsIndex_ % kUnitSystemCount) + kUnitSystemCount) % kUnitSystemCount);
   unitsIndex_ = params_.units;
   params_.applyUnitSystem();
   closeRequested_ = true;

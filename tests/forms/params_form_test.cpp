@@ -195,7 +195,8 @@ TEST_F(ParamsFormTest, KeysNavigateTheVisibleFieldsAndTwoEntersPressOk) {
 }
 
 TEST(ParamsFormCreateTest, CreationReadsTheLogOfTheFolder) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velquor-params-form-" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("velquor-params-form-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   RecordingMessageService messages;

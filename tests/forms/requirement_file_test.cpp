@@ -92,7 +92,8 @@ TEST_F(RequirementFileTest, AnUnreadableFileIsAppendedToNeverReplaced) {
   std::ofstream(file) << "keep me\n";
   std::filesystem::permissions(file, std::filesystem::perms::owner_write);
   ASSERT_TRUE(saveRequirementToFile(file, kDate, kSummary, messages));
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(file,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(read(file).rfind("keep me\n", 0), 0u);
 }
 

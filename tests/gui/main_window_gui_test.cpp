@@ -23,8 +23,8 @@
 #include "app/data_table_form.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
-#include "app/material_select_window.h"
 #include "app/help_window.h"
+#include "app/material_select_window.h"
 #include "app/params_window.h"
 #include "app/reqt_window.h"
 #include "design/params_log.h"
@@ -89,8 +89,8 @@ class MainWindowGuiTest : public QObject {
     QVERIFY(w.findChild<QLabel*>("SubTitleLabel")->text().contains('\n'));
     QStringList menus;
     for (QAction* action : w.menuBar()->actions()) menus << action->text();
-    QCOMPARE(menus, QStringList({"Files", "&References", "&Automatic Designs", "Co&re Selection", "Da&ta Display",
-                                 "&Parameters", "&Options ", "&Help"}));
+    QCOMPARE(menus, QStringList({"Files", "&References", "&Automatic Designs", "Co&re Selection",
+                                 "Da&ta Display", "&Parameters", "&Options ", "&Help"}));
     QStringList files;
     for (QAction* action : topMenu(w, "Files")->actions()) files << action->text();
     QCOMPARE(files.size(), kFileMenuItemCount);
@@ -103,15 +103,18 @@ class MainWindowGuiTest : public QObject {
     auto* dc = w.findChild<QPushButton*>("DCBiasedButton");
     QCOMPARE(dc->text(), QString("DC &Biased"));
     QCOMPARE(dc->toolTip(), QString("Design of DC Biased Filter Inductors"));
-    QCOMPARE(w.findChild<QPushButton*>("ResonantButton")->toolTip(), QString("Design of  Resonant Converter Inductors"));
+    QCOMPARE(w.findChild<QPushButton*>("ResonantButton")->toolTip(),
+             QString("Design of  Resonant Converter Inductors"));
     QCOMPARE(w.findChild<QPushButton*>("CatalogListingsButton")->text(), QString("Catalog Listings "));
     QVERIFY(w.findChild<QPushButton*>("AnalysisButton")->isEnabled());
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(w.pos(), QPoint(screen.width() / 4, screen.height() / 20));
-    QCOMPARE(w.size(), QSize(static_cast<int>(0.5 * screen.width()), static_cast<int>(0.7 * screen.height())));
+    QCOMPARE(w.size(),
+             QSize(static_cast<int>(0.5 * screen.width()), static_cast<int>(0.7 * screen.height())));
     const QRect help = app.window->help()->geometry();
-    QCOMPARE(help.size(), QSize(static_cast<int>(0.6 * screen.width()), static_cast<int>(0.68 * screen.height())));
+    QCOMPARE(help.size(),
+             QSize(static_cast<int>(0.6 * screen.width()), static_cast<int>(0.68 * screen.height())));
   }
 
   void everyDesignCommandOpensTheRequirements() {
@@ -180,7 +183,7 @@ class MainWindowGuiTest : public QObject {
       const char* keys;
       int field;
       Qt::Key next;
-    } steps[] = {{"100", 0, Qt::Key_Return}, {"", 1, Qt::Key_Down},  {"10", 2, Qt::Key_Return},
+    } steps[] = {{"100", 0, Qt::Key_Return}, {"", 1, Qt::Key_Down},    {"10", 2, Qt::Key_Return},
                  {"12", 5, Qt::Key_Return},  {"5", 6, Qt::Key_Return}, {"100", 7, Qt::Key_Return}};
     for (const auto& step : steps) {
       QLineEdit* field = w.reqtForm()->param(step.field);
@@ -258,13 +261,18 @@ class MainWindowGuiTest : public QObject {
              std::string("Requirement files (*.req)|*.REQ|Ascii files (*.asc)|*.ASC|All Files (*.*)|*.*"));
     QCOMPARE(app.dialogs.asked[0].initialName, std::string("KANDRIX_REQTS**.REQ"));
     QCOMPARE(app.messages.messages().size(), std::size_t{2});
-    QCOMPARE(app.messages.messages()[0], (RecordedMessage{"Requirements Will Be Saved to File:", path.toStdString()}));
+    QCOMPARE(app.messages.messages()[0],
+             (RecordedMessage{"Requirements Will Be Saved to File:", path.toStdString()}));
 
     const QString text = readFile(path);
     const QString date = R"([A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\d \d\d:\d\d:\d\d \d{4})";
-    const QString entry = R"(\n)" + date + R"( \nDC BIASED, L1: [^\n]+ \n    Shape: T, Stack: 2, Windg: Full, Strands: 1 \n \n)";
-    const QRegularExpression whole("^    List of Requirements for Various Inductor Designs\n"
-                                   "    Produced by KANDRIX Velquor       " + date + "\n\n\n" + entry + entry + "$");
+    const QString entry =
+        R"(\n)" + date +
+        R"( \nDC BIASED, L1: [^\n]+ \n    Shape: T, Stack: 2, Windg: Full, Strands: 1 \n \n)";
+    const QRegularExpression whole(
+        "^    List of Requirements for Various Inductor Designs\n"
+        "    Produced by KANDRIX Velquor       " +
+        date + "\n\n\n" + entry + entry + "$");
     QVERIFY2(whole.match(text).hasMatch(), qPrintable(text));
     QCOMPARE(text.count("List of Requirements"), 1);
   }
@@ -375,7 +383,8 @@ class MainWindowGuiTest : public QObject {
     w.MaterialSelectionClick();
     TZelkorMaterialSelect* selection = w.materialSelect();
     QTest::mouseClick(selection->findChild<QPushButton*>("SelectNone"), Qt::LeftButton);
-    QTest::mouseClick(selection->familyBox(2), Qt::LeftButton, {}, QPoint(8, selection->familyBox(2)->height() / 2));
+    QTest::mouseClick(selection->familyBox(2), Qt::LeftButton, {},
+                      QPoint(8, selection->familyBox(2)->height() / 2));
     QTest::mouseClick(selection->findChild<QPushButton*>("OK"), Qt::LeftButton);
     properties->actions()[5]->trigger();
     for (int i = 0; i < kMaterialGraphSlots; ++i) {

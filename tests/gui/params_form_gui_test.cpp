@@ -32,7 +32,9 @@ class ParamsFormGuiTest : public QObject {
     QTest::keyClicks(edit, text);
   }
 
-  void clickOk(TParamsForm* form) { QTest::mouseClick(form->findChild<QPushButton*>("Button_OK"), Qt::LeftButton); }
+  void clickOk(TParamsForm* form) {
+    QTest::mouseClick(form->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+  }
 
  private slots:
   void showsTheBlockOfTheApplication() {
@@ -41,8 +43,10 @@ class ParamsFormGuiTest : public QObject {
     QVERIFY(form != nullptr);
     QCOMPARE(form->windowTitle(), QString("DESIGN_PARAMETERS"));
     QCOMPARE(form->findChild<QLabel*>("TitleLabel")->text(), QString("DC BIASED OUTPUT FILTER INDUCTOR"));
-    QCOMPARE(form->findChild<QLabel*>("TitleLabel")->toolTip(), QString("Click Here to Change the Application."));
-    const QStringList texts = {" 40.00", "150.00", " 40.00", " 40.00", "  1.00", "  1.00", "0.8330", "  0.25", " 55.00"};
+    QCOMPARE(form->findChild<QLabel*>("TitleLabel")->toolTip(),
+             QString("Click Here to Change the Application."));
+    const QStringList texts = {" 40.00", "150.00", " 40.00", " 40.00", "  1.00",
+                               "  1.00", "0.8330", "  0.25", " 55.00"};
     for (int k = 0; k <= 8; ++k) QCOMPARE(form->param(k)->text(), texts[k]);
     QVERIFY(form->param(1)->isVisible());
     QVERIFY(!form->param(kParamsField1A)->isVisible());
@@ -61,8 +65,9 @@ class ParamsFormGuiTest : public QObject {
     QVERIFY(form != nullptr);
     auto* title = form->findChild<QLabel*>("TitleLabel");
     const QStringList expected = {
-        "CONTROLLED INDUCTANCE SWING INDUCTOR", "WIDE INDUCTANCE SWING INDUCTOR",     "POWER FACTOR BOOST INDUCTOR",
-        "POWERLINE FREQUENCY INDUCTOR",         "RESONANT CONVERTER INDUCTOR",        "TESSELON DC BIASED FILTER INDUCTOR",
+        "CONTROLLED INDUCTANCE SWING INDUCTOR", "WIDE INDUCTANCE SWING INDUCTOR",
+        "POWER FACTOR BOOST INDUCTOR",          "POWERLINE FREQUENCY INDUCTOR",
+        "RESONANT CONVERTER INDUCTOR",          "TESSELON DC BIASED FILTER INDUCTOR",
         "DC BIASED OUTPUT FILTER INDUCTOR"};
     for (const QString& caption : expected) {
       QTest::mouseClick(title, Qt::LeftButton);
@@ -96,7 +101,8 @@ class ParamsFormGuiTest : public QObject {
     QTest::keyClicks(form->param(0), "y");
     clickOk(form);
     QCOMPARE(app.messages.messages().size(), std::size_t{1});
-    QCOMPARE(app.messages.messages()[0], (RecordedMessage{"DATA ENTRY ERROR", "INVALID CHARACTER in Parameter 0.  45y "}));
+    QCOMPARE(app.messages.messages()[0],
+             (RecordedMessage{"DATA ENTRY ERROR", "INVALID CHARACTER in Parameter 0.  45y "}));
   }
 
   void negativeAmbientIsAccepted() {

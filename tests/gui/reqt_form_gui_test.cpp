@@ -50,13 +50,16 @@ class ReqtFormGuiTest : public QObject {
     QVERIFY(form != nullptr);
     QCOMPARE(form->windowTitle(), QString("Toroid & E Core Design Requirements"));
     QCOMPARE(form->findChild<QLabel*>("TitleLabel")->text(), QString("DC BIASED OUTPUT FILTER INDUCTOR"));
-    QCOMPARE(form->findChild<QLabel*>("TitleLabel")->toolTip(), QString("Click here to change the Application."));
+    QCOMPARE(form->findChild<QLabel*>("TitleLabel")->toolTip(),
+             QString("Click here to change the Application."));
     QCOMPARE(form->findChild<QLabel*>("Label0")->text(), QString("Inductance at Maximum Current:"));
     QCOMPARE(form->findChild<QLabel*>("Label11")->text(), QString("micro Henries"));
     QCOMPARE(form->findChild<QLabel*>("Label5")->text(), QString("Switch Mode Inductor ON Voltage:"));
-    QCOMPARE(form->param(1)->toolTip(), QString("Maximum allowable dc resistance.  Enter 0.0 if not applicable"));
+    QCOMPARE(form->param(1)->toolTip(),
+             QString("Maximum allowable dc resistance.  Enter 0.0 if not applicable"));
     QCOMPARE(form->findChild<QPushButton*>("Button_OK")->text(), QString("&OK"));
-    QCOMPARE(form->findChild<QPushButton*>("Button_OK")->toolTip(), QString("Press to begin the Design Process"));
+    QCOMPARE(form->findChild<QPushButton*>("Button_OK")->toolTip(),
+             QString("Press to begin the Design Process"));
     QCOMPARE(form->findChild<QPushButton*>("ButtonCancel")->text(), QString("&Cancel"));
     QCOMPARE(form->findChild<QPushButton*>("CoreMaterial")->text(), QString("Core &Material"));
     QVERIFY(!form->param(3)->isVisible());
@@ -130,7 +133,8 @@ class ReqtFormGuiTest : public QObject {
     fill(form, {"100", "0", "10", "", "", "12", "5", "100"});
     QTest::keyClick(form->param(7), Qt::Key_Down);
     // V = 2·12·5/17 = 7.06 V; ripple = 7.06 / 100 / 100 × 1000 × 0.5 = 0.353 A
-    QCOMPARE(form->findChild<QLabel*>("RippleLabel")->text(), QString("RIPPLE CURRENT:   0.353 Amperes  p-p"));
+    QCOMPARE(form->findChild<QLabel*>("RippleLabel")->text(),
+             QString("RIPPLE CURRENT:   0.353 Amperes  p-p"));
   }
 
   void okMessagesAreTheScreensMessages() {
@@ -141,16 +145,20 @@ class ReqtFormGuiTest : public QObject {
     };
     const Case cases[] = {
         // zero current and zero inductance: only the later inductance message shows
-        {kAppDcBiased, {"0", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
+        {kAppDcBiased,
+         {"0", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
          "SPECIFIED INDUCTANCE:  0.0 nH is beyond the 100 nano H lower Limit "},
         // a stack count of 0 with 5 strands
-        {kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "0", "5"},
+        {kAppDcBiased,
+         {"100", "0", "10", "", "", "12", "5", "100", "25", "0", "5"},
          "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO"},
         // "CTRLSWNG" with L2 = L1
-        {kAppCtrlSwing, {"100", "0", "10", "100", "1", "12", "5", "100", "25", "1", "1"},
+        {kAppCtrlSwing,
+         {"100", "0", "10", "100", "1", "12", "5", "100", "25", "1", "1"},
          "Inductance at Max current must be < Inductance at Min current "},
         // "PFCBOOST" without its input voltage
-        {kAppPfcBoost, {"100", "0", "5", "", "", "0", "400", "100", "25", "1", "1"},
+        {kAppPfcBoost,
+         {"100", "0", "5", "", "", "0", "400", "100", "25", "1", "1"},
          " Invalid voltage and/or frequency for PFC Boost Regulator"},
     };
     for (const Case& c : cases) {
