@@ -184,6 +184,23 @@ class DataTableGuiTest : public QObject {
     QCOMPARE(s.table.logic().view(), TableView::ECoreDimensions);
     QCOMPARE(s.table.logic().layout().columnCount, 15);
     saveShot(s.table, "table_ecore_dimensions");
+
+    // Printed: the dimension view's caption, its 15 headings and the rows.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("ecore.pdf");
+    qputenv("VELQUOR_PRINT_PDF", path.toUtf8());
+    QTest::mouseClick(s.table.findChild<QPushButton*>("PrintBtn"), Qt::LeftButton);
+    qunsetenv("VELQUOR_PRINT_PDF");
+    keepPdf(path, "table_ecore");
+    const QString text = pdfText(path);
+    for (const char* expected :
+         {"CORE DIMENSION PROPERTIES DATA", "Magnetic", "Wound, Overall", "Flange", "Build"})
+      QVERIFY2(text.contains(expected), expected);
+    QVERIFY(text.contains(trimmed(s.bench.table.cell(TableView::ECoreDimensions, 0, 0))));
+    QVERIFY(s.table.logic().layout().rowsLeft > 0);  // printer values until the next paint
+    s.table.grab();
+    QCOMPARE(s.table.logic().layout().rowsLeft, 0);
   }
 
   void analysisOfTheSelectedRowMatchesIt() {
