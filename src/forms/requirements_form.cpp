@@ -256,6 +256,11 @@ void RequirementsForm::TitleLabelClick() {
 }
 
 void RequirementsForm::fieldExit(int k) {
+  if (k < 0 || k >= kRequirementFieldCount) return;
+  // Every field re-arms type-over when it is left, the resistance and the
+  // temperature too: otherwise the next field keeps its padded "  0.00" and
+  // the key filter eats each digit typed into it.
+  typeOver_ = true;
   switch (k) {
     case 0:
     case 2:
@@ -263,16 +268,11 @@ void RequirementsForm::fieldExit(int k) {
     case 5:
     case 6:
     case 7:
-      typeOver_ = true;
       if (showsRipple(application_)) {
         updateRipple();
       } else if (application_ == kAppResonant) {
         field(7).text = cformat("%4.1f", static_cast<double>(currentResonantFrequency()));
       }
-      break;
-    case 9:
-    case 10:
-      typeOver_ = true;
       break;
     default:
       break;

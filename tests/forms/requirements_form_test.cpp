@@ -61,6 +61,17 @@ TEST_F(RequirementsFormTest, TypeOverThenTheFilterDropsALetter) {
   EXPECT_EQ(form.field(8).text.back(), 'x');
 }
 
+TEST_F(RequirementsFormTest, LeavingAnyFieldArmsTypeOverForTheNext) {
+  openFor(kAppDcBiased);
+  for (int left : {1, 8}) {
+    type(left, "5");
+    form.fieldExit(left);
+    type(2, "10");  // the padded "  0.00" goes; nothing typed is eaten
+    EXPECT_EQ(form.field(2).text, "10") << "after leaving Param" << left;
+    form.fieldExit(2);
+  }
+}
+
 TEST_F(RequirementsFormTest, AcceptsARequirementAndStartsTheDesign) {
   openFor(kAppDcBiased);
   enter(0, {"100", "0", "10", "", "", "12", "5", "100", "-40", "2", "3"});
