@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 #include <ostream>
 
 #include "cli/cli.h"
@@ -108,7 +110,10 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   const ShapeCode shape = shapeName == "ecore" ? kShapeECore : kShapeToroid;
 
   if (options.params) {
-    if (readParamsLogFile(bench.params, *options.params) < 0) {
+    std::error_code error;
+    // A folder opens as a stream but holds no log: say so rather than read nothing.
+    if (std::filesystem::is_directory(*options.params, error) ||
+        readParamsLogFile(bench.params, *options.params) < 0) {
       context.err << "velquor " << commandName << ": cannot read the parameter log " << *options.params
                   << '\n';
       return {kExitFailed, false, false};

@@ -84,3 +84,19 @@ TEST(DesignCommand, UsageErrors) {
 
 }  // namespace
 }  // namespace velquor
+
+namespace velquor {
+namespace {
+
+TEST(DesignCommand, AParameterLogThatCannotBeReadIsNamed) {
+  for (const std::string& path : {std::string("/nonexistent/velquor/params.log"), std::string("/tmp")}) {
+    const auto result = velquor::testing::runCli(
+        {"design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--params", path});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "velquor design: cannot read the parameter log " + path + "\n");
+    EXPECT_TRUE(result.out.empty());
+  }
+}
+
+}  // namespace
+}  // namespace velquor
