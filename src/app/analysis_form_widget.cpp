@@ -233,10 +233,10 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
   ComboBox2->hide();
   ComboBox2->setEnabled(false);
 
-  const auto& specs = analysis_.buttons();
+  const auto& buttonList = analysis_.buttons();
   for (int b = 0; b < kAnalysisButtonCount; ++b) {
-    auto* button = new QPushButton(QString::fromUtf8(specs[static_cast<std::size_t>(b)].caption), this);
-    button->setObjectName(QString::fromUtf8(specs[static_cast<std::size_t>(b)].name));
+    auto* button = new QPushButton(QString::fromUtf8(buttonList[static_cast<std::size_t>(b)].caption), this);
+    button->setObjectName(QString::fromUtf8(buttonList[static_cast<std::size_t>(b)].name));
     button->setFocusPolicy(Qt::ClickFocus);
     buttons_[static_cast<std::size_t>(b)] = button;
   }
@@ -352,10 +352,10 @@ void TAnalysForm05::refreshFromLogic() {
     labels_[static_cast<std::size_t>(r)]->setVisible(visible);
     if (r >= 4) labels_[static_cast<std::size_t>(20 + r)]->setVisible(visible);
   }
-  const auto& specs = analysis_.buttons();
+  const auto& buttonList = analysis_.buttons();
   for (int b = 0; b < kAnalysisButtonCount; ++b) {
-    buttons_[static_cast<std::size_t>(b)]->setVisible(specs[static_cast<std::size_t>(b)].visible);
-    buttons_[static_cast<std::size_t>(b)]->setEnabled(specs[static_cast<std::size_t>(b)].enabled);
+    buttons_[static_cast<std::size_t>(b)]->setVisible(buttonList[static_cast<std::size_t>(b)].visible);
+    buttons_[static_cast<std::size_t>(b)]->setEnabled(buttonList[static_cast<std::size_t>(b)].enabled);
   }
   TimeLabel->setText(text(analysis_.timeText()));
   update();

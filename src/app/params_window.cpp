@@ -89,7 +89,7 @@ TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : QWidget(parent, Q
   unitsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   unitsBox_ = new QComboBox(this);
   unitsBox_->setObjectName("UnitsBox");
-  for (const UnitSystemSpec& spec : kUnitSystemTable) unitsBox_->addItem(spec.name);
+  for (const UnitSystemSpec& entry : kUnitSystemTable) unitsBox_->addItem(entry.name);
   grid->addWidget(unitsLabel, row, 0);
   grid->addWidget(unitsBox_, row++, 1, 1, 2, Qt::AlignLeft);
   auto* gaugeLabel = new QLabel("WIRE GAUGE STANDARD", this);

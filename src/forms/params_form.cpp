@@ -187,12 +187,12 @@ bool ParamsForm::Button_OKClick() {
   // 3. Ranges, in field order; values before a failing one stay stored.
   for (int k = 0; k <= 8; ++k) {
     const float v = textToFloat(texts[static_cast<std::size_t>(k)]);
-    const DesignParamSpec& spec = kDesignParamTable[k];
-    if (!(v >= spec.minimum && v <= spec.maximum)) {
+    const DesignParamSpec& entry = kDesignParamTable[k];
+    if (!(v >= entry.minimum && v <= entry.maximum)) {
       messages_.show(
           kRangeErrorCaption,
           cformat("Parameter%2d. (%6.2f) Must Be In The Range: %6.2f To %6.2f", k + 1, static_cast<double>(v),
-                  static_cast<double>(spec.minimum), static_cast<double>(spec.maximum)));
+                  static_cast<double>(entry.minimum), static_cast<double>(entry.maximum)));
       return false;
     }
     // 4. A current density is stored as circular mils per ampere at once, so
