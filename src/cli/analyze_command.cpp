@@ -15,6 +15,7 @@
 #include "analysis/report.h"
 #include "cli/cli.h"
 #include "cli/command.h"
+#include "cli/design_options.h"
 #include "cli/json_values.h"
 #include "forms/analysis_form.h"
 #include "forms/workbench.h"
@@ -39,23 +40,6 @@ struct AnalyzeOptions {
   std::string format = "text";
   std::optional<std::string> pdf;
 };
-
-std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
-int applicationOption(const std::string& text) {
-  static const std::map<std::string, int> names = {{"dcbiased", kAppDcBiased},
-                                                   {"ctrlswng", kAppCtrlSwing},
-                                                   {"pfcboost", kAppPfcBoost},
-                                                   {"acinductor", kAppAcInductor},
-                                                   {"resonant", kAppResonant}};
-  const auto named = names.find(lowered(text));
-  if (named != names.end()) return named->second;
-  const int code = applicationFromCode(text.c_str());
-  return code >= 0 && isStartedFromMainWindow(static_cast<ApplicationType>(code)) ? code : -1;
-}
 
 // The entry field (Param number) of each operating value for an application.
 std::map<std::string, int> fieldsOf(ApplicationType application) {
@@ -123,9 +107,9 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   const int application = applicationOption(options.app);
   if (application < 0) return usage(context, "unknown application " + options.app);
   const auto app = static_cast<ApplicationType>(application);
-  const std::string format = lowered(options.format);
+  const std::string format = loweredOption(options.format);
   if (format != "text" && format != "json") return usage(context, "unknown format " + options.format);
-  std::string view = options.view ? lowered(*options.view) : std::string();
+  std::string view = options.view ? loweredOption(*options.view) : std::string();
   if (options.view && view != "electrical" && view != "mechanical")
     return usage(context, "unknown view " + *options.view);
   const auto fields = fieldsOf(app);
@@ -143,7 +127,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   if (options.units) {
     static const std::map<std::string, std::uint8_t> units = {
         {"metric", kUnitsMetric}, {"english", kUnitsEnglish}, {"mixed", kUnitsMixed}};
-    const auto found = units.find(lowered(*options.units));
+    const auto found = units.find(loweredOption(*options.units));
     if (found == units.end()) return usage(context, "unknown units " + *options.units);
     bench.params.units = found->second;
   }

@@ -17,19 +17,6 @@
 namespace velquor {
 namespace {
 
-// "dcbiased" or the code "DC BIASED"; -1 for anything else.
-int applicationOption(const std::string& text) {
-  static const std::map<std::string, int> names = {{"dcbiased", kAppDcBiased},
-                                                   {"ctrlswng", kAppCtrlSwing},
-                                                   {"pfcboost", kAppPfcBoost},
-                                                   {"acinductor", kAppAcInductor},
-                                                   {"resonant", kAppResonant}};
-  const auto named = names.find(loweredOption(text));
-  if (named != names.end()) return named->second;
-  const int code = applicationFromCode(text.c_str());
-  return isStartedFromMainWindow(static_cast<ApplicationType>(code < 0 ? 0 : code)) && code >= 0 ? code : -1;
-}
-
 // The entry field of each option for an application (Param0 .. Param8).
 std::map<std::string, int> fieldsOf(ApplicationType application) {
   std::map<std::string, int> fields = {{"L1", 0}, {"Rs", 1}, {"Ta", 8}};
@@ -57,6 +44,18 @@ std::map<std::string, int> fieldsOf(ApplicationType application) {
 }
 
 }  // namespace
+
+int applicationOption(const std::string& text) {
+  static const std::map<std::string, int> names = {{"dcbiased", kAppDcBiased},
+                                                   {"ctrlswng", kAppCtrlSwing},
+                                                   {"pfcboost", kAppPfcBoost},
+                                                   {"acinductor", kAppAcInductor},
+                                                   {"resonant", kAppResonant}};
+  const auto named = names.find(loweredOption(text));
+  if (named != names.end()) return named->second;
+  const int code = applicationFromCode(text.c_str());
+  return code >= 0 && isStartedFromMainWindow(static_cast<ApplicationType>(code)) ? code : -1;
+}
 
 std::string loweredOption(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -40,6 +40,9 @@ void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& o
 
 // Lower-case copy of an option's text.
 std::string loweredOption(std::string text);
+// "dcbiased" or the code "DC BIASED" (any of the five started from the
+// main window); -1 for anything else.
+int applicationOption(const std::string& text);
 
 // Sets up `bench` from the options, types the requirement into its
 // requirements form and presses OK, which runs the search; the form's and
