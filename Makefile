@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build release run test test-dev test-sanitize bench fuzz format clean
+.PHONY: all deps build release run test test-dev test-sanitize test-gui-sanitize bench fuzz format clean
 
 all: build
 
@@ -22,7 +22,7 @@ release: deps
 run: release
 	@bash scripts/run-velquor build/release/velquor
 
-test: deps test-dev test-sanitize
+test: deps test-dev test-sanitize test-gui-sanitize
 
 test-dev:
 	cmake --preset dev
@@ -36,6 +36,13 @@ test-sanitize:
 	cmake --preset asan-ubsan
 	cmake --build --preset asan-ubsan -j $(JOBS)
 	cd build/asan-ubsan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The Qt GUI tests under the same sanitizers. Leak checking is off here: Qt
+# and fontconfig keep caches to the end of the process by design.
+test-gui-sanitize:
+	cmake --preset asan-ubsan-gui
+	cmake --build --preset asan-ubsan-gui -j $(JOBS) --target velquor_gui_tests
+	cd build/asan-ubsan-gui && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./velquor_gui_tests
 
 bench: deps
 	cmake --preset release
