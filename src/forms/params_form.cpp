@@ -126,9 +126,7 @@ KeyOutcome ParamsForm::ParamKyDown(int k, FormKey key, char character, std::stri
     default:
       break;
   }
-  const bool letterOrDigit = key == FormKey::Character && ((character >= '0' && character <= '9') ||
-                                                           (character >= 'a' && character <= 'z') ||
-                                                           (character >= 'A' && character <= 'Z'));
+  const bool letterOrDigit = isLetterOrDigit(key, character);
   if (!letterOrDigit) return outcome;
   enterCount_ = 0;
   if (typeOver_) {

@@ -291,9 +291,7 @@ int RequirementsForm::nextVisible(int from, int step) const {
 KeyOutcome RequirementsForm::ParamKyDown(int k, FormKey key, char character, std::string& fieldText) {
   KeyOutcome outcome;
   if (k < 0 || k >= kRequirementFieldCount) return outcome;
-  const bool letterOrDigit =
-      key == FormKey::Character && ((character >= '0' && character <= '9') ||
-                                    (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z'));
+  const bool letterOrDigit = isLetterOrDigit(key, character);
   switch (key) {
     case FormKey::Enter:
       outcome.focusField = nextVisible(k, 1);

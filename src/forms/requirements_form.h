@@ -39,6 +39,12 @@ struct RequirementField {
 // Keys the form logic reacts to; a character key carries its character.
 enum class FormKey { Enter, Up, Down, Character, Other };
 
+// The keys that count as typing: a letter or a digit. They end a run of
+// Enter presses and are the ones the key filter judges.
+inline bool isLetterOrDigit(FormKey key, char c) {
+  return key == FormKey::Character && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+}
+
 // What the widget does after a key.
 struct KeyOutcome {
   int focusField = -1;     // field to move the focus to, or -1 to keep it
