@@ -22,7 +22,7 @@ release: deps
 run: release
 	@bash scripts/run-velquor build/release/velquor
 
-test: deps test-dev test-sanitize test-gui-sanitize
+test: deps test-dev test-gui-sanitize test-sanitize
 
 test-dev:
 	cmake --preset dev
