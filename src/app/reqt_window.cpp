@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "app/field_keys.h"
 #include "design/application.h"
@@ -240,43 +241,15 @@ bool TReqtForm::eventFilter(QObject* watched, QEvent* event) {
   const int k = fieldOf(watched);
   if (k < 0) return QWidget::eventFilter(watched, event);
   auto* edit = static_cast<QLineEdit*>(watched);
-
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      auto* keyEvent = static_cast<QKeyEvent*>(event);
-      char character = 0;
-      const FormKey key = formKeyOf(*keyEvent, character);
-      std::string text = edit->text().toStdString();
-      const std::string before = text;
-      const KeyOutcome outcome = logic_.ParamKyDown(k, key, character, text);
-      if (text != before) edit->setText(QString::fromStdString(text));  // the caret goes to the end
-      if (key == FormKey::Enter) {
-        moveFocus(k, outcome.focusField);
-        if (outcome.startOk) Button_OKClick();
-        return true;
-      }
-      return key == FormKey::Up || key == FormKey::Down;
-    }
-    case QEvent::KeyRelease: {
-      auto* keyEvent = static_cast<QKeyEvent*>(event);
-      if (keyEvent->isAutoRepeat()) return false;
-      char character = 0;
-      const FormKey key = formKeyOf(*keyEvent, character);
-      if (key != FormKey::Up && key != FormKey::Down) return false;
-      moveFocus(k, logic_.ParamKeyUp(k, key).focusField);
-      return true;
-    }
-    case QEvent::FocusOut: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (!movingFocus_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        logic_.fieldExit(k);
-        refresh();
-      }
-      return false;
-    }
-    default:
-      return QWidget::eventFilter(watched, event);
-  }
+  const FieldEventActions actions{[this](int from, int to) { moveFocus(from, to); },
+                                  [this] { Button_OKClick(); },
+                                  [this](int field) {
+                                    logic_.fieldExit(field);
+                                    refresh();
+                                  }};
+  if (const std::optional<bool> handled = handleFieldEvent(logic_, k, *edit, *event, movingFocus_, actions))
+    return *handled;
+  return QWidget::eventFilter(watched, event);
 }
 
 void TReqtForm::Button_OKClick() {
