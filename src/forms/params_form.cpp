@@ -111,21 +111,7 @@ int ParamsForm::nextVisible(int from, int step) const {
 KeyOutcome ParamsForm::ParamKyDown(int k, FormKey key, char character, std::string& fieldText) {
   KeyOutcome outcome;
   if (k < 0 || k >= kParamsFieldCount) return outcome;
-  switch (key) {
-    case FormKey::Enter:
-      outcome.focusField = nextVisible(k, 1);
-      if (++enterCount_ >= 2) {
-        enterCount_ = 0;
-        outcome.startOk = true;
-      }
-      return outcome;
-    case FormKey::Up:
-    case FormKey::Down:
-      enterCount_ = 0;
-      return outcome;
-    default:
-      break;
-  }
+  if (navigationKeyDown(key, key == FormKey::Enter ? nextVisible(k, 1) : -1, enterCount_, outcome)) return outcome;
   const bool letterOrDigit = isLetterOrDigit(key, character);
   if (!letterOrDigit) return outcome;
   enterCount_ = 0;

@@ -51,6 +51,26 @@ struct KeyOutcome {
   bool startOk = false;    // run the OK action (the second Enter in a row)
 };
 
+// Enter, Up and Down on a screen's entry field: Enter moves the focus to
+// `nextField` and counts a press, and a second counted Enter asks for OK;
+// Up and Down reset the count (the focus moves on their key-up). True when
+// `key` was one of the three, with `outcome` set.
+inline bool navigationKeyDown(FormKey key, int nextField, int& enterCount, KeyOutcome& outcome) {
+  if (key == FormKey::Enter) {
+    outcome.focusField = nextField;
+    if (++enterCount >= 2) {
+      enterCount = 0;
+      outcome.startOk = true;
+    }
+    return true;
+  }
+  if (key == FormKey::Up || key == FormKey::Down) {
+    enterCount = 0;
+    return true;
+  }
+  return false;
+}
+
 // Starts a design run: builds the catalog's candidate list for the session's
 // shape and runs the design search. The form fills the session completely
 // (catalog, material, construction) before it calls this.
