@@ -29,7 +29,8 @@ std::string QtPrinter::fallbackPdfPath(const std::string& title) {
   if (folder.isEmpty() || !QFileInfo(folder).isWritable()) folder = QDir::tempPath();
   // The title only names the file: anything but letters and digits becomes a dash.
   QString stem;
-  for (const QChar c : QString::fromStdString(title)) stem += (c.isLetterOrNumber() && c.unicode() < 128) ? c : QChar('-');
+  for (const QChar c : QString::fromStdString(title))
+    stem += (c.isLetterOrNumber() && c.unicode() < 128) ? c : QChar('-');
   if (stem.isEmpty()) stem = "printout";
   const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
   return QDir(folder).filePath("velquor-" + stem.left(40) + "-" + stamp + ".pdf").toStdString();

@@ -18,25 +18,25 @@ inline constexpr ShapeCode kShapeComposite = 2;
 struct CoreRecord {
   char partNumber[32] = {};  // part number text, NUL-terminated
   ShapeCode shape = kShapeToroid;
-  char family[19] = {};      // material family code text ("QA" .. "QE")
-  float permeability = 0;    // initial permeability grade (14, 26, 60, ...)
-  float price = 0;           // estimated price from the price fit
-  float AL = 0;              // nH per turn², inductance index
-  float OD = 0;              // inch, toroid outside diameter over the coating; 0 for E-cores
-  float ID = 0;              // inch, toroid inside diameter over the coating; 0 for E-cores
-  float Ht = 0;              // inch, toroid height over the coating; 0 for E-cores
-  float eWidth = 0;          // inch, E-core overall width
-  float eHeight = 0;         // inch, E-core height of one half
-  float eDepth = 0;          // inch, E-core depth (thickness of the stack)
-  float eWindowHeight = 0;   // inch, E-core window height of one half
-  float eLegWidth = 0;       // inch, E-core centre-leg width
-  float eInsideWidth = 0;    // inch, E-core width between the outer legs
-  float Ae = 0;              // cm², effective magnetic area
-  float le = 0;              // cm, effective magnetic path length
-  float Aw = 0;              // thousands of circular mils, window area
-  float MLT = 0;             // foot, mean length of one turn
-  float volume = 0;          // cm³, core volume
-  float weight = 0;          // pound, core weight
+  char family[19] = {};     // material family code text ("QA" .. "QE")
+  float permeability = 0;   // initial permeability grade (14, 26, 60, ...)
+  float price = 0;          // estimated price from the price fit
+  float AL = 0;             // nH per turn², inductance index
+  float OD = 0;             // inch, toroid outside diameter over the coating; 0 for E-cores
+  float ID = 0;             // inch, toroid inside diameter over the coating; 0 for E-cores
+  float Ht = 0;             // inch, toroid height over the coating; 0 for E-cores
+  float eWidth = 0;         // inch, E-core overall width
+  float eHeight = 0;        // inch, E-core height of one half
+  float eDepth = 0;         // inch, E-core depth (thickness of the stack)
+  float eWindowHeight = 0;  // inch, E-core window height of one half
+  float eLegWidth = 0;      // inch, E-core centre-leg width
+  float eInsideWidth = 0;   // inch, E-core width between the outer legs
+  float Ae = 0;             // cm², effective magnetic area
+  float le = 0;             // cm, effective magnetic path length
+  float Aw = 0;             // thousands of circular mils, window area
+  float MLT = 0;            // foot, mean length of one turn
+  float volume = 0;         // cm³, core volume
+  float weight = 0;         // pound, core weight
 };
 
 // One entry of an ordered candidate list.
@@ -58,7 +58,7 @@ struct BobbinRecord {
   float windingInnerDepth = 0;
   float flangeThickness = 0;
   float bobbinLength = 0;
-  float windingLength = 0;          // length of the winding space along the leg
+  float windingLength = 0;  // length of the winding space along the leg
   float build = 0;
   float windingInnerPerimeter = 0;  // perimeter of the first turn on the tube
 };

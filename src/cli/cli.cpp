@@ -11,9 +11,10 @@ namespace velquor {
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                    PdfPrinterFactory pdfPrinter, FigureWriter figureWriter) {
-  CLI::App app{"Velquor: design and analysis of inductors on magnetic powder cores.\n"
-               "Without a command, velquor starts the desktop program.",
-               "velquor"};
+  CLI::App app{
+      "Velquor: design and analysis of inductors on magnetic powder cores.\n"
+      "Without a command, velquor starts the desktop program.",
+      "velquor"};
   app.set_version_flag("--version", std::string(kProgramTitle) + " " + kVersion);
   app.require_subcommand(1);
   app.fallthrough(false);

@@ -11,8 +11,8 @@ namespace velquor {
 
 // Exit statuses of every command.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;    // the command ran and its lookup or check failed
-inline constexpr int kExitUsage = 2;     // unknown option, malformed number, missing argument
+inline constexpr int kExitFailed = 1;  // the command ran and its lookup or check failed
+inline constexpr int kExitUsage = 2;   // unknown option, malformed number, missing argument
 
 class Printer;
 class Canvas;

@@ -15,14 +15,8 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context);
 const std::vector<CommandInstaller>& commandInstallers() {
   // One line per command; `velquor --help` lists them in this order.
   static const std::vector<CommandInstaller> installers = {
-      &installVersionCommand,
-      &installCoreCommand,
-      &installListCommand,
-      &installDesignCommand,
-      &installWireCommand,
-      &installMaterialCommand,
-      &installPlotCommand,
-      &installAnalyzeCommand,
+      &installVersionCommand, &installCoreCommand,     &installListCommand, &installDesignCommand,
+      &installWireCommand,    &installMaterialCommand, &installPlotCommand, &installAnalyzeCommand,
   };
   return installers;
 }

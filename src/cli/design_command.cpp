@@ -31,15 +31,47 @@ std::vector<std::string> headings(TableView view, int application) {
   const bool resonant = application == kResonantApplicationCode;
   switch (view) {
     case TableView::Electrical:
-      return {"Core Part Number", "Price", "AL nH", "Turns", "Wire", "%Fill", "Rdc Ohms",
-              resonant ? "Rac Ohms" : "Bac Gauss", resonant ? "Bac Gauss" : "%Perm", "Core Loss W",
-              "Copper Loss W", "Temp Rise C"};
+      return {"Core Part Number",
+              "Price",
+              "AL nH",
+              "Turns",
+              "Wire",
+              "%Fill",
+              "Rdc Ohms",
+              resonant ? "Rac Ohms" : "Bac Gauss",
+              resonant ? "Bac Gauss" : "%Perm",
+              "Core Loss W",
+              "Copper Loss W",
+              "Temp Rise C"};
     case TableView::ToroidDimensions:
-      return {"Core Part Number", "OD", "ID", "Height", "Ac sq cm", "Lm cm", "Turns", "Wire", "Dia",
-              "Wound OD", "Wound ID", "Wound Height"};
+      return {"Core Part Number",
+              "OD",
+              "ID",
+              "Height",
+              "Ac sq cm",
+              "Lm cm",
+              "Turns",
+              "Wire",
+              "Dia",
+              "Wound OD",
+              "Wound ID",
+              "Wound Height"};
     case TableView::ECoreDimensions:
-      return {"Core Part Number", "A", "B", "C", "D", "F", "G", "Ac sq cm", "Lm cm", "Turns", "Wire", "Dia",
-              "Build", "Height", "Flange"};
+      return {"Core Part Number",
+              "A",
+              "B",
+              "C",
+              "D",
+              "F",
+              "G",
+              "Ac sq cm",
+              "Lm cm",
+              "Turns",
+              "Wire",
+              "Dia",
+              "Build",
+              "Height",
+              "Flange"};
   }
   return {};
 }
@@ -64,9 +96,11 @@ int usage(CommandContext& context, const std::string& text) {
 
 int runDesign(const DesignOptions& options, const TableOptions& tableOptions, CommandContext& context) {
   const std::string viewName = loweredOption(tableOptions.view);
-  if (viewName != "electrical" && viewName != "dimensions") return usage(context, "unknown view " + tableOptions.view);
+  if (viewName != "electrical" && viewName != "dimensions")
+    return usage(context, "unknown view " + tableOptions.view);
   const std::string format = loweredOption(tableOptions.format);
-  if (format != "text" && format != "csv" && format != "json") return usage(context, "unknown format " + tableOptions.format);
+  if (format != "text" && format != "csv" && format != "json")
+    return usage(context, "unknown format " + tableOptions.format);
 
   RecordingMessageService messages;
   Workbench bench(messages);
@@ -79,7 +113,8 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   const DesignSearchOutcome& outcome = bench.lastSearch;
   const int rowsShown = started ? outcome.count + (outcome.endRow ? 1 : 0) : 0;
   TableView view = TableView::Electrical;
-  if (viewName == "dimensions") view = table.result.shape == kShapeECore ? TableView::ECoreDimensions : TableView::ToroidDimensions;
+  if (viewName == "dimensions")
+    view = table.result.shape == kShapeECore ? TableView::ECoreDimensions : TableView::ToroidDimensions;
   const int columns = view == TableView::ECoreDimensions ? 15 : 12;
 
   if (format == "json") {
@@ -87,7 +122,8 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
     out["requirementLines"] = nlohmann::json::array();
     if (started) {
       for (const RequirementLine& line : table.requirementLines)
-        out["requirementLines"].push_back({{"label", line.label}, {"value", line.value}, {"units", line.units}});
+        out["requirementLines"].push_back(
+            {{"label", line.label}, {"value", line.value}, {"units", line.units}});
     }
     out["rows"] = nlohmann::json::array();
     for (int r = 0; r < rowsShown; ++r) {
@@ -96,7 +132,8 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
       const char* names[3] = {"electrical", "toroidDimensions", "ecoreDimensions"};
       for (int v = 0; v < kTableViews; ++v) {
         nlohmann::json cells = nlohmann::json::array();
-        for (int c = 0; c < (v == 2 ? 15 : 12); ++c) cells.push_back(table.cell(static_cast<TableView>(v), r, c));
+        for (int c = 0; c < (v == 2 ? 15 : 12); ++c)
+          cells.push_back(table.cell(static_cast<TableView>(v), r, c));
         texts[names[v]] = cells;
       }
       row["texts"] = texts;
@@ -114,7 +151,8 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
 
   const std::vector<std::string> head = headings(view, app);
   if (format == "csv") {
-    for (int c = 0; c < columns; ++c) context.out << (c ? "," : "") << csvField(head[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < columns; ++c)
+      context.out << (c ? "," : "") << csvField(head[static_cast<std::size_t>(c)]);
     context.out << '\n';
     for (int r = 0; r < rowsShown; ++r) {
       for (int c = 0; c < columns; ++c)
@@ -160,8 +198,9 @@ void installDesignCommand(CLI::App& app, CommandContext& context) {
   auto options = std::make_shared<DesignOptions>();
   auto tableOptions = std::make_shared<TableOptions>();
   CLI::App* command = app.add_subcommand(
-      "design", "Automatic design: check a requirement as the requirements screen does, search the catalog, "
-                "print the design table");
+      "design",
+      "Automatic design: check a requirement as the requirements screen does, search the catalog, "
+      "print the design table");
   addDesignOptions(*command, options);
   command->add_option("--view", tableOptions->view, "electrical or dimensions");
   command->add_option("--format", tableOptions->format, "text, csv or json");

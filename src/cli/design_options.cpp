@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <system_error>
 #include <ostream>
+#include <system_error>
 
 #include "cli/cli.h"
 #include "cli/command.h"

@@ -9,7 +9,9 @@
 namespace velquor {
 namespace {
 
-std::string text(const char* field, std::size_t capacity) { return std::string(field, strnlen(field, capacity)); }
+std::string text(const char* field, std::size_t capacity) {
+  return std::string(field, strnlen(field, capacity));
+}
 
 }  // namespace
 

@@ -14,7 +14,8 @@ bool applyMaterialFilter(MaterialSet& set, ShapeCode shape, const std::vector<st
   };
   for (const std::string& family : families) {
     bool offered = false;
-    for (int slot = 0; slot < kSelectFamilySlots; ++slot) offered = offered || family == set.family(shape, slot);
+    for (int slot = 0; slot < kSelectFamilySlots; ++slot)
+      offered = offered || family == set.family(shape, slot);
     if (!offered || family.empty()) {
       error = "no " + std::string(shape == kShapeECore ? "E-core" : "toroid") + " family " + family;
       return false;
@@ -23,7 +24,8 @@ bool applyMaterialFilter(MaterialSet& set, ShapeCode shape, const std::vector<st
   for (int grade : grades) {
     bool offered = false;
     for (int slot = 0; slot < kSelectFamilySlots; ++slot)
-      for (int g = 0; g < kSelectGradeSlots; ++g) offered = offered || (grade > 0 && set.grade(shape, slot, g) == grade);
+      for (int g = 0; g < kSelectGradeSlots; ++g)
+        offered = offered || (grade > 0 && set.grade(shape, slot, g) == grade);
     if (!offered) {
       error = "no grade " + std::to_string(grade) + " in the selected shape's families";
       return false;

@@ -40,9 +40,9 @@ bool finite(float v) { return std::isfinite(v); }
 DesignSearch::DesignSearch(MessageService& messages, const DesignParams& params, DesignTable& table)
     : messages_(messages), params_(params), table_(table) {}
 
-DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationType application, ShapeCode shape,
-                                               float stack, WindingType windg, int strands, int altFactor,
-                                               float altDiameter) {
+DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationType application,
+                                               ShapeCode shape, float stack, WindingType windg, int strands,
+                                               int altFactor, float altDiameter) {
   DesignSearchOutcome outcome;
   // 1. The limits of the application, and the start state of the table.
   const float TriseLimit = params_.tempRiseLimit(application);
@@ -111,8 +111,9 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
         const double I = session.I1rms > session.I2rms ? session.I1rms : session.I2rms;
         Isq = I * I;
         if (N * core.Ae < 0.0001f) {
-          messages_.show("ACINDUCTOR Design error: ", cformat("Core: %s, N = %3.0f, AC = %3.4f", core.partNumber,
-                                                              static_cast<double>(N), static_cast<double>(core.Ae)));
+          messages_.show("ACINDUCTOR Design error: ",
+                         cformat("Core: %s, N = %3.0f, AC = %3.4f", core.partNumber, static_cast<double>(N),
+                                 static_cast<double>(core.Ae)));
         }
         Bac = 0.1 * (0.01 * P * N * sqrt2 * session.I1rms * core.AL) / core.Ae;
         float limit = 0;
@@ -152,8 +153,9 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     // 6. Core loss, mW.
     float Pcore = 0;
     if (material != nullptr) {
-      Pcore = material->coreLoss(core.shape, core.family, static_cast<int>(core.permeability), core.volume, fLoss,
-                                 static_cast<float>(Mult * Bac), application, static_cast<float>(Ratio));
+      Pcore =
+          material->coreLoss(core.shape, core.family, static_cast<int>(core.permeability), core.volume, fLoss,
+                             static_cast<float>(Mult * Bac), application, static_cast<float>(Ratio));
     }
 
     // 7. The working row: the next free slot.
@@ -169,8 +171,8 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     // 8. Wire.
     const float Irms = static_cast<float>(std::sqrt(Isq));
     if (windg == 2 || windg == 3) {
-      wireResult = select_wire_alternative(session, application, row, Irms, session.Ta, session.Rs, core.shape,
-                                           windg, altFactor, altDiameter, core, wireContext);
+      wireResult = select_wire_alternative(session, application, row, Irms, session.Ta, session.Rs,
+                                           core.shape, windg, altFactor, altDiameter, core, wireContext);
     } else {
       wireResult = select_wire(session, application, row, Irms, session.Ta, session.Rs, core.shape, windg,
                                session.catalog, core, bobbin, wireContext);
@@ -181,8 +183,8 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
 
     // 9 to 11. Copper loss, surface and temperature rise.
     const float Pcu = static_cast<float>(Isq * row.rac * 1000.0);
-    const float SA = calcSurfaceArea(windg, static_cast<int>(N), row.strands, row.wire.area_cmil, row.wire.dia_nom,
-                                     core, messages_);
+    const float SA = calcSurfaceArea(windg, static_cast<int>(N), row.strands, row.wire.area_cmil,
+                                     row.wire.dia_nom, core, messages_);
     const float Trise = search_temperature_rise(TriseFactor, TriseExp, Pcore, Pcu, SA);
 
     // 12. The loss line of the last core that reached the temperature test.
@@ -247,13 +249,15 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
                            static_cast<double>(working.tempRise), static_cast<double>(TriseLimit)));
   }
   if (count > 10) {
-    messages_.show("  ...END OF CATALOG REACHED...", cformat("%3d Cores meeting requirements have been found", count));
+    messages_.show("  ...END OF CATALOG REACHED...",
+                   cformat("%3d Cores meeting requirements have been found", count));
   }
   if (count == 0) {
     std::string text;
     if (status == -2) {
-      text = "Energy Product Requirement exceeds capacity of largest core in catalog. Consider stacking two or "
-             "more cores";
+      text =
+          "Energy Product Requirement exceeds capacity of largest core in catalog. Consider stacking two or "
+          "more cores";
       text += " \n";
     } else {
       text = cformat("No Cores satisfying the %2.0f degree C. Temp Rise Limit have been found \n",
@@ -265,7 +269,8 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
   copyText(session.core.partNumber, sizeof session.core.partNumber, kEndOfCatalog);
   DesignRow& endRow = table_.row(count);
   copyText(endRow.partNumber, sizeof endRow.partNumber, kEndOfCatalog);
-  table_.formatDesignRow(count, session.catalogId, session.core, stack, bobbin, endRow, params_.units, application);
+  table_.formatDesignRow(count, session.catalogId, session.core, stack, bobbin, endRow, params_.units,
+                         application);
   outcome.endRow = true;
   return outcome;
 }

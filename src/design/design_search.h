@@ -20,10 +20,10 @@ inline constexpr int kMaxKeptCores = 40;
 
 // What one run ended with, for callers that report on it (the command line).
 struct DesignSearchOutcome {
-  int count = 0;       // cores kept
-  int status = 0;      // last pre-selection result: > 0 stopped early, 0 list done, -2 nothing qualified
-  int wireResult = 1;  // last wire selection result
-  bool endRow = false; // an "END OF CATALOG" row follows the kept rows
+  int count = 0;        // cores kept
+  int status = 0;       // last pre-selection result: > 0 stopped early, 0 list done, -2 nothing qualified
+  int wireResult = 1;   // last wire selection result
+  bool endRow = false;  // an "END OF CATALOG" row follows the kept rows
   std::string lastLossLine;
 };
 
@@ -37,8 +37,9 @@ class DesignSearch {
   // Runs one design. The candidate list of `shape` must have been built.
   // `altFactor` and `altDiameter` serve the alternative wire sizing of
   // winding types 2 and 3 (the requirements form passes 1 and 0).
-  DesignSearchOutcome designSearch(DesignDG& session, ApplicationType application, ShapeCode shape, float stack,
-                                   WindingType windg, int strands, int altFactor = 1, float altDiameter = 0);
+  DesignSearchOutcome designSearch(DesignDG& session, ApplicationType application, ShapeCode shape,
+                                   float stack, WindingType windg, int strands, int altFactor = 1,
+                                   float altDiameter = 0);
 
  private:
   MessageService& messages_;

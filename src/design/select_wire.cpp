@@ -36,9 +36,9 @@ double singleLayerDiameter(float turns, int strands, float insideDiameter) {
 
 }  // namespace
 
-int select_wire(const DesignDG& /*session*/, ApplicationType application, DesignRow& row, float Irms, float Ta,
-                float Rs, ShapeCode shape, WindingType windg, CoreCatalog* catalog, const CoreRecord& core,
-                BobbinRecord& bobbin, const WireSelectionContext& context) {
+int select_wire(const DesignDG& /*session*/, ApplicationType application, DesignRow& row, float Irms,
+                float Ta, float Rs, ShapeCode shape, WindingType windg, CoreCatalog* catalog,
+                const CoreRecord& core, BobbinRecord& bobbin, const WireSelectionContext& context) {
   MessageService& messages = context.messages;
   const DesignParams& params = context.params;
   WireRecord& wire = row.wire;
@@ -55,13 +55,14 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
   // 2. Turns.
   if (!(row.turns >= 0.5f)) {
     messages.show("ERROR: in select_wire, invalid number of turns",
-                  cformat("Application:%2d, CORE: %s,  turns:%6.0f, Window: %3.1f", application, core.partNumber,
-                          static_cast<double>(row.turns), windowCmil));
+                  cformat("Application:%2d, CORE: %s,  turns:%6.0f, Window: %3.1f", application,
+                          core.partNumber, static_cast<double>(row.turns), windowCmil));
     return kWireTurnsInvalid;
   }
   // 3. The bobbin of an E-core.
   if (shape == kShapeECore) {
-    const int lines = catalog != nullptr ? catalog->get_Bobbin_data(&bobbin, core.partNumber, row.stackedCores) : 0;
+    const int lines =
+        catalog != nullptr ? catalog->get_Bobbin_data(&bobbin, core.partNumber, row.stackedCores) : 0;
     if (lines < 1) {
       messages.show("get_Bobbin_data ", cformat("lines remaining %d, Winding Width %4.2f", lines,
                                                 static_cast<double>(bobbin.windingLength)));
@@ -75,13 +76,16 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
   // 5. The first wire: by the fill area of a full window, or by the diameter of one layer.
   double targetArea = 0;
   if (windg == kWindingFullWindow) {
-    const double fill = toroidalShape(shape) ? params.value(application, kParamWindowFill) / 100.0 : kDefaultFill;
+    const double fill =
+        toroidalShape(shape) ? params.value(application, kParamWindowFill) / 100.0 : kDefaultFill;
     targetArea = fill * windowCmil / N / strands;
-    if (get_wire_data(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) == 0)
+    if (get_wire_data(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) ==
+        0)
       return kWireNoFillArea;
   } else {
-    const double diameter = toroidalShape(shape) ? singleLayerDiameter(N, strands, core.ID)
-                                                 : bobbin.windingLength / (static_cast<double>(strands) * N + 1.0);
+    const double diameter = toroidalShape(shape)
+                                ? singleLayerDiameter(N, strands, core.ID)
+                                : bobbin.windingLength / (static_cast<double>(strands) * N + 1.0);
     if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(diameter), kWireLookupTemperature) == 0)
       return kWireNoDiameter;
     targetArea = wire.area_cmil;
@@ -92,13 +96,14 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
 
   // 7. Fill loop: shrink the wire until the turns fit the winding space of the window.
   for (int pass = 0;; ++pass) {
-    if (pass >= kFillPassesCap ||
-        get_wire_data(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) == 0)
+    if (pass >= kFillPassesCap || get_wire_data(wire, standard, kWireByArea, static_cast<float>(targetArea),
+                                                kWireLookupTemperature) == 0)
       return kWireNoFillLoop;
     if (strands * static_cast<double>(wire.area_cmil) < requiredArea && requiredArea > 1.0)
       return kWireTooLittleCopper;
     const double copper = static_cast<double>(wire.area_cmil) * N;
-    const double spaceFactor = 0.83 * copper > 0.218 * windowCmil ? 0.218 * windowCmil / (copper * strands) : 0.83;
+    const double spaceFactor =
+        0.83 * copper > 0.218 * windowCmil ? 0.218 * windowCmil / (copper * strands) : 0.83;
     if (toroidalShape(shape) && windowCmil * spaceFactor < copper) {
       targetArea *= 0.9;
       continue;
@@ -147,7 +152,8 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
       Rdc = calc_winding(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
       row.rdc = Rdc;
     }
-    Fr = calc_ac_res_Fr(wire, N, row.strands, core.ID, core.OD, core.permeability, 1000.0f * row.frequency, 0);
+    Fr =
+        calc_ac_res_Fr(wire, N, row.strands, core.ID, core.OD, core.permeability, 1000.0f * row.frequency, 0);
   }
 
   // 11. The resistance the copper loss uses.
@@ -156,8 +162,9 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
 }
 
 int select_wire_alternative(const DesignDG& /*session*/, ApplicationType application, DesignRow& row,
-                            float /*Irms*/, float Ta, float /*Rs*/, ShapeCode shape, WindingType windg, int factor,
-                            float diameter, const CoreRecord& core, const WireSelectionContext& context) {
+                            float /*Irms*/, float Ta, float /*Rs*/, ShapeCode shape, WindingType windg,
+                            int factor, float diameter, const CoreRecord& core,
+                            const WireSelectionContext& context) {
   WireRecord& wire = row.wire;
   const int standard = wire.gage_std;
   const double windowCmil = static_cast<double>(core.Aw) * 1000.0;
@@ -171,7 +178,8 @@ int select_wire_alternative(const DesignDG& /*session*/, ApplicationType applica
       return kWireNoFillArea;
   } else if (windg == 2) {
     const double d = toroidalShape(shape) ? singleLayerDiameter(N, strands, core.ID) : 0.0;
-    if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(factor * d), kWireLookupTemperature) == 0)
+    if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(factor * d), kWireLookupTemperature) ==
+        0)
       return kWireNoDiameter;
   }
   const BobbinRecord noBobbin{};

@@ -48,7 +48,7 @@ int select_wire(const DesignDG& session, ApplicationType application, DesignRow&
 // (3) or by the single-layer diameter times `factor` (2). `Irms` and `Rs` are
 // not used.
 int select_wire_alternative(const DesignDG& session, ApplicationType application, DesignRow& row, float Irms,
-                            float Ta, float Rs, ShapeCode shape, WindingType windg, int factor, float diameter,
-                            const CoreRecord& core, const WireSelectionContext& context);
+                            float Ta, float Rs, ShapeCode shape, WindingType windg, int factor,
+                            float diameter, const CoreRecord& core, const WireSelectionContext& context);
 
 }  // namespace velquor

@@ -27,12 +27,15 @@ void DesignTable::beginDesignTable(float stackedCores) {
 
 const char* DesignTable::cell(TableView view, int row, int col) const {
   const int v = static_cast<int>(view);
-  if (v < 0 || v >= kTableViews || row < 0 || row >= kDesignRowSlots || col < 0 || col >= kTableCells) return "";
-  return (*texts_)[static_cast<std::size_t>(v)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].data();
+  if (v < 0 || v >= kTableViews || row < 0 || row >= kDesignRowSlots || col < 0 || col >= kTableCells)
+    return "";
+  return (*texts_)[static_cast<std::size_t>(v)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]
+      .data();
 }
 
 void DesignTable::setCell(TableView view, int row, int col, const std::string& text) {
-  Cell& c = (*texts_)[static_cast<std::size_t>(view)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  Cell& c =
+      (*texts_)[static_cast<std::size_t>(view)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   // A cell keeps at most 31 characters; longer texts are cut.
   const std::size_t length = text.size() < c.size() - 1 ? text.size() : c.size() - 1;
   std::memcpy(c.data(), text.data(), length);
@@ -70,7 +73,8 @@ void DesignTable::formatDesignRow(int rowNumber, std::uint8_t /*catalogKind*/, c
 
   if (stackedCores != 1.0f) {
     const std::string stacked = cformat("%s x%s", part.c_str(), trim_format(stackedCores).c_str());
-    for (TableView view : {Electrical, ToroidDimensions, ECoreDimensions}) setCell(view, rowNumber, 0, stacked);
+    for (TableView view : {Electrical, ToroidDimensions, ECoreDimensions})
+      setCell(view, rowNumber, 0, stacked);
   }
 
   const std::string wireText = tableWireText(row.wire);

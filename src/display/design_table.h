@@ -29,14 +29,14 @@ inline constexpr int kLengthUnitMetric = 0;
 
 // What the last search left for the table window and the inductance graph.
 struct DesignTableResult {
-  std::uint8_t hasResults = 0;          // 1 once a search accepted at least one row
-  std::uint8_t application = 0;         // ApplicationType code of the last search
-  std::uint8_t shape = 0;               // shape code of the last core examined
-  char wireStandardName[11] = {};       // standard name of the last accepted row's wire
-  int rowCount = kInitialRowCount;      // rows to show
-  float operatingCurrent = 0;           // A, the session's first current
-  float operatingAcCurrent = 0;         // A, the session's first AC current
-  float operatingResonantPeak = 0;      // A, the session's resonant peak current
+  std::uint8_t hasResults = 0;      // 1 once a search accepted at least one row
+  std::uint8_t application = 0;     // ApplicationType code of the last search
+  std::uint8_t shape = 0;           // shape code of the last core examined
+  char wireStandardName[11] = {};   // standard name of the last accepted row's wire
+  int rowCount = kInitialRowCount;  // rows to show
+  float operatingCurrent = 0;       // A, the session's first current
+  float operatingAcCurrent = 0;     // A, the session's first AC current
+  float operatingResonantPeak = 0;  // A, the session's resonant peak current
 };
 
 class DesignTable {

@@ -111,7 +111,8 @@ int ParamsForm::nextVisible(int from, int step) const {
 KeyOutcome ParamsForm::ParamKyDown(int k, FormKey key, char character, std::string& fieldText) {
   KeyOutcome outcome;
   if (k < 0 || k >= kParamsFieldCount) return outcome;
-  if (navigationKeyDown(key, key == FormKey::Enter ? nextVisible(k, 1) : -1, enterCount_, outcome)) return outcome;
+  if (navigationKeyDown(key, key == FormKey::Enter ? nextVisible(k, 1) : -1, enterCount_, outcome))
+    return outcome;
   const bool letterOrDigit = isLetterOrDigit(key, character);
   if (!letterOrDigit) return outcome;
   enterCount_ = 0;

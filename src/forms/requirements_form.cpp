@@ -67,7 +67,8 @@ struct FieldDefault {
 };
 constexpr FieldDefault kFieldDefaults[kRequirementFieldCount] = {
     {"Inductance at Maximum Current:", "Inductance at Maximum Current indicated below", "micro Henries"},
-    {"Maximum DC Resistance:", "Maximum allowable dc resistance.  Enter 0.0 if not applicable", "Ohms (Optional)"},
+    {"Maximum DC Resistance:", "Maximum allowable dc resistance.  Enter 0.0 if not applicable",
+     "Ohms (Optional)"},
     {"", "", ""},
     {"", "", ""},
     {"", "", ""},
@@ -181,8 +182,10 @@ void RequirementsForm::relabel() {
     field(k).visible = false;
     field(k).label.clear();
   };
-  constexpr Relabel kOnVoltage{"Switch Mode Inductor ON Voltage:", "Switch Mode Inductor ON voltage", nullptr};
-  constexpr Relabel kOffVoltage{"Switch Mode Inductor OFF Voltage:", "Switch Mode Inductor OFF voltage", nullptr};
+  constexpr Relabel kOnVoltage{"Switch Mode Inductor ON Voltage:", "Switch Mode Inductor ON voltage",
+                               nullptr};
+  constexpr Relabel kOffVoltage{"Switch Mode Inductor OFF Voltage:", "Switch Mode Inductor OFF voltage",
+                                nullptr};
   constexpr const char* kPwmHint = "Switchmode PWM frequency";
 
   switch (application_) {
@@ -190,7 +193,8 @@ void RequirementsForm::relabel() {
     case kAppCtrlSwing:
       set(2, {"Maximum Current:", "Maximum peak current for switchmode operation", "Amperes"});
       if (application_ == kAppCtrlSwing) {
-        set(3, {"Inductance at Minimum Current:", "Inductance at the Minimum Current below", "micro Henries"});
+        set(3,
+            {"Inductance at Minimum Current:", "Inductance at the Minimum Current below", "micro Henries"});
         set(4, {"Minimum Current:", "Minimum average operating current for Swinging Inductor", "Amperes"});
       } else {
         hide(3);
@@ -210,7 +214,8 @@ void RequirementsForm::relabel() {
       break;
     case kAppAcInductor:
       set(2, {"Maximum Current:", "Maximum AC operating current, for Inductance above", "Amperes rms"});
-      set(3, {"Inductance at Minimum Current:", "Inductance at the Minimum Current indicated below", "micro Henries"});
+      set(3, {"Inductance at Minimum Current:", "Inductance at the Minimum Current indicated below",
+              "micro Henries"});
       set(4, {"Minimum Current:", "Minimum AC current for Inductance above", "Amperes rms"});
       hide(5);
       hide(6);
@@ -224,7 +229,8 @@ void RequirementsForm::relabel() {
       hide(5);
       hide(6);
       field(7).hint =
-          "This value is calculated from the Specified voltage, current, and inductance and CANNOT BE CHANGED HERE.";
+          "This value is calculated from the Specified voltage, current, and inductance and CANNOT BE "
+          "CHANGED HERE.";
       break;
     default:
       break;
@@ -292,7 +298,8 @@ KeyOutcome RequirementsForm::ParamKyDown(int k, FormKey key, char character, std
   KeyOutcome outcome;
   if (k < 0 || k >= kRequirementFieldCount) return outcome;
   const bool letterOrDigit = isLetterOrDigit(key, character);
-  if (navigationKeyDown(key, key == FormKey::Enter ? nextVisible(k, 1) : -1, enterCount_, outcome)) return outcome;
+  if (navigationKeyDown(key, key == FormKey::Enter ? nextVisible(k, 1) : -1, enterCount_, outcome))
+    return outcome;
   if (!letterOrDigit) return outcome;
   enterCount_ = 0;
   if (typeOver_) {
@@ -321,7 +328,9 @@ void RequirementsForm::ShapeBoxChange(int index) {
 
 void RequirementsForm::WindingBoxChange(int index) { windg_ = windingOfEntry(index); }
 
-void RequirementsForm::CatalogBoxChange(int index) { catalogId_ = static_cast<std::uint8_t>(((index % 2) + 2) % 2); }
+void RequirementsForm::CatalogBoxChange(int index) {
+  catalogId_ = static_cast<std::uint8_t>(((index % 2) + 2) % 2);
+}
 
 void RequirementsForm::CoreMaterialClick() {
   if (catalogId_ == 0 && showSelection_) showSelection_(shape_);

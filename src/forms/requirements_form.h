@@ -23,17 +23,17 @@ class DesignTable;
 class MessageService;
 struct DesignParams;
 
-inline constexpr int kRequirementFieldCount = 11;  // Param0 .. Param10
+inline constexpr int kRequirementFieldCount = 11;    // Param0 .. Param10
 inline constexpr int kRequirementTextCapacity = 11;  // characters read from a field
 inline constexpr int kRequirementBlockValues = 11;   // floats per application value block
 
 // One entry field with its label and unit label as the screen shows them.
 struct RequirementField {
-  std::string label;      // caption of Label<k>
-  std::string hint;       // hint of Label<k> and Param<k>
-  std::string unit;       // caption of the unit label Label<10+k>
-  std::string text;       // text of Param<k>
-  bool visible = true;    // field, label and unit label
+  std::string label;    // caption of Label<k>
+  std::string hint;     // hint of Label<k> and Param<k>
+  std::string unit;     // caption of the unit label Label<10+k>
+  std::string text;     // text of Param<k>
+  bool visible = true;  // field, label and unit label
 };
 
 // Keys the form logic reacts to; a character key carries its character.
@@ -42,13 +42,14 @@ enum class FormKey { Enter, Up, Down, Character, Other };
 // The keys that count as typing: a letter or a digit. They end a run of
 // Enter presses and are the ones the key filter judges.
 inline bool isLetterOrDigit(FormKey key, char c) {
-  return key == FormKey::Character && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+  return key == FormKey::Character &&
+         ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
 }
 
 // What the widget does after a key.
 struct KeyOutcome {
-  int focusField = -1;     // field to move the focus to, or -1 to keep it
-  bool startOk = false;    // run the OK action (the second Enter in a row)
+  int focusField = -1;   // field to move the focus to, or -1 to keep it
+  bool startOk = false;  // run the OK action (the second Enter in a row)
 };
 
 // Enter, Up and Down on a screen's entry field: Enter moves the focus to

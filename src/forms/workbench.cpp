@@ -13,8 +13,8 @@ Workbench::Workbench(MessageService& messageService)
   // The OK action of the requirements form runs the design on this bench.
   requirements.setDesignStarter([this](DesignDG& session) {
     if (session.catalog != nullptr) session.catalog->buildCoreList(session.shape);
-    lastSearch = search.designSearch(session, session.application, session.shape, session.stack, session.windg,
-                                     session.strands);
+    lastSearch = search.designSearch(session, session.application, session.shape, session.stack,
+                                     session.windg, session.strands);
   });
   requirements.setMaterialSelectionHooks([this](ShapeCode shape) { materials.shape = shape; }, nullptr);
 }

@@ -5,13 +5,13 @@
 // command line builds its own, so runs never share state.
 #pragma once
 
+#include "catalog/zelkor_catalog.h"
 #include "design/design_params.h"
 #include "design/design_search.h"
 #include "display/design_table.h"
 #include "forms/requirements_form.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
-#include "catalog/zelkor_catalog.h"
 
 namespace velquor {
 

@@ -51,7 +51,8 @@ const AcLimitRow* findLimits(std::string_view family, int& index) {
   // The rows stand in family order, so a family's slot is its row; the AC
   // solution asks this many times per core, so the scan is the fallback.
   const int slot = codeSlot(family);
-  if (slot >= 0 && slot < static_cast<int>(rows.size()) && family == rows[static_cast<std::size_t>(slot)].family) {
+  if (slot >= 0 && slot < static_cast<int>(rows.size()) &&
+      family == rows[static_cast<std::size_t>(slot)].family) {
     index = slot;
     return &rows[static_cast<std::size_t>(slot)];
   }

@@ -70,7 +70,9 @@ const CanvasOp* RecordingCanvas::findText(std::string_view text) const {
 }
 
 RecordingPrinter::RecordingPrinter(int portraitWidth, int portraitHeight)
-    : portraitWidth_(portraitWidth), portraitHeight_(portraitHeight), canvas_(portraitWidth, portraitHeight) {}
+    : portraitWidth_(portraitWidth),
+      portraitHeight_(portraitHeight),
+      canvas_(portraitWidth, portraitHeight) {}
 
 bool RecordingPrinter::beginDocument(PageOrientation orientation, const std::string& title) {
   orientation_ = orientation;

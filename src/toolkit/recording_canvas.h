@@ -20,8 +20,8 @@ struct CanvasOp {
   int right = 0;  // rectangles only
   int bottom = 0;
   std::string text;
-  Color color;      // font colour for text, pen colour for lines, fill colour
-  int penWidth = 1; // lines
+  Color color;         // font colour for text, pen colour for lines, fill colour
+  int penWidth = 1;    // lines
   int fontHeight = 0;  // text
 };
 
@@ -46,7 +46,10 @@ class RecordingCanvas final : public Canvas {
   int width() const override { return width_; }
   int height() const override { return height_; }
 
-  void resize(int width, int height) { width_ = width; height_ = height; }
+  void resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
   // Points per inch of the model: 96 pixels per inch, as a common screen.
   static constexpr int kPixelsPerInch = 96;
 

@@ -10,18 +10,17 @@ namespace velquor {
 namespace {
 
 // Prefix of the group g = -6 .. 6 (powers of 1000 from atto to exa).
-constexpr std::array<const char*, 13> kLongPrefix = {
-    "atto", "femto", "pico", "nano", "micro", "milli", "", "kilo", "mega", "giga", "tera", "peta", "exa"};
+constexpr std::array<const char*, 13> kLongPrefix = {"atto", "femto", "pico", "nano", "micro", "milli", "",
+                                                     "kilo", "mega",  "giga", "tera", "peta",  "exa"};
 // Short forms are the first letter of the word, but "u" for micro and "Meg" for mega.
-constexpr std::array<const char*, 13> kShortPrefix = {"a", "f", "p", "n", "u", "m", "",
+constexpr std::array<const char*, 13> kShortPrefix = {"a", "f",   "p", "n", "u", "m", "",
                                                       "k", "Meg", "g", "t", "p", "e"};
 constexpr int kLowestGroup = -6;
 constexpr int kHighestGroup = 6;
 
 }  // namespace
 
-void eng_format(char* buffer, std::size_t size, float value, int digits, const char* unit,
-                bool longPrefix) {
+void eng_format(char* buffer, std::size_t size, float value, int digits, const char* unit, bool longPrefix) {
   if (buffer == nullptr || size == 0) return;
   if (unit == nullptr) unit = "";
   const double magnitude = std::fabs(static_cast<double>(value));

@@ -14,8 +14,7 @@ namespace velquor {
 // below 1e-18 in magnitude give "0.0000". `longPrefix` writes the prefix as a
 // word ("micro"); every screen uses the short form ("u", "m", "k", "Meg").
 // The text is cut to fit `size` bytes including the terminating NUL.
-void eng_format(char* buffer, std::size_t size, float value, int digits, const char* unit,
-                bool longPrefix);
+void eng_format(char* buffer, std::size_t size, float value, int digits, const char* unit, bool longPrefix);
 std::string eng_format(float value, int digits, std::string_view unit, bool longPrefix = false);
 
 // Writes a non-negative count with at most three decimals and no trailing

@@ -31,7 +31,8 @@ TEST(CommandLine, VersionAndHelp) {
 }
 
 TEST(CommandLine, UsageErrorsEndWithOneLineAndStatusTwo) {
-  const std::vector<std::vector<std::string>> cases = {{"--bogus"}, {"nosuchcommand"}, {"version", "--extra"}};
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"}, {"nosuchcommand"}, {"version", "--extra"}};
   for (const auto& args : cases) {
     const auto result = runCli(args);
     EXPECT_EQ(result.status, 2) << result.err;

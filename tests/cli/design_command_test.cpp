@@ -13,14 +13,16 @@ using velquor::testing::runCli;
 
 TEST(DesignCommand, EveryApplicationPrintsATableAndParsesAsJson) {
   const std::vector<std::vector<std::string>> requirements = {
-      {"design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5", "--f", "100"},
+      {"design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5", "--f",
+       "100"},
       {"design", "--app", "CTRLSWNG", "--L1", "100", "--I1", "10", "--L2", "200", "--I2", "2", "--Von", "12",
        "--Voff", "5", "--f", "100"},
-      {"design", "--app", "pfcboost", "--L1", "500", "--I1", "5", "--Vpfc1", "400", "--Vpfc2", "300", "--f", "100"},
+      {"design", "--app", "pfcboost", "--L1", "500", "--I1", "5", "--Vpfc1", "400", "--Vpfc2", "300", "--f",
+       "100"},
       {"design", "--app", "acinductor", "--L1", "5000", "--I1", "5", "--f", "60"},
       {"design", "--app", "resonant", "--L1", "100", "--I1", "2", "--Vpk", "100"},
-      {"design", "--app", "DC BIASED", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5", "--f", "100",
-       "--shape", "ecore", "--view", "dimensions", "--units", "metric"},
+      {"design", "--app", "DC BIASED", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5", "--f",
+       "100", "--shape", "ecore", "--view", "dimensions", "--units", "metric"},
   };
   for (const auto& args : requirements) {
     const auto text = runCli(args);
@@ -61,9 +63,8 @@ TEST(DesignCommand, ChecksFailAsOnTheScreen) {
 }
 
 TEST(DesignCommand, SearchMessagesGoToStandardError) {
-  const auto result =
-      runCli({"design", "--app", "dcbiased", "--L1", "100000000", "--I1", "100", "--Von", "12", "--Voff", "5",
-              "--f", "100", "--format", "csv"});
+  const auto result = runCli({"design", "--app", "dcbiased", "--L1", "100000000", "--I1", "100", "--Von",
+                              "12", "--Voff", "5", "--f", "100", "--format", "csv"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err.rfind("  ...END OF CATALOG REACHED ...: Energy Product", 0), 0u) << result.err;
   EXPECT_NE(result.out.find("END OF CATALOG"), std::string::npos);
@@ -71,10 +72,10 @@ TEST(DesignCommand, SearchMessagesGoToStandardError) {
 
 TEST(DesignCommand, UsageErrors) {
   const std::vector<std::vector<std::string>> cases = {{"design", "--app", "buck"},
-                                                      {"design", "--app", "resonant", "--Von", "1"},
-                                                      {"design", "--app", "dcbiased", "--shape", "pot"},
-                                                      {"design", "--app", "dcbiased", "--families", "QZ"},
-                                                      {"design", "--L1", "100"}};
+                                                       {"design", "--app", "resonant", "--Von", "1"},
+                                                       {"design", "--app", "dcbiased", "--shape", "pot"},
+                                                       {"design", "--app", "dcbiased", "--families", "QZ"},
+                                                       {"design", "--L1", "100"}};
   for (const auto& args : cases) {
     const auto result = runCli(args);
     EXPECT_EQ(result.status, 2) << result.err;

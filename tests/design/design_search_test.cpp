@@ -34,7 +34,8 @@ class DesignSearchTest : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(applyMaterialFilter(bench.materials, r.shape, r.families, r.grades, error)) << error;
     bench.requirements.open(r.application, r.shape, 0, &bench.catalog, &bench.material);
-    for (std::size_t k = 0; k < r.texts.size(); ++k) bench.requirements.setFieldText(static_cast<int>(k), r.texts[k]);
+    for (std::size_t k = 0; k < r.texts.size(); ++k)
+      bench.requirements.setFieldText(static_cast<int>(k), r.texts[k]);
     bench.requirements.fieldExit(2);
     return bench.requirements.Button_OKClick();
   }
@@ -89,9 +90,10 @@ TEST_F(DesignSearchTest, NoCoreCarriesTheEnergy) {
   EXPECT_EQ(outcome().status, -2);
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0].caption, "  ...END OF CATALOG REACHED ...");
-  EXPECT_EQ(messages.messages()[0].text,
-            "Energy Product Requirement exceeds capacity of largest core in catalog. Consider stacking two or "
-            "more cores \n");
+  EXPECT_EQ(
+      messages.messages()[0].text,
+      "Energy Product Requirement exceeds capacity of largest core in catalog. Consider stacking two or "
+      "more cores \n");
   EXPECT_STREQ(bench.table.cell(TableView::Electrical, 0, 0), "END OF CATALOG");
   EXPECT_EQ(bench.table.result.hasResults, 0);
 }
@@ -109,7 +111,8 @@ TEST_F(DesignSearchTest, AllCandidatesTooHotEndWithTheLimitAndTheLastLossLine) {
 }
 
 TEST_F(DesignSearchTest, AResistanceLimitBelowEveryWindingFailsWireSelection) {
-  ASSERT_TRUE(run({kAppDcBiased, {"1000", "0.00001", "1", "", "", "12", "5", "100"}, kShapeToroid, {"QA"}, {}}));
+  ASSERT_TRUE(
+      run({kAppDcBiased, {"1000", "0.00001", "1", "", "", "12", "5", "100"}, kShapeToroid, {"QA"}, {}}));
   EXPECT_EQ(outcome().count, 0);
   EXPECT_EQ(outcome().wireResult, -32);
   ASSERT_EQ(messages.messages().size(), 2u);
@@ -117,7 +120,8 @@ TEST_F(DesignSearchTest, AResistanceLimitBelowEveryWindingFailsWireSelection) {
   // The rise shown is this run's value for the rejected candidate: none yet.
   EXPECT_NE(messages.messages()[0].text.find("code: -32"), std::string::npos);
   EXPECT_NE(messages.messages()[0].text.find("Trise:0.0 Trise_limit:40.0"), std::string::npos);
-  EXPECT_EQ(messages.messages()[1].text, "No Cores satisfying the 40 degree C. Temp Rise Limit have been found \n");
+  EXPECT_EQ(messages.messages()[1].text,
+            "No Cores satisfying the 40 degree C. Temp Rise Limit have been found \n");
 }
 
 // Every accepted row agrees with the models that made it.
@@ -144,15 +148,24 @@ TEST_F(DesignSearchTest, AcceptedRowsAreConsistentWithTheirModels) {
       EXPECT_TRUE(std::isfinite(row.tempRise) && std::isfinite(row.coreLoss) && std::isfinite(row.bac));
       double Isq = 0;
       switch (r.application) {
-        case kAppPfcBoost: Isq = 0.5 * session.I1 * session.I1; break;
-        case kAppAcInductor: Isq = std::pow(std::max(session.I1rms, session.I2rms), 2); break;
-        case kAppResonant: Isq = 0.5 * session.Ipk * session.Ipk; break;
-        default: Isq = session.I1 * session.I1; break;
+        case kAppPfcBoost:
+          Isq = 0.5 * session.I1 * session.I1;
+          break;
+        case kAppAcInductor:
+          Isq = std::pow(std::max(session.I1rms, session.I2rms), 2);
+          break;
+        case kAppResonant:
+          Isq = 0.5 * session.Ipk * session.Ipk;
+          break;
+        default:
+          Isq = session.I1 * session.I1;
+          break;
       }
       EXPECT_NEAR(row.copperLoss, Isq * row.rac * 1000.0, 1e-3 * row.copperLoss + 1e-6);
       if (r.application != kAppAcInductor) {
         // Turns from AL at the permeability under bias.
-        const double turns = std::floor(std::sqrt(session.L1 / row.al / (row.percentPerm * 0.01)) * 1000 + 0.5);
+        const double turns =
+            std::floor(std::sqrt(session.L1 / row.al / (row.percentPerm * 0.01)) * 1000 + 0.5);
         EXPECT_FLOAT_EQ(row.turns, static_cast<float>(turns < 1 ? 1 : turns));
       }
       EXPECT_GE(row.strands * row.wire.area_cmil, cmilPerAmp * std::sqrt(Isq) * 0.999);
@@ -167,7 +180,7 @@ TEST_F(DesignSearchTest, HostileValuesEndInAMessageOrAFinishedSearch) {
       {"99999999999", "0", "99999999999", "", "", "99999999999", "1", "99999999999"},
       {"100", "0", "10", "", "", "12", "5", "100", "25", "150", "1"},  // a stack of 150
       {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "0"},    // strands 0
-      {"100", "0", "10", "", "", "0", "5", "100"},                      // no ON voltage: no flux
+      {"100", "0", "10", "", "", "0", "5", "100"},                     // no ON voltage: no flux
       {"12a", "0", "10"},
       {"0.0001", "0", "0.000001", "", "", "12", "5", "0.001"},
   };

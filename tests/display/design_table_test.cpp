@@ -64,7 +64,7 @@ TEST(DesignTable, FormatsTheElectricalAndToroidViews) {
   const CoreRecord core = toroidCore();
   table.formatDesignRow(0, 0, core, 1.0f, BobbinRecord{}, designRow(core), 1, 1);
 
-  const char* electrical[12] = {"QA-099060-2", "  1.25", "    61", "  42", "# 18", "  34.1",
+  const char* electrical[12] = {"QA-099060-2", "  1.25", "    61", "  42",   "# 18",   "  34.1",
                                 "12.3 m",      " 123.4", "  81.2", "  1.23", "  0.57", "  38.4"};
   for (int c = 0; c < 12; ++c) EXPECT_STREQ(table.cell(Electrical, 0, c), electrical[c]) << "column " << c;
 
@@ -103,9 +103,9 @@ TEST(DesignTable, WireTextsForGaugesAughtsStrandsAndMillimetres) {
     const char* cell;
   };
   const Case cases[] = {
-      {kGaugeAwg, 18, 1, "# 18"},    {kGaugeAwg, 18, 4, "  4 x # 18"}, {kGaugeAwg, 0, 1, "# 0   "},
-      {kGaugeAwg, -1, 1, "# 00  "},  {kGaugeAwg, -2, 1, "# 000 "},     {kGaugeAwg, -3, 1, "# 0000"},
-      {kGaugeSwg, 22, 1, "# 22"},    {kGaugeMetric, 0.5f, 1, "0.50"},  {kGaugeMetric, 1.25f, 2, "  2 x 1.25"},
+      {kGaugeAwg, 18, 1, "# 18"},   {kGaugeAwg, 18, 4, "  4 x # 18"}, {kGaugeAwg, 0, 1, "# 0   "},
+      {kGaugeAwg, -1, 1, "# 00  "}, {kGaugeAwg, -2, 1, "# 000 "},     {kGaugeAwg, -3, 1, "# 0000"},
+      {kGaugeSwg, 22, 1, "# 22"},   {kGaugeMetric, 0.5f, 1, "0.50"},  {kGaugeMetric, 1.25f, 2, "  2 x 1.25"},
   };
   const CoreRecord core = toroidCore();
   DesignTable table;
@@ -172,8 +172,9 @@ TEST(DesignTable, ECoreRowsFillTheECoreViewAndANewSearchClearsIt) {
   DesignTable table;
   table.beginDesignTable(1.0f);
   table.formatDesignRow(0, 0, core, 1.0f, bobbin, row, 1, 1);
-  const char* ecore[15] = {"EQD-0250625-060", " 1.000", " 0.500", " 0.250", " 0.300", " 0.250", " 0.750", "  0.40",
-                           "  4.00", "    42", "# 18", " 0.043", " 0.100", " 0.500", " 0.700"};
+  const char* ecore[15] = {"EQD-0250625-060", " 1.000", " 0.500", " 0.250", " 0.300", " 0.250",
+                           " 0.750",          "  0.40", "  4.00", "    42", "# 18",   " 0.043",
+                           " 0.100",          " 0.500", " 0.700"};
   for (int c = 0; c < 15; ++c) EXPECT_STREQ(table.cell(ECoreDimensions, 0, c), ecore[c]) << "column " << c;
   EXPECT_STREQ(table.cell(ToroidDimensions, 0, 1), "");  // no toroid dimensions for an E-core
   EXPECT_STREQ(table.cell(ToroidDimensions, 0, 4), "  0.40");

@@ -23,7 +23,9 @@ class RequirementsFormTest : public ::testing::Test {
     form.setDesignStarter([this](DesignDG& session) { started = session; });
   }
 
-  void openFor(ApplicationType application) { form.open(application, kShapeToroid, 0, kSomeCatalog, nullptr); }
+  void openFor(ApplicationType application) {
+    form.open(application, kShapeToroid, 0, kSomeCatalog, nullptr);
+  }
 
   // Types `keys` into field k as the widget does: the logic sees each key
   // before the character lands in the text.
@@ -110,28 +112,39 @@ TEST_F(RequirementsFormTest, OkMessagesInTheirOrder) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {kAppDcBiased, {"100", "0", "1a", "", "", "12", "5", "100", "25", "1", "1"},
+      {kAppDcBiased,
+       {"100", "0", "1a", "", "", "12", "5", "100", "25", "1", "1"},
        "INVALID CHARACTER in Parameter 2.  1a "},
-      {kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "0", "5"},
+      {kAppDcBiased,
+       {"100", "0", "10", "", "", "12", "5", "100", "25", "0", "5"},
        "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO"},
-      {kAppDcBiased, {"100", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
+      {kAppDcBiased,
+       {"100", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
        "Peak Current must be greater than 1 uA"},
       // zero current and zero inductance: only the later inductance check shows
-      {kAppDcBiased, {"0", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
+      {kAppDcBiased,
+       {"0", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
        "SPECIFIED INDUCTANCE:  0.0 nH is beyond the 100 nano H lower Limit "},
-      {kAppPfcBoost, {"100", "0", "5", "", "", "0", "400", "100", "25", "1", "1"},
+      {kAppPfcBoost,
+       {"100", "0", "5", "", "", "0", "400", "100", "25", "1", "1"},
        " Invalid voltage and/or frequency for PFC Boost Regulator"},
-      {kAppCtrlSwing, {"100", "0", "10", "100", "1", "12", "5", "100", "25", "1", "1"},
+      {kAppCtrlSwing,
+       {"100", "0", "10", "100", "1", "12", "5", "100", "25", "1", "1"},
        "Inductance at Max current must be < Inductance at Min current "},
-      {kAppCtrlSwing, {"100", "0", "10", "200", "0", "12", "5", "100", "25", "1", "1"},
+      {kAppCtrlSwing,
+       {"100", "0", "10", "200", "0", "12", "5", "100", "25", "1", "1"},
        "Both Currents must be greater than 1 uA"},
-      {kAppCtrlSwing, {"100", "0", "10", "200", "10", "12", "5", "100", "25", "1", "1"},
+      {kAppCtrlSwing,
+       {"100", "0", "10", "200", "10", "12", "5", "100", "25", "1", "1"},
        "Min Current must be less than Max Current"},
-      {kAppCtrlSwing, {"100", "0", "10", "0.05", "1", "12", "5", "100", "25", "1", "1"},
+      {kAppCtrlSwing,
+       {"100", "0", "10", "0.05", "1", "12", "5", "100", "25", "1", "1"},
        "Inductance at Max current must be < Inductance at Min current "},
-      {kAppResonant, {"100", "0", "0", "100", "", "", "", "79.6", "25", "1", "1"},
+      {kAppResonant,
+       {"100", "0", "0", "100", "", "", "", "79.6", "25", "1", "1"},
        "Peak Current must be greater than 1 uA"},
-      {kAppAcInductor, {"100", "0", "0", "200", "1", "", "", "60", "25", "1", "1"},
+      {kAppAcInductor,
+       {"100", "0", "0", "200", "1", "", "", "60", "25", "1", "1"},
        "Peak Current must be greater than 1 uA"},
   };
   for (const Case& c : cases) {

@@ -21,5 +21,6 @@ struct GuiTestRegistration {
 
 }  // namespace velquor::testing
 
-#define VELQUOR_GUI_TEST(Class) \
-  static const ::velquor::testing::GuiTestRegistration registration_##Class([] { return std::make_unique<Class>(); })
+#define VELQUOR_GUI_TEST(Class)                                              \
+  static const ::velquor::testing::GuiTestRegistration registration_##Class( \
+      [] { return std::make_unique<Class>(); })

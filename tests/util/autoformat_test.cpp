@@ -31,13 +31,13 @@ const EngCase kEngCases[] = {
     {0.0f, 4, "H", false, "0.0000"},
     {1e-19f, 4, "H", false, "0.0000"},
     {-1e-20f, 4, "H", false, "0.0000"},
-    {1.0f, 4, "H", false, "1.0000 H"},   // 1.0 keeps k = 0 and gains a decimal
-    {0.1f, 4, "H", false, "0.1000 H"},   // the float nearest 0.1 passes the test
+    {1.0f, 4, "H", false, "1.0000 H"},  // 1.0 keeps k = 0 and gains a decimal
+    {0.1f, 4, "H", false, "0.1000 H"},  // the float nearest 0.1 passes the test
     {0.099f, 4, "H", false, "99.00 mH"},
     {-0.0015f, 4, "H", false, "-1.500 mH"},  // the sign widens the field
     {2.2e6f, 4, "H", true, "2.200 megaH"},
     {2.2e6f, 4, "H", false, "2.200 MegH"},
-    {0.01f, 4, "", false, "10.000 m"},   // the float lies just below 0.01
+    {0.01f, 4, "", false, "10.000 m"},    // the float lies just below 0.01
     {9.99996f, 4, "", false, "10.000 "},  // %f rounding carries a digit
     {470e-6f, 3, "H", false, "470 uH"},
     {2.5f, 3, "A rms", false, "2.50 A rms"},
@@ -71,10 +71,10 @@ TEST(TrimFormat, WritesAtMostThreeDecimalsWithoutTrailingZeros) {
     const char* expected;
   };
   const Case cases[] = {
-      {10.0f, "10"}, {0.0f, "0"},         {3.0f, "3"},       {1.5f, "1.5"},   {2.5f, "2.5"},
-      {2.25f, "2.25"}, {2.0f, "2"},       {1.0f, "1"},       {1.0004f, "1"},  {1.234f, "1.234"},
+      {10.0f, "10"},      {0.0f, "0"},        {3.0f, "3"}, {1.5f, "1.5"},  {2.5f, "2.5"},
+      {2.25f, "2.25"},    {2.0f, "2"},        {1.0f, "1"}, {1.0004f, "1"}, {1.234f, "1.234"},
       {1.2344f, "1.234"}, {2.0996f, "2.100"},  // the third decimal passes, %f rounds
-      {20.0f, "20"},  {0.125f, "0.125"},
+      {20.0f, "20"},      {0.125f, "0.125"},
   };
   for (const Case& c : cases) EXPECT_EQ(trim_format(c.value), c.expected) << "value " << c.value;
 }
