@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Any bytes as a parameter log: the reader applies only blocks whose values
-// are in range, so every setting stays a finite number, and the log written
-// from the result is one the reader takes whole.
+// Any bytes as a parameter log: the reader applies only values in their ranges, so every setting stays a
+// finite number, and the log written from the result is one the reader takes whole.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "design/design_params.h"
 #include "design/params_log.h"
@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What was read is written again as six blocks that all read back.
   std::istringstream again(velquor::formatParamsLog(params, "Thu Dec 31 04:40:51 2026"));
   velquor::DesignParams reread;
-  if (velquor::readParamsLog(reread, again) != 6) std::abort();
+  std::vector<int> unused;
+  if (velquor::readParamsLog(reread, again, &unused) != 6 || !unused.empty()) std::abort();
   return 0;
 }

@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <ostream>
-#include <system_error>
 
 #include "cli/cli.h"
 #include "cli/command.h"
@@ -109,14 +107,14 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   const ShapeCode shape = shapeName == "ecore" ? kShapeECore : kShapeToroid;
 
   if (options.params) {
-    std::error_code error;
-    // A folder opens as a stream but holds no log: say so rather than read nothing.
-    if (std::filesystem::is_directory(*options.params, error) ||
-        readParamsLogFile(bench.params, *options.params) < 0) {
-      context.err << "velquor " << commandName << ": cannot read the parameter log " << *options.params
-                  << '\n';
-      return {kExitFailed, false, false};
+    // Only a regular file is read: a pipe or a device would wait forever.
+    const ParamsLogReading reading = readParamsLogFile(bench.params, *options.params);
+    std::string notice = reading.notice(*options.params);
+    if (!notice.empty()) {
+      notice[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(notice[0])));
+      context.err << "velquor " << commandName << ": " << notice << '\n';
     }
+    if (!reading.opened) return {kExitFailed, false, false};
   }
   if (options.units) {
     static const std::map<std::string, std::uint8_t> units = {

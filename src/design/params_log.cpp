@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "design/params_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -17,7 +27,6 @@ namespace velquor {
 
 namespace {
 
-constexpr char kTempSuffix[] = ".tmp";
 constexpr char kWriteFailCaption[] = "PARAMETER LOG NOT SAVED";
 
 // Reads one line of at most kParamsLogLineLimit characters into `line`,
@@ -58,6 +67,8 @@ bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
 // The first application code the line contains, in code order, or -1.
 int applicationInLine(std::string_view line) {
   for (int a = 0; a < kApplicationCount; ++a) {
@@ -68,76 +79,155 @@ int applicationInLine(std::string_view line) {
 
 // The last of the codes that `word` contains, or -1.
 template <std::size_t N>
-int lastCodeIn(const char* word, const char* const (&codes)[N]) {
+int lastCodeIn(std::string_view word, const char* const (&codes)[N]) {
   int found = -1;
   for (std::size_t i = 0; i < N; ++i) {
-    if (std::strstr(word, codes[i]) != nullptr) found = static_cast<int>(i);
+    if (contains(word, codes[i])) found = static_cast<int>(i);
   }
   return found;
 }
 
-bool inRange(float v, float minimum, float maximum) { return v >= minimum && v <= maximum; }
-
-bool inParamRange(float v, int index) {
-  return inRange(v, kDesignParamTable[index].minimum, kDesignParamTable[index].maximum);
+bool inParamRange(double v, int index) {
+  return v >= kDesignParamTable[index].minimum && v <= kDesignParamTable[index].maximum;
 }
 
-// One application's settings as a block of the log gives them.
-struct ParsedBlock {
-  std::uint8_t units = 0;
-  std::uint8_t gaugeStd = 0;
-  float values[kParamBlockSize] = {};  // indexes 0 to 7; copper area stored form
+// One line of a block with its line number in the file (from 1).
+struct NumberedLine {
+  int number = 0;
+  std::string text;
 };
 
-// Parses the joined "Units:" + "Params:" + next line text. False unless all
-// items are read, the keys are where the writer puts them and every value is
-// within its allowed range.
-bool parseBlock(const std::string& text, ParsedBlock& block) {
-  char s[15][32] = {};
-  float v[8] = {};
-  const int items =
-      std::sscanf(text.c_str(),
-                  " %31s %31s %31s %31s %31s %31s %g, %31s %g %31s %31s %g, %31s %g, %31s %g %31s %31s %g,  "
-                  "%31s %g,  %31s %g,",
-                  s[0], s[1], s[2], s[3], s[4], s[5], &v[0], s[6], &v[1], s[7], s[8], &v[2], s[9], &v[3],
-                  s[10], &v[4], s[11], s[12], &v[5], s[13], &v[6], s[14], &v[7]);
-  if (items != 23) return false;
+// The lines of one block: "Units:", "Params:" and the line after it; any
+// of them may be missing in a cut log.
+struct BlockLines {
+  int application = -1;
+  std::optional<NumberedLine> lines[3];
+};
 
-  // A token longer than the field width spills into the next one, which then
-  // fails its key.
-  const auto is = [&](int i, const char* key) { return std::strcmp(s[i], key) == 0; };
-  if (!is(0, "Units:") || !is(2, "Wire:") || !is(4, "Params:") || !is(5, "Trise_lim:") ||
-      !(is(6, "Cudens:") || is(6, "I_dens:")) || !is(8, "Fill%:") || !is(9, "Min%mu:") || !is(10, "LeadL:") ||
-      !is(12, "Rho_f:") || !is(13, "Trise_ex:") || !is(14, "Trise_f:")) {
-    return false;
+// A key of the log, the block line the writer puts it on and the parameter
+// index it sets (-1 for the unit system and gauge words).
+struct LogKey {
+  const char* key;
+  int line;
+  int index;
+};
+constexpr LogKey kUnitsKey{"Units:", 0, -1};
+constexpr LogKey kWireKey{"Wire:", 0, -1};
+constexpr LogKey kNumberKeys[] = {
+    {"Trise_lim:", 1, kParamTempRiseLimit}, {"Fill%:", 1, kParamWindowFill},
+    {"Min%mu:", 1, kParamMinPercentPerm},   {"LeadL:", 1, kParamLeadLength},
+    {"Rho_f:", 2, kParamResistivity},       {"Trise_ex:", 2, kParamTempRiseExponent},
+    {"Trise_f:", 2, kParamTempRiseFactor},
+};
+
+// The text after `key` in the block's lines, and the number of the line it
+// is on; nullopt when no line holds the key.
+std::optional<std::pair<std::string_view, int>> afterKey(const BlockLines& block, const char* key) {
+  for (const auto& line : block.lines) {
+    if (!line) continue;
+    const std::size_t at = line->text.find(key);
+    if (at != std::string::npos) {
+      return std::pair<std::string_view, int>(std::string_view(line->text).substr(at + std::strlen(key)),
+                                              line->number);
+    }
   }
+  return std::nullopt;
+}
+
+// The word after a key, up to the comma: at most 31 characters.
+std::optional<std::string_view> wordValue(std::string_view rest) {
+  const std::size_t start = rest.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return std::nullopt;
+  rest.remove_prefix(start);
+  const std::size_t end = rest.find_first_of(", \t");
+  const std::string_view word = rest.substr(0, end);
+  if (word.empty() || word.size() > 31) return std::nullopt;
+  return word;
+}
+
+// The number after a key: a plain decimal number, finite, followed by the
+// end of the line, a blank, a comma or (for the lead length) "in".
+std::optional<double> numberValue(std::string_view rest, bool inchesSuffix) {
+  const std::size_t start = rest.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return std::nullopt;
+  rest.remove_prefix(start);
+  const std::size_t end = rest.find_first_not_of("0123456789+-.eE");
+  std::string token(rest.substr(0, end));
+  if (token.empty()) return std::nullopt;
+  rest.remove_prefix(token.size());
+  if (inchesSuffix && rest.substr(0, 2) == "in") rest.remove_prefix(2);
+  if (!rest.empty() && rest.front() != ',' && rest.front() != ' ' && rest.front() != '\t')
+    return std::nullopt;
+  char* parsed = nullptr;
+  errno = 0;
+  const double v = std::strtod(token.c_str(), &parsed);
+  if (parsed != token.c_str() + token.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// What one block gives: the values that read and lie in their ranges, and
+// the lines holding a value that did not.
+struct BlockReading {
+  std::optional<int> units;
+  std::optional<int> gauge;
+  std::optional<float> values[kParamBlockSize];  // copper area in the stored form
+  std::set<int> unusedLines;
+};
+
+BlockReading readBlock(const BlockLines& block) {
+  BlockReading reading;
+  // A missing value is blamed on the line that should hold it, or on the
+  // block's last line when that line is missing too.
+  int lastLine = 0;
+  for (const auto& line : block.lines) {
+    if (line) lastLine = line->number;
+  }
+  const auto blame = [&](const LogKey& key, std::optional<int> found) {
+    reading.unusedLines.insert(found                   ? *found
+                               : block.lines[key.line] ? block.lines[key.line]->number
+                                                       : lastLine);
+  };
 
   static const char* const kUnitCodes[kUnitSystemCount] = {"MET", "ENG", "MIXED"};
-  const int units = lastCodeIn(s[1], kUnitCodes);
-  const int gauge = lastCodeIn(s[3], kGaugeLogCodes);
-  if (units < 0 || gauge < 0) return false;
+  const auto units = afterKey(block, kUnitsKey.key);
+  if (const auto word = units ? wordValue(units->first) : std::nullopt) {
+    const int code = lastCodeIn(*word, kUnitCodes);
+    if (code >= 0) reading.units = code;
+  }
+  if (!reading.units) blame(kUnitsKey, units ? std::optional<int>(units->second) : std::nullopt);
+
+  const auto wire = afterKey(block, kWireKey.key);
+  if (const auto word = wire ? wordValue(wire->first) : std::nullopt) {
+    const int code = lastCodeIn(*word, kGaugeLogCodes);
+    if (code >= 0) reading.gauge = code;
+  }
+  if (!reading.gauge) blame(kWireKey, wire ? std::optional<int>(wire->second) : std::nullopt);
+
+  for (const LogKey& key : kNumberKeys) {
+    const auto found = afterKey(block, key.key);
+    const auto v = found ? numberValue(found->first, key.index == kParamLeadLength) : std::nullopt;
+    if (v && inParamRange(*v, key.index)) {
+      reading.values[key.index] = static_cast<float>(*v);
+    } else {
+      blame(key, found ? std::optional<int>(found->second) : std::nullopt);
+    }
+  }
 
   // The copper area is written per ampere, or as a current density in the
-  // metric unit system.
-  const double copper =
-      units == kUnitsMetric ? kCopperDensityConstant / static_cast<double>(v[1]) : static_cast<double>(v[1]);
-  if (!(copper >= kCopperAreaStoredMin && copper <= kCopperAreaStoredMax)) return false;
-
-  block.units = static_cast<std::uint8_t>(units);
-  block.gaugeStd = static_cast<std::uint8_t>(gauge);
-  block.values[kParamTempRiseLimit] = v[0];
-  block.values[kParamCopperArea] = static_cast<float>(copper);
-  block.values[kParamWindowFill] = v[2];
-  block.values[kParamMinPercentPerm] = v[3];
-  block.values[kParamLeadLength] = v[4];
-  block.values[kParamResistivity] = v[5];
-  block.values[kParamTempRiseExponent] = v[6];
-  block.values[kParamTempRiseFactor] = v[7];
-  for (int index : {kParamTempRiseLimit, kParamWindowFill, kParamMinPercentPerm, kParamLeadLength,
-                    kParamResistivity, kParamTempRiseExponent, kParamTempRiseFactor}) {
-    if (!inParamRange(block.values[index], index)) return false;
+  // metric unit system: without the unit system it cannot be read.
+  auto copper = afterKey(block, "Cudens:");
+  if (!copper) copper = afterKey(block, "I_dens:");
+  const auto written = copper ? numberValue(copper->first, false) : std::nullopt;
+  if (written && reading.units) {
+    const double stored = *reading.units == kUnitsMetric ? kCopperDensityConstant / *written : *written;
+    if (stored >= kCopperAreaStoredMin && stored <= kCopperAreaStoredMax)
+      reading.values[kParamCopperArea] = static_cast<float>(stored);
   }
-  return true;
+  if (!reading.values[kParamCopperArea]) {
+    const LogKey copperKey{"Cudens:", 1, kParamCopperArea};
+    blame(copperKey, copper ? std::optional<int>(copper->second) : std::nullopt);
+  }
+  return reading;
 }
 
 }  // namespace
@@ -166,28 +256,68 @@ std::string formatParamsLog(const DesignParams& params, const std::string& dateT
   return text;
 }
 
+namespace {
+
+// A name no other writer uses at the same moment, in the target's folder,
+// so the final rename replaces the target in one step.
+std::filesystem::path uniqueTempName(const std::filesystem::path& target, int attempt) {
+  static std::atomic<unsigned> counter{0};
+  std::random_device random;
+  std::filesystem::path temp = target;
+  temp += cformat(".%ld.%u.%08x", static_cast<long>(::getpid()), counter++,
+                  random() ^ static_cast<unsigned>(attempt));
+  return temp;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool replaceFileWhole(const std::filesystem::path& target, std::string_view bytes) {
+  int fd = -1;
+  std::filesystem::path temp;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = uniqueTempName(target, attempt);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  // Only a file whose every byte reached the disk takes the target's name.
+  const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  bool ok = false;
+  if (written && closed) {
+    std::error_code error;
+    std::filesystem::rename(temp, target, error);
+    ok = !error;
+  }
+  if (!ok) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
 bool writeParamsLog(const DesignParams& params, const std::filesystem::path& folder,
                     const std::string& dateText, MessageService& messages) {
   const std::filesystem::path target = folder / kParamsLogWriteName;
-  std::filesystem::path temp = target;
-  temp += kTempSuffix;
-  const std::string text = formatParamsLog(params, dateText);
-
-  bool ok = false;
-  if (std::FILE* file = std::fopen(temp.c_str(), "wb")) {
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (written && flushed && closed) {
-      std::error_code error;
-      std::filesystem::rename(temp, target, error);
-      ok = !error;
-    }
-    if (!ok) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-    }
-  }
+  const bool ok = replaceFileWhole(target, formatParamsLog(params, dateText));
   if (!ok) {
     messages.show(kWriteFailCaption,
                   cformat("The parameter settings could not be written to %s", target.c_str()));
@@ -195,87 +325,208 @@ bool writeParamsLog(const DesignParams& params, const std::filesystem::path& fol
   return ok;
 }
 
-int readParamsLog(DesignParams& params, std::istream& in) {
+int readParamsLog(DesignParams& params, std::istream& in, std::vector<int>* unusedLines) {
   LineReader reader(in);
   std::string line;
-  std::string joined;
-  enum class Seek { Code, Units, Params } seek = Seek::Code;
-  int current = -1;
+  int number = 0;
   int applied = 0;
+  bool sawCode = false;
   bool named[kParamBlockCount] = {};
-  float lastCopper = 0;
+  std::optional<float> lastCopper;
+  std::set<int> unused;
+  // Lines before the first code line are the header; a file without any
+  // code line holds no settings at all.
+  std::vector<int> headerLines;
+
+  enum class Seek { Code, Units, Params } seek = Seek::Code;
+  BlockLines block;
+
+  const auto finish = [&] {
+    if (block.application < 0 || !block.lines[0]) {
+      block = BlockLines{};
+      return;
+    }
+    const BlockReading reading = readBlock(block);
+    unused.insert(reading.unusedLines.begin(), reading.unusedLines.end());
+    const auto a = static_cast<ApplicationType>(block.application);
+    if (reading.units) params.units = static_cast<std::uint8_t>(*reading.units);
+    if (reading.gauge) params.gaugeStd = static_cast<std::uint8_t>(*reading.gauge);
+    bool any = false;
+    for (int index = 0; index <= kParamLeadLength; ++index) {
+      if (!reading.values[index]) continue;
+      params.blocks[a][index] = *reading.values[index];
+      any = true;
+    }
+    if (any) {
+      params.application = a;
+      ++applied;
+    }
+    if (reading.values[kParamCopperArea]) {
+      named[a] = true;
+      lastCopper = reading.values[kParamCopperArea];
+    }
+    block = BlockLines{};
+  };
 
   while (reader.next(line)) {
+    ++number;
     const int app = applicationInLine(line);
     if (app >= 0) {
-      current = app;
+      finish();
+      sawCode = true;
+      block.application = app;
       seek = Seek::Units;
       continue;
     }
-    if (seek == Seek::Units) {
-      if (contains(line, "Units:")) {
-        joined = line;
-        seek = Seek::Params;
-      }
+    const bool blank = isBlank(line);
+    if (!sawCode) {
+      if (!blank) headerLines.push_back(number);
       continue;
     }
-    if (seek != Seek::Params || !contains(line, "Params:")) continue;
-
-    // A block is the remembered "Units:" line, this line and the next. When
-    // the next line leads another block, this one is cut short and that one
-    // is still read.
-    joined += line;
-    seek = Seek::Code;
-    if (reader.next(line)) {
-      const int following = applicationInLine(line);
-      if (following >= 0) {
-        current = following;
-        seek = Seek::Units;
-        continue;
+    if (seek == Seek::Units && contains(line, "Units:")) {
+      block.lines[0] = NumberedLine{number, line};
+      seek = Seek::Params;
+      continue;
+    }
+    if (seek == Seek::Params && contains(line, "Params:")) {
+      // A block is the remembered "Units:" line, this line and the next.
+      // When the next line leads another block, this one is cut short and
+      // that one is still read.
+      block.lines[1] = NumberedLine{number, line};
+      seek = Seek::Code;
+      if (reader.next(line)) {
+        ++number;
+        const int following = applicationInLine(line);
+        if (following >= 0) {
+          finish();
+          block.application = following;
+          seek = Seek::Units;
+          continue;
+        }
+        block.lines[2] = NumberedLine{number, line};
       }
-      joined += line;
+      finish();
+      continue;
     }
-    ParsedBlock block;
-    if (!parseBlock(joined, block)) continue;
-
-    const auto a = static_cast<ApplicationType>(current);
-    params.application = a;
-    params.units = block.units;
-    params.gaugeStd = block.gaugeStd;
-    for (int index = 0; index <= kParamLeadLength; ++index) params.blocks[a][index] = block.values[index];
-    named[a] = true;
-    lastCopper = block.values[kParamCopperArea];
-    ++applied;
+    if (!blank) unused.insert(number);
   }
+  finish();
+  if (!sawCode) unused.insert(headerLines.begin(), headerLines.end());
 
-  // The copper area of the last block also serves every application the log
-  // does not name.
-  if (applied > 0) {
+  // The copper area of the last block read also serves every application
+  // the log does not give one.
+  if (lastCopper) {
     for (int a = 0; a < kParamBlockCount; ++a) {
-      if (!named[a]) params.blocks[a][kParamCopperArea] = lastCopper;
+      if (!named[a]) params.blocks[a][kParamCopperArea] = *lastCopper;
     }
   }
+  if (unusedLines != nullptr) unusedLines->assign(unused.begin(), unused.end());
   return applied;
 }
 
-int readParamsLogFile(DesignParams& params, const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) return -1;
-  return readParamsLog(params, in);
+namespace {
+
+// Opens `file` for reading without waiting on a pipe or a device: only a
+// regular file is read. -1 with `problem` set otherwise.
+int openRegularFile(const std::filesystem::path& file, std::string& problem) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    problem = std::strerror(errno);
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    problem = S_ISDIR(info.st_mode)    ? "it is a folder"
+              : S_ISFIFO(info.st_mode) ? "it is a pipe, not a file"
+                                       : "it is not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
-std::filesystem::path loadStartupParams(DesignParams& params, const std::filesystem::path& folder) {
+// Up to kParamsLogByteLimit bytes of the file; nullopt on a read error.
+std::optional<std::string> readBytes(int fd, std::string& problem) {
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() < kParamsLogByteLimit) {
+    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, kParamsLogByteLimit - bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      problem = std::strerror(errno);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+// "line 7", "lines 5, 6 and 9", or the first ten and how many more.
+std::string lineList(const std::vector<int>& lines) {
+  constexpr std::size_t kShown = 10;
+  std::string text = lines.size() == 1 ? "line " : "lines ";
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
+    if (i > 0) text += i + 1 == lines.size() ? " and " : ", ";
+    text += std::to_string(lines[i]);
+  }
+  if (lines.size() > kShown) text += cformat(" and %zu more", lines.size() - kShown);
+  return text;
+}
+
+}  // namespace
+
+ParamsLogReading readParamsLogFile(DesignParams& params, const std::filesystem::path& file) {
+  ParamsLogReading reading;
+  const int fd = openRegularFile(file, reading.problem);
+  if (fd < 0) return reading;
+  std::optional<std::string> bytes = readBytes(fd, reading.problem);
+  ::close(fd);
+  if (!bytes) return reading;
+  reading.opened = true;
+  reading.bytes = std::move(*bytes);
+  std::istringstream in(reading.bytes);
+  reading.applied = readParamsLog(params, in, &reading.unusedLines);
+  return reading;
+}
+
+std::string ParamsLogReading::notice(const std::filesystem::path& file) const {
+  if (!opened) return cformat("The parameter log %s cannot be read: %s.", file.c_str(), problem.c_str());
+  if (unusedLines.empty()) return {};
+  std::string lines = lineList(unusedLines);
+  lines[0] = 'L';
+  return cformat("%s of the parameter log %s could not be used; their values are the defaults.",
+                 lines.c_str(), file.c_str());
+}
+
+std::filesystem::path loadStartupParams(DesignParams& params, const std::filesystem::path& folder,
+                                        std::string* notice) {
   std::filesystem::path read;
+  std::string told;
   for (const char* name : {kParamsLogWriteName, kParamsLogReadName}) {
     const std::filesystem::path file = folder / name;
     std::error_code error;
-    if (std::filesystem::is_directory(file, error)) continue;
-    if (readParamsLogFile(params, file) >= 0) {
-      read = file;
-      break;
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (error || status.type() == std::filesystem::file_type::not_found) continue;
+    const ParamsLogReading reading = readParamsLogFile(params, file);
+    if (told.empty()) told = reading.notice(file);
+    if (!reading.opened) continue;
+    // A log with lines the reader could not use is kept beside the one the
+    // program writes at its end.
+    if (!reading.unusedLines.empty()) {
+      std::filesystem::path bad = file;
+      bad += kParamsLogBadSuffix;
+      if (replaceFileWhole(bad, reading.bytes)) {
+        told += cformat(" The file is kept as %s.", bad.c_str());
+      } else {
+        told += cformat(" A copy could not be kept as %s.", bad.c_str());
+      }
     }
+    read = file;
+    break;
   }
   params.applyUnitSystem();
+  if (notice != nullptr) *notice = told;
   return read;
 }
 

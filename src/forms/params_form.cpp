@@ -60,7 +60,11 @@ ParamsForm::ParamsForm(MessageService& messages, DesignParams& params)
 
 std::filesystem::path ParamsForm::create(const std::filesystem::path& folder) {
   params_.setDefaults();
-  std::filesystem::path read = loadStartupParams(params_, folder);
+  std::string notice;
+  std::filesystem::path read = loadStartupParams(params_, folder, &notice);
+  // Said once, at start: a log that was not read, or the lines of it that
+  // were not used.
+  if (!notice.empty()) messages_.show(kParamsLogNoticeCaption, notice);
   unitsIndex_ = params_.units;
   gaugeIndex_ = params_.gaugeStd;
   return read;

@@ -37,7 +37,9 @@ class ParamsForm {
   ParamsForm(MessageService& messages, DesignParams& params);
 
   // Creation: defaults, then the parameter log of `folder`, then the display
-  // factors of the unit system. Returns the log read, or an empty path.
+  // factors of the unit system. A log that could not be read, or lines of it
+  // that were not used, are told once through the message service. Returns
+  // the log read, or an empty path.
   std::filesystem::path create(const std::filesystem::path& folder);
 
   // The main window's "&Parameters" menu: the block shown is `application`'s.

@@ -90,11 +90,16 @@ namespace velquor {
 namespace {
 
 TEST(DesignCommand, AParameterLogThatCannotBeReadIsNamed) {
-  for (const std::string& path : {std::string("/nonexistent/velquor/params.log"), std::string("/tmp")}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/nonexistent/velquor/params.log", "No such file or directory"},
+      {"/tmp", "it is a folder"},
+      {"/dev/zero", "it is not a regular file"},
+  };
+  for (const auto& [path, reason] : cases) {
     const auto result = velquor::testing::runCli(
         {"design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--params", path});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "velquor design: cannot read the parameter log " + path + "\n");
+    EXPECT_EQ(result.err, "velquor design: the parameter log " + path + " cannot be read: " + reason + ".\n");
     EXPECT_TRUE(result.out.empty());
   }
 }

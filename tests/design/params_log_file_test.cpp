@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The parameter log on folders and disks that refuse it: a folder in the
 // log's place, a read-only folder, a disk that fills up while the new log is
-// written, and an endless device read as the log. The old log
+// written, and a pipe or a device in the place of the log. The old log
 // always survives, no temporary file is left behind, and the user is told
 // which log was not saved.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -131,11 +132,71 @@ bool sameSettings(const DesignParams& a, const DesignParams& b) {
          a.units == b.units && a.gaugeStd == b.gaugeStd;
 }
 
-TEST_F(ParamsLogFile, AnEndlessDeviceIsReadUpToTheByteLimit) {
-  if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+TEST_F(ParamsLogFile, ADeviceOrAPipeIsRefusedAtOnce) {
+  // A pipe without a writer would block an ordinary open forever.
+  const fs::path fifo = folder_ / "fifo.log";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    fs::path file;
+    const char* problem;
+  };
+  for (const Case& c : {Case{fifo, "it is a pipe, not a file"}, Case{"/dev/zero", "it is not a regular file"},
+                        Case{"/dev/null", "it is not a regular file"}}) {
+    if (!fs::exists(c.file)) continue;
+    SCOPED_TRACE(c.file);
+    DesignParams params;
+    const ParamsLogReading reading = readParamsLogFile(params, c.file);
+    EXPECT_FALSE(reading.opened);
+    EXPECT_EQ(reading.problem, c.problem);
+    EXPECT_TRUE(sameSettings(params, DesignParams()));
+  }
+}
+
+TEST_F(ParamsLogFile, APipeInTheLogsPlaceIsNamedAndTheOldNameRead) {
+  ASSERT_EQ(mkfifo(log_.c_str(), 0600), 0);
+  writeFile(folder_ / kParamsLogReadName,
+            "PFCBOOST \n     Units: ENG, Wire: SWG, \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, "
+            "Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n            Rho_f: 1, Trise_ex: 0.7, Trise_f: 1\n");
   DesignParams params;
-  EXPECT_EQ(readParamsLogFile(params, "/dev/zero"), 0);
-  EXPECT_TRUE(sameSettings(params, DesignParams()));
+  std::string notice;
+  EXPECT_EQ(loadStartupParams(params, folder_, &notice), folder_ / kParamsLogReadName);
+  EXPECT_EQ(notice, "The parameter log " + log_.string() + " cannot be read: it is a pipe, not a file.");
+  EXPECT_EQ(params.tempRiseLimit(kAppPfcBoost), 45.0f);
+}
+
+// The writer's log, with line 3 of the DC BIASED block garbled.
+std::string logWithOneBadLine() {
+  std::string text = formatParamsLog(DesignParams(), kDate);
+  const std::size_t at = text.find("Trise_lim: 40");
+  text.replace(at, 13, "Trise_lim: 4?");
+  return text;
+}
+
+TEST_F(ParamsLogFile, ALogWithABadValueIsKeptAsBadAndTheLineNamed) {
+  const std::string text = logWithOneBadLine();
+  std::string changed = text;
+  // The other values of the block are the user's, not the defaults.
+  changed.replace(changed.find("Fill%: 40"), 9, "Fill%: 33");
+  writeFile(log_, changed);
+  DesignParams params;
+  std::string notice;
+  EXPECT_EQ(loadStartupParams(params, folder_, &notice), log_);
+  EXPECT_EQ(notice, "Line 7 of the parameter log " + log_.string() +
+                        " could not be used; their values are the defaults. The file is kept as " +
+                        log_.string() + ".bad.");
+  EXPECT_FLOAT_EQ(params.windowFillFraction(kAppDcBiased), 0.33f);
+  EXPECT_EQ(params.tempRiseLimit(kAppDcBiased), 40.0f);
+  EXPECT_EQ(readFile(folder_ / "ZelkorDesignParams.log.bad"), changed);
+  EXPECT_EQ(readFile(log_), changed);  // rewritten only when the program ends
+  expectOnly({kParamsLogWriteName, "ZelkorDesignParams.log.bad"});
+
+  // A log read whole says nothing and makes no copy.
+  fs::remove(folder_ / "ZelkorDesignParams.log.bad");
+  writeFile(log_, formatParamsLog(DesignParams(), kDate));
+  notice = "x";
+  EXPECT_EQ(loadStartupParams(params, folder_, &notice), log_);
+  EXPECT_EQ(notice, "");
+  expectOnly({kParamsLogWriteName});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "toolkit/message_service.h"
 
@@ -167,7 +169,11 @@ TEST_F(ParamsLogFolder, StartUpWithoutALogKeepsTheDefaults) {
   // A folder in place of the log is no log.
   fs::create_directory(folder_ / "ZelkorDesignParams.log");
   EXPECT_EQ(loadStartupParams(params, folder_), fs::path());
-  EXPECT_EQ(readParamsLogFile(params, folder_ / "missing.log"), -1);
+  const ParamsLogReading missing = readParamsLogFile(params, folder_ / "missing.log");
+  EXPECT_FALSE(missing.opened);
+  EXPECT_EQ(missing.notice(folder_ / "missing.log"), "The parameter log " +
+                                                         (folder_ / "missing.log").string() +
+                                                         " cannot be read: No such file or directory.");
 }
 
 std::string binaryNoise(std::size_t size) {
@@ -185,51 +191,16 @@ struct MalformedCase {
   std::string text;
 };
 
-// Logs that must change nothing at all.
+// Logs that hold no value to use: nothing changes.
 const MalformedCase kMalformed[] = {
     {"empty", ""},
     {"header only", "Parameter settings record \nProduced by KANDRIX Velquor \n\nThu \n"},
-    {"cut after the Params line",
-     "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, "
-     "Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n"},
-    {"Params line cut short",
-     "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, "
-     "Cudens: 200 cm/Amp,\n            Rho_f: 1, Trise_ex: 0.833, Trise_f: 1\n"},
-    {"third line cut", block("DC BIASED", "ENG", "AWG",
-                             "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
-                             "Min%mu: 50, LeadL: 0.5in, ",
-                             "            Rho_f: 1, Trise_ex:")},
     {"no code line",
      "     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, "
      "Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n            Rho_f: 1, Trise_ex: 0.7, Trise_f: 1\n"},
     {"no Units line",
      "DC BIASED \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, "
      "LeadL: 0.5in, \n            Rho_f: 1, Trise_ex: 0.7, Trise_f: 1\n"},
-    {"unknown unit system", block("DC BIASED", "IMPERIAL")},
-    {"unknown gauge", block("DC BIASED", "ENG", "BWG")},
-    {"temperature rise beyond 200", block("DC BIASED", "ENG", "AWG",
-                                          "Trise_lim: 500, Cudens: 200 cm/Amp, "
-                                          "Fill%: 35, Min%mu: 50, LeadL: 0.5in, ")},
-    {"fill of 0", block("DC BIASED", "ENG", "AWG",
-                        "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 0, "
-                        "Min%mu: 50, LeadL: 0.5in, ")},
-    {"copper area 5", block("DC BIASED", "ENG", "AWG",
-                            "Trise_lim: 45, Cudens: 5 cm/Amp, Fill%: 35, "
-                            "Min%mu: 50, LeadL: 0.5in, ")},
-    {"current density 0", block("DC BIASED", "MET", "METRIC",
-                                "Trise_lim: 45, I_dens: 0 A/sqcm, "
-                                "Fill%: 35, Min%mu: 50, LeadL: 0.5in, ")},
-    {"nan", block("DC BIASED", "ENG", "AWG",
-                  "Trise_lim: nan, Cudens: 200 cm/Amp, Fill%: 35, "
-                  "Min%mu: 50, LeadL: 0.5in, ")},
-    {"infinite exponent", block("DC BIASED", "ENG", "AWG",
-                                "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
-                                "Min%mu: 50, LeadL: 0.5in, ",
-                                "            Rho_f: 1, Trise_ex: inf, Trise_f: 1")},
-    {"keys swapped", block("DC BIASED", "ENG", "AWG",
-                           "Fill%: 35, Cudens: 200 cm/Amp, Trise_lim: 45, "
-                           "Min%mu: 50, LeadL: 0.5in, ")},
-    {"a word beyond 31 characters", block("DC BIASED", "ENGLISHENGLISHENGLISHENGLISHENGLISH")},
     {"binary", binaryNoise(64 * 1024)},
     {"binary after a code", "RESONANT \n" + binaryNoise(4096)},
     {"code past the line limit", std::string(300, 'x') + block("DC BIASED")},
@@ -240,8 +211,119 @@ TEST(ParamsLogRead, MalformedLogsChangeNothing) {
   for (const auto& c : kMalformed) {
     SCOPED_TRACE(c.what);
     DesignParams params;
-    EXPECT_EQ(readText(params, c.text), 0);
+    std::vector<int> unused;
+    std::istringstream in(c.text);
+    EXPECT_EQ(readParamsLog(params, in, &unused), 0);
     EXPECT_TRUE(sameSettings(params, DesignParams()));
+    // Any text at all is named as not used.
+    EXPECT_EQ(unused.empty(), c.text.find_first_not_of(" \n") == std::string::npos);
+  }
+}
+
+// A block with one value that does not read: `bad` names the setting left
+// at its default (a parameter index, or kUnitsBad / kGaugeBad), `line` the
+// line named as not used. Block lines: 1 code, 2 Units, 3 Params, 4 third.
+constexpr int kUnitsBad = -1;
+constexpr int kGaugeBad = -2;
+struct OneBadCase {
+  const char* what;
+  std::string text;
+  std::vector<int> bad;
+  std::vector<int> lines;
+};
+
+constexpr const char* kRestOfParams = ", Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, ";
+std::string params(const char* trise) { return std::string("Trise_lim: ") + trise + kRestOfParams; }
+
+const OneBadCase kOneBad[] = {
+    // A unit system that cannot be read leaves the copper area unread too.
+    {"unknown unit system", block("DC BIASED", "IMPERIAL"), {kUnitsBad, kParamCopperArea}, {2, 3}},
+    {"a word beyond 31 characters",
+     block("DC BIASED", "ENGLISHENGLISHENGLISHENGLISHENGLISH"),
+     {kUnitsBad, kParamCopperArea},
+     {2, 3}},
+    {"unknown gauge", block("DC BIASED", "ENG", "BWG"), {kGaugeBad}, {2}},
+    {"temperature rise beyond 200",
+     block("DC BIASED", "ENG", "AWG", params("500").c_str()),
+     {kParamTempRiseLimit},
+     {3}},
+    {"garbled digit",
+     block("DC BIASED", "ENG", "AWG",
+           params("4\x01"
+                  "5")
+               .c_str()),
+     {kParamTempRiseLimit},
+     {3}},
+    {"trailing letters", block("DC BIASED", "ENG", "AWG", params("45x").c_str()), {kParamTempRiseLimit}, {3}},
+    {"nan", block("DC BIASED", "ENG", "AWG", params("nan").c_str()), {kParamTempRiseLimit}, {3}},
+    {"1e999", block("DC BIASED", "ENG", "AWG", params("1e999").c_str()), {kParamTempRiseLimit}, {3}},
+    {"fill of 0",
+     block("DC BIASED", "ENG", "AWG",
+           "Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 0, "
+           "Min%mu: 50, LeadL: 0.5in, "),
+     {kParamWindowFill},
+     {3}},
+    {"copper area 5",
+     block("DC BIASED", "ENG", "AWG",
+           "Trise_lim: 45, Cudens: 5 cm/Amp, Fill%: 35, "
+           "Min%mu: 50, LeadL: 0.5in, "),
+     {kParamCopperArea},
+     {3}},
+    {"current density 0",
+     block("DC BIASED", "MET", "METRIC",
+           "Trise_lim: 45, I_dens: 0 A/sqcm, "
+           "Fill%: 35, Min%mu: 50, LeadL: 0.5in, "),
+     {kParamCopperArea},
+     {3}},
+    {"infinite exponent",
+     block("DC BIASED", "ENG", "AWG", params("45").c_str(),
+           "            Rho_f: 1.05, Trise_ex: inf, Trise_f: 1.2"),
+     {kParamTempRiseExponent},
+     {4}},
+    {"third line cut",
+     block("DC BIASED", "ENG", "AWG", params("45").c_str(), "            Rho_f: 1.05, Trise_ex:"),
+     {kParamTempRiseExponent, kParamTempRiseFactor},
+     {4}},
+    {"Params line cut short",
+     "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, "
+     "Cudens: 200 cm/Amp,\n            Rho_f: 1.05, Trise_ex: 0.75, Trise_f: 1.2\n",
+     {kParamWindowFill, kParamMinPercentPerm, kParamLeadLength},
+     {3}},
+    {"cut after the Params line",
+     "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: " + params("45") + "\n",
+     {kParamResistivity, kParamTempRiseExponent, kParamTempRiseFactor},
+     {3}},
+    {"a stray line between blocks", block("DC BIASED") + "garbage\n", {}, {6}},
+};
+
+TEST(ParamsLogRead, OneBadValueKeepsTheBlocksOthers) {
+  const DesignParams defaults;
+  for (const auto& c : kOneBad) {
+    SCOPED_TRACE(c.what);
+    DesignParams read;
+    std::vector<int> unused;
+    std::istringstream in(c.text);
+    EXPECT_EQ(readParamsLog(read, in, &unused), 1);
+    EXPECT_EQ(unused, c.lines);
+    const auto isBad = [&](int what) { return std::find(c.bad.begin(), c.bad.end(), what) != c.bad.end(); };
+    EXPECT_EQ(read.units, isBad(kUnitsBad)                           ? defaults.units
+                          : c.text.find("MET,") != std::string::npos ? kUnitsMetric
+                                                                     : kUnitsEnglish);
+    EXPECT_EQ(read.gaugeStd, isBad(kGaugeBad)                             ? defaults.gaugeStd
+                             : c.text.find("METRIC") != std::string::npos ? kGaugeMetric
+                                                                          : kGaugeAwg);
+    const float good[kParamBlockSize] = {
+        45,    c.text.find("MET,") != std::string::npos ? float(1.974e5 / 200) : 200,
+        35,    50,
+        1.05f, 1.2f,
+        0.75f, 0.5f,
+        55,    1,
+        1};
+    for (int index = 0; index <= kParamLeadLength; ++index) {
+      EXPECT_FLOAT_EQ(read.blocks[kAppDcBiased][index],
+                      isBad(index) ? defaults.blocks[kAppDcBiased][index] : good[index])
+          << "index " << index;
+    }
   }
 }
 
@@ -252,11 +334,11 @@ struct PartialCase {
   ApplicationType application;  // the application of the last block applied
 };
 
-// Logs of which only some blocks parse; the default block reads 45 after it is applied.
+// Logs of which only some blocks read whole; the default block reads 45 after it is applied.
 const PartialCase kPartial[] = {
     {"good then cut", block("CTRLSWNG") + "ACINDUCTOR \n     Units: MET, Wire: METRIC, \n    Params: Tri", 1,
      kAppCtrlSwing},
-    {"bad then good", block("PFCBOOST", "XX") + block("RESONANT"), 1, kAppResonant},
+    {"bad units then good", block("PFCBOOST", "XX") + block("RESONANT"), 2, kAppResonant},
     {"CR line ends",
      [] {
        std::string text = block("WIDESWNG");
@@ -277,12 +359,12 @@ const PartialCase kPartial[] = {
      "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
      "Min%mu: 50, LeadL: 0.5in, \n" +
          block("RESONANT"),
-     1, kAppResonant},
+     2, kAppResonant},
     {"code of application 7", block("INVERTER_OUT"), 1, kAppInverterOut},
     {"TQDCBIASED is not DC BIASED", block("TQDCBIASED"), 1, kAppTqDcBiased},
 };
 
-TEST(ParamsLogRead, OnlyTheBlocksThatParseAreApplied) {
+TEST(ParamsLogRead, TheValuesThatReadAreApplied) {
   for (const auto& c : kPartial) {
     SCOPED_TRACE(c.what);
     DesignParams params;
@@ -298,7 +380,7 @@ TEST(ParamsLogRead, OnlyTheBlocksThatParseAreApplied) {
     EXPECT_EQ(params.tempRiseFactor(c.application), 1.2f);
     EXPECT_EQ(params.ambientTemperature(c.application), 55.0f);
     // Other applications keep their values but share the copper area.
-    const ApplicationType other = c.application == kAppDcBiased ? kAppPfcBoost : kAppDcBiased;
+    const ApplicationType other = c.application == kAppTqDcBiased ? kAppDcBiased : kAppTqDcBiased;
     EXPECT_EQ(params.tempRiseLimit(other), 40.0f);
     EXPECT_EQ(params.circularMilsPerAmpere(other), 200.0f);
   }
@@ -329,26 +411,27 @@ TEST(ParamsLogRead, StopsAfterTheByteLimit) {
   EXPECT_TRUE(sameSettings(params, DesignParams()));
 }
 
-TEST_F(ParamsLogFolder, FailedWriteLeavesTheOldLog) {
-  const fs::path log = folder_ / "ZelkorDesignParams.log";
-  writeFile(log, "old settings\n");
-  // The temporary file cannot be created where a folder of its name stands.
-  fs::create_directory(folder_ / "ZelkorDesignParams.log.tmp");
+TEST_F(ParamsLogFolder, FailedWriteIsNamed) {
   RecordingMessageService messages;
-  EXPECT_FALSE(writeParamsLog(DesignParams(), folder_, "date", messages));
-  EXPECT_EQ(readFile(log), "old settings\n");
-  ASSERT_EQ(messages.messages().size(), 1u);
-  EXPECT_EQ(messages.messages()[0],
-            (RecordedMessage{"PARAMETER LOG NOT SAVED",
-                             "The parameter settings could not be written to " + log.string()}));
-
-  messages.clear();
   const fs::path missing = folder_ / "no-such-folder";
   EXPECT_FALSE(writeParamsLog(DesignParams(), missing, "date", messages));
   ASSERT_EQ(messages.messages().size(), 1u);
-  EXPECT_EQ(messages.messages()[0].text, "The parameter settings could not be written to " +
-                                             (missing / "ZelkorDesignParams.log").string());
+  EXPECT_EQ(messages.messages()[0],
+            (RecordedMessage{"PARAMETER LOG NOT SAVED", "The parameter settings could not be written to " +
+                                                            (missing / "ZelkorDesignParams.log").string()}));
   EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(ParamsLogFolder, AnotherWritersTemporaryFileIsLeftAlone) {
+  // An older program's shared temporary name no longer stands in the way.
+  const fs::path log = folder_ / "ZelkorDesignParams.log";
+  writeFile(log, "old settings\n");
+  writeFile(folder_ / "ZelkorDesignParams.log.tmp", "another program's half-written log");
+  RecordingMessageService messages;
+  ASSERT_TRUE(writeParamsLog(DesignParams(), folder_, "date", messages));
+  EXPECT_EQ(readFile(log), formatParamsLog(DesignParams(), "date"));
+  EXPECT_EQ(readFile(folder_ / "ZelkorDesignParams.log.tmp"), "another program's half-written log");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
 }
 
 TEST_F(ParamsLogFolder, WriteReplacesTheOldLogWhole) {
