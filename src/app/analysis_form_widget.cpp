@@ -375,6 +375,16 @@ void TAnalysForm05::showAnalysis(ApplicationType application, int tableRow) {
   moveFocus(1);
 }
 
+void TAnalysForm05::showPart(ApplicationType application, const std::string& partNumber) {
+  analysis_.loadPart(application, partNumber);
+  show();
+  raise();
+  activateWindow();
+  analysis_.FormActivate(false);
+  refreshFromLogic();
+  moveFocus(2);
+}
+
 void TAnalysForm05::ButtonOK_Click() {
   fieldsToLogic();
   analysis_.ButtonOK_Click();

@@ -72,6 +72,8 @@ class TAnalysForm05 final : public TInputForm {
   // loads the form for `application` (with design row `tableRow` when the
   // table holds results), activates it and shows it.
   void showAnalysis(ApplicationType application, int tableRow = 0);
+  // The catalog listing's "To Analysis": the screen with that part, not analysed yet.
+  void showPart(ApplicationType application, const std::string& partNumber);
   // Prints on `printer` instead of the system's printer (tests).
   void setPrinter(Printer* printer) { printer_ = printer; }
 

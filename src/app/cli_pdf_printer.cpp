@@ -37,6 +37,7 @@ class CommandLinePdfPrinter final : public Printer {
   Canvas& canvas() override { return printer_->canvas(); }
   int pageWidth() const override { return printer_->pageWidth(); }
   int pageHeight() const override { return printer_->pageHeight(); }
+  bool newPage() override { return printer_->newPage(); }
   bool endDocument() override { return printer_->endDocument(); }
   std::string destination() const override { return printer_->destination(); }
   std::string errorText() const override { return printer_->errorText(); }

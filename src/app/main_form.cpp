@@ -18,6 +18,7 @@
 
 #include "app/about_box.h"
 #include "app/analysis_form_widget.h"
+#include "app/catalog_listing_window.h"
 #include "app/data_table_form.h"
 #include "app/file_dialogs.h"
 #include "app/graph_windows.h"
@@ -26,11 +27,13 @@
 #include "app/material_select_window.h"
 #include "app/params_window.h"
 #include "app/reqt_window.h"
+#include "app/wire_tables_window.h"
 #include "design/params_log.h"
 #include "design/requirements.h"
 #include "forms/file_menu.h"
 #include "forms/params_form.h"
 #include "forms/requirement_file.h"
+#include "forms/sales_offices.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 
@@ -188,11 +191,10 @@ void TMainForm::buildScreen() {
              "Tables of Resistance at Temperature, Dimensions, and Winding Data for single through "
              "quad film insulation.",
              4, 2);
-  connect(wire, &QPushButton::clicked, this, [this] { showNotice(kWireTablesNotice, services_.messages); });
+  connect(wire, &QPushButton::clicked, this, &TMainForm::wireTablesCommand);
   QPushButton* listings = button("CatalogListingsButton", "Catalog Listings ",
                                  "Display Core Data from the Kandrix Catalog", 5, 2);
-  connect(listings, &QPushButton::clicked, this,
-          [this] { showNotice(kCatalogListingsNotice, services_.messages); });
+  connect(listings, &QPushButton::clicked, this, &TMainForm::catalogListingCommand);
   grid->setRowStretch(7, 1);
   // Three columns of equal width.
   int widest = 0;
@@ -242,11 +244,14 @@ void TMainForm::buildMenus() {
 
   QMenu* references = bar->addMenu("&References");
   references->setObjectName("ReferencesMenu");
-  references->addAction("Cores Catalog");
+  QAction* coresCatalog = references->addAction("Cores Catalog");
+  connect(coresCatalog, &QAction::triggered, this, &TMainForm::catalogListingCommand);
   QAction* materialsData = references->addAction("Materials Data");
   connect(materialsData, &QAction::triggered, this, [this] { materialsPopup_->popup(QPoint(180, 80)); });
-  references->addAction("Wire Tables");
-  references->addAction("Sales Offices");
+  QAction* wireTables = references->addAction("Wire Tables");
+  connect(wireTables, &QAction::triggered, this, &TMainForm::wireTablesCommand);
+  QAction* salesOffices = references->addAction("Sales Offices");
+  connect(salesOffices, &QAction::triggered, this, &TMainForm::salesOfficesCommand);
 
   QMenu* designs = bar->addMenu("&Automatic Designs");
   designs->setObjectName("AutomaticDesignsMenu");
@@ -332,6 +337,17 @@ void TMainForm::selectCoreShape(ShapeCode shape) {
   if (reqtForm_ != nullptr) reqtForm_->refresh();
 }
 
+void TMainForm::wireTablesCommand() {
+  if (wireTables_ != nullptr) wireTables_->showWireTables();
+}
+
+void TMainForm::catalogListingCommand() {
+  syncFromRequirements();
+  if (catalogListing_ != nullptr) catalogListing_->showCatalog(state_.coreShape);
+}
+
+void TMainForm::salesOfficesCommand() { services_.messages.show(kSalesOfficesCaption, kSalesOfficesText); }
+
 void TMainForm::saveRequirementCommand() {
   const std::string date = logDateText(std::time(nullptr));
   const std::string file = services_.dialogs.saveFileName(kRequirementDialogTitle, kRequirementDialogFilter,
@@ -411,7 +427,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   writeParamsLog(bench_->params, services_.workingFolder, logDateText(std::time(nullptr)), quiet);
   for (QWidget* window : {static_cast<QWidget*>(materialSelect_), static_cast<QWidget*>(reqtForm_),
                           static_cast<QWidget*>(help_), static_cast<QWidget*>(paramsForm_),
-                          static_cast<QWidget*>(dataTable_), static_cast<QWidget*>(analysis_)}) {
+                          static_cast<QWidget*>(dataTable_), static_cast<QWidget*>(analysis_),
+                          static_cast<QWidget*>(wireTables_), static_cast<QWidget*>(catalogListing_)}) {
     if (window != nullptr) window->hide();
   }
   if (graphs_) {

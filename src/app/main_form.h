@@ -24,6 +24,8 @@ class TAboutBox;
 class TDataTablPFE;
 class TAnalysForm05;
 class GraphWindows;
+class TWireTablesForm;
+class TCatalogListingForm;
 
 // The main window's screen, menus and command handlers. TZelkor2013Main fills
 // in the catalog, the titles and the other windows.
@@ -55,6 +57,10 @@ class TMainForm : public QMainWindow {
   // versus DC bias, 2 versus AC flux, 3 inductance versus current.
   void designGraphCommand(int graph);
   void coreSelectionMenuOpened();
+  // References: the wire table, the catalog listing and the sales-offices text.
+  void wireTablesCommand();
+  void catalogListingCommand();
+  void salesOfficesCommand();
 
   Workbench& workbench() { return *bench_; }
   MainFormState& state() { return state_; }
@@ -68,6 +74,8 @@ class TMainForm : public QMainWindow {
   TDataTablPFE* dataTable() const { return dataTable_; }
   TAnalysForm05* analysisForm() const { return analysis_; }
   GraphWindows* graphs() const { return graphs_.get(); }
+  TWireTablesForm* wireTables() const { return wireTables_; }
+  TCatalogListingForm* catalogListing() const { return catalogListing_; }
   QAction* toroidItem() const { return toroidItem_; }
   QAction* eCoreItem() const { return eCoreItem_; }
   QMenu* coreSelectionMenu() const { return coreSelectionMenu_; }
@@ -90,6 +98,8 @@ class TMainForm : public QMainWindow {
   TDataTablPFE* dataTable_ = nullptr;
   TAnalysForm05* analysis_ = nullptr;
   std::unique_ptr<GraphWindows> graphs_;
+  TWireTablesForm* wireTables_ = nullptr;
+  TCatalogListingForm* catalogListing_ = nullptr;
 
  private:
   void buildScreen();

@@ -85,6 +85,8 @@ int QtPrinter::pageWidth() const { return printer_ ? printer_->width() : 0; }
 
 int QtPrinter::pageHeight() const { return printer_ ? printer_->height() : 0; }
 
+bool QtPrinter::newPage() { return printer_ && painter_ && printer_->newPage(); }
+
 bool QtPrinter::endDocument() {
   if (!painter_) return false;
   const bool finished = painter_->end();

@@ -33,6 +33,7 @@ class QtPrinter final : public Printer {
   Canvas& canvas() override;
   int pageWidth() const override;
   int pageHeight() const override;
+  bool newPage() override;
   bool endDocument() override;
   std::string destination() const override { return destination_; }
   std::string errorText() const override { return error_; }

@@ -6,6 +6,7 @@
 
 #include "app/about_box.h"
 #include "app/analysis_form_widget.h"
+#include "app/catalog_listing_window.h"
 #include "app/data_table_form.h"
 #include "app/graph_windows.h"
 #include "app/help_window.h"
@@ -13,6 +14,7 @@
 #include "app/params_window.h"
 #include "app/program_icon.h"
 #include "app/reqt_window.h"
+#include "app/wire_tables_window.h"
 #include "forms/params_form.h"
 #include "forms/workbench.h"
 
@@ -50,6 +52,12 @@ void TZelkor2013Main::createForms() {
   analysis_ = new TAnalysForm05(bench, graphs_.get(), this);
   dataTable_->setGraphWindows(graphs_.get());
   dataTable_->setAnalysisForm(analysis_);
+  wireTables_ = new TWireTablesForm(services_.messages, bench.params, this);
+  catalogListing_ = new TCatalogListingForm(services_.messages, this);
+  catalogListing_->setAnalysisTarget([this](const std::string& part) {
+    syncFromRequirements();
+    analysis_->showPart(state_.application, part);
+  });
 
   // A shape change on the requirements screen moves the material selection
   // with it; "Core Material" opens the selection for the screen's shape.

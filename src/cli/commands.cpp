@@ -11,12 +11,14 @@ void installWireCommand(CLI::App& app, CommandContext& context);
 void installMaterialCommand(CLI::App& app, CommandContext& context);
 void installPlotCommand(CLI::App& app, CommandContext& context);
 void installAnalyzeCommand(CLI::App& app, CommandContext& context);
+void installCatalogCommand(CLI::App& app, CommandContext& context);
 
 const std::vector<CommandInstaller>& commandInstallers() {
   // One line per command; `velquor --help` lists them in this order.
   static const std::vector<CommandInstaller> installers = {
-      &installVersionCommand, &installCoreCommand,     &installListCommand, &installDesignCommand,
-      &installWireCommand,    &installMaterialCommand, &installPlotCommand, &installAnalyzeCommand,
+      &installVersionCommand, &installCoreCommand,    &installListCommand,
+      &installDesignCommand,  &installWireCommand,    &installMaterialCommand,
+      &installPlotCommand,    &installAnalyzeCommand, &installCatalogCommand,
   };
   return installers;
 }

@@ -14,6 +14,7 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/json_values.h"
+#include "display/wire_listing_view.h"
 #include "toolkit/message_service.h"
 #include "wire/wire_record.h"
 #include "wire/wire_size_text.h"
@@ -28,6 +29,9 @@ struct WireOptions {
   std::optional<float> area;
   std::optional<float> fit;
   std::optional<std::string> parse;
+  bool table = false;
+  std::optional<double> length;
+  std::string units = "english";
   float temperature = 20.0f;
   std::string format = "text";
 };
@@ -147,6 +151,37 @@ int runParse(const WireOptions& options, CommandContext& context) {
   return kExitOk;
 }
 
+int runTable(const WireOptions& options, CommandContext& context) {
+  const std::uint8_t standard = options.gauge.empty() ? kGaugeAwg : kGaugeNames.at(options.gauge);
+  std::optional<WireLengthAtTemperature> extra;
+  if (options.length) extra = WireLengthAtTemperature{*options.length, options.temperature};
+  ListingTable table;
+  std::string error;
+  if (!wireListingTable(standard, options.units == "metric", extra, table, error)) {
+    context.err << "velquor wire: " << error << '\n';
+    return kExitFailed;
+  }
+  if (options.format == "json") {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& row : table.rows) {
+      nlohmann::json object;
+      for (std::size_t c = 0; c < row.size() && c < table.headings.size(); ++c) {
+        std::string key = table.headings[c];
+        for (char& ch : key)
+          if (ch == '\n') ch = ' ';
+        object[key] = row[c];
+      }
+      rows.push_back(object);
+    }
+    context.out << nlohmann::json{{"title", table.title}, {"rows", rows}}.dump(2) << '\n';
+    return kExitOk;
+  }
+  context.out << table.title << "\n";
+  for (const std::string& line : table.preamble) context.out << line << '\n';
+  context.out << '\n' << listingAlignedText(table);
+  return kExitOk;
+}
+
 }  // namespace
 
 void installWireCommand(CLI::App& app, CommandContext& context) {
@@ -160,19 +195,32 @@ void installWireCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--area", options->area, "Largest copper area allowed, circular mils");
   command->add_option("--fit", options->fit, "Largest overall diameter allowed, inches");
   command->add_option("--parse", options->parse, "A wire-size text to read, as typed on the analysis form");
+  command->add_flag("--table", options->table, "List every size of the gauge standard (default AWG)");
+  command->add_option(
+      "--length", options->length,
+      "With --table: a length whose resistance at --temp is listed (ft, m with --units metric)");
+  command->add_option("--units", options->units, "With --table: english (in, ft) or metric (mm, m)")
+      ->check(CLI::IsMember({"english", "metric"}));
   command->add_option("--temp", options->temperature, "Temperature of the resistance, C (default 20)");
   command->add_option("--format", options->format, "Output format")->check(CLI::IsMember({"text", "json"}));
   command->callback([options, &context] {
     // The check accepts any case; the table of names is in lower case.
     for (char& c : options->gauge) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const int chosen =
-        (options->size ? 1 : 0) + (options->area ? 1 : 0) + (options->fit ? 1 : 0) + (options->parse ? 1 : 0);
+    const int chosen = (options->size ? 1 : 0) + (options->area ? 1 : 0) + (options->fit ? 1 : 0) +
+                       (options->parse ? 1 : 0) + (options->table ? 1 : 0);
     if (chosen != 1) {
-      context.err << "velquor wire: give exactly one of --size, --area, --fit or --parse\n";
+      context.err << "velquor wire: give exactly one of --size, --area, --fit, --parse or --table\n";
       context.exitStatus = kExitUsage;
       return;
     }
-    context.exitStatus = options->parse ? runParse(*options, context) : runLookup(*options, context);
+    if (!options->table && options->length) {
+      context.err << "velquor wire: --length goes with --table\n";
+      context.exitStatus = kExitUsage;
+      return;
+    }
+    context.exitStatus = options->table   ? runTable(*options, context)
+                         : options->parse ? runParse(*options, context)
+                                          : runLookup(*options, context);
   });
 }
 

@@ -215,7 +215,7 @@ bool AnalysisForm::rowVisible(int row) const {
   return row >= 1 && row <= 8;
 }
 
-void AnalysisForm::FormActivate() {
+void AnalysisForm::FormActivate(bool analyse) {
   setupFieldList();
   title_ = std::string(applicationTitle(application_)) + " ANALYSIS";
   setLabels();
@@ -229,7 +229,16 @@ void AnalysisForm::FormActivate() {
     fields_[static_cast<std::size_t>(k)].text = buffers_[static_cast<std::size_t>(k)];
   if (graphs_.clearCurveList) graphs_.clearCurveList();
   setFresh();
-  if (table_.result.hasResults != 0) ButtonOK_Click();
+  if (analyse && table_.result.hasResults != 0) ButtonOK_Click();
+}
+
+void AnalysisForm::loadPart(ApplicationType application, const std::string& partNumber) {
+  load(application, -1);
+  buffers_[1] = partNumber.substr(0, static_cast<std::size_t>(kAnalysisPartCapacity));
+  if (CoreCatalog* catalog = requirements_.catalog()) {
+    ShapeCode shape = shape_;
+    if (catalog->partShape(shape, buffers_[1]) >= 1) shape_ = shape;
+  }
 }
 
 bool AnalysisForm::checkCharacters(const std::string& allowed) {

@@ -86,16 +86,19 @@ class AnalysisForm : public InputForm {
   // Before the form is shown: the application, and the design row at the
   // table's scroll position when the table holds results.
   void load(ApplicationType application, int tableRow = 0);
+  // A core chosen in the catalog listing: the form for `application` with
+  // that part number and no design row.
+  void loadPart(ApplicationType application, const std::string& partNumber);
   void buildReportTables();
   void clearResults(DesignRow& row);
   void fillElectricalValues();
   void fillMechanicalValues();
 
   // --- handlers
-  // When the form is shown. With results in the table it runs OK, so a
+  // When the form is shown. With results in the table (and `analyse`) it runs OK, so a
   // widget must not call it on every activation: closing one of OK's message
   // boxes activates the window again.
-  void FormActivate();
+  void FormActivate(bool analyse = true);
   // Checks the entries and analyses; true when a report was made.
   bool ButtonOK_Click();
   InputKeyOutcome On_PN_KeyUp(int key);

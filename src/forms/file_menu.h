@@ -28,16 +28,6 @@ inline constexpr const char* kNoticeCostLine = "It is Available at a moderate co
 inline constexpr const char* kNoticeContactLine =
     "Contact: the Velquor project, see its README.md (\"Using Velquor\").";
 
-// Descriptions of the References buttons that show a notice.
-inline constexpr const char* kWireTablesNotice =
-    "This Function Displays a Table of Magnet Wire Data for Single Through Quad Film Insulation for both "
-    "round "
-    "and square wire. \nIt also displays the resistance for a user designated Length and Temperature";
-inline constexpr const char* kCatalogListingsNotice =
-    "This Function displays the Core properties listings in Tabular form similar to that in the "
-    "Manufacturer's "
-    "Printed Catalog.";
-
 // The description, a blank line, the cost line and the contact line.
 std::string noticeText(const std::string& description);
 // Shows the notice; the button pressed is not used.

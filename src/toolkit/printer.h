@@ -22,6 +22,9 @@ class Printer {
   virtual Canvas& canvas() = 0;
   virtual int pageWidth() const = 0;   // device pixels
   virtual int pageHeight() const = 0;  // device pixels
+  // Ends the current page and starts the next on the same canvas; false
+  // when the device takes one page only or could not start another.
+  virtual bool newPage() { return false; }
   // Finishes the document; false when it could not be written.
   virtual bool endDocument() = 0;
 

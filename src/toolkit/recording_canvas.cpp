@@ -83,6 +83,12 @@ bool RecordingPrinter::beginDocument(PageOrientation orientation, const std::str
   else
     canvas_.resize(portraitHeight_, portraitWidth_);
   ++begun_;
+  pages_ = 1;
+  return true;
+}
+
+bool RecordingPrinter::newPage() {
+  ++pages_;
   return true;
 }
 

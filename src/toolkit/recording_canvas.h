@@ -79,6 +79,7 @@ class RecordingPrinter final : public Printer {
   Canvas& canvas() override { return canvas_; }
   int pageWidth() const override { return canvas_.width(); }
   int pageHeight() const override { return canvas_.height(); }
+  bool newPage() override;
   bool endDocument() override;
   std::string destination() const override { return "recording printer"; }
   std::string errorText() const override { return {}; }
@@ -88,6 +89,8 @@ class RecordingPrinter final : public Printer {
   const std::string& title() const { return title_; }
   int documentsStarted() const { return begun_; }
   int documentsFinished() const { return ended_; }
+  // Pages of the last document; the canvas keeps the drawing of all of them.
+  int pages() const { return pages_; }
 
  private:
   int portraitWidth_;
@@ -97,6 +100,7 @@ class RecordingPrinter final : public Printer {
   std::string title_;
   int begun_ = 0;
   int ended_ = 0;
+  int pages_ = 0;
 };
 
 }  // namespace velquor

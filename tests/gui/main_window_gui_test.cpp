@@ -233,12 +233,8 @@ class MainWindowGuiTest : public QObject {
       menuItem(w, "Files", item.caption)->trigger();
       descriptions.push_back(item.notice);
     }
-    QTest::mouseClick(w.findChild<QPushButton*>("WireTablesButton"), Qt::LeftButton);
-    descriptions.push_back(kWireTablesNotice);
-    QTest::mouseClick(w.findChild<QPushButton*>("CatalogListingsButton"), Qt::LeftButton);
-    descriptions.push_back(kCatalogListingsNotice);
     QCOMPARE(app.messages.messages().size(), descriptions.size());
-    QCOMPARE(descriptions.size(), std::size_t{11});
+    QCOMPARE(descriptions.size(), std::size_t{9});
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
       const RecordedMessage& m = app.messages.messages()[i];
       QCOMPARE(m.caption, std::string("Optional Feature Available by Special Order"));

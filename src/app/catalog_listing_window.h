@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// The Catalog Listings window ("Cores Catalog"): the catalog's cores of one
+// shape in tabular form, filtered by family and grade, sorted by a click on
+// a column heading, printed, copied, and a chosen part sent to the analysis
+// screen.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/listing_window.h"
+#include "catalog/core_record.h"
+#include "display/catalog_listing_view.h"
+
+class QComboBox;
+
+namespace velquor {
+
+class TCatalogListingForm final : public TListingWindow {
+  Q_OBJECT
+ public:
+  explicit TCatalogListingForm(MessageService& messages, QWidget* parent = nullptr);
+  ~TCatalogListingForm() override;
+
+  // Where "To Analysis" sends the chosen core's part number.
+  void setAnalysisTarget(std::function<void(const std::string& partNumber)> target) {
+    toAnalysis_ = std::move(target);
+  }
+
+  void showCatalog(ShapeCode shape);
+  // The family and grade boxes' choice applied; the sort order kept.
+  void applyFilter();
+  // A click on the heading of `column`.
+  void sortBy(int column);
+  // Sends the selected row's part to the analysis screen; a message when no row is selected.
+  void ToAnalysisClick();
+
+  QComboBox* shapeBox() const { return shape_; }
+  QComboBox* familyBox() const { return family_; }
+  QComboBox* gradeBox() const { return grade_; }
+  CatalogListingView& view();
+
+ private:
+  void selectShape(ShapeCode shape);
+
+  std::unique_ptr<CatalogListingView> views_[2];
+  ShapeCode current_ = kShapeToroid;
+  QComboBox* shape_;
+  QComboBox* family_;
+  QComboBox* grade_;
+  std::function<void(const std::string&)> toAnalysis_;
+};
+
+}  // namespace velquor

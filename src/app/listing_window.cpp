@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "app/listing_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/qt_printer.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+
+TListingWindow::TListingWindow(MessageService& messages, const QString& objectName, const QString& caption,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), messages_(messages) {
+  setObjectName(objectName);
+  setWindowTitle(caption);
+  auto* layout = new QVBoxLayout(this);
+  controls_ = new QHBoxLayout;
+  layout->addLayout(controls_);
+  auto* buttons = new QHBoxLayout;
+  auto* print = new QPushButton("&Print", this);
+  print->setObjectName("PrintBtn");
+  auto* copy = new QPushButton("C&opy", this);
+  copy->setObjectName("CopyBtn");
+  auto* close = new QPushButton("C&lose", this);
+  close->setObjectName("CloseBtn");
+  status_ = new QLabel(this);
+  status_->setObjectName("StatusLabel");
+  buttons->addWidget(status_, 1);
+  buttons->addWidget(print);
+  buttons->addWidget(copy);
+  buttons->addWidget(close);
+  table_ = new QTableWidget(this);
+  table_->setObjectName("ListingTable");
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->verticalHeader()->setVisible(false);
+  layout->addWidget(table_, 1);
+  layout->addLayout(buttons);
+  connect(print, &QPushButton::clicked, this, &TListingWindow::PrintBtnClick);
+  connect(copy, &QPushButton::clicked, this, &TListingWindow::CopyBtnClick);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  }
+}
+
+void TListingWindow::showListing(ListingTable listing) {
+  listing_ = std::move(listing);
+  table_->clear();
+  table_->setColumnCount(static_cast<int>(listing_.headings.size()));
+  table_->setRowCount(static_cast<int>(listing_.rows.size()));
+  QStringList headings;
+  for (const std::string& heading : listing_.headings) headings << QString::fromStdString(heading);
+  table_->setHorizontalHeaderLabels(headings);
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    const auto& row = listing_.rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < table_->columnCount() && c < static_cast<int>(row.size()); ++c) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+      const bool numeric = static_cast<std::size_t>(c) < listing_.numeric.size() &&
+                           listing_.numeric[static_cast<std::size_t>(c)];
+      item->setTextAlignment((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      table_->setItem(r, c, item);
+    }
+  }
+  table_->resizeColumnsToContents();
+  QString line;
+  for (const std::string& text : listing_.preamble) line += QString::fromStdString(text) + ' ';
+  status_->setText(line.trimmed());
+}
+
+void TListingWindow::PrintBtnClick() {
+  QtPrinter systemPrinter(&messages_);
+  Printer& printer = printer_ != nullptr ? *printer_ : systemPrinter;
+  std::string error;
+  if (!printListing(printer, listing_, PageOrientation::Landscape, error)) messages_.show("PRINT", error);
+}
+
+void TListingWindow::CopyBtnClick() {
+  if (QClipboard* clipboard = QGuiApplication::clipboard())
+    clipboard->setText(QString::fromStdString(listingTabText(listing_)));
+}
+
+}  // namespace velquor

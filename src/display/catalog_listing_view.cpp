@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+#include "display/catalog_listing_view.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "util/cformat.h"
+
+namespace velquor {
+namespace {
+
+const std::vector<CatalogColumn> kToroidColumns = {
+    {"Part Number", "partNumber", nullptr, 0},
+    {"Family", "family", nullptr, 0},
+    {"Perm", "permeability", &CoreRecord::permeability, 0},
+    {"OD\nin", "OD_in", &CoreRecord::OD, 3},
+    {"ID\nin", "ID_in", &CoreRecord::ID, 3},
+    {"Height\nin", "height_in", &CoreRecord::Ht, 3},
+    {"Ae\ncm2", "Ae_cm2", &CoreRecord::Ae, 4},
+    {"le\ncm", "le_cm", &CoreRecord::le, 3},
+    {"Ve\ncm3", "Ve_cm3", &CoreRecord::volume, 3},
+    {"Window\nkcmil", "window_kcmil", &CoreRecord::Aw, 2},
+    {"AL\nnH/T2", "AL_nH", &CoreRecord::AL, 1},
+    {"Weight\nlb", "weight_lb", &CoreRecord::weight, 4},
+    {"Price", "price", &CoreRecord::price, 2},
+};
+
+const std::vector<CatalogColumn> kECoreColumns = {
+    {"Part Number", "partNumber", nullptr, 0},
+    {"Family", "family", nullptr, 0},
+    {"Perm", "permeability", &CoreRecord::permeability, 0},
+    {"Width\nin", "width_in", &CoreRecord::eWidth, 3},
+    {"Height\nin", "height_in", &CoreRecord::eHeight, 3},
+    {"Depth\nin", "depth_in", &CoreRecord::eDepth, 3},
+    {"Window Ht\nin", "windowHeight_in", &CoreRecord::eWindowHeight, 3},
+    {"Leg Width\nin", "legWidth_in", &CoreRecord::eLegWidth, 3},
+    {"Inside Width\nin", "insideWidth_in", &CoreRecord::eInsideWidth, 3},
+    {"Ae\ncm2", "Ae_cm2", &CoreRecord::Ae, 4},
+    {"le\ncm", "le_cm", &CoreRecord::le, 3},
+    {"Ve\ncm3", "Ve_cm3", &CoreRecord::volume, 3},
+    {"Window\nkcmil", "window_kcmil", &CoreRecord::Aw, 2},
+    {"AL\nnH/T2", "AL_nH", &CoreRecord::AL, 1},
+    {"Weight\nlb", "weight_lb", &CoreRecord::weight, 4},
+    {"Price", "price", &CoreRecord::price, 2},
+};
+
+std::string exactFloat(float value) {
+  if (!std::isfinite(value)) return "";
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+// A CSV field: quoted when it holds a comma, a quote or a line end.
+std::string csvField(const std::string& text) {
+  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+}  // namespace
+
+const std::vector<CatalogColumn>& catalogColumns(ShapeCode shape) {
+  return shape == kShapeECore ? kECoreColumns : kToroidColumns;
+}
+
+double catalogValue(const CoreRecord& core, const CatalogColumn& column) {
+  return column.field == nullptr ? NAN : static_cast<double>(core.*column.field);
+}
+
+std::string catalogCell(const CoreRecord& core, const CatalogColumn& column) {
+  if (column.field == nullptr) return std::string(column.key[0] == 'p' ? core.partNumber : core.family);
+  const double value = catalogValue(core, column);
+  if (!std::isfinite(value)) return "****";
+  return cformat("%.*f", column.decimals, value);
+}
+
+std::string catalogExactText(const CoreRecord& core, const CatalogColumn& column) {
+  if (column.field == nullptr) return std::string(column.key[0] == 'p' ? core.partNumber : core.family);
+  return exactFloat(core.*column.field);
+}
+
+CatalogListingView::CatalogListingView(ShapeCode shape, std::vector<CoreRecord> cores)
+    : shape_(shape), cores_(std::move(cores)) {
+  for (const CoreRecord& core : cores_) {
+    const std::string family = core.family;
+    if (std::find(families_.begin(), families_.end(), family) == families_.end()) families_.push_back(family);
+    const int grade = static_cast<int>(core.permeability);
+    if (std::find(grades_.begin(), grades_.end(), grade) == grades_.end()) grades_.push_back(grade);
+  }
+  std::sort(families_.begin(), families_.end());
+  std::sort(grades_.begin(), grades_.end());
+  refresh();
+}
+
+void CatalogListingView::setFilter(std::vector<std::string> families, std::vector<int> grades) {
+  familyFilter_ = std::move(families);
+  gradeFilter_ = std::move(grades);
+  refresh();
+}
+
+void CatalogListingView::sortBy(int column) {
+  const int count = static_cast<int>(catalogColumns(shape_).size());
+  if (column < 0 || column >= count) return;
+  descending_ = column == sortColumn_ ? !descending_ : false;
+  sortColumn_ = column;
+  refresh();
+}
+
+void CatalogListingView::refresh() {
+  shown_.clear();
+  for (const CoreRecord& core : cores_) {
+    const bool familyKept = familyFilter_.empty() ||
+                            std::find(familyFilter_.begin(), familyFilter_.end(), std::string(core.family)) !=
+                                familyFilter_.end();
+    const int grade = static_cast<int>(core.permeability);
+    const bool gradeKept = gradeFilter_.empty() ||
+                           std::find(gradeFilter_.begin(), gradeFilter_.end(), grade) != gradeFilter_.end();
+    if (familyKept && gradeKept) shown_.push_back(&core);
+  }
+  if (sortColumn_ < 0) return;
+  const CatalogColumn& column = catalogColumns(shape_)[static_cast<std::size_t>(sortColumn_)];
+  const bool down = descending_;
+  std::stable_sort(shown_.begin(), shown_.end(), [&](const CoreRecord* a, const CoreRecord* b) {
+    if (column.field == nullptr) {
+      const std::string x = catalogCell(*a, column);
+      const std::string y = catalogCell(*b, column);
+      return down ? y < x : x < y;
+    }
+    const double x = catalogValue(*a, column);
+    const double y = catalogValue(*b, column);
+    return down ? y < x : x < y;
+  });
+}
+
+ListingTable CatalogListingView::table() const {
+  ListingTable table;
+  table.title = shape_ == kShapeECore ? "Cores Catalog, E-Cores" : "Cores Catalog, Toroids";
+  table.preamble.push_back(
+      cformat("%d of %d cores. Dimensions in inches, toroids over the coating; prices "
+              "are estimates.",
+              static_cast<int>(shown_.size()), total()));
+  for (const CatalogColumn& column : catalogColumns(shape_)) {
+    table.headings.push_back(column.heading);
+    table.numeric.push_back(column.field != nullptr);
+  }
+  for (const CoreRecord* core : shown_) {
+    std::vector<std::string> cells;
+    for (const CatalogColumn& column : catalogColumns(shape_)) cells.push_back(catalogCell(*core, column));
+    table.rows.push_back(std::move(cells));
+  }
+  return table;
+}
+
+const std::vector<CoreNumberField>& coreNumberFields() {
+  static const std::vector<CoreNumberField> fields = {
+      {"permeability", &CoreRecord::permeability},
+      {"price", &CoreRecord::price},
+      {"AL", &CoreRecord::AL},
+      {"OD", &CoreRecord::OD},
+      {"ID", &CoreRecord::ID},
+      {"Ht", &CoreRecord::Ht},
+      {"eWidth", &CoreRecord::eWidth},
+      {"eHeight", &CoreRecord::eHeight},
+      {"eDepth", &CoreRecord::eDepth},
+      {"eWindowHeight", &CoreRecord::eWindowHeight},
+      {"eLegWidth", &CoreRecord::eLegWidth},
+      {"eInsideWidth", &CoreRecord::eInsideWidth},
+      {"Ae", &CoreRecord::Ae},
+      {"le", &CoreRecord::le},
+      {"Aw", &CoreRecord::Aw},
+      {"MLT", &CoreRecord::MLT},
+      {"volume", &CoreRecord::volume},
+      {"weight", &CoreRecord::weight},
+  };
+  return fields;
+}
+
+std::string coreRecordsCsv(const std::vector<const CoreRecord*>& cores) {
+  std::string text = "partNumber,shape,family";
+  for (const CoreNumberField& field : coreNumberFields()) text += "," + std::string(field.name);
+  text += '\n';
+  for (const CoreRecord* core : cores) {
+    text += csvField(core->partNumber) + "," + std::to_string(core->shape) + "," + csvField(core->family);
+    for (const CoreNumberField& field : coreNumberFields()) text += "," + exactFloat(core->*field.field);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace velquor
