@@ -59,6 +59,9 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
                           core.partNumber, static_cast<double>(row.turns), windowCmil));
     return kWireTurnsInvalid;
   }
+  // No wire is thin enough for an absurd count, which would also overflow
+  // the whole turns below.
+  if (!(row.turns <= kMaxWindingTurns)) return kWireNoFillArea;
   // 3. The bobbin of an E-core.
   if (shape == kShapeECore) {
     const int lines =
@@ -170,7 +173,7 @@ int select_wire_alternative(const DesignDG& /*session*/, ApplicationType applica
   const double windowCmil = static_cast<double>(core.Aw) * 1000.0;
   const float N = row.turns;
   const int strands = row.strands;
-  if (!(N > 0.0f) || strands < 1) return kWireNoFillArea;
+  if (!(N > 0.0f && N <= kMaxWindingTurns) || strands < 1) return kWireNoFillArea;
   if (windg == 3) {
     const double x = core.ID != 0.0f ? diameter / core.ID : 0.0;
     const double area = 4.0 * (x - x * x) * windowCmil / N / strands;

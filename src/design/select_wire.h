@@ -29,6 +29,11 @@ inline constexpr int kWireDoesNotFit = -16;
 inline constexpr int kWireResistanceTooHigh = -32;
 inline constexpr int kWireNoFrequency = -64;
 
+// No powder core's window holds anywhere near this many turns of the finest
+// wire; a count above it (or infinite) comes from a degenerate requirement,
+// and beyond 2^31 it could not even be counted as an int.
+inline constexpr float kMaxWindingTurns = 1e6f;
+
 // What wire selection reads beside the session: the design limits of the
 // application and where it reports.
 struct WireSelectionContext {
@@ -39,7 +44,8 @@ struct WireSelectionContext {
 // Chooses the wire of `row` (its wire record's gage_std preset, its turns,
 // strands, stackedCores and frequency set) for rms current `Irms`. Writes the
 // row's wire, winding geometry, rdc and rac (and strands for resonant
-// designs). `bobbin` is filled from the catalog for E-cores.
+// designs). `bobbin` is filled from the catalog for E-cores. Turns above
+// kMaxWindingTurns find no wire (kWireNoFillArea).
 int select_wire(const DesignDG& session, ApplicationType application, DesignRow& row, float Irms, float Ta,
                 float Rs, ShapeCode shape, WindingType windg, CoreCatalog* catalog, const CoreRecord& core,
                 BobbinRecord& bobbin, const WireSelectionContext& context);
