@@ -98,6 +98,16 @@ float rippleCurrent(float L_uH, float I, float Von, float Voff, float f_kHz) {
   return static_cast<float>(current < ripple ? current : ripple);
 }
 
+float boostRippleCurrent(float L_uH, float I, float Vout, float f_kHz) {
+  const double L = L_uH;
+  const double f = f_kHz;
+  const double current = I;
+  if (!(L * current * f > 0)) return 0.0f;
+  const double ripple = static_cast<double>(Vout) * 0.25 / f / L * 1000.0;
+  if (std::isnan(ripple)) return 0.0f;
+  return static_cast<float>(current < ripple ? current : ripple);
+}
+
 float resonantFrequency(float L_uH, float Ipk, float Vpk) {
   const double L = L_uH;
   const double current = Ipk;

@@ -60,6 +60,13 @@ DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& reco
 // frequency in kHz. Limited to the peak current; 0 when L·I·f is not positive.
 float rippleCurrent(float L_uH, float I, float Von, float Voff, float f_kHz);
 
+// Worst-case peak-to-peak ripple of a PFC boost inductor, amperes: at half
+// the output voltage across the inductor the duty cycle is one half, so
+// ΔI = Vout / 4 / (L·f). Inductance in µH, peak current in A, the regulator's
+// DC output voltage in V and frequency in kHz. Limited to the peak current;
+// 0 when L·I·f is not positive.
+float boostRippleCurrent(float L_uH, float I, float Vout, float f_kHz);
+
 // Resonant frequency in kHz, 1000/2π · V/(L·I), from the inductance in µH, the
 // peak current in A and the peak voltage in V; 0 when L·I is not positive.
 float resonantFrequency(float L_uH, float Ipk, float Vpk);

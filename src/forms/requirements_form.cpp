@@ -241,6 +241,9 @@ void RequirementsForm::relabel() {
 float RequirementsForm::fieldValue(int k) const { return textToFloat(field(k).text); }
 
 float RequirementsForm::currentRipple() const {
+  // The boost choke sees the output voltage (field 6), not the buck's on and off voltages.
+  if (application_ == kAppPfcBoost)
+    return boostRippleCurrent(fieldValue(0), fieldValue(2), fieldValue(6), fieldValue(7));
   return rippleCurrent(fieldValue(0), fieldValue(2), fieldValue(5), fieldValue(6), fieldValue(7));
 }
 

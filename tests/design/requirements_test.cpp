@@ -144,6 +144,25 @@ TEST(RippleCurrent, HandCalculations) {
   }
 }
 
+TEST(BoostRippleCurrent, HandCalculations) {
+  struct Case {
+    const char* source;
+    float L_uH, I, Vout, f_kHz;
+    float expected;
+  };
+  const Case cases[] = {
+      {"500 uH, 400 V out, 65 kHz: 400 / 4 / (500e-6 * 65e3)", 500, 4, 400, 65, 3.076923f},
+      {"the same limited to a 2 A current", 500, 2, 400, 65, 2.0f},
+      {"no frequency", 500, 4, 400, 0, 0},
+      {"no inductance", 0, 4, 400, 65, 0},
+      {"NaN output voltage", 500, 4, std::numeric_limits<float>::quiet_NaN(), 65, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_NEAR(boostRippleCurrent(c.L_uH, c.I, c.Vout, c.f_kHz), c.expected, 1e-5f * c.expected + 1e-30f);
+  }
+}
+
 TEST(ResonantFrequency, HandCalculations) {
   // 1000 / 2π · 100 V / (100 µH · 2 A) = 79.577 kHz, shown as 79.6.
   EXPECT_NEAR(resonantFrequency(100, 2, 100), 79.5775f, 1e-3f);

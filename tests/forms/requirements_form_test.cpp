@@ -206,6 +206,15 @@ TEST_F(RequirementsFormTest, RippleLabelFollowsTheFields) {
   EXPECT_EQ(form.rippleCaption(), "RIPPLE CURRENT:   0.353 Amperes  p-p");
 }
 
+TEST_F(RequirementsFormTest, PfcRippleLabelIsTheBoostRippleOfTheAnalysis) {
+  openFor(kAppPfcBoost);
+  // 500 µH, 4 A, 325 V peak in (Param5), 400 V out (Param6), 65 kHz:
+  // 400 × 0.25 / (500e-6 × 65e3) = 3.077 A, not the buck figure 5.517 A.
+  enter(0, {"500", "0", "4", "", "", "325", "400", "65"});
+  form.fieldExit(7);
+  EXPECT_EQ(form.rippleCaption(), "RIPPLE CURRENT:   3.077 Amperes  p-p");
+}
+
 TEST_F(RequirementsFormTest, EnterTwiceStartsOkAndTheRingSkipsHiddenFields) {
   openFor(kAppDcBiased);
   std::string text;

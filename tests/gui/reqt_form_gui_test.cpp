@@ -137,6 +137,17 @@ class ReqtFormGuiTest : public QObject {
              QString("RIPPLE CURRENT:   0.353 Amperes  p-p"));
   }
 
+  void pfcRippleIsTheBoostRipple() {
+    AppFixture app;
+    TReqtForm* form = open(app, kAppPfcBoost);
+    QVERIFY(form != nullptr);
+    // 500 µH, 325 V peak in, 400 V out, 65 kHz: 400 × 0.25 / (500 µH × 65 kHz) = 3.08 A.
+    fill(form, {"500", "0", "4", "", "", "325", "400", "65"});
+    QTest::keyClick(form->param(7), Qt::Key_Down);
+    QCOMPARE(form->findChild<QLabel*>("RippleLabel")->text(),
+             QString("RIPPLE CURRENT:   3.077 Amperes  p-p"));
+  }
+
   void okMessagesAreTheScreensMessages() {
     struct Case {
       ApplicationType application;
