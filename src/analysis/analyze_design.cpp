@@ -55,6 +55,35 @@ void scaleForStack(CoreRecord& core, float s) {
   core.Ht *= s;
 }
 
+// Copper of the winding as a percentage of the core's window, the fill the
+// mechanical report shows.
+double copperFill(const DesignRow& row, const CoreRecord& core) {
+  const double copper = static_cast<double>(row.wire.area_cmil) * row.turns * row.strands;
+  return core.Aw > 0 ? copper * 100.0 / (core.Aw * 1000.0) : 0.0;
+}
+
+// After calc_winding: false, with the reason shown, when the wire is not in
+// the tables (no resistance), or the winding cannot be put on the core: more
+// copper than window, or on an E-core a wire wider than half the bobbin or
+// layers deeper than the bobbin's build.
+bool windingFits(MessageService& messages, const DesignRow& row, const CoreRecord& core,
+                 const BobbinRecord& bobbin) {
+  if (row.rdc == 0.0f) {
+    messages.show(kWindingErrorCaption,
+                  cformat("no such wire: %s size %g", row.wire.std_name, static_cast<double>(row.wire.gage)));
+    return false;
+  }
+  const double fill = copperFill(row, core);
+  const bool beyondWindow = fill > 100.0;
+  const bool beyondBobbin = core.shape == kShapeECore && (row.rdc < 0 || row.build > bobbin.build);
+  if (beyondWindow || beyondBobbin || !(row.rdc > 0)) {
+    messages.show(kWindingErrorCaption,
+                  cformat("the winding does not fit the core's window: %.0f %% fill", fill));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void clearAnalysisResults(DesignRow& row) {
@@ -208,6 +237,18 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
   if (material != nullptr) {
     row.rdc = calc_winding(row, core, static_cast<int>(N), row.wire.gage_std, row.wire.gage,
                            context.params.leadLength(paramsApp), op.Ta, context.windg, bobbin);
+  }
+
+  // A wire the tables do not hold, or a winding that cannot be put on the
+  // core, has no resistance, losses or rise to report.
+  if (material != nullptr && !windingFits(messages, row, core, bobbin)) {
+    clearAnalysisResults(row);
+    row.meanTurnLength = 0;
+    row.woundId = 0;
+    row.woundOd = 0;
+    row.woundHeight = 0;
+    row.wireLength = 0;
+    return 0;
   }
 
   // 9. Copper loss, mW.

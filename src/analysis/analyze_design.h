@@ -54,6 +54,10 @@ inline constexpr const char* kDiscontinuedNoticeText =
     "Material mixes QF and QG are discontinued. QB replaces QF and QD replaces QG; results are for the "
     "data on record.";
 
+// The caption of the analysis's refusal of a wire the tables do not hold
+// ("no such wire") and of a winding that does not fit the core.
+inline constexpr const char* kWindingErrorCaption = "WINDING ERROR";
+
 // Sets the result fields of the row to 0, as before every analysis.
 void clearAnalysisResults(DesignRow& row);
 
@@ -61,7 +65,9 @@ void clearAnalysisResults(DesignRow& row);
 // strands, wire.gage_std and wire.gage) for `application` at `op`. Fills
 // `core` from the catalog and scales it for stacking, fills `bobbin` for an
 // E-core, and writes the row's results. Returns 1 with results, 0 after a
-// reported error, or the catalog's result below 1 for an unknown part number.
+// reported error (among them a wire the tables do not hold and a winding that
+// does not fit the core, with the row's results cleared), or the catalog's
+// result below 1 for an unknown part number.
 int analyze_design(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
                    BobbinRecord& bobbin, DesignRow& row, const OperatingValues& op);
 

@@ -248,14 +248,57 @@ TEST_F(AnalyzeDesignTest, FoilOrStripSkipsTheWireCheckAndWindsTheRoundSize) {
   EXPECT_GT(row.rdc, 0);
 }
 
-TEST_F(AnalyzeDesignTest, AWireMissingFromTheTableGivesNoResistanceAndNoMessage) {
-  // SWG ends at 50, and the wire check looks at AWG and metric sizes only.
+TEST_F(AnalyzeDesignTest, AWireMissingFromTheTableIsRefusedWithAMessage) {
+  // SWG ends at 50, and the wire check looks at AWG and metric sizes only:
+  // the winding finds no wire, so there is no resistance, loss or rise to give.
   DesignRow row = design(kToroid, 37, 51);
   row.wire.gage_std = kGaugeSwg;
-  ASSERT_EQ(analyze(kAppDcBiased, row), 1);
-  EXPECT_TRUE(messages.messages().empty());
+  ASSERT_EQ(analyze(kAppDcBiased, row), 0);
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].caption, kWindingErrorCaption);
+  EXPECT_EQ(messages.messages()[0].text.rfind("no such wire", 0), 0u) << messages.messages()[0].text;
   EXPECT_EQ(row.rdc, 0.0f);
   EXPECT_EQ(row.copperLoss, 0.0f);
+  EXPECT_EQ(row.tempRise, 0.0f);
+}
+
+TEST_F(AnalyzeDesignTest, AWindingThatDoesNotFitTheCoreIsRefusedWithItsFill) {
+  struct Case {
+    const char* note;
+    const char* part;
+    float turns;
+    float gage;
+    const char* text;  // "" when the winding fits
+  };
+  const Case cases[] = {
+      {"30 turns of 4/0 on a small E-core", "EQD-0301511-060", 30, -3,
+       "the winding does not fit the core's window: 3052 % fill"},
+      {"37 turns of 1/0 on a small toroid", "QE-096125-8", 37, 0,
+       "the winding does not fit the core's window: 1364 % fill"},
+      {"one turn of 1/0 on the same toroid fits", "QE-096125-8", 1, 0, ""},
+      {"37 turns of #15 fit", "QE-096125-8", 37, 15, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    messages.clear();
+    DesignRow row = design(c.part, c.turns, c.gage);
+    const int result = analyze(kAppDcBiased, row);
+    if (c.text[0] == '\0') {
+      EXPECT_EQ(result, 1);
+      EXPECT_TRUE(messages.messages().empty());
+      EXPECT_GT(row.rdc, 0);
+      continue;
+    }
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].caption, kWindingErrorCaption);
+    EXPECT_EQ(messages.messages()[0].text, c.text);
+    // Nothing negative or left over from the winding that cannot be.
+    for (const float v : {row.rdc, row.rac, row.copperLoss, row.coreLoss, row.tempRise, row.build,
+                          row.surfaceArea, row.wireLength, row.woundOd}) {
+      EXPECT_EQ(v, 0.0f);
+    }
+  }
 }
 
 TEST_F(AnalyzeDesignTest, WithoutAMaterialModelNothingThatNeedsItIsComputed) {

@@ -113,14 +113,15 @@ TEST_F(AnalysisFormTest, PrefillFromADesignRowAndItsWireText) {
     float gage;
     const char* text;  // buffer 2
     float parsed;      // the size OK reads back
+    bool fits;         // 37 turns of two strands of the aught sizes overfill the small toroid
   };
   const Case cases[] = {
-      {"AWG 22", kGaugeAwg, " AWG", 22, "#22  AWG", 22},
-      {"AWG 2/0", kGaugeAwg, " AWG", -1, "#00    AWG", -1},
-      {"AWG 1/0", kGaugeAwg, " AWG", 0, "#0     AWG", 0},
-      {"AWG 4/0", kGaugeAwg, " AWG", -3, "#0000  AWG", -3},
-      {"SWG 20", kGaugeSwg, " SWG", 20, "#20  SWG", 20},
-      {"metric 0.5 mm", kGaugeMetric, "Metric", 0.5f, " 0.50 mm", 0.5f},
+      {"AWG 22", kGaugeAwg, " AWG", 22, "#22  AWG", 22, true},
+      {"AWG 2/0", kGaugeAwg, " AWG", -1, "#00    AWG", -1, false},
+      {"AWG 1/0", kGaugeAwg, " AWG", 0, "#0     AWG", 0, false},
+      {"AWG 4/0", kGaugeAwg, " AWG", -3, "#0000  AWG", -3, false},
+      {"SWG 20", kGaugeSwg, " SWG", 20, "#20  SWG", 20, true},
+      {"metric 0.5 mm", kGaugeMetric, "Metric", 0.5f, " 0.50 mm", 0.5f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
@@ -144,10 +145,17 @@ TEST_F(AnalysisFormTest, PrefillFromADesignRowAndItsWireText) {
     EXPECT_EQ(form.gaugeStandard(), c.standard);
     // Results in the table: activation runs OK, which reads the wire back.
     form.FormActivate();
-    EXPECT_TRUE(form.reportShown());
+    if (c.fits) {
+      EXPECT_TRUE(form.reportShown());
+    }
     EXPECT_FLOAT_EQ(form.row().wire.gage, c.parsed);
     EXPECT_EQ(form.row().wire.gage_std, c.standard);
-    EXPECT_TRUE(messages.messages().empty()) << messages.messages().front().text;
+    if (c.fits) {
+      EXPECT_TRUE(messages.messages().empty()) << messages.messages().front().text;
+    } else {
+      ASSERT_EQ(messages.messages().size(), 1u);
+      EXPECT_EQ(messages.messages()[0].text.rfind("the winding does not fit the core's window: ", 0), 0u);
+    }
   }
 }
 
@@ -217,15 +225,22 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
       {"a huge turns count", kAppDcBiased, {{3, "9999999999999"}}, {checkCounts}, false},
       {"a huge strands count", kAppDcBiased, {{13, "9999999999999"}}, {checkCounts}, false},
       {"a huge stack", kAppDcBiased, {{12, "1000"}}, {checkCounts}, false},
-      {"4/0 as 0000", kAppDcBiased, {{2, "0000"}}, {}, true},
+      // One turn of 4/0 fills three quarters of the small toroid's window.
+      {"4/0 as 0000", kAppDcBiased, {{2, "0000"}, {3, "1"}}, {}, true},
+      {"37 turns of 4/0 do not fit",
+       kAppDcBiased,
+       {{2, "0000"}},
+       {{"WINDING ERROR", "the winding does not fit the core's window: 2734 % fill"}},
+       false},
       {"#55", kAppDcBiased, {{2, "#55"}}, {invalidWire, gageRange}, false},
       {"a metric wire too thin",
        kAppDcBiased,
        {{2, "0.01 mm"}},
        {invalidWire, {"PROGRAM ERROR ", "Wire Table Lookup error, Gage indicates 0.010000"}},
        false},
-      {"foil skips the wire check", kAppDcBiased, {{2, "0.005 x 0.5"}}, {}, true},
-      {"letters as the wire", kAppDcBiased, {{2, "abc"}}, {}, true},
+      // Both wind the round size the row holds (1/0 here), so with one turn.
+      {"foil skips the wire check", kAppDcBiased, {{2, "0.005 x 0.5"}, {3, "1"}}, {}, true},
+      {"letters as the wire", kAppDcBiased, {{2, "abc"}, {3, "1"}}, {}, true},
       {"rows 5 and 6 are not read for ACINDUCTOR",
        kAppAcInductor,
        {{1, "QA-221026-8"}, {3, "184"}, {5, "x"}, {6, "y"}, {7, "60"}},

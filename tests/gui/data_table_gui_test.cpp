@@ -233,6 +233,39 @@ class DataTableGuiTest : public QObject {
     QVERIFY(s.analysis.button("Perm_vs_AC_Flux")->isVisible());
   }
 
+  void impossibleWindingsAreRefusedOnTheAnalysisScreen() {
+    struct Case {
+      const char* part;
+      const char* wire;
+      const char* turns;
+      const char* text;
+    };
+    const Case cases[] = {
+        {"EQD-0301511-060", "#00000", "30", "the winding does not fit the core's window: 3052 % fill"},
+        {"QE-096125-8", "#10", "300", "the winding does not fit the core's window: 1088 % fill"},
+    };
+    Session s;
+    QVERIFY(s.toroidSearch() > 0);
+    QVERIFY(s.showTable());
+    QTest::mouseClick(s.table.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&s.analysis));
+    QVERIFY(s.analysis.logic().reportShown());
+    for (const Case& c : cases) {
+      s.messages.clear();
+      s.analysis.param(1)->setText(c.part);
+      s.analysis.param(2)->setText(c.wire);
+      s.analysis.param(3)->setText(c.turns);
+      QTest::mouseClick(s.analysis.findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+      QCOMPARE(s.messages.messages().size(), std::size_t{1});
+      QCOMPARE(QString::fromStdString(s.messages.messages()[0].caption), QString("WINDING ERROR"));
+      QCOMPARE(QString::fromStdString(s.messages.messages()[0].text), QString(c.text));
+      // The report of the earlier design is gone and nothing negative is left on the screen.
+      for (const ReportLine& line : s.analysis.logic().electrical()) QCOMPARE(line.value, 0.0f);
+      for (const ReportLine& line : s.analysis.logic().mechanical()) QVERIFY(line.value >= 0.0f);
+      s.analysis.grab();
+    }
+  }
+
   void inductanceAndPermeabilityGraphsOfTheSelectedRow() {
     Session s;
     QVERIFY(s.toroidSearch() > 5);
