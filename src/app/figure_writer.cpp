@@ -17,6 +17,7 @@
 
 #include "app/qt_canvas.h"
 #include "display/graph_paint.h"
+#include "util/staged_file.h"
 
 namespace velquor {
 namespace {
@@ -31,11 +32,15 @@ void paintOn(QPainter& painter, int width, int height, const FigurePainter& pain
   paint(canvas);
 }
 
-bool written(const QString& path, std::string& error) {
-  const QFileInfo info(path);
-  if (info.exists() && info.size() > 0) return true;
-  error = "nothing was written";
-  return false;
+// The end of each format's text, so a file cut short is never taken.
+bool isWholeSvg(const std::string& text) {
+  const std::size_t end = text.rfind("</svg>");
+  return end != std::string::npos && text.find_first_not_of("\r\n \t", end + 6) == std::string::npos;
+}
+
+bool isWholePng(const std::string& text) {
+  static const std::string kEnd("IEND\xae\x42\x60\x82", 8);
+  return text.rfind("\x89PNG", 0) == 0 && text.size() >= 8 && text.compare(text.size() - 8, 8, kEnd) == 0;
 }
 
 }  // namespace
@@ -59,23 +64,36 @@ bool writeFigure(const std::string& path, int width, int height, const FigurePai
     error = "the picture has no size";
     return false;
   }
-  const QString file = QString::fromStdString(path);
-  switch (figureFormatOf(path)) {
+  const FigureFormat format = figureFormatOf(path);
+  if (format == FigureFormat::Unknown) {
+    error = "the file name must end in .svg, .png or .pdf";
+    return false;
+  }
+  // The picture is written beside its target and renamed once whole, so a
+  // failed write leaves no part of a file.
+  StagedFile staged;
+  if (!staged.open(path, error)) return false;
+  const QString file = QString::fromStdString(staged.tempPath().string());
+  const QString title = QFileInfo(QString::fromStdString(path)).completeBaseName();
+  switch (format) {
     case FigureFormat::Svg: {
       QSvgGenerator generator;
       generator.setFileName(file);
       generator.setSize(QSize(width, height));
       generator.setViewBox(QRect(0, 0, width, height));
       generator.setResolution(kFigureDpi);
-      generator.setTitle(QFileInfo(file).completeBaseName());
+      generator.setTitle(title);
       QPainter painter;
       if (!painter.begin(&generator)) {
         error = "cannot open the file";
         return false;
       }
       paintOn(painter, width, height, paint);
-      painter.end();
-      return written(file, error);
+      if (!painter.end()) {
+        error = "the picture could not be finished";
+        return false;
+      }
+      break;
     }
     case FigureFormat::Png: {
       QImage image(width, height, QImage::Format_RGB32);
@@ -89,7 +107,7 @@ bool writeFigure(const std::string& path, int width, int height, const FigurePai
         error = "cannot save the image";
         return false;
       }
-      return true;
+      break;
     }
     case FigureFormat::Pdf: {
       QPdfWriter writer(file);
@@ -97,21 +115,26 @@ bool writeFigure(const std::string& path, int width, int height, const FigurePai
       const QSizeF points(width * 72.0 / kFigureDpi, height * 72.0 / kFigureDpi);
       writer.setPageLayout(
           QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-      writer.setTitle(QFileInfo(file).completeBaseName());
+      writer.setTitle(title);
       QPainter painter;
       if (!painter.begin(&writer)) {
         error = "cannot open the file";
         return false;
       }
       paintOn(painter, width, height, paint);
-      painter.end();
-      return written(file, error);
+      if (!painter.end()) {
+        error = "the picture could not be finished";
+        return false;
+      }
+      break;
     }
     case FigureFormat::Unknown:
       break;
   }
-  error = "the file name must end in .svg, .png or .pdf";
-  return false;
+  const auto whole = format == FigureFormat::Svg   ? isWholeSvg
+                     : format == FigureFormat::Png ? isWholePng
+                                                   : isWholePdf;
+  return staged.commit(error, whole);
 }
 
 bool writeGraphFigure(GraphState& graph, const std::string& path, int width, int height, std::string& error) {

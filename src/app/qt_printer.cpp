@@ -14,6 +14,7 @@
 
 #include "app/qt_canvas.h"
 #include "toolkit/message_service.h"
+#include "util/staged_file.h"
 
 namespace velquor {
 
@@ -57,10 +58,21 @@ bool QtPrinter::beginDocument(PageOrientation orientation, const std::string& ti
   printer_->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                          : QPageLayout::Portrait);
   toPdf_ = !pdfPath.empty();
+  staged_.reset();
   if (toPdf_) {
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(QString::fromStdString(pdfPath));
+    // The document is written beside its target and takes the target's
+    // name only once it is whole.
     destination_ = pdfPath;
+    staged_ = std::make_unique<StagedFile>();
+    std::string why;
+    if (!staged_->open(pdfPath, why)) {
+      error_ = "Cannot write the PDF file " + pdfPath + ": " + why;
+      staged_.reset();
+      printer_.reset();
+      return false;
+    }
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(QString::fromStdString(staged_->tempPath().string()));
   } else {
     printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     destination_ = printer_->printerName().toStdString();
@@ -70,6 +82,7 @@ bool QtPrinter::beginDocument(PageOrientation orientation, const std::string& ti
   if (!painter_->begin(printer_.get())) {
     error_ = toPdf_ ? "Cannot write the PDF file " + pdfPath : "Cannot open the printer " + destination_;
     painter_.reset();
+    staged_.reset();
     return false;
   }
   canvas_ = std::make_unique<QtCanvas>(*painter_, printer_->width(), printer_->height());
@@ -94,11 +107,19 @@ bool QtPrinter::endDocument() {
   painter_.reset();
   if (!finished) {
     error_ = "The printout could not be finished on " + destination_;
+    staged_.reset();
     return false;
   }
-  if (toPdf_ && !QFileInfo::exists(QString::fromStdString(destination_))) {
-    error_ = "Cannot write the PDF file " + destination_;
-    return false;
+  if (toPdf_) {
+    // Qt does not report a failed write of the file: the file itself must
+    // hold a whole document.
+    std::string why;
+    const bool committed = staged_ && staged_->commit(why, isWholePdf);
+    staged_.reset();
+    if (!committed) {
+      error_ = "Cannot write the PDF file " + destination_ + ": " + why;
+      return false;
+    }
   }
   if (toldFallback_ && notices_ != nullptr)
     notices_->show("PRINT", "No printer is installed. The printout was saved as " + destination_);

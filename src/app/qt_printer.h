@@ -15,6 +15,7 @@ namespace velquor {
 
 class MessageService;
 class QtCanvas;
+class StagedFile;
 
 // Environment variable that forces PDF output to the path it names; for
 // tests and for users without a printer.
@@ -44,6 +45,7 @@ class QtPrinter final : public Printer {
  private:
   MessageService* notices_;
   std::string pdfPath_;
+  std::unique_ptr<StagedFile> staged_;  // the PDF being written; outlives the printer
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtCanvas> canvas_;

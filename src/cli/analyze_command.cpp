@@ -230,7 +230,8 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--units", options->units, "english, metric or mixed");
   command->add_option("--view", options->view, "electrical or mechanical (default: both)");
   command->add_option("--format", options->format, "text or json");
-  command->add_option("--pdf", options->pdf, "write the printed report to this PDF file");
+  command->add_option("--pdf", options->pdf, "write the printed report to this PDF file")
+      ->check(kFileNameNeeded);
   command->callback([options, &context] { context.exitStatus = runAnalyze(*options, context); });
 }
 

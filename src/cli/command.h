@@ -23,6 +23,14 @@ struct CommandContext {
   FigureWriter figureWriter;
 };
 
+// Checks that an option naming an output file is not empty: an empty name
+// would otherwise leave the choice of the file to the printer.
+inline const CLI::Validator kFileNameNeeded(
+    [](const std::string& text) {
+      return text.empty() ? std::string("a file name is needed") : std::string();
+    },
+    "FILE");
+
 using CommandInstaller = void (*)(CLI::App& app, CommandContext& context);
 
 // Every command of the program, in the order `velquor --help` lists them.

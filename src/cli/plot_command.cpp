@@ -170,8 +170,9 @@ void installPlotCommand(CLI::App& app, CommandContext& context) {
                    "dcperm, acperm or inductance")
       ->required();
   command->add_option("--family", plot->family, "material family of a material graph, e.g. QA");
-  command->add_option("--out", plot->out, "the picture to write: .svg, .png or .pdf");
-  command->add_option("--print", plot->print, "a PDF file to print the graph's landscape page to");
+  command->add_option("--out", plot->out, "the picture to write: .svg, .png or .pdf")->check(kFileNameNeeded);
+  command->add_option("--print", plot->print, "a PDF file to print the graph's landscape page to")
+      ->check(kFileNameNeeded);
   command->add_option("--row", plot->row, "design table row of a design graph, 1 for the first");
   command->add_option("--width", plot->width, "picture width, pixels (1200)");
   command->add_option("--height", plot->height, "picture height, pixels (800)");

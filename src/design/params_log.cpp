@@ -6,14 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -22,6 +20,7 @@
 #include "design/application.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/staged_file.h"
 
 namespace velquor {
 
@@ -254,64 +253,6 @@ std::string formatParamsLog(const DesignParams& params, const std::string& dateT
     text += " \n ";
   }
   return text;
-}
-
-namespace {
-
-// A name no other writer uses at the same moment, in the target's folder,
-// so the final rename replaces the target in one step.
-std::filesystem::path uniqueTempName(const std::filesystem::path& target, int attempt) {
-  static std::atomic<unsigned> counter{0};
-  std::random_device random;
-  std::filesystem::path temp = target;
-  temp += cformat(".%ld.%u.%08x", static_cast<long>(::getpid()), counter++,
-                  random() ^ static_cast<unsigned>(attempt));
-  return temp;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-}  // namespace
-
-bool replaceFileWhole(const std::filesystem::path& target, std::string_view bytes) {
-  int fd = -1;
-  std::filesystem::path temp;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = uniqueTempName(target, attempt);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-  // Only a file whose every byte reached the disk takes the target's name.
-  const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  bool ok = false;
-  if (written && closed) {
-    std::error_code error;
-    std::filesystem::rename(temp, target, error);
-    ok = !error;
-  }
-  if (!ok) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    return false;
-  }
-  // The rename itself reaches the disk with the folder.
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
 }
 
 bool writeParamsLog(const DesignParams& params, const std::filesystem::path& folder,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design/design_params.h"
+#include "util/staged_file.h"  // replaceFileWhole
 
 namespace velquor {
 
@@ -31,12 +32,6 @@ std::string logDateText(std::time_t when);
 
 // The whole log text: three header lines, then the blocks of applications 0 to 5.
 std::string formatParamsLog(const DesignParams& params, const std::string& dateText);
-
-// Replaces `target` with `bytes` by way of a file of a name no other writer
-// uses, in the same folder, synced to the disk before the rename: whatever
-// stops the program when, the target is the old file or the new one, whole.
-// False, leaving the target and no temporary file, when any step fails.
-bool replaceFileWhole(const std::filesystem::path& target, std::string_view bytes);
 
 // Replaces folder/ZelkorDesignParams.log with the log text (replaceFileWhole).
 // A failure is reported with the file name; returns false then.

@@ -2,6 +2,7 @@
 // The Qt side of the toolkit services: message box, canvas, printer.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -11,11 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "app/qt_canvas.h"
 #include "app/qt_message_service.h"
 #include "app/qt_printer.h"
 #include "gui/gui_test_registry.h"
+#include "support/full_file_system.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -124,6 +127,33 @@ class ToolkitGuiTest : public QObject {
     if (begun) QVERIFY(!printer.endDocument());
     QVERIFY(!printer.errorText().empty());
     QVERIFY(QString::fromStdString(printer.errorText()).contains("/nonexistent-folder/velquor/out.pdf"));
+  }
+
+  // Every printout of the desktop program goes through QtPrinter: on a
+  // device or a full disk it fails with the file named, leaving no file.
+  void printerRefusesADevice() {
+    if (!QFileInfo::exists("/dev/full")) QSKIP("no /dev/full");
+    QtPrinter printer;
+    printer.setPdfPath("/dev/full");
+    QVERIFY(!printer.beginDocument(PageOrientation::Portrait, "x"));
+    QCOMPARE(QString::fromStdString(printer.errorText()),
+             QString("Cannot write the PDF file /dev/full: it is not a regular file"));
+    QVERIFY(std::filesystem::is_character_file("/dev/full"));
+  }
+
+  void printerOnAFullDiskLeavesNoFile() {
+    velquor::testing::FullFileSystem full;
+    if (!full.mounted()) QSKIP("cannot mount a small file system here");
+    QtPrinter printer;
+    const std::string path = (full.folder() / "report.pdf").string();
+    printer.setPdfPath(path);
+    if (printer.beginDocument(PageOrientation::Portrait, "x")) {
+      printer.canvas().textOut(200, 200, "VELQUOR PRINT CHECK");
+      QVERIFY(!printer.endDocument());
+    }
+    QVERIFY(QString::fromStdString(printer.errorText())
+                .startsWith(QString::fromStdString("Cannot write the PDF file " + path)));
+    QCOMPARE(full.otherEntries(), 0);
   }
 
   void fallbackPdfNameIsSafe() {
