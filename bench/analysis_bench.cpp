@@ -14,7 +14,7 @@ namespace {
 struct Analysis {
   velquor::RecordingMessageService messages;
   velquor::Workbench bench{messages};
-  velquor::OperatingValues op;
+  velquor::RequirementRecord op;
   velquor::DesignRow design;
   velquor::CoreRecord core;
   velquor::BobbinRecord bobbin;

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   row.wire.gage = in.ConsumeBool() ? static_cast<float>(in.ConsumeIntegralInRange<int>(-3, 50))
                                    : in.ConsumeFloatingPointInRange<float>(-3.0f, 50.0f);
 
-  velquor::OperatingValues op;
+  velquor::RequirementRecord op;
   for (float* v : {&op.I1, &op.I1rms, &op.I2rms, &op.Ipk, &op.fHz, &op.fk, &op.Ta, &op.Von, &op.Voff,
                    &op.Vpfc1, &op.Vpfc2, &op.Vpk}) {
     *v = value(in);

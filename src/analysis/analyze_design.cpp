@@ -102,7 +102,7 @@ void clearAnalysisResults(DesignRow& row) {
 }
 
 int analyze_design(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
-                   BobbinRecord& bobbin, DesignRow& row, const OperatingValues& op) {
+                   BobbinRecord& bobbin, DesignRow& row, const RequirementRecord& op) {
   MessageService& messages = context.messages;
   if (context.catalog == nullptr) return 0;
   CoreCatalog& catalog = *context.catalog;

@@ -9,6 +9,7 @@
 
 #include "catalog/core_record.h"
 #include "design/application.h"
+#include "design/requirement_record.h"
 #include "display/design_row.h"
 
 namespace velquor {
@@ -17,23 +18,6 @@ class CoreCatalog;
 class CoreMaterial;
 class MessageService;
 struct DesignParams;
-
-// The operating values of an analysis, laid out as the requirement fields of
-// a design session. Vpk is shown and kept but not computed with.
-struct OperatingValues {
-  float I1 = 0;     // A peak, maximum operating current
-  float I1rms = 0;  // A rms, AC current ("ACINDUCTOR")
-  float I2rms = 0;  // A rms, second AC current ("ACINDUCTOR")
-  float Ipk = 0;    // A, peak sinewave current ("RESONANT")
-  float fHz = 0;    // Hz, line frequency ("ACINDUCTOR")
-  float fk = 0;     // kHz, switching or operating frequency
-  float Ta = 0;     // °C, ambient temperature
-  float Von = 0;    // V, inductor ON voltage
-  float Voff = 0;   // V, inductor OFF voltage
-  float Vpfc1 = 0;  // V, PFC regulator DC output voltage
-  float Vpfc2 = 0;  // V, PFC peak regulator input voltage
-  float Vpk = 0;    // V, peak sinewave voltage ("RESONANT")
-};
 
 // What the analysis needs of the form that runs it.
 struct AnalysisContext {
@@ -62,13 +46,15 @@ inline constexpr const char* kWindingErrorCaption = "WINDING ERROR";
 void clearAnalysisResults(DesignRow& row);
 
 // Analyses the design held in `row` (partNumber, turns, stackedCores,
-// strands, wire.gage_std and wire.gage) for `application` at `op`. Fills
+// strands, wire.gage_std and wire.gage) for `application` at the operating
+// point `op` (its inductances are not used; Vpk is shown and kept but not
+// computed with). Fills
 // `core` from the catalog and scales it for stacking, fills `bobbin` for an
 // E-core, and writes the row's results. Returns 1 with results, 0 after a
 // reported error (among them a wire the tables do not hold and a winding that
 // does not fit the core, with the row's results cleared), or the catalog's
 // result below 1 for an unknown part number.
 int analyze_design(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
-                   BobbinRecord& bobbin, DesignRow& row, const OperatingValues& op);
+                   BobbinRecord& bobbin, DesignRow& row, const RequirementRecord& op);
 
 }  // namespace velquor

@@ -264,7 +264,7 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
     window.raise();
   };
   hooks.inductanceGraph = [this](ApplicationType application, const DesignRow& row,
-                                 const OperatingValues& op) {
+                                 const RequirementRecord& op) {
     if (graphs_ == nullptr) return;
     OperatingCurrents currents;
     currents.I1 = op.I1;

@@ -17,6 +17,7 @@
 #include "cli/command.h"
 #include "cli/design_options.h"
 #include "cli/json_values.h"
+#include "design/requirement_fields.h"
 #include "forms/analysis_form.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
@@ -40,26 +41,6 @@ struct AnalyzeOptions {
   std::string format = "text";
   std::optional<std::string> pdf;
 };
-
-// The entry field (Param number) of each operating value for an application.
-std::map<std::string, int> fieldsOf(ApplicationType application) {
-  std::map<std::string, int> fields = {{"f", 7}, {"Ta", 8}};
-  switch (application) {
-    case kAppPfcBoost:
-      fields.insert({{"I1", 4}, {"Vpfc2", 5}, {"Vpfc1", 6}});
-      break;
-    case kAppAcInductor:
-      fields.insert({{"I1", 4}, {"I1rms", 4}});
-      break;
-    case kAppResonant:
-      fields.insert({{"I1", 4}, {"Ipk", 4}, {"Vpk", 5}});
-      break;
-    default:
-      fields.insert({{"I1", 4}, {"Von", 5}, {"Voff", 6}});
-      break;
-  }
-  return fields;
-}
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -112,9 +93,8 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   std::string view = options.view ? loweredOption(*options.view) : std::string();
   if (options.view && view != "electrical" && view != "mechanical")
     return usage(context, "unknown view " + *options.view);
-  const auto fields = fieldsOf(app);
   for (const auto& entry : options.values) {
-    if (fields.find(entry.first) == fields.end())
+    if (operatingFieldOfOption(app, entry.first) == nullptr)
       return usage(context, "--" + entry.first + " is not a value of " + std::string(applicationCode(app)));
   }
   if (options.pdf && !context.pdfPrinter) {
@@ -143,9 +123,12 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   form.field(3).text = options.turns;
   form.field(12).text = options.stack;
   form.field(13).text = options.strands;
-  if (options.values.find("Ta") == options.values.end())
-    form.field(8).text = cformat("%6.1f", static_cast<double>(bench.params.ambientTemperature(app)));
-  for (const auto& [name, text] : options.values) form.field(fields.at(name)).text = text;
+  const OperatingFieldInfo* temperature = operatingFieldOfOption(app, quantityKey(Quantity::Ta));
+  if (options.values.find(temperature->option) == options.values.end())
+    form.field(temperature->row).text =
+        formatEntry(temperature->format, bench.params.ambientTemperature(app));
+  for (const auto& [name, text] : options.values)
+    form.field(operatingFieldOfOption(app, name)->row).text = text;
 
   const bool analysed =
       view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();
@@ -211,21 +194,10 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--strands", options->strands, "parallel wire strands (default 1)");
   command->add_option("--app", options->app, "dcbiased, ctrlswng, pfcboost, acinductor or resonant")
       ->required();
-  const std::vector<std::pair<std::string, std::string>> values = {
-      {"I1", "current, A (rms for acinductor, peak for resonant)"},
-      {"I1rms", "AC current, A rms (acinductor)"},
-      {"Ipk", "peak current, A (resonant)"},
-      {"Von", "inductor ON voltage, V"},
-      {"Voff", "inductor OFF voltage, V"},
-      {"Vpfc1", "PFC regulator DC output voltage, V"},
-      {"Vpfc2", "PFC peak regulator input voltage, V"},
-      {"Vpk", "peak inductor voltage (resonant), V"},
-      {"f", "frequency, kHz (Hz for acinductor)"},
-      {"Ta", "ambient temperature, deg C (default: the design parameters')"},
-  };
-  for (const auto& [name, help] : values) {
+  for (const OptionHelp& value : analysisOptionHelp()) {
+    const std::string name = value.option;
     command->add_option_function<std::string>(
-        "--" + name, [options, name = name](const std::string& text) { options->values[name] = text; }, help);
+        "--" + name, [options, name](const std::string& text) { options->values[name] = text; }, value.help);
   }
   command->add_option("--units", options->units, "english, metric or mixed");
   command->add_option("--view", options->view, "electrical or mechanical (default: both)");

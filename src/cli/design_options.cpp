@@ -9,39 +9,11 @@
 #include "cli/command.h"
 #include "cli/material_filter.h"
 #include "design/params_log.h"
+#include "design/requirement_fields.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
-namespace {
-
-// The entry field of each option for an application (Param0 .. Param8).
-std::map<std::string, int> fieldsOf(ApplicationType application) {
-  std::map<std::string, int> fields = {{"L1", 0}, {"Rs", 1}, {"Ta", 8}};
-  switch (application) {
-    case kAppDcBiased:
-      fields.insert({{"I1", 2}, {"Von", 5}, {"Voff", 6}, {"f", 7}});
-      break;
-    case kAppCtrlSwing:
-      fields.insert({{"I1", 2}, {"L2", 3}, {"I2", 4}, {"Von", 5}, {"Voff", 6}, {"f", 7}});
-      break;
-    case kAppPfcBoost:
-      // The screen asks for the peak input first and the DC output second.
-      fields.insert({{"I1", 2}, {"Vpfc2", 5}, {"Vpfc1", 6}, {"f", 7}});
-      break;
-    case kAppAcInductor:
-      fields.insert({{"I1", 2}, {"L2", 3}, {"I2", 4}, {"f", 7}});
-      break;
-    case kAppResonant:
-      fields.insert({{"I1", 2}, {"Vpk", 3}});  // the frequency follows from L, I and V
-      break;
-    default:
-      break;
-  }
-  return fields;
-}
-
-}  // namespace
 
 int applicationOption(const std::string& text) {
   static const std::map<std::string, int> names = {{"dcbiased", kAppDcBiased},
@@ -63,23 +35,10 @@ std::string loweredOption(std::string text) {
 void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& options, bool appRequired) {
   command.add_option("--app", options->app, "dcbiased, ctrlswng, pfcboost, acinductor or resonant")
       ->required(appRequired);
-  const std::vector<std::pair<std::string, std::string>> values = {
-      {"L1", "inductance at the maximum current, uH"},
-      {"Rs", "maximum DC resistance, ohms (0: no limit)"},
-      {"I1", "maximum current, A (rms for acinductor, peak for resonant)"},
-      {"L2", "inductance at the minimum current, uH"},
-      {"I2", "minimum current, A"},
-      {"Von", "inductor ON voltage, V"},
-      {"Voff", "inductor OFF voltage, V"},
-      {"Vpfc1", "PFC regulator DC output voltage, V"},
-      {"Vpfc2", "PFC peak regulator input voltage, V"},
-      {"Vpk", "peak inductor voltage (resonant), V"},
-      {"f", "frequency, kHz (Hz for acinductor)"},
-      {"Ta", "ambient temperature, deg C"},
-  };
-  for (const auto& [name, help] : values) {
+  for (const OptionHelp& value : designOptionHelp()) {
+    const std::string name = value.option;
     command.add_option_function<std::string>(
-        "--" + name, [options, name = name](const std::string& text) { options->values[name] = text; }, help);
+        "--" + name, [options, name](const std::string& text) { options->values[name] = text; }, value.help);
   }
   command.add_option("--shape", options->shape, "toroid or ecore");
   command.add_option("--stack", options->stack, "number of stacked cores");
@@ -142,15 +101,14 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
     if (winding != "full" && winding != "single") return usage("unknown winding " + *options.winding);
     form.WindingBoxChange(winding == "single" ? kWindingSingleLayer : kWindingFullWindow);
   }
-  const auto fields = fieldsOf(app);
   for (const auto& [name, text] : options.values) {
-    const auto field = fields.find(name);
-    if (field == fields.end())
+    const RequirementFieldInfo* field = requirementFieldOfOption(app, name);
+    if (field == nullptr)
       return usage("--" + name + " is not a value of " + std::string(applicationCode(app)));
-    form.setFieldText(field->second, text);
+    form.setFieldText(field->field, text);
   }
-  if (options.stack) form.setFieldText(9, *options.stack);
-  if (options.strands) form.setFieldText(10, *options.strands);
+  if (options.stack) form.setFieldText(requirementFieldOf(app, Quantity::Stack)->field, *options.stack);
+  if (options.strands) form.setFieldText(requirementFieldOf(app, Quantity::Strands)->field, *options.strands);
   // Leaving the current field updates the resonant frequency, as on the screen.
   form.fieldExit(2);
 

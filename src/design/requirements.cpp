@@ -63,25 +63,32 @@ std::array<float, kRequirementBlockSize> requirementBlock(const RequirementRecor
 
 DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& r, std::uint8_t gaugeStd) {
   DesignDG session;
+  static_cast<RequirementRecord&>(session) = r;
   session.catalogId = catalogId;
-  session.L1 = r.L1;
-  session.L2 = r.L2;
-  session.I1 = r.I1;
-  session.I2 = r.I2;
-  session.I1rms = r.I1rms;
-  session.I2rms = r.I2rms;
-  session.Ipk = r.Ipk;
-  session.fHz = r.fHz;
-  session.fk = r.fk;
-  session.Rs = r.Rs;
-  session.Ta = r.Ta;
-  session.Von = r.Von;
-  session.Voff = r.Voff;
-  session.Vpk = r.Vpk;
-  session.Vpfc1 = r.Vpfc1;
-  session.Vpfc2 = r.Vpfc2;
   session.gaugeStd = gaugeStd;
   return session;
+}
+
+std::string requirementProblem(ApplicationType application, const RequirementRecord& r) {
+  std::string pending;
+  float current = r.I1;
+  if (application == kAppAcInductor) current = r.I1rms;
+  if (application == kAppResonant) current = r.Ipk;
+  if (current < 1e-6f) pending = "Peak Current must be greater than 1 uA";
+  if (application == kAppPfcBoost && r.Vpfc1 * r.Vpfc2 * r.fk < 0.0001f)
+    pending = " Invalid voltage and/or frequency for PFC Boost Regulator";
+  if (r.L1 < 0.0001f)
+    pending = cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 nano H lower Limit ",
+                      static_cast<double>(r.L1) * 1e6);
+  if (application == kAppCtrlSwing) {
+    if (r.L2 < 0.0001f)
+      pending = cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 uH lower Limit ",
+                        static_cast<double>(r.L2) * 1e6);
+    if (r.L2 <= r.L1) pending = "Inductance at Max current must be < Inductance at Min current ";
+    if (r.I2 < 1e-6f) pending = "Both Currents must be greater than 1 uA";
+    if (r.I2 >= r.I1) pending = "Min Current must be less than Max Current";
+  }
+  return pending;
 }
 
 float rippleCurrent(float L_uH, float I, float Von, float Voff, float f_kHz) {

@@ -10,30 +10,9 @@
 
 #include "design/application.h"
 #include "design/design_session.h"
+#include "design/requirement_record.h"
 
 namespace velquor {
-
-// The requirement values in session order, with the maximum current held a
-// second time after the minimum current.
-struct RequirementRecord {
-  float L1 = 0;       // mH
-  float L2 = 0;       // mH
-  float I1 = 0;       // A peak
-  float I2 = 0;       // A
-  float I1again = 0;  // A peak, the maximum current once more
-  float I1rms = 0;    // A rms
-  float I2rms = 0;    // A rms
-  float Ipk = 0;      // A
-  float fHz = 0;      // Hz
-  float fk = 0;       // kHz
-  float Rs = 0;       // ohm; 0 is no limit
-  float Ta = 0;       // °C
-  float Von = 0;      // V
-  float Voff = 0;     // V
-  float Vpk = 0;      // V
-  float Vpfc1 = 0;    // V, regulator DC output
-  float Vpfc2 = 0;    // V, peak regulator input
-};
 
 inline constexpr int kRequirementBlockSize = 17;
 
@@ -54,6 +33,11 @@ struct AcceptedRequirement {
 // the gauge standard; the catalog, material and construction are set by the
 // caller and the search.
 DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& record, std::uint8_t gaugeStd);
+
+// The message of the first problem of a requirement the requirements screen
+// accepted, or the empty text. The checks run in a fixed order and a later
+// failure replaces an earlier one, so the last failing check is the one named.
+std::string requirementProblem(ApplicationType application, const RequirementRecord& record);
 
 // Peak-to-peak ripple of a buck-type filter inductor, amperes, from the
 // entries: inductance in µH, peak current in A, ON and OFF voltages in V and

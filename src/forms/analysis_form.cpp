@@ -12,6 +12,7 @@
 #include "analysis/descramble_text.h"
 #include "catalog/core_catalog.h"
 #include "design/design_params.h"
+#include "design/requirement_fields.h"
 #include "display/design_table.h"
 #include "forms/requirements_form.h"
 #include "toolkit/canvas.h"
@@ -147,33 +148,10 @@ void AnalysisForm::load(ApplicationType application, int tableRow) {
     buffers_[13] = "1";
   }
 
+  // The operating point starts from the last accepted requirement.
   const RequirementRecord& r = requirements_.record();
-  auto f2 = [](float v) { return cformat("%6.2f", static_cast<double>(v)); };
-  auto f1 = [](float v) { return cformat("%6.1f", static_cast<double>(v)); };
-  buffers_[8] = f1(r.Ta);
-  switch (application) {
-    case kAppPfcBoost:
-      buffers_[4] = f2(r.I1);
-      buffers_[5] = f2(r.Vpfc2);
-      buffers_[6] = f2(r.Vpfc1);
-      buffers_[7] = f1(r.fk);
-      break;
-    case kAppAcInductor:
-      buffers_[4] = f2(r.I1rms);
-      buffers_[7] = f2(r.fHz);
-      break;
-    case kAppResonant:
-      buffers_[4] = f2(r.Ipk);
-      buffers_[5] = f2(r.Vpk);
-      buffers_[7] = f2(r.fk);
-      break;
-    default:
-      buffers_[4] = f2(r.I1);
-      buffers_[5] = f2(r.Von);
-      buffers_[6] = f2(r.Voff);
-      buffers_[7] = f1(r.fk);
-      break;
-  }
+  for (const OperatingFieldInfo& f : operatingFields(application))
+    buffers_[static_cast<std::size_t>(f.row)] = formatEntry(f.format, *recordValue(r, f.quantity));
 }
 
 std::string AnalysisForm::labelCell(int row, int column) const {
@@ -260,32 +238,10 @@ bool AnalysisForm::checkCharacters(const std::string& allowed) {
 }
 
 void AnalysisForm::readOperatingValues() {
-  auto value = [this](int k) { return readFloat(buffers_[static_cast<std::size_t>(k)]); };
-  switch (application_) {
-    case kAppPfcBoost:
-      op_.I1 = value(4);
-      op_.Vpfc2 = value(5);
-      op_.Vpfc1 = value(6);
-      op_.fk = value(7);
-      break;
-    case kAppAcInductor:
-      op_.I1rms = value(4);
-      op_.fHz = value(7);
-      op_.fk = op_.fHz * 0.001f;
-      break;
-    case kAppResonant:
-      op_.Ipk = value(4);
-      op_.Vpk = value(5);
-      op_.fk = value(7);
-      break;
-    default:
-      op_.I1 = value(4);
-      op_.Von = value(5);
-      op_.Voff = value(6);
-      op_.fk = value(7);
-      break;
-  }
-  op_.Ta = value(8);
+  for (const OperatingFieldInfo& f : operatingFields(application_))
+    *recordValue(op_, f.quantity) = readFloat(buffers_[static_cast<std::size_t>(f.row)]);
+  // The analysis computes in kilohertz; a powerline inductor is given its line frequency.
+  if (application_ == kAppAcInductor) op_.fk = op_.fHz * 0.001f;
 }
 
 bool AnalysisForm::ButtonOK_Click() {

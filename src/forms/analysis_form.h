@@ -61,7 +61,7 @@ struct AnalysisGraphHooks {
   std::function<void(int kind, const CoreMaterial* material, ShapeCode shape, const std::string& description,
                      int permeability, const std::string& captionSuffix)>
       permeabilityGraph;
-  std::function<void(ApplicationType application, const DesignRow& row, const OperatingValues& op)>
+  std::function<void(ApplicationType application, const DesignRow& row, const RequirementRecord& op)>
       inductanceGraph;
   std::function<void(const DesignRow& row, float Ta, float frequencyHz)> temperatureRiseView;
 };
@@ -134,7 +134,7 @@ class AnalysisForm : public InputForm {
   ApplicationType application() const { return application_; }
   const DesignRow& row() const { return row_; }
   const CoreRecord& core() const { return core_; }
-  const OperatingValues& operatingValues() const { return op_; }
+  const RequirementRecord& operatingValues() const { return op_; }
   const std::string& buffer(int k) const { return buffers_.at(static_cast<std::size_t>(k)); }
   std::uint8_t gaugeStandard() const { return gaugeStd_; }
   std::uint8_t wireKind() const { return wireKind_; }
@@ -167,7 +167,7 @@ class AnalysisForm : public InputForm {
   DesignRow row_;
   CoreRecord core_;
   BobbinRecord bobbin_;
-  OperatingValues op_;
+  RequirementRecord op_;
   CoreCatalog* catalog_ = nullptr;
   CoreMaterial* material_ = nullptr;
   std::array<std::string, kAnalysisBuffers> buffers_;

@@ -17,18 +17,6 @@ namespace {
 
 constexpr const char* kEntryErrorCaption = "DATA ENTRY ERROR";
 
-// Characters the key filter lets stay in a field while typing.
-constexpr const char* kTypingSet = ".0123456789";
-constexpr const char* kTypingSetTemperature = "-.0123456789";
-
-// Characters a field may hold when OK reads it.
-const char* acceptedCharacters(int field) {
-  if (field <= 7) return " .0123456789";
-  if (field == 8) return " -.0123456789";  // the temperature may be negative
-  if (field == 9) return ".0123456789";
-  return " 0123456789";
-}
-
 bool onlyFrom(const std::string& text, const char* allowed) {
   return text.find_first_not_of(allowed) == std::string::npos;
 }
@@ -57,50 +45,32 @@ void copyCut(char* target, std::size_t capacity, const std::string& text) {
 
 bool showsRipple(ApplicationType a) { return a == kAppDcBiased || a == kAppCtrlSwing || a == kAppPfcBoost; }
 
-bool scalesField3(ApplicationType a) { return a == kAppCtrlSwing || a == kAppWideSwing; }
+// Values the form keeps apart from the per-application entries: the
+// temperature is a design parameter, stack and strands are the construction.
+bool keptApart(Quantity q) { return q == Quantity::Ta || q == Quantity::Stack || q == Quantity::Strands; }
 
-// The design-time texts of the fields; applications relabel from these.
-struct FieldDefault {
-  const char* label;
-  const char* hint;
-  const char* unit;
-};
-constexpr FieldDefault kFieldDefaults[kRequirementFieldCount] = {
-    {"Inductance at Maximum Current:", "Inductance at Maximum Current indicated below", "micro Henries"},
-    {"Maximum DC Resistance:", "Maximum allowable dc resistance.  Enter 0.0 if not applicable",
-     "Ohms (Optional)"},
-    {"", "", ""},
-    {"", "", ""},
-    {"", "", ""},
-    {"", "", "Volts"},
-    {"", "", "Volts"},
-    {"Frequency:", "", "kHertz"},
-    {"Temperature:", "Abient temperature used in calculating wire resistance", "Degrees C"},
-    {"Stacked Cores:", "Number of cores to be stacked.  Minimum = 1", ""},
-    {"Wire Strands:", "Number of parallel connected magnet wires to use", ""},
-};
+// The screen position of a field every application shows.
+int sharedField(Quantity q) { return requirementFieldOf(kAppDcBiased, q)->field; }
 
-struct Relabel {
-  const char* label;
-  const char* hint;
-  const char* unit;  // nullptr keeps the design-time unit
-};
+// The design-time unit labels; a hidden field keeps its own.
+constexpr const char* kDesignTimeUnits[kRequirementFieldCount] = {
+    "micro Henries", "Ohms (Optional)", "", "", "", "Volts", "Volts", "kHertz", "Degrees C", "", ""};
 
 }  // namespace
 
+int firstInvalidField(ApplicationType application,
+                      const std::array<std::string, kRequirementFieldCount>& texts) {
+  for (int k = 0; k < kRequirementFieldCount; ++k) {
+    const RequirementFieldInfo* info = requirementField(application, k);
+    if (!onlyFrom(texts[static_cast<std::size_t>(k)], info != nullptr ? info->accepted : kAcceptedNumber))
+      return k;
+  }
+  return -1;
+}
+
 RequirementsForm::RequirementsForm(MessageService& messages, DesignParams& params, DesignTable& table)
     : messages_(messages), params_(params), table_(table) {
-  for (auto& block : valueBlocks_) {
-    block.fill(0.0f);
-    block[8] = 55.0f;  // the last three entries are kept but not used
-    block[9] = 1.0f;
-    block[10] = 1.0f;
-  }
-  for (int k = 0; k < kRequirementFieldCount; ++k) {
-    fields_[static_cast<std::size_t>(k)].label = kFieldDefaults[k].label;
-    fields_[static_cast<std::size_t>(k)].hint = kFieldDefaults[k].hint;
-    fields_[static_cast<std::size_t>(k)].unit = kFieldDefaults[k].unit;
-  }
+  relabel();
 }
 
 const char* RequirementsForm::titleSlot(ApplicationType a) const {
@@ -145,17 +115,7 @@ void RequirementsForm::FormActivate() {
     lastActivated_ = application_;
   }
 
-  if (application_ < valueBlocks_.size()) {
-    const auto& block = valueBlocks_[application_];
-    for (int k = 0; k <= 7; ++k) {
-      float v = block[static_cast<std::size_t>(k)];
-      if (k == 0 || (k == 3 && scalesField3(application_))) v *= 1000.0f;  // mH shown as µH
-      field(k).text = cformat("%6.2f", static_cast<double>(v));
-    }
-  }
-  field(8).text = cformat("%6.1f", static_cast<double>(params_.ambientTemperature(application_)));
-  field(9).text = trim_format(stack_);
-  field(10).text = cformat("%2d", strands_);
+  for (int k = 0; k < kRequirementFieldCount; ++k) field(k).text = activationText(k);
   for (int k = 0; k < kRequirementFieldCount; ++k) storedTexts_[static_cast<std::size_t>(k)] = field(k).text;
 
   relabel();
@@ -165,75 +125,37 @@ void RequirementsForm::FormActivate() {
   enterCount_ = 0;
 }
 
+std::string RequirementsForm::activationText(int k) const {
+  const RequirementFieldInfo* info = requirementField(application_, k);
+  if (info == nullptr) return formatEntry(EntryFormat::Fixed2, 0.0);
+  switch (info->quantity) {
+    case Quantity::Ta:
+      return formatEntry(info->format, params_.ambientTemperature(application_));
+    case Quantity::Stack:
+      return formatEntry(info->format, stack_);
+    case Quantity::Strands:
+      return formatEntry(info->format, strands_);
+    default:
+      return formatEntry(info->format,
+                         valueToEntry(info->scale, *recordValue(entered(application_), info->quantity)));
+  }
+}
+
 void RequirementsForm::relabel() {
+  // Each application shows exactly its own fields, whatever was shown before.
   for (int k = 0; k < kRequirementFieldCount; ++k) {
     RequirementField& f = field(k);
-    f.label = kFieldDefaults[k].label;
-    f.hint = kFieldDefaults[k].hint;
-    f.unit = kFieldDefaults[k].unit;
-    f.visible = true;
-  }
-  auto set = [this](int k, const Relabel& r) {
-    field(k).label = r.label;
-    field(k).hint = r.hint;
-    if (r.unit != nullptr) field(k).unit = r.unit;
-  };
-  auto hide = [this](int k) {
-    field(k).visible = false;
-    field(k).label.clear();
-  };
-  constexpr Relabel kOnVoltage{"Switch Mode Inductor ON Voltage:", "Switch Mode Inductor ON voltage",
-                               nullptr};
-  constexpr Relabel kOffVoltage{"Switch Mode Inductor OFF Voltage:", "Switch Mode Inductor OFF voltage",
-                                nullptr};
-  constexpr const char* kPwmHint = "Switchmode PWM frequency";
-
-  switch (application_) {
-    case kAppDcBiased:
-    case kAppCtrlSwing:
-      set(2, {"Maximum Current:", "Maximum peak current for switchmode operation", "Amperes"});
-      if (application_ == kAppCtrlSwing) {
-        set(3,
-            {"Inductance at Minimum Current:", "Inductance at the Minimum Current below", "micro Henries"});
-        set(4, {"Minimum Current:", "Minimum average operating current for Swinging Inductor", "Amperes"});
-      } else {
-        hide(3);
-        hide(4);
-      }
-      set(5, kOnVoltage);
-      set(6, kOffVoltage);
-      field(7).hint = kPwmHint;
-      break;
-    case kAppPfcBoost:
-      set(2, {"Maximum Current:", "Maximum peak inductor current for Switchmode Operation", "Amperes"});
-      hide(3);
-      hide(4);
-      set(5, {"Peak Regulator Input voltage:", "Peak AC voltage at Regulator Input", nullptr});
-      set(6, {"Regulator DC Output voltage:", "DC voltage at Boost Regulator Output", nullptr});
-      field(7).hint = kPwmHint;
-      break;
-    case kAppAcInductor:
-      set(2, {"Maximum Current:", "Maximum AC operating current, for Inductance above", "Amperes rms"});
-      set(3, {"Inductance at Minimum Current:", "Inductance at the Minimum Current indicated below",
-              "micro Henries"});
-      set(4, {"Minimum Current:", "Minimum AC current for Inductance above", "Amperes rms"});
-      hide(5);
-      hide(6);
-      field(7).hint = "AC Sinewave Operating Frequency";
-      field(7).unit = "Hertz";
-      break;
-    case kAppResonant:
-      set(2, {"Peak inductor current:", "Peak AC sinewave inductor current", "Amperes"});
-      set(3, {"Peak inductor voltage:", "Peak AC sinewave inductor voltage", "Volts"});
-      hide(4);
-      hide(5);
-      hide(6);
-      field(7).hint =
-          "This value is calculated from the Specified voltage, current, and inductance and CANNOT BE "
-          "CHANGED HERE.";
-      break;
-    default:
-      break;
+    if (const RequirementFieldInfo* info = requirementField(application_, k)) {
+      f.label = info->label;
+      f.hint = info->hint;
+      f.unit = info->unit;
+      f.visible = true;
+    } else {
+      f.label.clear();
+      f.hint.clear();
+      f.unit = kDesignTimeUnits[k];
+      f.visible = false;
+    }
   }
   rippleVisible_ = showsRipple(application_);
 }
@@ -310,7 +232,8 @@ KeyOutcome RequirementsForm::ParamKyDown(int k, FormKey key, char character, std
     typeOver_ = false;
   }
   // A character typed earlier that does not belong is dropped on the next key.
-  const char* allowed = k == 8 ? kTypingSetTemperature : kTypingSet;
+  const RequirementFieldInfo* info = requirementField(application_, k);
+  const char* allowed = info != nullptr ? info->typing : kTypingNumber;
   if (!onlyFrom(fieldText, allowed) && !fieldText.empty()) fieldText.pop_back();
   field(k).text = fieldText;
   return outcome;
@@ -355,116 +278,70 @@ AcceptedRequirement RequirementsForm::accepted() const {
   return a;
 }
 
-bool RequirementsForm::Button_OKClick() {
-  // 1. Read the texts, at most eleven characters each.
-  for (int k = 0; k < kRequirementFieldCount; ++k) {
-    std::string text = field(k).text.substr(0, kRequirementTextCapacity);
-    storedTexts_[static_cast<std::size_t>(k)] = text;
-  }
-  // 2. Character check, field by field.
-  for (int k = 0; k < kRequirementFieldCount; ++k) {
-    const std::string& text = storedTexts_[static_cast<std::size_t>(k)];
-    if (!onlyFrom(text, acceptedCharacters(k))) {
-      messages_.show(kEntryErrorCaption, cformat("INVALID CHARACTER in Parameter%2d.  %s ", k, text.c_str()));
-      return false;
-    }
-  }
-  auto valueOf = [this](int k) { return textToFloat(storedTexts_[static_cast<std::size_t>(k)]); };
+RequirementRecord& RequirementsForm::entered(ApplicationType a) {
+  return entered_.at(a < entered_.size() ? a : 0);
+}
 
-  // 3. The application's value block; inductances are kept in millihenries.
-  const bool hasBlock = application_ < valueBlocks_.size();
-  if (hasBlock) {
-    auto& block = valueBlocks_[application_];
-    for (int k = 0; k <= 7; ++k) {
-      float v = valueOf(k);
-      if (k == 0 || (k == 3 && scalesField3(application_))) v *= 0.001f;
-      block[static_cast<std::size_t>(k)] = v;
-    }
-  }
+const RequirementRecord& RequirementsForm::entered(ApplicationType a) const {
+  return entered_.at(a < entered_.size() ? a : 0);
+}
 
-  // 4. Temperature, stack and strands. The wire tables stop at -100 degrees,
-  // as on the analysis screen: far below it copper would have a negative
-  // resistance and every loss a negative value.
-  if (valueOf(8) < -100.0f) {
-    storedTexts_[8] = cformat("%4.0f", -100.0);
-    field(8).text = storedTexts_[8];
+void RequirementsForm::readEntries() {
+  for (int k = 0; k < kRequirementFieldCount; ++k)
+    storedTexts_[static_cast<std::size_t>(k)] = field(k).text.substr(0, kRequirementTextCapacity);
+}
+
+bool RequirementsForm::checkCharacters() {
+  const int k = firstInvalidField(application_, storedTexts_);
+  if (k < 0) return true;
+  messages_.show(kEntryErrorCaption, cformat("INVALID CHARACTER in Parameter%2d.  %s ", k,
+                                             storedTexts_[static_cast<std::size_t>(k)].c_str()));
+  return false;
+}
+
+float RequirementsForm::storedValue(int k) const {
+  return textToFloat(storedTexts_[static_cast<std::size_t>(k)]);
+}
+
+void RequirementsForm::storeEntries() {
+  RequirementRecord& values = entered(application_);
+  for (const RequirementFieldInfo& f : requirementFields(application_)) {
+    if (!keptApart(f.quantity))
+      *recordValue(values, f.quantity) = entryToValue(f.scale, storedValue(f.field));
   }
-  params_.setAmbientTemperature(application_, valueOf(8));
-  stack_ = valueOf(9);
-  strands_ = textToInt(storedTexts_[9 + 1]);
+}
+
+bool RequirementsForm::readConstruction() {
+  // The wire tables stop at -100 degrees, as on the analysis screen: far
+  // below it copper would have a negative resistance and every loss a
+  // negative value.
+  const int ta = sharedField(Quantity::Ta);
+  if (storedValue(ta) < -100.0f) {
+    storedTexts_[static_cast<std::size_t>(ta)] = cformat("%4.0f", -100.0);
+    field(ta).text = storedTexts_[static_cast<std::size_t>(ta)];
+  }
+  params_.setAmbientTemperature(application_, storedValue(ta));
+  stack_ = storedValue(sharedField(Quantity::Stack));
+  strands_ = textToInt(storedTexts_[static_cast<std::size_t>(sharedField(Quantity::Strands))]);
   if (static_cast<double>(strands_) * stack_ < 0.1) {
     messages_.show(kEntryErrorCaption, "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO");
     return false;
   }
+  return true;
+}
 
-  // 5. The application's fields become their requirement values.
-  if (hasBlock) {
-    const auto& b = valueBlocks_[application_];
-    values_.L1 = b[0];
-    values_.Rs = b[1];
-    switch (application_) {
-      case kAppDcBiased:
-      case kAppCtrlSwing:
-        values_.I1 = b[2];
-        if (application_ == kAppCtrlSwing) {
-          values_.L2 = b[3];
-          values_.I2 = b[4];
-        }
-        values_.Von = b[5];
-        values_.Voff = b[6];
-        values_.fk = b[7];
-        break;
-      case kAppPfcBoost:
-        values_.I1 = b[2];
-        values_.Vpfc2 = b[5];
-        values_.Vpfc1 = b[6];
-        values_.fk = b[7];
-        break;
-      case kAppAcInductor:
-        values_.I1rms = b[2];
-        values_.L2 = b[3] * 0.001f;
-        values_.I2rms = b[4];
-        values_.fHz = b[7];
-        break;
-      case kAppResonant:
-        values_.Ipk = b[2];
-        values_.Vpk = b[3];
-        values_.fk = b[7];
-        break;
-      default:
-        break;
-    }
+void RequirementsForm::toRecord() {
+  // The record keeps what other applications accepted before; only the
+  // application's own quantities change.
+  const RequirementRecord& values = entered(application_);
+  for (const RequirementFieldInfo& f : requirementFields(application_)) {
+    if (!keptApart(f.quantity)) *recordValue(record_, f.quantity) = *recordValue(values, f.quantity);
   }
-  values_.Ta = params_.ambientTemperature(application_);
-  values_.I1again = values_.I1;
-  record_ = values_;
+  record_.Ta = params_.ambientTemperature(application_);
+  record_.I1again = record_.I1;
+}
 
-  // 6. Checks; a later failure replaces an earlier one, the last is shown.
-  std::string pending;
-  const RequirementRecord& r = record_;
-  float current = r.I1;
-  if (application_ == kAppAcInductor) current = r.I1rms;
-  if (application_ == kAppResonant) current = r.Ipk;
-  if (current < 1e-6f) pending = "Peak Current must be greater than 1 uA";
-  if (application_ == kAppPfcBoost && r.Vpfc1 * r.Vpfc2 * r.fk < 0.0001f)
-    pending = " Invalid voltage and/or frequency for PFC Boost Regulator";
-  if (r.L1 < 0.0001f)
-    pending = cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 nano H lower Limit ",
-                      static_cast<double>(r.L1) * 1e6);
-  if (application_ == kAppCtrlSwing) {
-    if (r.L2 < 0.0001f)
-      pending = cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 uH lower Limit ",
-                        static_cast<double>(r.L2) * 1e6);
-    if (r.L2 <= r.L1) pending = "Inductance at Max current must be < Inductance at Min current ";
-    if (r.I2 < 1e-6f) pending = "Both Currents must be greater than 1 uA";
-    if (r.I2 >= r.I1) pending = "Min Current must be less than Max Current";
-  }
-  if (!pending.empty()) {
-    messages_.show(kEntryErrorCaption, pending);
-    return false;
-  }
-
-  // 7. The requirement block above the design table.
+void RequirementsForm::copyRequirementLines() {
   for (int k = 0; k < kRequirementLineCount; ++k) {
     RequirementLine& line = table_.requirementLines[static_cast<std::size_t>(k)];
     copyCut(line.label, sizeof line.label, field(k).label);
@@ -472,8 +349,9 @@ bool RequirementsForm::Button_OKClick() {
     copyCut(line.units, sizeof line.units, field(k).unit);
   }
   table_.result.hasResults = 0;
+}
 
-  // 8. The design run.
+bool RequirementsForm::startDesign() {
   DesignDG session = makeDesignSession(catalogId_, record_, params_.gaugeStd);
   if (catalog_ == nullptr || !starter_) return false;
   session.catalogId = catalogId_;
@@ -486,6 +364,22 @@ bool RequirementsForm::Button_OKClick() {
   session.strands = strands_;
   starter_(session);
   return true;
+}
+
+bool RequirementsForm::Button_OKClick() {
+  readEntries();
+  if (!checkCharacters()) return false;
+  // The entries are kept for the application even when a later check fails.
+  storeEntries();
+  if (!readConstruction()) return false;
+  toRecord();
+  const std::string problem = requirementProblem(application_, record_);
+  if (!problem.empty()) {
+    messages_.show(kEntryErrorCaption, problem);
+    return false;
+  }
+  copyRequirementLines();
+  return startDesign();
 }
 
 }  // namespace velquor

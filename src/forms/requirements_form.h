@@ -13,6 +13,7 @@
 
 #include "design/application.h"
 #include "design/design_session.h"
+#include "design/requirement_fields.h"
 #include "design/requirements.h"
 
 namespace velquor {
@@ -25,7 +26,6 @@ struct DesignParams;
 
 inline constexpr int kRequirementFieldCount = 11;    // Param0 .. Param10
 inline constexpr int kRequirementTextCapacity = 11;  // characters read from a field
-inline constexpr int kRequirementBlockValues = 11;   // floats per application value block
 
 // One entry field with its label and unit label as the screen shows them.
 struct RequirementField {
@@ -35,6 +35,11 @@ struct RequirementField {
   std::string text;     // text of Param<k>
   bool visible = true;  // field, label and unit label
 };
+
+// The first field of `texts` holding a character its field of `application`
+// does not accept (a hidden field takes a plain number), or -1.
+int firstInvalidField(ApplicationType application,
+                      const std::array<std::string, kRequirementFieldCount>& texts);
 
 // Keys the form logic reacts to; a character key carries its character.
 enum class FormKey { Enter, Up, Down, Character, Other };
@@ -126,6 +131,8 @@ class RequirementsForm {
   float stack() const { return stack_; }
   std::int32_t strands() const { return strands_; }
   const RequirementRecord& record() const { return record_; }
+  // The values last accepted for the fields of `application`, in the record's units.
+  const RequirementRecord& entered(ApplicationType application) const;
   AcceptedRequirement accepted() const;
   const char* titleSlot(ApplicationType a) const;
 
@@ -138,9 +145,21 @@ class RequirementsForm {
 
  private:
   void relabel();
+  std::string activationText(int k) const;
   void updateRipple();
   int nextVisible(int from, int step) const;
   float fieldValue(int k) const;
+  float storedValue(int k) const;
+  RequirementRecord& entered(ApplicationType application);
+
+  // The steps of OK, in their order.
+  void readEntries();       // the field texts, cut to their capacity, become the stored texts
+  bool checkCharacters();   // the first field with a character it does not take is reported
+  void storeEntries();      // the application's entries, in the record's units
+  bool readConstruction();  // temperature, stacked cores and strands, with their check
+  void toRecord();          // the application's values go into the requirement record
+  void copyRequirementLines();
+  bool startDesign();
 
   MessageService& messages_;
   DesignParams& params_;
@@ -160,9 +179,8 @@ class RequirementsForm {
   std::int32_t strands_ = 1;
   float stack_ = 1.0f;
 
-  std::array<std::array<float, kRequirementBlockValues>, 6> valueBlocks_{};
-  RequirementRecord values_;  // one value per application-specific field
-  RequirementRecord record_;  // the record the last OK accepted
+  std::array<RequirementRecord, kApplicationCount> entered_{};  // per application, shown on activation
+  RequirementRecord record_;  // the requirement record: every application's last values
   std::array<std::string, kRequirementFieldCount> storedTexts_;
   std::array<RequirementField, kRequirementFieldCount> fields_;
 

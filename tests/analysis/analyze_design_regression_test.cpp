@@ -42,7 +42,7 @@ TEST(AnalyzeDesignRegression, PfcBoostWithoutAFrequencyHasNoAcFlux) {
     row.strands = 1;
     row.wire.gage_std = kGaugeAwg;
     row.wire.gage = 20;
-    OperatingValues op;
+    RequirementRecord op;
     op.I1 = 1;
     op.Vpfc1 = c.Vpfc1;
     op.Vpfc2 = c.Vpfc2;

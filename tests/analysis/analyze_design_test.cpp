@@ -65,7 +65,7 @@ class AnalyzeDesignTest : public ::testing::Test {
 
   RecordingMessageService messages;
   Workbench bench{messages};
-  OperatingValues op;
+  RequirementRecord op;
   CoreRecord core;
   BobbinRecord bobbin;
 };

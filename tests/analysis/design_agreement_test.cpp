@@ -82,7 +82,7 @@ TEST_P(DesignAgreementTest, AnalysisOfAnAcceptedRowGivesItsResults) {
   ASSERT_GT(count, 0);
   const RequirementRecord& r = bench.requirements.record();
 
-  OperatingValues op;
+  RequirementRecord op;
   op.I1 = r.I1;
   op.I1rms = r.I1rms;
   op.I2rms = r.I2rms;

@@ -425,7 +425,7 @@ TEST_F(AnalysisFormTest, GraphButtonsHandTheirRequestsOn) {
                                 const std::string& caption) {
     requests.push_back({kind, shape, description, permeability, caption});
   };
-  hooks.inductanceGraph = [&](ApplicationType, const DesignRow& row, const OperatingValues& op) {
+  hooks.inductanceGraph = [&](ApplicationType, const DesignRow& row, const RequirementRecord& op) {
     EXPECT_FLOAT_EQ(row.turns, 37);
     EXPECT_FLOAT_EQ(op.I1, 10);
     ++inductance;

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+#include "design/requirement_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "design/requirements.h"
+
+namespace velquor {
+namespace {
+
+constexpr ApplicationType kScreenApplications[] = {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor,
+                                                   kAppResonant};
+
+TEST(RequirementFields, EveryQuantityHasOneKeyAndItsOwnRecordMember) {
+  std::set<std::string> keys;
+  const RequirementRecord record;
+  std::set<const float*> members;
+  for (int i = 0; i < kQuantityCount; ++i) {
+    const auto q = static_cast<Quantity>(i);
+    const QuantityInfo& info = quantityInfo(q);
+    EXPECT_EQ(info.quantity, q) << i;
+    EXPECT_TRUE(keys.insert(info.key).second) << info.key;
+    EXPECT_EQ(quantityOfKey(info.key), q) << info.key;
+    const bool construction = q == Quantity::Stack || q == Quantity::Strands;
+    EXPECT_EQ(info.member == nullptr, construction) << info.key;
+    if (info.member != nullptr) {
+      EXPECT_TRUE(members.insert(recordValue(record, q)).second) << info.key;
+    }
+  }
+  EXPECT_FALSE(quantityOfKey("L3").has_value());
+}
+
+TEST(RequirementFields, RecordValueReachesTheNamedMember) {
+  RequirementRecord record;
+  *recordValue(record, Quantity::Vpfc2) = 370;
+  *recordValue(record, Quantity::fHz) = 60;
+  EXPECT_EQ(record.Vpfc2, 370);
+  EXPECT_EQ(record.fHz, 60);
+  EXPECT_EQ(recordValue(record, Quantity::Stack), nullptr);
+}
+
+TEST(RequirementFields, EachApplicationListsItsFieldsOnceInScreenOrder) {
+  for (ApplicationType a : kScreenApplications) {
+    int last = -1;
+    std::set<Quantity> quantities;
+    for (const RequirementFieldInfo& f : requirementFields(a)) {
+      EXPECT_GT(f.field, last) << applicationCode(a);
+      EXPECT_LT(f.field, 11) << applicationCode(a);
+      EXPECT_TRUE(quantities.insert(f.quantity).second) << applicationCode(a) << " " << f.field;
+      EXPECT_EQ(requirementField(a, f.field), &f);
+      last = f.field;
+    }
+    // Every application asks for the inductance, temperature and construction.
+    for (Quantity shared : {Quantity::L1, Quantity::Rs, Quantity::Ta, Quantity::Stack, Quantity::Strands})
+      EXPECT_NE(requirementFieldOf(a, shared), nullptr) << applicationCode(a);
+  }
+}
+
+struct FieldCase {
+  ApplicationType application;
+  const char* option;
+  int field;  // -1: not a value of the application
+  Quantity quantity;
+};
+
+TEST(RequirementFields, CommandLineOptionsNameTheScreensFields) {
+  const FieldCase cases[] = {
+      {kAppDcBiased, "L1", 0, Quantity::L1},       {kAppDcBiased, "f", 7, Quantity::fk},
+      {kAppDcBiased, "L2", -1, Quantity::L2},      {kAppCtrlSwing, "I2", 4, Quantity::I2},
+      {kAppPfcBoost, "Vpfc2", 5, Quantity::Vpfc2}, {kAppPfcBoost, "Vpfc1", 6, Quantity::Vpfc1},
+      {kAppAcInductor, "I1", 2, Quantity::I1rms},  {kAppAcInductor, "I2", 4, Quantity::I2rms},
+      {kAppAcInductor, "f", 7, Quantity::fHz},     {kAppResonant, "I1", 2, Quantity::Ipk},
+      {kAppResonant, "Vpk", 3, Quantity::Vpk},     {kAppResonant, "f", -1, Quantity::fk},
+  };
+  for (const FieldCase& c : cases) {
+    const RequirementFieldInfo* f = requirementFieldOfOption(c.application, c.option);
+    if (c.field < 0) {
+      EXPECT_EQ(f, nullptr) << applicationCode(c.application) << " " << c.option;
+      continue;
+    }
+    ASSERT_NE(f, nullptr) << applicationCode(c.application) << " " << c.option;
+    EXPECT_EQ(f->field, c.field);
+    EXPECT_EQ(f->quantity, c.quantity);
+  }
+}
+
+bool listed(std::span<const OptionHelp> help, const std::string& option) {
+  for (const OptionHelp& h : help)
+    if (option == h.option) return true;
+  return false;
+}
+
+TEST(RequirementFields, TheHelpListsEveryOptionAFieldTakesAndNoOther) {
+  std::set<std::string> design;
+  std::set<std::string> analysis;
+  for (int a = 0; a < kApplicationCount; ++a) {
+    const auto app = static_cast<ApplicationType>(a);
+    for (const RequirementFieldInfo& f : requirementFields(app)) {
+      // The construction has options of its own beside the requirement values.
+      if (f.option == nullptr || f.quantity == Quantity::Stack || f.quantity == Quantity::Strands) continue;
+      design.insert(f.option);
+      EXPECT_TRUE(listed(designOptionHelp(), f.option)) << f.option;
+    }
+    for (const OperatingFieldInfo& f : operatingFields(app)) {
+      analysis.insert(f.option);
+      EXPECT_TRUE(listed(analysisOptionHelp(), f.option)) << f.option;
+      if (f.alias != nullptr) {
+        analysis.insert(f.alias);
+        EXPECT_TRUE(listed(analysisOptionHelp(), f.alias)) << f.alias;
+      }
+    }
+  }
+  EXPECT_EQ(design.size(), designOptionHelp().size());
+  EXPECT_EQ(analysis.size(), analysisOptionHelp().size());
+}
+
+TEST(RequirementFields, InductancesAreTypedInMicrohenriesAndKeptInMillihenries) {
+  EXPECT_EQ(requirementField(kAppCtrlSwing, 3)->scale, EntryScale::MicroToMilli);
+  EXPECT_EQ(requirementField(kAppAcInductor, 3)->scale, EntryScale::MicroToMilli);
+  EXPECT_EQ(requirementField(kAppResonant, 3)->scale, EntryScale::None);  // Vpk shares the position
+  EXPECT_FLOAT_EQ(entryToValue(EntryScale::MicroToMilli, 470.0f), 0.47f);
+  EXPECT_FLOAT_EQ(valueToEntry(EntryScale::MicroToMilli, 0.47f), 470.0f);
+  EXPECT_EQ(entryToValue(EntryScale::None, 12.5f), 12.5f);
+}
+
+TEST(RequirementFields, EntryTextsKeepTheScreensFormats) {
+  EXPECT_EQ(formatEntry(EntryFormat::Fixed2, 100.0), "100.00");
+  EXPECT_EQ(formatEntry(EntryFormat::Fixed1, 55.0), "  55.0");
+  EXPECT_EQ(formatEntry(EntryFormat::Compact, 1.5), "1.5");
+  EXPECT_EQ(formatEntry(EntryFormat::Count, 2147483647.0), "2147483647");
+}
+
+TEST(RequirementFields, TheAnalysisOperatingPointKeepsItsRows) {
+  const OperatingFieldInfo* current = operatingFieldOfOption(kAppAcInductor, "I1rms");
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current, operatingFieldOfOption(kAppAcInductor, "I1"));
+  EXPECT_EQ(current->row, 4);
+  EXPECT_EQ(current->quantity, Quantity::I1rms);
+  EXPECT_EQ(operatingFieldOfOption(kAppAcInductor, "Von"), nullptr);
+  EXPECT_EQ(operatingFieldOfOption(kAppPfcBoost, "Vpfc2")->row, 5);
+  for (int a = 0; a < kApplicationCount; ++a)
+    EXPECT_EQ(operatingFieldOfOption(static_cast<ApplicationType>(a), "Ta")->row, 8);
+}
+
+struct ProblemCase {
+  const char* name;
+  ApplicationType application;
+  RequirementRecord record;
+  const char* message;
+};
+
+TEST(RequirementProblem, TheLastFailingCheckNamesTheProblem) {
+  auto record = [](float L1, float I1, float L2, float I2) {
+    RequirementRecord r;
+    r.L1 = L1;
+    r.I1 = I1;
+    r.L2 = L2;
+    r.I2 = I2;
+    r.Vpfc1 = 400;
+    r.Vpfc2 = 300;
+    r.fk = 100;
+    return r;
+  };
+  const ProblemCase cases[] = {
+      {"fine", kAppDcBiased, record(0.1f, 10, 0, 0), ""},
+      {"no current", kAppDcBiased, record(0.1f, 0, 0, 0), "Peak Current must be greater than 1 uA"},
+      {"no current, no inductance", kAppDcBiased, record(0, 0, 0, 0),
+       "SPECIFIED INDUCTANCE:  0.0 nH is beyond the 100 nano H lower Limit "},
+      {"swing inverted", kAppCtrlSwing, record(0.1f, 10, 0.1f, 2),
+       "Inductance at Max current must be < Inductance at Min current "},
+      {"swing currents", kAppCtrlSwing, record(0.1f, 10, 0.2f, 10),
+       "Min Current must be less than Max Current"},
+      {"AC current is the rms one", kAppAcInductor, record(0.1f, 10, 0, 0),
+       "Peak Current must be greater than 1 uA"},
+  };
+  for (const ProblemCase& c : cases)
+    EXPECT_EQ(requirementProblem(c.application, c.record), c.message) << c.name;
+}
+
+}  // namespace
+}  // namespace velquor
