@@ -228,6 +228,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     result.operatingCurrent = session.I1;
     result.operatingAcCurrent = session.I1rms;
     result.operatingResonantPeak = session.Ipk;
+    ++result.searchSerial;
     if (showTable_) showTable_();
   }
   outcome.count = count;
