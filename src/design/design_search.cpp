@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "catalog/core_catalog.h"
+#include "design/achieved_values.h"
 #include "design/design_params.h"
 #include "design/select_core.h"
 #include "design/select_wire.h"
@@ -214,6 +215,8 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     row.percentPerm = P;
     row.permeability = core.permeability;
     row.lineFrequency = session.fHz;
+    // What the whole turns deliver, by the analysis's own computation.
+    setAchievedValues(row, achievedValues(application, core, material, row.turns, session));
     table_.formatDesignRow(count, session.catalogId, core, stack, bobbin, row, params_.units, application);
     ++count;
   }
