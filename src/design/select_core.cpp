@@ -349,9 +349,10 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
   float percent = 0;
   while (catStatus_ > 1 && !found) {
     catStatus_ =
-        session.catalog != nullptr ? session.catalog->getListedCore(session.core, index_, session.shape) : -1;
+        session.catalog != nullptr ? session.catalog->getListedCore(listed_, index_, session.shape) : -1;
     ++index_;
     if (catStatus_ < 0) break;
+    session.core = listed_;
 
     // A stack count beyond 100 or below 0 (or not a number) designs no
     // core; every candidate passed over this way adds 0.001 to the count.
