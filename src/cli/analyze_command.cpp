@@ -4,6 +4,8 @@
 // report tables, as JSON, or as the printed report in a PDF file.
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@
 #include "cli/design_options.h"
 #include "cli/json_values.h"
 #include "design/requirement_fields.h"
+#include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
@@ -40,7 +43,11 @@ struct AnalyzeOptions {
   std::optional<std::string> view;
   std::string format = "text";
   std::optional<std::string> pdf;
+  std::optional<std::string> mas;  // a MAS document to take the design from
 };
+
+// A MAS document larger than this is no single inductor.
+constexpr std::streamsize kMasFileLimit = 16 * 1024 * 1024;
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -84,12 +91,53 @@ void writeLines(std::ostream& out, const char* heading, std::span<const ReportLi
   }
 }
 
+// Reads a MAS document into `imported`; false (with the message written)
+// when the file cannot be read or the document cannot be mapped.
+bool importMas(const std::string& path, MasImportResult& imported, CommandContext& context) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text;
+  if (in) {
+    text.resize(static_cast<std::size_t>(kMasFileLimit) + 1);
+    in.read(text.data(), kMasFileLimit + 1);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  if (!in && !in.eof()) {
+    context.err << "velquor analyze: cannot read " << path << '\n';
+    return false;
+  }
+  if (text.size() > static_cast<std::size_t>(kMasFileLimit)) {
+    context.err << "velquor analyze: " << path << " is larger than 16 MiB\n";
+    return false;
+  }
+  imported = readMasText(text);
+  if (!imported.ok) {
+    context.err << "velquor analyze: " << path << ": cannot be analysed: " << imported.error << '\n';
+    return false;
+  }
+  return true;
+}
+
 int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
-  const int application = applicationOption(options.app);
+  MasImportResult imported;
+  if (options.mas) {
+    if (!options.part.empty() || !options.turns.empty() || !options.wire.empty() || !options.app.empty() ||
+        !options.values.empty() || options.stack != "1" || options.strands != "1")
+      return usage(context,
+                   "--mas takes the design and its operating point from the file; leave out the others");
+  } else {
+    for (const auto& [value, name] :
+         {std::pair{&options.part, "--part"}, std::pair{&options.turns, "--turns"},
+          std::pair{&options.wire, "--wire"}, std::pair{&options.app, "--app"}}) {
+      if (value->empty()) return usage(context, std::string(name) + " is required");
+    }
+  }
+  const std::string format = loweredOption(options.format);
+  if (format != "text" && format != "json" && format != "mas")
+    return usage(context, "unknown format " + options.format);
+  if (options.mas && !importMas(*options.mas, imported, context)) return kExitFailed;
+  const int application = options.mas ? imported.application : applicationOption(options.app);
   if (application < 0) return usage(context, "unknown application " + options.app);
   const auto app = static_cast<ApplicationType>(application);
-  const std::string format = loweredOption(options.format);
-  if (format != "text" && format != "json") return usage(context, "unknown format " + options.format);
   std::string view = options.view ? loweredOption(*options.view) : std::string();
   if (options.view && view != "electrical" && view != "mechanical")
     return usage(context, "unknown view " + *options.view);
@@ -115,20 +163,24 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   bench.requirements.open(app, kShapeToroid, 0, &bench.catalog, &bench.material);
 
   AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
-  form.load(app);
-  form.FormActivate();
-  form.field(1).text = options.part;
+  if (options.mas) {
+    loadMasImport(form, imported);
+  } else {
+    form.load(app);
+    form.FormActivate();
+    form.field(1).text = options.part;
+    form.field(2).text = options.wire;
+    form.field(3).text = options.turns;
+    form.field(12).text = options.stack;
+    form.field(13).text = options.strands;
+    const OperatingFieldInfo* temperature = operatingFieldOfOption(app, quantityKey(Quantity::Ta));
+    if (options.values.find(temperature->option) == options.values.end())
+      form.field(temperature->row).text =
+          formatEntry(temperature->format, bench.params.ambientTemperature(app));
+    for (const auto& [name, text] : options.values)
+      form.field(operatingFieldOfOption(app, name)->row).text = text;
+  }
   form.On_PN_KeyUp(kKeyEnter);  // the part number field writes capitals, as it does for typed keys
-  form.field(2).text = options.wire;
-  form.field(3).text = options.turns;
-  form.field(12).text = options.stack;
-  form.field(13).text = options.strands;
-  const OperatingFieldInfo* temperature = operatingFieldOfOption(app, quantityKey(Quantity::Ta));
-  if (options.values.find(temperature->option) == options.values.end())
-    form.field(temperature->row).text =
-        formatEntry(temperature->format, bench.params.ambientTemperature(app));
-  for (const auto& [name, text] : options.values)
-    form.field(operatingFieldOfOption(app, name)->row).text = text;
 
   const bool analysed =
       view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();
@@ -142,6 +194,18 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
                   << (printer ? ": " + printer->errorText() : std::string()) << '\n';
       return kExitFailed;
     }
+  }
+
+  if (format == "mas") {
+    if (!analysed) return kExitFailed;
+    const MasExportResult written =
+        masDocumentOfAnalysis(form, bench.catalog, bench.material, masRequirementOfAnalysis(form));
+    if (!written.ok) {
+      context.err << "velquor analyze: cannot write MAS: " << written.error << '\n';
+      return kExitFailed;
+    }
+    context.out << written.document.dump(2) << '\n';
+    return kExitOk;
   }
 
   const std::span<const ReportLine> electrical(form.electrical().data(), kElectricalScreenLines);
@@ -187,13 +251,14 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
       "analyze",
       "Analysis of one design: core, stack, turns, wire and strands at an operating point, "
       "checked as the analysis screen does; prints the electrical and mechanical report");
-  command->add_option("--part", options->part, "core part number")->required();
+  command->add_option("--part", options->part, "core part number (required without --mas)");
   command->add_option("--stack", options->stack, "number of stacked cores (default 1)");
-  command->add_option("--turns", options->turns, "number of turns")->required();
-  command->add_option("--wire", options->wire, "wire size, e.g. #22, 0.5 mm, 20 SWG")->required();
+  command->add_option("--turns", options->turns, "number of turns (required without --mas)");
+  command->add_option("--wire", options->wire,
+                      "wire size, e.g. #22, 0.5 mm, 20 SWG (required without --mas)");
   command->add_option("--strands", options->strands, "parallel wire strands (default 1)");
-  command->add_option("--app", options->app, "dcbiased, ctrlswng, pfcboost, acinductor or resonant")
-      ->required();
+  command->add_option("--app", options->app,
+                      "dcbiased, ctrlswng, pfcboost, acinductor or resonant (required without --mas)");
   for (const OptionHelp& value : analysisOptionHelp()) {
     const std::string name = value.option;
     command->add_option_function<std::string>(
@@ -201,7 +266,9 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
   }
   command->add_option("--units", options->units, "english, metric or mixed");
   command->add_option("--view", options->view, "electrical or mechanical (default: both)");
-  command->add_option("--format", options->format, "text or json");
+  command->add_option("--format", options->format, "text, json or mas (a MAS document of the design)");
+  command->add_option("--mas", options->mas, "analyse the design of this MAS document")
+      ->check(kFileNameNeeded);
   command->add_option("--pdf", options->pdf, "write the printed report to this PDF file")
       ->check(kFileNameNeeded);
   command->callback([options, &context] { context.exitStatus = runAnalyze(*options, context); });

@@ -15,6 +15,8 @@
 #include "cli/command.h"
 #include "cli/design_options.h"
 #include "cli/json_values.h"
+#include "exchange/mas_analysis.h"
+#include "forms/analysis_form.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 
@@ -25,6 +27,7 @@ namespace {
 struct TableOptions {
   std::string view = "electrical";
   std::string format = "text";
+  std::optional<int> row;  // the kept row a MAS document describes, 1 for the first
 };
 
 std::vector<std::string> headings(TableView view, int application) {
@@ -99,8 +102,12 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   if (viewName != "electrical" && viewName != "dimensions")
     return usage(context, "unknown view " + tableOptions.view);
   const std::string format = loweredOption(tableOptions.format);
-  if (format != "text" && format != "csv" && format != "json")
+  if (format != "text" && format != "csv" && format != "json" && format != "mas")
     return usage(context, "unknown format " + tableOptions.format);
+  if (format == "mas" && !tableOptions.row)
+    return usage(context, "--format mas needs --row N, the design to write");
+  if (format != "mas" && tableOptions.row) return usage(context, "--row chooses the design of --format mas");
+  if (tableOptions.row && *tableOptions.row < 1) return usage(context, "--row counts from 1");
 
   RecordingMessageService messages;
   Workbench bench(messages);
@@ -116,6 +123,33 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   if (viewName == "dimensions")
     view = table.result.shape == kShapeECore ? TableView::ECoreDimensions : TableView::ToroidDimensions;
   const int columns = view == TableView::ECoreDimensions ? 15 : 12;
+
+  if (format == "mas") {
+    if (!started) return kExitFailed;
+    if (*tableOptions.row > outcome.count) {
+      context.err << "velquor design: the search kept " << outcome.count << " designs; there is no row "
+                  << *tableOptions.row << '\n';
+      return kExitFailed;
+    }
+    // The document carries the analysis of the row, as the analysis screen
+    // makes it from the table, with the values the search ran with.
+    messages.clear();
+    AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
+    loadDesignRowForMas(form, static_cast<ApplicationType>(app), *tableOptions.row - 1,
+                        bench.requirements.record(), bench.requirements.windingType());
+    const bool analysed = form.ButtonOK_Click();
+    for (const RecordedMessage& m : messages.messages()) context.err << m.caption << ": " << m.text << '\n';
+    if (!analysed) return kExitFailed;
+    const MasExportResult written = masDocumentOfAnalysis(
+        form, bench.catalog, bench.material,
+        masRequirementOf(static_cast<ApplicationType>(app), bench.requirements.record()));
+    if (!written.ok) {
+      context.err << "velquor design: cannot write MAS: " << written.error << '\n';
+      return kExitFailed;
+    }
+    context.out << written.document.dump(2) << '\n';
+    return kExitOk;
+  }
 
   if (format == "json") {
     nlohmann::json out;
@@ -203,7 +237,9 @@ void installDesignCommand(CLI::App& app, CommandContext& context) {
       "print the design table");
   addDesignOptions(*command, options);
   command->add_option("--view", tableOptions->view, "electrical or dimensions");
-  command->add_option("--format", tableOptions->format, "text, csv or json");
+  command->add_option("--format", tableOptions->format, "text, csv, json or mas (a MAS document of --row)");
+  command->add_option("--row", tableOptions->row,
+                      "the kept design a MAS document describes, 1 for the first");
   command->callback([options, tableOptions, &context] {
     context.exitStatus = runDesign(*options, *tableOptions, context);
   });

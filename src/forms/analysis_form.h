@@ -139,6 +139,10 @@ class AnalysisForm : public InputForm {
   std::uint8_t gaugeStandard() const { return gaugeStd_; }
   std::uint8_t wireKind() const { return wireKind_; }
   int lastResult() const { return lastResult_; }
+  // The winding the analysis sizes: full window unless a caller (a design
+  // row, an imported document) says single layer.
+  WindingType windingType() const { return windg_; }
+  void setWindingType(WindingType winding) { windg_ = winding; }
 
   // --- widget geometry and services
   void setGraphHooks(AnalysisGraphHooks hooks) { graphs_ = std::move(hooks); }

@@ -162,6 +162,14 @@ float ZelkorMaterial::permDCToroid(std::string_view family, int grade, float& sl
   return 0.01f * static_cast<float>(grade) * percent;
 }
 
+float acFitLimit(CoreMaterial& model, std::string_view family, int grade) {
+  // "QA" and "QB" run further past their AC limit.
+  float limit = 0;
+  float factor = 0;
+  const bool farFamily = std::string_view("QA QB").find(family) != std::string_view::npos;
+  return model.acFluxLimit(family, static_cast<float>(grade), limit, factor) * (farFamily ? 1.6f : 1.2f);
+}
+
 const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view family, int grade, float B) {
   constexpr float x = 0.5f;  // exponent of the rational fit
   if (B < 0) return nullptr;
@@ -171,11 +179,7 @@ const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view f
   if (row == nullptr) return nullptr;
   if (B < 0.1f) B = 0.1f;
 
-  // The fit holds up to Bm; "QA" and "QB" run further past their AC limit.
-  float limit = 0;
-  float factor = 0;
-  const bool farFamily = std::string_view("QA QB").find(family) != std::string_view::npos;
-  const float Bm = acFluxLimit(family, static_cast<float>(grade), limit, factor) * (farFamily ? 1.6f : 1.2f);
+  const float Bm = acFitLimit(*this, family, grade);
   const float Bx = std::min(B, Bm);
 
   const float P = row->a + row->c * Bx + row->e * Bx * Bx;

@@ -86,4 +86,9 @@ class ZelkorMaterial : public CoreMaterial {
   RowIndex coreLossIndex_[2];
 };
 
+// Bm, the peak AC flux density (gauss) up to which the AC permeability fit of
+// a family holds; above it the model lets the flux grow with the
+// permeability of air, as in a saturated core.
+float acFitLimit(CoreMaterial& model, std::string_view family, int grade);
+
 }  // namespace velquor

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "exchange/mas_analysis.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "catalog/core_catalog.h"
+#include "design/requirement_fields.h"
+#include "design/requirements.h"
+#include "exchange/mas_units.h"
+#include "forms/analysis_form.h"
+#include "util/cformat.h"
+
+namespace velquor {
+std::string masFieldText(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+  std::string text(buffer, result.ptr);
+  // The screen reads 13 characters of an entry.
+  if (text.size() > static_cast<std::size_t>(kAnalysisEntryCapacity)) text = cformat("%.6g", value);
+  return text;
+}
+
+MasInductanceRequirement masRequirementOf(ApplicationType application, const RequirementRecord& record) {
+  MasInductanceRequirement requirement;
+  requirement.henry = static_cast<double>(record.L1) * mas::kHenryPerMillihenry;
+  // A resonant inductor is wound for its inductance; the others must keep
+  // at least theirs at the full current.
+  requirement.minimum = application != kAppResonant;
+  requirement.name = std::string(applicationCode(application)) + " requirement";
+  return requirement;
+}
+
+MasInductanceRequirement masRequirementOfAnalysis(const AnalysisForm& form) {
+  MasInductanceRequirement requirement;
+  requirement.henry = form.row().inductance;
+  requirement.minimum = false;
+  requirement.name = std::string(applicationCode(form.application())) + " analysis: the inductance found";
+  return requirement;
+}
+
+MasExportResult masDocumentOfAnalysis(const AnalysisForm& form, CoreCatalog& catalog, CoreMaterial& material,
+                                      const MasInductanceRequirement& requirement) {
+  MasExportResult result;
+  if (!form.reportShown() || form.lastResult() < 1) {
+    result.error = "(analysis): no analysed design to write";
+    return result;
+  }
+  MasExportSource source{};
+  source.application = form.application();
+  source.op = form.operatingValues();
+  source.row = form.row();
+  source.material = &material;
+  source.winding = form.windingType();
+  source.requirement = requirement;
+  const DesignRow& row = form.row();
+  if (catalog.get_core_data(
+          source.core, std::string_view(row.partNumber, strnlen(row.partNumber, sizeof row.partNumber))) <
+      1) {
+    result.error = "magnetic/core: the catalog no longer finds the analysed core";
+    return result;
+  }
+  return buildMasDocument(source);
+}
+
+void loadDesignRowForMas(AnalysisForm& form, ApplicationType application, int tableRow,
+                         const RequirementRecord& r, WindingType winding) {
+  form.load(application, tableRow);
+  form.setWindingType(winding);
+  form.FormActivate(false);
+  // The screen shows the requirement rounded to two decimals; the document
+  // carries what the search used.
+  for (const OperatingFieldInfo& f : operatingFields(application)) {
+    const float* value = recordValue(r, f.quantity);
+    if (value != nullptr) form.field(f.row).text = masFieldText(*value);
+  }
+  const WireRecord& wire = form.row().wire;
+  if (wire.gage_std == kGaugeMetric) form.field(2).text = cformat("%g mm", static_cast<double>(wire.gage));
+}
+
+void loadMasImport(AnalysisForm& form, const MasImportResult& imported) {
+  form.load(imported.application, -1);
+  form.setWindingType(imported.winding);
+  form.FormActivate(false);
+  form.field(1).text = imported.partNumber;
+  form.field(2).text = imported.wire;
+  form.field(3).text = cformat("%d", imported.turns);
+  form.field(12).text = cformat("%d", imported.stack);
+  form.field(13).text = cformat("%d", imported.strands);
+  for (const OperatingFieldInfo& f : operatingFields(imported.application)) {
+    const auto value = imported.values.find(f.quantity);
+    // A value the document does not give (a resonant inductor's voltage,
+    // which the analysis shows but does not compute with) is left at 0.
+    form.field(f.row).text = value != imported.values.end() ? masFieldText(value->second) : std::string("0");
+  }
+}
+
+}  // namespace velquor

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// One analysed Velquor inductor written as a MAS document ("Magnetic
+// Agnostic Structure", the open exchange format of magnetic components):
+// the requirement and operating point as inputs, the catalog core with its
+// material model and the winding as the magnetic, and what the analysis
+// computed as outputs. Every value is in SI units.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "analysis/analyze_design.h"
+#include "catalog/core_record.h"
+#include "design/application.h"
+#include "display/design_row.h"
+
+namespace velquor {
+
+class CoreMaterial;
+
+// The MAS conformance class Velquor writes: "Inductor Basic", one winding.
+inline constexpr const char* kMasConformance = "A";
+inline constexpr const char* kMasVersion = "0.1.0";
+// The core maker named in the documents.
+inline constexpr const char* kMasCoreManufacturer = "Zelkor";
+
+// The inductance the inductor must have: a minimum (the inductance at the
+// full current of a filter, boost or powerline inductor) or a nominal value
+// (a resonant inductor, or an analysed design without a requirement).
+struct MasInductanceRequirement {
+  double henry = 0;
+  bool minimum = false;
+  std::string name;  // what the requirement is, e.g. "DC BIASED requirement"
+};
+
+// Everything one document is written from: the analysis' own record.
+struct MasExportSource {
+  ApplicationType application = kAppDcBiased;
+  OperatingValues op;      // the operating values the analysis ran with
+  DesignRow row;           // the analysed row (turns, strands, wire, results)
+  CoreRecord core;         // one core as the catalog holds it, not stacked
+  CoreMaterial* material;  // the core's material model; not owned
+  WindingType winding = kWindingFullWindow;
+  MasInductanceRequirement requirement;
+};
+
+struct MasExportResult {
+  bool ok = false;
+  nlohmann::json document;
+  std::string error;  // why the design cannot be written, naming the MAS field
+};
+
+MasExportResult buildMasDocument(const MasExportSource& source);
+
+// The texts MAS documents use for the application and the winding type, so
+// that an import reads back what an export wrote.
+std::string masOperatingPointName(ApplicationType application);
+std::string masWindingName(WindingType winding);
+
+}  // namespace velquor

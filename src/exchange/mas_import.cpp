@@ -1,0 +1,649 @@
+// SPDX-License-Identifier: MIT
+#include "exchange/mas_import.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "catalog/zelkor_catalog.h"
+#include "exchange/mas_export.h"
+#include "exchange/mas_units.h"
+#include "materials/material_set.h"
+#include "materials/zelkor_material.h"
+#include "toolkit/message_service.h"
+#include "util/cformat.h"
+#include "wire/tables/wire_tables.h"
+#include "wire/wire_table.h"
+
+namespace velquor {
+namespace {
+
+using nlohmann::json;
+using namespace mas;
+
+constexpr ApplicationType kImportableApplications[] = {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost,
+                                                       kAppAcInductor, kAppResonant};
+// Above this a sinusoidal current is no powerline current.
+constexpr double kPowerlineFrequencyLimit = 1000.0;
+constexpr int kLargestAwg = 50;
+constexpr int kSmallestAwg = -3;  // 4/0
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance * std::fabs(b); }
+
+// The reader of one document; the first refusal is kept.
+class Reader {
+ public:
+  explicit Reader(MasImportResult& result) : result_(result) {}
+
+  bool failed() const { return !result_.error.empty(); }
+  void refuse(const std::string& field, const std::string& why) {
+    if (result_.error.empty()) result_.error = field + ": " + why;
+  }
+
+  const json* member(const json* object, const char* key) const {
+    if (object == nullptr || !object->is_object()) return nullptr;
+    const auto found = object->find(key);
+    return found == object->end() ? nullptr : &*found;
+  }
+
+  // A member that must be there, of the right kind.
+  const json* object(const json* parent, const char* key, const std::string& path) {
+    const json* value = member(parent, key);
+    if (value == nullptr) {
+      refuse(path, "missing");
+      return nullptr;
+    }
+    if (!value->is_object()) {
+      refuse(path, "not an object");
+      return nullptr;
+    }
+    return value;
+  }
+
+  std::optional<double> number(const json* parent, const char* key, const std::string& path, bool required) {
+    const json* value = member(parent, key);
+    if (value == nullptr) {
+      if (required) refuse(path, "missing");
+      return std::nullopt;
+    }
+    if (!value->is_number() || !std::isfinite(value->get<double>())) {
+      refuse(path, "not a number");
+      return std::nullopt;
+    }
+    return value->get<double>();
+  }
+
+  // A dimension: a number, or an object with a nominal value (or the middle
+  // of its minimum and maximum).
+  std::optional<double> dimension(const json* parent, const char* key, const std::string& path) {
+    const json* value = member(parent, key);
+    if (value == nullptr) return std::nullopt;
+    if (value->is_number()) return value->get<double>();
+    if (value->is_object()) {
+      const auto nominal = number(value, "nominal", path + "/nominal", false);
+      if (nominal) return nominal;
+      const auto lo = number(value, "minimum", path + "/minimum", false);
+      const auto hi = number(value, "maximum", path + "/maximum", false);
+      if (lo && hi) return (*lo + *hi) / 2.0;
+    }
+    refuse(path, "not a dimension (a number or a nominal value)");
+    return std::nullopt;
+  }
+
+  void read(const json& doc) {
+    if (!doc.is_object()) {
+      refuse("(document)", "not a JSON object");
+      return;
+    }
+    const json* magnetic = object(&doc, "magnetic", "magnetic");
+    const json* inputs = object(&doc, "inputs", "inputs");
+    if (failed()) return;
+    const json* core = object(magnetic, "core", "magnetic/core");
+    if (failed()) return;
+    readCore(*core);
+    if (failed()) return;
+    readCoil(object(magnetic, "coil", "magnetic/coil"));
+    if (failed()) return;
+    readOperatingPoint(*inputs);
+  }
+
+  // ---- core ------------------------------------------------------------------
+
+  void readCore(const json& core) {
+    RecordingMessageService messages;
+    ZelkorMaterial material(messages);
+    MaterialSet selection(material);
+    ZelkorCatalog catalog(material, selection, messages);
+
+    const json* functional = member(&core, "functionalDescription");
+    if (const json* stacks = member(functional, "numberStacks")) {
+      if (!stacks->is_number_integer() || stacks->get<long long>() < 1 || stacks->get<long long>() > 100) {
+        refuse("magnetic/core/functionalDescription/numberStacks", "not a count of 1 to 100 cores");
+        return;
+      }
+      result_.stack = static_cast<int>(stacks->get<long long>());
+    }
+
+    const json* name = member(&core, "name");
+    if (name != nullptr && name->is_string()) {
+      CoreRecord record;
+      const std::string part = name->get<std::string>();
+      if (!part.empty() && part.size() < sizeof record.partNumber &&
+          catalog.get_core_data(record, part) >= 1) {
+        result_.partNumber = part;
+        return;
+      }
+    }
+    // Not a part number: a toroid by its dimensions and permeability.
+    const json* shape = member(functional, "shape");
+    const std::string shapePath = "magnetic/core/functionalDescription/shape";
+    if (shape == nullptr || !shape->is_object()) {
+      refuse(name != nullptr ? "magnetic/core/name" : shapePath,
+             "names no core of the catalog, and no toroid dimensions are given to find one by");
+      return;
+    }
+    const json* family = member(shape, "family");
+    if (family == nullptr || !family->is_string() || lower(family->get<std::string>()) != "t") {
+      refuse(shapePath + "/family",
+             "not a catalog part number, and only toroids are matched by their dimensions");
+      return;
+    }
+    const json* dims = member(shape, "dimensions");
+    const auto od = dimension(dims, "A", shapePath + "/dimensions/A");
+    const auto id = dimension(dims, "B", shapePath + "/dimensions/B");
+    const auto ht = dimension(dims, "C", shapePath + "/dimensions/C");
+    if (failed()) return;
+    if (!od || !id || !ht) {
+      refuse(shapePath + "/dimensions",
+             "a toroid needs its outside diameter A, inside diameter B and height C");
+      return;
+    }
+    const json* materialValue = member(functional, "material");
+    const auto mu = initialPermeability(materialValue);
+    if (failed()) return;
+    const std::string wantedFamily = familyOf(materialValue);
+
+    catalog.buildCoreList(kShapeToroid);
+    std::vector<std::string> matches;
+    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid)) {
+      CoreRecord record;
+      if (catalog.get_core_data(record, entry.partNumber) < 1) continue;
+      if (near(*od, record.OD * kMetrePerInch, kMasCoreMatchTolerance) &&
+          near(*id, record.ID * kMetrePerInch, kMasCoreMatchTolerance) &&
+          near(*ht, record.Ht * kMetrePerInch, kMasCoreMatchTolerance) &&
+          near(*mu, record.permeability, kMasCoreMatchTolerance) &&
+          (wantedFamily.empty() || wantedFamily == entry.family))
+        matches.push_back(entry.partNumber);
+    }
+    if (matches.empty()) {
+      refuse(shapePath,
+             cformat("no catalog toroid has these dimensions and a permeability of %g within 1 %%", *mu));
+      return;
+    }
+    if (matches.size() > 1) {
+      std::string list;
+      for (const std::string& part : matches) list += (list.empty() ? "" : ", ") + part;
+      refuse("magnetic/core/name", "the dimensions and permeability fit several catalog cores (" + list +
+                                       "); the document must name one");
+      return;
+    }
+    result_.partNumber = matches.front();
+  }
+
+  // The family a material names ("QA", or the "QA" of "QA 60"); "" when it names none.
+  std::string familyOf(const json* material) const {
+    const json* named = material;
+    if (material != nullptr && material->is_object()) {
+      if (const json* family = member(material, "family"); family != nullptr && family->is_string())
+        return family->get<std::string>();
+      named = member(material, "name");
+    }
+    if (named == nullptr || !named->is_string()) return {};
+    const std::string text = named->get<std::string>();
+    return text.substr(0, text.find(' '));
+  }
+
+  std::optional<double> initialPermeability(const json* material) {
+    const std::string path = "magnetic/core/functionalDescription/material";
+    if (material == nullptr) {
+      refuse(path, "missing; a toroid is matched by its dimensions and permeability");
+      return std::nullopt;
+    }
+    if (material->is_string()) {
+      // "QA 60": a family and a grade.
+      const std::string text = material->get<std::string>();
+      const auto blank = text.find_last_of(' ');
+      if (blank != std::string::npos) {
+        char* end = nullptr;
+        const double grade = std::strtod(text.c_str() + blank + 1, &end);
+        if (end != nullptr && *end == '\0' && grade > 0) return grade;
+      }
+      refuse(path, "the material \"" + text + "\" names no permeability");
+      return std::nullopt;
+    }
+    const json* initial = member(member(material, "permeability"), "initial");
+    if (initial != nullptr && initial->is_array() && !initial->empty()) initial = &initial->front();
+    const auto value = number(initial, "value", path + "/permeability/initial/value", true);
+    return value;
+  }
+
+  // ---- coil ------------------------------------------------------------------
+
+  void readCoil(const json* coil) {
+    const std::string path = "magnetic/coil/functionalDescription";
+    const json* windings = member(coil, "functionalDescription");
+    if (windings == nullptr || !windings->is_array() || windings->empty()) {
+      refuse(path, "missing; the inductor needs its winding");
+      return;
+    }
+    if (windings->size() != 1) {
+      refuse(path, cformat("%zu windings; Velquor analyses inductors of one winding", windings->size()));
+      return;
+    }
+    const json& winding = windings->front();
+    const std::string w = path + "/0";
+    result_.turns = count(&winding, "numberTurns", w + "/numberTurns", 100000);
+    result_.strands = count(&winding, "numberParallels", w + "/numberParallels", 10000);
+    if (failed()) return;
+    const json* name = member(&winding, "name");
+    if (name != nullptr && name->is_string() &&
+        name->get<std::string>() == masWindingName(kWindingSingleLayer))
+      result_.winding = kWindingSingleLayer;
+    const json* wire = member(&winding, "wire");
+    if (wire == nullptr) {
+      refuse(w + "/wire", "missing");
+      return;
+    }
+    readWire(*wire, w + "/wire");
+  }
+
+  int count(const json* parent, const char* key, const std::string& path, int largest) {
+    const json* value = member(parent, key);
+    if (value == nullptr) {
+      refuse(path, "missing");
+      return 0;
+    }
+    if (!value->is_number_integer() || value->get<long long>() < 1 || value->get<long long>() > largest) {
+      refuse(path, cformat("not a whole number from 1 to %d", largest));
+      return 0;
+    }
+    return static_cast<int>(value->get<long long>());
+  }
+
+  struct WireSize {
+    std::uint8_t standard = kGaugeAwg;
+    double size = 0;  // gauge number, or mm
+  };
+
+  // "22 AWG", "AWG 22", "2/0 AWG", "20 SWG", "0.50 mm", "Round 0.80 - Grade 1".
+  static std::optional<WireSize> sizeFromName(const std::string& raw) {
+    const std::string text = lower(raw);
+    auto numberAt = [&](std::size_t at, double& value) {
+      char* end = nullptr;
+      value = std::strtod(text.c_str() + at, &end);
+      return end != text.c_str() + at;
+    };
+    double value = 0;
+    for (const char* unit : {"awg", "swg"}) {
+      const auto at = text.find(unit);
+      if (at == std::string::npos) continue;
+      const std::uint8_t standard = unit[0] == 'a' ? kGaugeAwg : kGaugeSwg;
+      const auto slash = text.find("/0");
+      if (standard == kGaugeAwg && slash != std::string::npos && slash > 0 && numberAt(slash - 1, value))
+        return WireSize{standard, 1.0 - value};
+      // The number after the unit, else before it.
+      const auto digit = text.find_first_of("0123456789", at);
+      if (digit != std::string::npos && numberAt(digit, value)) return WireSize{standard, value};
+      const auto first = text.find_first_of("0123456789");
+      if (first != std::string::npos && first < at && numberAt(first, value))
+        return WireSize{standard, value};
+      return std::nullopt;
+    }
+    const auto mm = text.find("mm");
+    const auto round = text.rfind("round", 0);
+    if (mm != std::string::npos || round != std::string::npos) {
+      const auto first = text.find_first_of("0123456789.");
+      if (first != std::string::npos && numberAt(first, value)) return WireSize{kGaugeMetric, value};
+    }
+    return std::nullopt;
+  }
+
+  // The table wire of a size, when the tables hold that exact size.
+  static std::optional<WireRecord> tableWire(const WireSize& size) {
+    if (size.standard == kGaugeMetric) {
+      for (float mm : kMetricSizesMm) {
+        if (std::fabs(mm - size.size) < 0.0005) {
+          WireRecord wire;
+          if (get_wire_by_gage(wire, kGaugeMetric, mm, 20.0f) == 1) return wire;
+        }
+      }
+      return std::nullopt;
+    }
+    const double n = size.size;
+    if (n != std::floor(n)) return std::nullopt;
+    if (size.standard == kGaugeAwg && (n < kSmallestAwg || n > kLargestAwg)) return std::nullopt;
+    if (size.standard == kGaugeSwg && (n < 1 || n > static_cast<double>(kSwgCount))) return std::nullopt;
+    WireRecord wire;
+    if (get_wire_by_gage(wire, size.standard, static_cast<float>(n), 20.0f) != 1) return std::nullopt;
+    return wire;
+  }
+
+  // Every table wire whose bare diameter comes within the tolerance.
+  static std::vector<WireSize> sizesOfDiameter(double metres, std::optional<std::uint8_t> standard) {
+    std::vector<WireSize> candidates;
+    if (!standard || *standard == kGaugeMetric)
+      for (float mm : kMetricSizesMm) candidates.push_back({kGaugeMetric, mm});
+    if (!standard || *standard == kGaugeAwg)
+      for (int n = kSmallestAwg; n <= kLargestAwg; ++n)
+        candidates.push_back({kGaugeAwg, static_cast<double>(n)});
+    if (!standard || *standard == kGaugeSwg)
+      for (int n = 1; n <= static_cast<int>(kSwgCount); ++n)
+        candidates.push_back({kGaugeSwg, static_cast<double>(n)});
+    std::vector<WireSize> found;
+    for (const WireSize& size : candidates) {
+      const auto wire = tableWire(size);
+      if (wire && near(metres, wire->dia_bare * kMetrePerInch, kMasWireMatchTolerance)) found.push_back(size);
+    }
+    return found;
+  }
+
+  static std::string typedText(const WireSize& size) {
+    if (size.standard == kGaugeMetric) return cformat("%g mm", size.size);
+    if (size.standard == kGaugeSwg) return cformat("%g SWG", size.size);
+    if (size.size > 0) return cformat("#%g", size.size);
+    return "#" + std::string(static_cast<std::size_t>(1.0 - size.size), '0');
+  }
+
+  static std::string sizeName(const WireSize& size) {
+    if (size.standard == kGaugeMetric) return cformat("%g mm", size.size);
+    if (size.standard == kGaugeSwg) return cformat("%g SWG", size.size);
+    if (size.size > 0) return cformat("%g AWG", size.size);
+    return cformat("%d/0 AWG", static_cast<int>(1.0 - size.size));
+  }
+
+  void readWire(const json& wire, const std::string& path) {
+    std::optional<WireSize> named;
+    std::optional<double> diameter;
+    std::optional<std::uint8_t> standard;
+    if (wire.is_string()) {
+      named = sizeFromName(wire.get<std::string>());
+      if (!named) {
+        refuse(path, "the wire \"" + wire.get<std::string>() + "\" names no AWG, SWG or metric size");
+        return;
+      }
+    } else if (wire.is_object()) {
+      const json* type = member(&wire, "type");
+      if (type != nullptr && (!type->is_string() || type->get<std::string>() != "round")) {
+        refuse(path + "/type", (type->is_string() ? type->get<std::string>() : std::string("this")) +
+                                   " wire; Velquor's tables hold round magnet wire only");
+        return;
+      }
+      const json* material = member(&wire, "material");
+      const json* materialName =
+          material != nullptr && material->is_object() ? member(material, "name") : material;
+      if (materialName != nullptr &&
+          (!materialName->is_string() || lower(materialName->get<std::string>()) != "copper")) {
+        refuse(path + "/material", "Velquor's wire tables are of copper wire");
+        return;
+      }
+      const json* strands = member(&wire, "numberConductors");
+      if (strands != nullptr && (!strands->is_number_integer() || strands->get<long long>() != 1)) {
+        refuse(path + "/numberConductors",
+               "a round wire of several conductors is a litz wire, which the tables lack");
+        return;
+      }
+      if (const json* s = member(&wire, "standard"); s != nullptr && s->is_string()) {
+        if (s->get<std::string>() == "NEMA MW 1000 C") standard = kGaugeAwg;
+        if (s->get<std::string>() == "IEC 60317") standard = kGaugeMetric;
+      }
+      for (const char* key : {"standardName", "name"}) {
+        const json* text = member(&wire, key);
+        if (!named && text != nullptr && text->is_string()) named = sizeFromName(text->get<std::string>());
+      }
+      diameter = dimension(&wire, "conductingDiameter", path + "/conductingDiameter");
+      if (failed()) return;
+    } else {
+      refuse(path, "neither a wire nor the name of one");
+      return;
+    }
+
+    if (named) {
+      const auto table = tableWire(*named);
+      if (!table) {
+        refuse(path, sizeName(*named) + " is not a size of Velquor's wire tables");
+        return;
+      }
+      if (diameter && !near(*diameter, table->dia_bare * kMetrePerInch, kMasWireMatchTolerance)) {
+        refuse(path + "/conductingDiameter",
+               cformat("%g m is not the %.6g m of %s", *diameter, table->dia_bare * kMetrePerInch,
+                       sizeName(*named).c_str()));
+        return;
+      }
+      result_.wire = typedText(*named);
+      return;
+    }
+    if (!diameter) {
+      refuse(path, "names no size and gives no conducting diameter");
+      return;
+    }
+    const auto sizes = sizesOfDiameter(*diameter, standard);
+    if (sizes.empty()) {
+      refuse(path + "/conductingDiameter",
+             cformat("no wire of the tables has a bare diameter of %g m", *diameter));
+      return;
+    }
+    if (sizes.size() > 1) {
+      std::string list;
+      for (const WireSize& size : sizes) list += (list.empty() ? "" : ", ") + sizeName(size);
+      refuse(path + "/conductingDiameter",
+             "fits several wires (" + list + "); the document must name its standard");
+      return;
+    }
+    result_.wire = typedText(sizes.front());
+  }
+
+  // ---- operating point ---------------------------------------------------------
+
+  const json* processedOf(const json* excitation, const char* key, const std::string& path, bool required) {
+    const json* signal = member(excitation, key);
+    if (signal == nullptr) {
+      if (required) refuse(path + "/" + key, "missing");
+      return nullptr;
+    }
+    const json* processed = member(signal, "processed");
+    if (processed == nullptr || !processed->is_object()) {
+      refuse(path + "/" + key,
+             "only a processed description (label, offset, peak to peak) is read; a sampled waveform is not "
+             "reduced");
+      return nullptr;
+    }
+    return processed;
+  }
+
+  std::string labelOf(const json* processed) {
+    const json* label = member(processed, "label");
+    return label != nullptr && label->is_string() ? label->get<std::string>() : std::string();
+  }
+
+  // The switch voltages from a rectangular voltage: its two peaks, or its
+  // swing and duty cycle (volt-seconds balance: on × D = off × (1 − D)).
+  bool switchVoltages(const json* voltage, const std::string& path, double& on, double& off) {
+    const auto positive = number(voltage, "positivePeak", path + "/positivePeak", false);
+    const auto negative = number(voltage, "negativePeak", path + "/negativePeak", false);
+    if (failed()) return false;
+    if (positive && negative) {
+      on = *positive;
+      off = -*negative;
+      return true;
+    }
+    const auto swing = number(voltage, "peakToPeak", path + "/peakToPeak", false);
+    const auto duty = number(voltage, "dutyCycle", path + "/dutyCycle", false);
+    if (failed()) return false;
+    if (swing && duty) {
+      on = *swing * (1.0 - *duty);
+      off = *swing * *duty;
+      return true;
+    }
+    refuse(path,
+           "a rectangular voltage needs its positive and negative peaks, or its peak to peak and duty cycle");
+    return false;
+  }
+
+  ApplicationType applicationOf(const json* point, const json* requirements, const json* current,
+                                double frequency, const std::string& path) {
+    // A document Velquor wrote names its application.
+    if (const json* name = member(point, "name"); name != nullptr && name->is_string()) {
+      for (ApplicationType a : kImportableApplications)
+        if (name->get<std::string>() == masOperatingPointName(a)) return a;
+    }
+    const json* topologyValue = member(requirements, "topology");
+    const std::string topology = topologyValue != nullptr && topologyValue->is_string()
+                                     ? topologyValue->get<std::string>()
+                                     : std::string();
+    const std::string label = labelOf(current);
+    const auto offset = number(current, "offset", path + "/current/processed/offset", false);
+    if (label == "triangular") return topology == "powerFactorCorrection" ? kAppPfcBoost : kAppDcBiased;
+    if (label == "sinusoidal" && (!offset || *offset == 0)) {
+      if (topology.find("Resonant") != std::string::npos) return kAppResonant;
+      if (topology.empty() && frequency <= kPowerlineFrequencyLimit) return kAppAcInductor;
+      refuse(path + "/current",
+             "a sinusoidal current above 1 kHz outside a resonant topology is neither a "
+             "powerline nor a resonant inductor's");
+      return kAppDcBiased;
+    }
+    refuse(path + "/current/processed/label",
+           "\"" + label +
+               "\" is a waveform Velquor cannot reduce to a DC current with a triangular ripple or to a "
+               "sinusoid");
+    return kAppDcBiased;
+  }
+
+  void readOperatingPoint(const json& inputs) {
+    const json* points = member(&inputs, "operatingPoints");
+    if (points == nullptr || !points->is_array() || points->empty()) {
+      refuse("inputs/operatingPoints", "missing; the analysis needs an operating point");
+      return;
+    }
+    const std::string p = "inputs/operatingPoints/0";
+    const json* point = &points->front();
+    const json* conditions = object(point, "conditions", p + "/conditions");
+    if (failed()) return;
+    const auto ta = number(conditions, "ambientTemperature", p + "/conditions/ambientTemperature", true);
+    const json* excitations = member(point, "excitationsPerWinding");
+    if (failed()) return;
+    if (excitations == nullptr || !excitations->is_array() || excitations->size() != 1) {
+      refuse(p + "/excitationsPerWinding", "the one winding needs exactly one excitation");
+      return;
+    }
+    const std::string e = p + "/excitationsPerWinding/0";
+    const json* excitation = &excitations->front();
+    const auto frequency = number(excitation, "frequency", e + "/frequency", true);
+    const json* current = processedOf(excitation, "current", e, true);
+    if (failed()) return;
+    if (!(*frequency > 0)) {
+      refuse(e + "/frequency", "an operating point needs a frequency above 0");
+      return;
+    }
+    const json* requirements = member(&inputs, "designRequirements");
+    const ApplicationType app = applicationOf(point, requirements, current, *frequency, e);
+    if (failed()) return;
+    result_.application = app;
+    auto& v = result_.values;
+    v[Quantity::Ta] = *ta;
+    const std::string c = e + "/current/processed";
+    switch (app) {
+      case kAppAcInductor:
+      case kAppResonant: {
+        auto peak = number(current, "peak", c + "/peak", false);
+        const auto rms = number(current, "rms", c + "/rms", false);
+        const auto swing = number(current, "peakToPeak", c + "/peakToPeak", false);
+        if (failed()) return;
+        if (!peak && rms) peak = *rms * std::sqrt(2.0);
+        if (!peak && swing) peak = *swing / 2.0;
+        if (!peak) {
+          refuse(c, "a sinusoidal current needs its peak, rms or peak to peak");
+          return;
+        }
+        if (app == kAppAcInductor) {
+          v[Quantity::I1rms] = rms ? *rms : *peak / std::sqrt(2.0);
+          v[Quantity::fHz] = *frequency;
+          return;
+        }
+        v[Quantity::Ipk] = *peak;
+        v[Quantity::fk] = *frequency / kHertzPerKilohertz;
+        if (const json* voltage = processedOf(excitation, "voltage", e, false)) {
+          auto vpk = number(voltage, "peak", e + "/voltage/processed/peak", false);
+          const auto vswing = number(voltage, "peakToPeak", e + "/voltage/processed/peakToPeak", false);
+          if (!vpk && vswing) vpk = *vswing / 2.0;
+          if (vpk) v[Quantity::Vpk] = *vpk;
+        }
+        return;
+      }
+      default: {
+        auto dc = number(current, "offset", c + "/offset", false);
+        if (!dc) dc = number(current, "average", c + "/average", false);
+        if (failed()) return;
+        if (!dc) {
+          refuse(c + "/offset", "missing; the DC current of the inductor");
+          return;
+        }
+        const json* voltage = processedOf(excitation, "voltage", e, false);
+        if (failed()) return;
+        if (voltage == nullptr) {
+          refuse(e + "/voltage",
+                 "missing; the switch voltages of a switch-mode inductor cannot be reduced from its "
+                 "current alone");
+          return;
+        }
+        double on = 0;
+        double off = 0;
+        if (!switchVoltages(voltage, e + "/voltage/processed", on, off)) return;
+        v[Quantity::I1] = *dc;
+        v[Quantity::fk] = *frequency / kHertzPerKilohertz;
+        if (app == kAppPfcBoost) {
+          // The peak of the line: the input during the on time, the output
+          // less the input during the off time.
+          v[Quantity::Vpfc2] = on;
+          v[Quantity::Vpfc1] = on + off;
+        } else {
+          v[Quantity::Von] = on;
+          v[Quantity::Voff] = off;
+        }
+        return;
+      }
+    }
+  }
+
+ private:
+  MasImportResult& result_;
+};
+
+}  // namespace
+
+MasImportResult readMasDocument(const json& document) {
+  MasImportResult result;
+  Reader reader(result);
+  reader.read(document);
+  result.ok = result.error.empty();
+  return result;
+}
+
+MasImportResult readMasText(const std::string& text) {
+  const json document = json::parse(text, nullptr, false);
+  if (document.is_discarded()) {
+    MasImportResult result;
+    result.error = "(document): not readable as JSON";
+    return result;
+  }
+  return readMasDocument(document);
+}
+
+}  // namespace velquor

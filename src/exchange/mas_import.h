@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// A MAS document read back into the inputs of one Velquor analysis: the
+// catalog core (by part number, or a toroid by its dimensions and
+// permeability), the stack, the one winding's turns, strands and round
+// copper wire, and the operating point of the application it describes.
+// What cannot be mapped is refused with the field and the reason; nothing
+// is guessed.
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "design/application.h"
+#include "design/requirement_fields.h"
+
+namespace velquor {
+
+// How close a toroid's dimensions and permeability must come to a catalog
+// core's to be taken for it.
+inline constexpr double kMasCoreMatchTolerance = 0.01;
+// How close a conducting diameter must come to a table wire's.
+inline constexpr double kMasWireMatchTolerance = 0.01;
+
+struct MasImportResult {
+  bool ok = false;
+  std::string error;  // "<field>: <why>", the first field that cannot be mapped
+  ApplicationType application = kAppDcBiased;
+  std::string partNumber;
+  int stack = 1;
+  int turns = 0;
+  int strands = 1;
+  std::string wire;  // the wire size as typed on the analysis screen ("#22", "20 SWG", "0.5 mm")
+  WindingType winding = kWindingFullWindow;
+  // The operating values of the application, in the record's units (fk in
+  // kHz, fHz in Hz, currents in A, voltages in V, Ta in °C).
+  std::map<Quantity, double> values;
+};
+
+MasImportResult readMasDocument(const nlohmann::json& document);
+// The same from the text of a file; text that is not JSON is refused.
+MasImportResult readMasText(const std::string& text);
+
+}  // namespace velquor
