@@ -65,4 +65,29 @@ void BM_AnalyzeResonant(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyzeResonant);
 
+// The last row of "QA", the largest family table: the part number is found
+// without a walk of the table.
+void BM_AnalyzeLastRowOfLargestFamily(benchmark::State& state) {
+  Analysis analysis("QA-601147-8", 40, 10);
+  analysis.op.I1 = 20;
+  analysis.op.Von = 12;
+  analysis.op.Voff = 5;
+  analysis.op.fk = 100;
+  analysis.op.Ta = 55;
+  analysis.run(state, velquor::kAppDcBiased);
+}
+BENCHMARK(BM_AnalyzeLastRowOfLargestFamily);
+
+// An E-core, whose bobbin comes from the same lookup.
+void BM_AnalyzeECore(benchmark::State& state) {
+  Analysis analysis("EQD-0301511-060", 30, 18);
+  analysis.op.I1 = 5;
+  analysis.op.Von = 12;
+  analysis.op.Voff = 5;
+  analysis.op.fk = 100;
+  analysis.op.Ta = 55;
+  analysis.run(state, velquor::kAppDcBiased);
+}
+BENCHMARK(BM_AnalyzeECore);
+
 }  // namespace

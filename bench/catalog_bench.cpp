@@ -15,18 +15,37 @@ struct Catalog {
   velquor::ZelkorCatalog catalog{material, selection, messages};
 };
 
-// The toroid candidate list with every family and grade selected.
+// The toroid candidate list with every family and grade selected, built
+// afresh: each pass drops or takes back the first grade of the first
+// family, so the kept list never answers.
 void BM_BuildToroidList(benchmark::State& state) {
   Catalog c;
-  for (auto _ : state) benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::kShapeToroid));
+  int& grade = c.selection.selectedToroidGrades[0][0];
+  const int offered = grade;
+  for (auto _ : state) {
+    grade = grade == 0 ? offered : 0;
+    benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::kShapeToroid));
+  }
 }
 BENCHMARK(BM_BuildToroidList)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildECoreList(benchmark::State& state) {
   Catalog c;
-  for (auto _ : state) benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::kShapeECore));
+  int& grade = c.selection.selectedECoreGrades[1][0];
+  const int offered = grade;
+  for (auto _ : state) {
+    grade = grade == 0 ? offered : 0;
+    benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::kShapeECore));
+  }
 }
 BENCHMARK(BM_BuildECoreList)->Unit(benchmark::kMicrosecond);
+
+// The list asked for again under the same selection: the kept list answers.
+void BM_KeptToroidList(benchmark::State& state) {
+  Catalog c;
+  for (auto _ : state) benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::kShapeToroid));
+}
+BENCHMARK(BM_KeptToroidList)->Unit(benchmark::kMicrosecond);
 
 // The last filled row of "QA", the largest family table: the longest walk.
 void BM_GetCoreDataLastRow(benchmark::State& state) {

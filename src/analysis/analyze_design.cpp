@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "catalog/core_catalog.h"
+#include "design/achieved_values.h"
 #include "design/design_params.h"
 #include "materials/core_material.h"
 #include "toolkit/message_service.h"
@@ -17,8 +18,6 @@
 
 namespace velquor {
 namespace {
-
-constexpr double kOerstedFactor = 1.256636;  // 0.4π: oersted from ampere-turns per centimetre
 
 void copyText(char* target, std::size_t capacity, const char* source) {
   const std::size_t length = strnlen(source, capacity - 1);
@@ -88,6 +87,8 @@ bool windingFits(MessageService& messages, const DesignRow& row, const CoreRecor
 
 void clearAnalysisResults(DesignRow& row) {
   row.inductance = 0;
+  row.inductanceAtZero = 0;
+  row.inductanceAtMinimum = 0;
   row.rdc = 0;
   row.rac = 0;
   row.rippleCurrent = 0;
@@ -137,89 +138,44 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
   const int grade = static_cast<int>(core.permeability);
 
   // 5. Amperes per oersted.
-  row.currentScale = static_cast<float>(core.le / (N * kOerstedFactor));
+  row.currentScale = static_cast<float>(core.le / (N * kOerstedPerAmpereTurnPerCm));
 
   // 6. Flux, permeability and inductance by application.
-  const double Veff = static_cast<double>(op.Von) * op.Voff > 0
-                          ? 2.0 * op.Von * op.Voff / (static_cast<double>(op.Von) + op.Voff)
-                          : 0.0;
-  const double NN = static_cast<double>(N) * N;
   double meanSquare = 0;
   float Fr = 1.0f;
-  auto dcBias = [&] {
-    row.hdc = static_cast<float>(N * kOerstedFactor * op.I1 / core.le);
-    if (material != nullptr) {
-      float slope = 0;
-      row.percentPerm = material->pctPermDC(core.shape, family, grade, slope, row.hdc);
-    }
-    row.inductance = static_cast<float>(core.AL * 1e-9 * row.percentPerm * 0.01 * NN);
-  };
   switch (application) {
     case kAppDcBiased:
     case kAppCtrlSwing:
     case kAppWideSwing:
-      dcBias();
-      row.bac =
-          N * core.Ae * op.fk > 0 ? static_cast<float>(Veff * 0.25 / N / core.Ae / op.fk * 100000.0) : 0.0f;
       row.frequency = op.fk * 1000.0f;
-      if (row.inductance * op.fk > 0) {
-        const double ripple = Veff * 0.5 / row.inductance / op.fk / 1000.0;
-        row.rippleCurrent = ripple < op.I1 ? static_cast<float>(ripple) : op.I1;
-      }
       meanSquare = static_cast<double>(op.I1) * op.I1;
       break;
     case kAppPfcBoost:
-      dcBias();
-      // Without a frequency there is no switching flux, as for the DC choke.
-      row.bac = N * core.Ae * op.fk > 0
-                    ? static_cast<float>(op.Vpfc1 * 0.25 * 0.5 / N / core.Ae / op.fk * 100000.0)
-                    : 0.0f;
       row.frequency = op.fk * 1000.0f;
       if (op.Vpfc1 > 1e-6f) row.pfcVoltageRatio = op.Vpfc2 / op.Vpfc1;
-      if (row.inductance * op.fk > 0) {
-        const double ripple = op.Vpfc1 * 0.25 / row.inductance / op.fk / 1000.0;
-        row.rippleCurrent = ripple < op.I1 ? static_cast<float>(ripple) : op.I1;
-      }
       meanSquare = static_cast<double>(op.I1) * op.I1 * 0.5;
       break;
     case kAppAcInductor: {
-      // The flux the current would drive at the core's full permeability.
-      const double B0 = 0.1 * std::sqrt(2.0) * N * op.I1rms * core.AL / core.Ae;
-      bool solved = true;
-      double p = 100.0;
-      if (material != nullptr) {
-        const PctPermPair* pair =
-            calc_pct_perm_ac(static_cast<float>(B0), core.shape, family, grade, *material);
-        solved = pair != nullptr;
-        if (solved) p = pair->percent;
-      }
-      if (solved) {
-        row.percentPerm = static_cast<float>(p);
-        row.inductance = static_cast<float>(core.AL * 1e-9 * p * 0.01 * NN);
-        row.bac = static_cast<float>(0.01 * p * B0);
-      }
       row.frequency = op.fHz;
       row.currentScale = static_cast<float>((10.0 / std::sqrt(2.0)) * core.Ae / N / core.AL);
       const double I = op.I1rms > op.I2rms ? op.I1rms : op.I2rms;
       meanSquare = I * I;
       break;
     }
-    case kAppResonant: {
-      row.bac = static_cast<float>(0.1 * N * op.Ipk * core.AL / core.Ae);
-      const PctPermPair* pair =
-          material != nullptr ? calc_pct_perm_ac(row.bac, core.shape, family, grade, *material) : nullptr;
-      if (pair != nullptr) row.percentPerm = pair->percent;
-      row.inductance = static_cast<float>(core.AL * 1e-9 * row.percentPerm * 0.01 * NN);
+    case kAppResonant:
       row.frequency = op.fk * 1000.0f;
       row.currentScale = static_cast<float>((10.0 / std::sqrt(2.0)) * core.Ae / N / core.AL);
-      Fr = calc_ac_res_Fr(row, core.ID, core.OD, core.permeability, op.fk * 1000.0f, 0);
       meanSquare = static_cast<double>(op.Ipk) * op.Ipk * 0.5;
       break;
-    }
     default:
       messages.show("PROGRAM ERROR ", ">>> Unrecognized Application in ANALYSIS");
       return 0;
   }
+  const AchievedValues achieved = achievedValues(application, core, material, N, op);
+  setAchievedValues(row, achieved);
+  row.percentPerm = achieved.percentPerm;
+  if (application == kAppResonant)
+    Fr = calc_ac_res_Fr(row, core.ID, core.OD, core.permeability, op.fk * 1000.0f, 0);
 
   // 7. A round wire beyond its table.
   if (context.wireKind != kConductorFoil && context.wireKind != kConductorStrip) {

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/data_table_form.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/analysis_form_widget.h"
@@ -26,6 +32,15 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) 
   return button;
 }
 
+// The width at which the electrical view fits in the table's 11 point
+// font: a value of six places and its gap in 90 % of a 48-unit column.
+int naturalTableWidth(const QFont& font, int scrollBarWidth) {
+  const QFontMetrics metrics(font);
+  const double perUnit =
+      (metrics.horizontalAdvance("000.00") + 1.5 * metrics.horizontalAdvance("_")) / 0.9 / 48;
+  return static_cast<int>(perUnit * 624 / 0.92) + scrollBarWidth;
+}
+
 }  // namespace
 
 TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& created)
@@ -44,11 +59,26 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
   QFont tableFont = font();
   tableFont.setPointSize(kTableFontSize);
   setFont(tableFont);
+  // The buttons keep the desktop's font; the table's larger one would make
+  // their row wider than a small screen.
+  QFont buttonFont = QApplication::font();
+  buttonFont.setPointSizeF(buttonFont.pointSizeF());
+  for (QPushButton* button : {PrintBtn, CloseBtn, Button1, Button2, Button3, Button5})
+    button->setFont(buttonFont);
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1280, 1024);
+  const QRect available = screen != nullptr ? screen->availableGeometry() : area;
   const WindowGeometry g = DataTableProto::creationGeometry(area.width(), area.height());
-  setGeometry(area.left() + g.left, area.top() + g.top, g.width, g.height);
+  // Wide enough for the table in its own font where the screen allows, and
+  // never wider or taller than the screen (a frame of some 40 pixels).
+  const int width = std::min(std::max(g.width, naturalTableWidth(tableFont, ScrollBar1->sizeHint().width())),
+                             available.width());
+  const int height = std::min(g.height, available.height() - 40);
+  const int left = std::clamp(available.left() + g.left, available.left(), available.right() - width + 1);
+  const int top = std::clamp(available.top() + g.top, available.top(), available.bottom() - height - 39);
+  setGeometry(left, top, width, height);
+  setFocusPolicy(Qt::StrongFocus);
 
   ScrollBar1->setObjectName("ScrollBar1");
   ScrollBar1->setRange(0, logic_.scrollBar().maximum);
@@ -85,6 +115,7 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
 TDataTablPFE::~TDataTablPFE() = default;
 
 void TDataTablPFE::showDesignTable() {
+  logic_.noteSearch(clock_());
   setEnabled(true);
   setWindowTitle(QString::fromUtf8(logic_.caption().c_str()));
   show();
@@ -101,9 +132,38 @@ void TDataTablPFE::PrintBtnClick() {
   update();
 }
 
+int TDataTablPFE::placeButtons() {
+  // Left to right along the top, PRINT and CLOSE at the right end; a
+  // window too narrow for one row wraps them into more.
+  const int margin = std::max(4, width() / 40);
+  const int gap = 8;
+  const int buttonHeight = PrintBtn->sizeHint().height();
+  int x = margin;
+  int y = 4;
+  auto place = [&](QPushButton* button, int buttonWidth) {
+    if (x > margin && x + buttonWidth > width() - margin) {
+      x = margin;
+      y += buttonHeight + 4;
+    }
+    const QRect rect(x, y, buttonWidth, buttonHeight);
+    if (button->geometry() != rect) button->setGeometry(rect);
+    x += buttonWidth + gap;
+  };
+  for (QPushButton* button : {Button1, Button2, Button3, Button5})
+    place(button, button->sizeHint().width() + 16);
+  const int sideWidth = std::max(PrintBtn->sizeHint().width(), CloseBtn->sizeHint().width()) + 16;
+  // PRINT and CLOSE at the right end of the last row when they fit there.
+  const int rightStart = width() - margin - 2 * sideWidth - gap;
+  if (x <= rightStart) x = rightStart;
+  place(PrintBtn, sideWidth);
+  place(CloseBtn, sideWidth);
+  return y + buttonHeight + 4;
+}
+
 void TDataTablPFE::applyPlacement(const TablePlacement& placement) {
   const int barWidth = ScrollBar1->sizeHint().width();
-  const QRect bar(placement.scrollBar.left, placement.scrollBar.top, barWidth, placement.scrollBar.height);
+  const QRect bar(placement.scrollBar.left, placement.scrollBar.top + buttonsHeight_, barWidth,
+                  placement.scrollBar.height);
   if (ScrollBar1->geometry() != bar) ScrollBar1->setGeometry(bar);
   if (ScrollBar1->maximum() != placement.scrollMaximum) {
     const QSignalBlocker block(ScrollBar1);
@@ -113,44 +173,106 @@ void TDataTablPFE::applyPlacement(const TablePlacement& placement) {
     const QSignalBlocker block(ScrollBar1);
     ScrollBar1->setValue(logic_.selectedRow());
   }
-
-  // The buttons in one row along the top, above the title block: the
-  // layout's place for PRINT and CLOSE (four button heights above the
-  // bottom) is covered by the data rows on screens between 720 and about
-  // 920 pixels high, where the rows grow with the window.
-  const int margin = logic_.layout().leftMargin;
-  const int gap = 8;
-  const int buttonHeight = PrintBtn->sizeHint().height();
-  const int top = std::max(2, (logic_.layout().topMargin - buttonHeight) / 2);
-  int x = margin;
-  for (QPushButton* button : {Button1, Button2, Button3, Button5}) {
-    const QRect place(x, top, button->sizeHint().width() + 16, buttonHeight);
-    if (button->geometry() != place) button->setGeometry(place);
-    x += place.width() + gap;
-  }
-  const int sideWidth = CloseBtn->sizeHint().width() + 16;
-  const QRect closeRect(std::max(x + sideWidth + gap, width() - margin - sideWidth), top, sideWidth,
-                        buttonHeight);
-  const QRect print(closeRect.left() - gap - sideWidth, top, sideWidth, buttonHeight);
-  if (PrintBtn->geometry() != print) PrintBtn->setGeometry(print);
-  if (CloseBtn->geometry() != closeRect) CloseBtn->setGeometry(closeRect);
 }
 
 void TDataTablPFE::paintEvent(QPaintEvent* /*event*/) {
+  logic_.noteSearch(clock_());
+  // The buttons take a strip along the top (the layout's place for PRINT
+  // and CLOSE, four button heights above the bottom, is under the rows of
+  // a tall window); the table is painted below it.
+  buttonsHeight_ = placeButtons();
   QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  painter.translate(0, buttonsHeight_);
   painter.setFont(font());
-  QtCanvas canvas(painter, width(), height());
+  const int tableHeight = std::max(1, height() - buttonsHeight_);
+  QtCanvas canvas(painter, width(), tableHeight);
   TableWindowMetrics window;
   window.windowWidth = width();
-  window.windowHeight = isWindow() ? frameGeometry().height() : height();
+  window.windowHeight = tableHeight;
   window.clientWidth = width();
-  window.clientHeight = height();
+  window.clientHeight = tableHeight;
   const QScreen* current = screen();
   window.screenHeight = current != nullptr ? current->geometry().height() : 1024;
   window.scrollBarWidth = ScrollBar1->sizeHint().width();
-  const TablePlacement placement = logic_.paint(canvas, window, PrintBtn->sizeHint().height());
+  TablePlacement placement = logic_.paint(canvas, window, PrintBtn->sizeHint().height());
   painter.end();
+  // Window pixels, for the clicks.
+  placement.headingsTop += buttonsHeight_;
+  placement.headingsBottom += buttonsHeight_;
+  placement.rowsTop += buttonsHeight_;
+  placement_ = placement;
   applyPlacement(placement);
+}
+
+void TDataTablPFE::selectionMoved() {
+  if (ScrollBar1->value() != logic_.selectedRow()) {
+    const QSignalBlocker block(ScrollBar1);
+    ScrollBar1->setMaximum(std::max(ScrollBar1->maximum(), logic_.selectedRow()));
+    ScrollBar1->setValue(logic_.selectedRow());
+  }
+  update();
+}
+
+void TDataTablPFE::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+  if (event->key() == Qt::Key_C && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    copyTable();
+    return;
+  }
+  if (event->matches(QKeySequence::Copy)) {
+    copySelectedRow();
+    return;
+  }
+  static constexpr std::pair<int, TableKey> kKeys[] = {
+      {Qt::Key_Up, TableKey::Up},         {Qt::Key_Down, TableKey::Down},
+      {Qt::Key_PageUp, TableKey::PageUp}, {Qt::Key_PageDown, TableKey::PageDown},
+      {Qt::Key_Home, TableKey::Home},     {Qt::Key_End, TableKey::End}};
+  for (const auto& [key, move] : kKeys) {
+    if (event->key() == key) {
+      logic_.moveSelection(move);
+      selectionMoved();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TDataTablPFE::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  const int row = rowAt(placement_, at.y());
+  if (row >= 0) {
+    logic_.selectRow(row);
+    selectionMoved();
+    return;
+  }
+  const int column = headingColumnAt(placement_, at.x(), at.y());
+  if (column >= 0) {
+    logic_.sortByColumn(column);
+    selectionMoved();
+  }
+}
+
+void TDataTablPFE::wheelEvent(QWheelEvent* event) {
+  // One row per notch (120 eighths of a degree); a notch down moves down.
+  wheelRemainder_ += event->angleDelta().y();
+  const int steps = wheelRemainder_ / 120;
+  wheelRemainder_ -= steps * 120;
+  for (int i = 0; i < std::abs(steps); ++i) logic_.moveSelection(steps > 0 ? TableKey::Up : TableKey::Down);
+  if (steps != 0) selectionMoved();
+  event->accept();
+}
+
+void TDataTablPFE::copySelectedRow() {
+  const std::string text = logic_.selectedRowText();
+  if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void TDataTablPFE::copyTable() {
+  const std::string text = logic_.tableText();
+  if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 }  // namespace velquor

@@ -29,7 +29,17 @@ class TDataTablPFE final : public QWidget {
   ~TDataTablPFE() override;
 
   // After a design run or from the menu: enabled, shown, raised, repainted.
+  // The rows of a new search show with their first row selected.
   void showDesignTable();
+  // The clock that dates a new search (tests fix it).
+  void setClock(std::function<std::tm()> clock) { clock_ = std::move(clock); }
+
+  // Ctrl+C and Ctrl+Shift+C: the selected row or the whole table on the
+  // clipboard as tab-separated text.
+  void copySelectedRow();
+  void copyTable();
+  // Where the last paint put the headings and rows, in window pixels.
+  const TablePlacement& placement() const { return placement_; }
 
   // Where INDUCTANCE and ANALYSIS go; without them the buttons do nothing.
   void setGraphWindows(GraphWindows* graphs) { graphs_ = graphs; }
@@ -44,15 +54,25 @@ class TDataTablPFE final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void applyPlacement(const TablePlacement& placement);
+  // Lays the buttons out in rows along the top; returns the height they take.
+  int placeButtons();
+  void selectionMoved();
 
   Workbench& bench_;
   DesignTableView logic_;
   GraphWindows* graphs_ = nullptr;
   TAnalysForm05* analysis_ = nullptr;
   Printer* printer_ = nullptr;
+  std::function<std::tm()> clock_ = localTimeNow;
+  TablePlacement placement_;
+  int buttonsHeight_ = 0;  // the strip of buttons above the table
+  int wheelRemainder_ = 0;
   QScrollBar* ScrollBar1;
   QPushButton* PrintBtn;
   QPushButton* CloseBtn;

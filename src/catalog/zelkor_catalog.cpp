@@ -55,6 +55,20 @@ ZelkorCatalog::ZelkorCatalog(const ZelkorMaterial& material, const MaterialSet& 
     copyText(toroidFamilies_[i], material.toroidFamilyCode(i));
     copyText(eCoreFamilies_[i], material.ecoreFamilyCode(i));
   }
+  indexPartNumbers();
+}
+
+void ZelkorCatalog::indexPartNumbers() {
+  auto index = [](PartIndex& parts, std::span<const CatalogRow> rows) {
+    parts.reserve(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const char* text = rows[k].partNumber;
+      const std::string_view part(text, strnlen(text, sizeof rows[k].partNumber));
+      if (!part.empty()) parts.emplace(part, static_cast<int>(k));
+    }
+  };
+  for (int f = 0; f < 5; ++f) index(toroidParts_[f], tables_.toroidFamilies[f]);
+  index(eCoreParts_, tables_.eCores);
 }
 
 int ZelkorCatalog::toroidFamilyIndex(std::string_view family) const {
@@ -71,6 +85,11 @@ int ZelkorCatalog::toroidFamilyIndex(std::string_view family) const {
   return -1;
 }
 
+MessageAnswer ZelkorCatalog::report(const std::string& caption, const std::string& text) {
+  ++reports_;
+  return messages_.show(caption, text);
+}
+
 // ---- lookups by part number ------------------------------------------------------
 
 int ZelkorCatalog::get_core_data(CoreRecord& record, std::string_view partNumber) {
@@ -79,38 +98,30 @@ int ZelkorCatalog::get_core_data(CoreRecord& record, std::string_view partNumber
   // A family outside the five is refused here too, before any table is
   // walked, whatever its length.
   if (std::strlen(key.family) > 2 || key.fields < 2 || toroidFamilyIndex(key.family) < 0) {
-    messages_.show("<error>ZELKOR::get_core_data",
-                   cformat("partnumber: %s, shape: %d, material: %s \n  n= %d ", textOf(partNumber).c_str(),
-                           shape, key.family, key.fields));
+    report("<error>ZELKOR::get_core_data",
+           cformat("partnumber: %s, shape: %d, material: %s \n  n= %d ", textOf(partNumber).c_str(), shape,
+                   key.family, key.fields));
     return -12;
   }
-  int k = 0;
-  int r = 0;
-  if (shape == kShapeToroid) {
-    for (;; ++k) {
-      r = readToroidRow(record, k, key.family, false);
-      if (partNumber == record.partNumber || r <= 0) break;
-    }
-  } else {
-    // E-core rows carry their part number as text: compare before reading a row.
-    const int rows = static_cast<int>(tables_.eCores.size());
-    auto rowPart = [this](int row) {
-      const char* text = tables_.eCores[static_cast<std::size_t>(row)].partNumber;
-      return std::string_view(text, strnlen(text, sizeof tables_.eCores[0].partNumber));
-    };
-    while (k < rows && partNumber != rowPart(k)) ++k;
-    r = k < rows ? readECoreRow(record, k, false) : 0;
-  }
-  if (r <= 0) {
-    messages_.show("ZELKOR CATALOG LOOKUP ERROR ",
-                   cformat("Core P/N %s not found in %3d listings", textOf(partNumber).c_str(), k));
+  // The index answers without a walk; a part number it lacks is reported
+  // against the number of rows of the table that was searched.
+  const int family = toroidFamilyIndex(key.family);
+  const PartIndex& parts = shape == kShapeToroid ? toroidParts_[family] : eCoreParts_;
+  const int rows =
+      static_cast<int>(shape == kShapeToroid ? tables_.toroidFamilies[family].size() : tables_.eCores.size());
+  const auto found = parts.find(partNumber);
+  const int k = found != parts.end() ? found->second : rows;
+  if (k >= rows) {
+    report("ZELKOR CATALOG LOOKUP ERROR ",
+           cformat("Core P/N %s not found in %3d listings", textOf(partNumber).c_str(), rows));
     return -2;
   }
-  // Price and weight only for the row found, not for every row walked.
-  if (shape == kShapeToroid)
+  if (shape == kShapeToroid) {
+    readToroidRow(record, k, key.family, false);
     addToroidCost(record);
-  else
+  } else {
     readECoreRow(record, k, true);
+  }
   return 1;
 }
 
@@ -147,16 +158,16 @@ int ZelkorCatalog::getToroidCore_data(CoreRecord& record, int k, std::string_vie
 int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view family, bool withCost) {
   const int f = toroidFamilyIndex(family);
   if (f < 0) {
-    messages_.show(kLookupCaption, cformat(" Unrecognized Material: index %d, jMaterial %d, Material %s ", k,
-                                           toroidFamilyCount_, textOf(family).c_str()));
+    report(kLookupCaption, cformat(" Unrecognized Material: index %d, jMaterial %d, Material %s ", k,
+                                   toroidFamilyCount_, textOf(family).c_str()));
     return -k;
   }
   const std::span<const CatalogRow> table = tables_.toroidFamilies[f];
   const int rows = static_cast<int>(table.size());
   if (k > rows || k < 0) {
     // A row before the table is as far out of it as one past its end.
-    messages_.show(kLookupCaption, cformat(" Material index error: index %d, jMaterial %d, Material %s ", k,
-                                           f, textOf(family).c_str()));
+    report(kLookupCaption, cformat(" Material index error: index %d, jMaterial %d, Material %s ", k, f,
+                                   textOf(family).c_str()));
     return k < 0 ? 0 : rows - k;
   }
   if (k == rows) return 0;
@@ -173,15 +184,14 @@ int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view fam
   const auto size = std::lower_bound(sizes.begin(), sizes.end(), sizeCode,
                                      [](const ToroidSizeRow& s, int code) { return s.sizeCode < code; });
   if (size == sizes.end() || size->sizeCode != sizeCode) {
-    messages_.show(kLookupCaption,
-                   cformat("Unable to identify part size of P/N %s \n size_indx %d coresize from P/N %d \n",
-                           record.partNumber, static_cast<int>(sizes.size()), sizeCode));
+    report(kLookupCaption,
+           cformat("Unable to identify part size of P/N %s \n size_indx %d coresize from P/N %d \n",
+                   record.partNumber, static_cast<int>(sizes.size()), sizeCode));
     return rows - k;
   }
   if (toroidFamilyIndex(reading.family) < 0) {
-    messages_.show(kLookupCaption,
-                   cformat("<error> Zelkor Catalog unable to identify material %s in p/n %s\n ",
-                           reading.family, record.partNumber));
+    report(kLookupCaption, cformat("<error> Zelkor Catalog unable to identify material %s in p/n %s\n ",
+                                   reading.family, record.partNumber));
     return rows - k;
   }
 
@@ -201,11 +211,10 @@ int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view fam
   if (withCost) addToroidCost(record);
 
   if (record.Aw * record.ID * record.OD * record.Ht < 0.001f) {
-    messages_.show(
-        kLookupCaption,
-        cformat("Core %s Dimension: Aw = %4.0f kcm, ID = %4.3f, oD = %4.3f, Ht = %4.3f", record.partNumber,
-                static_cast<double>(record.Aw * 1000.0f), static_cast<double>(record.ID),
-                static_cast<double>(record.OD), static_cast<double>(record.Ht)));
+    report(kLookupCaption,
+           cformat("Core %s Dimension: Aw = %4.0f kcm, ID = %4.3f, oD = %4.3f, Ht = %4.3f", record.partNumber,
+                   static_cast<double>(record.Aw * 1000.0f), static_cast<double>(record.ID),
+                   static_cast<double>(record.OD), static_cast<double>(record.Ht)));
   }
   return rows - k;
 }
@@ -277,9 +286,8 @@ int ZelkorCatalog::toroidSizeCode(CoreRecord& scratch, int k, std::string_view f
     const ToroidReading reading = readToroidPartNumber(scratch.partNumber);
     return reading.fields >= 2 ? reading.first / 1000 : 999;
   }
-  messages_.show("ZELKOR Catalog, getToroidCore_data",
-                 cformat("<<core size error>> P/N %s,  Material %s, index %d", scratch.partNumber,
-                         textOf(family).c_str(), k));
+  report("ZELKOR Catalog, getToroidCore_data", cformat("<<core size error>> P/N %s,  Material %s, index %d",
+                                                       scratch.partNumber, textOf(family).c_str(), k));
   return 999;
 }
 
@@ -298,11 +306,8 @@ int ZelkorCatalog::getListedCore(CoreRecord& record, int k, ShapeCode shape) {
   if (k < 0 || k >= length) return -1;
   const CoreListEntry& entry = shape == kShapeToroid ? toroidList_[k] : eCoreList_[k];
   if (entry.rowIndex < 0 || std::strlen(entry.partNumber) <= 2 || std::strlen(entry.family) <= 1) return -1;
-  if (shape == kShapeToroid) {
-    getToroidCore_data(record, entry.rowIndex, entry.family);
-  } else {
-    getECore_data(record, entry.rowIndex);
-  }
+  record = shape == kShapeToroid ? toroidRecords_[static_cast<std::size_t>(k)]
+                                 : eCoreRecords_[static_cast<std::size_t>(k)];
   return length - k;
 }
 
@@ -313,9 +318,47 @@ std::span<const CoreListEntry> ZelkorCatalog::coreList(ShapeCode shape) const {
 }
 
 int ZelkorCatalog::buildCoreList(ShapeCode shape) {
-  if (shape == kShapeToroid) return buildToroidList();
-  if (shape == kShapeECore) return buildECoreList();
-  return 1;
+  if (shape != kShapeToroid && shape != kShapeECore) return 1;
+  std::optional<ListSelection>& builtFrom = shape == kShapeToroid ? toroidListFrom_ : eCoreListFrom_;
+  const ListSelection selection = selectionOf(shape);
+  if (builtFrom == selection) return shape == kShapeToroid ? toroidListLength_ : eCoreListLength_;
+  const long reportsBefore = reports_;
+  const int length = shape == kShapeToroid ? buildToroidList() : buildECoreList();
+  decodeList(shape);
+  builtFrom.reset();
+  if (reports_ == reportsBefore) builtFrom = selection;
+  return length;
+}
+
+ZelkorCatalog::ListSelection ZelkorCatalog::selectionOf(ShapeCode shape) const {
+  ListSelection s;
+  for (int f = 0; f < 5; ++f) {
+    const char* code =
+        shape == kShapeToroid ? selection_.selectedToroidFamilies[f] : selection_.selectedECoreFamilies[f];
+    std::memcpy(s.families[f].data(), code, s.families[f].size());
+    for (int j = 0; j < kSelectGradeSlots; ++j) {
+      s.grades[f][j] = shape == kShapeToroid ? selection_.selectedToroidGrades[f][j]
+                                             : selection_.selectedECoreGrades[f][j];
+    }
+  }
+  return s;
+}
+
+// Each listed core is read once, price and weight included, so a search
+// copies ready records.
+void ZelkorCatalog::decodeList(ShapeCode shape) {
+  const bool toroids = shape == kShapeToroid;
+  const std::span<const CoreListEntry> list = coreList(shape);
+  std::vector<CoreRecord>& records = toroids ? toroidRecords_ : eCoreRecords_;
+  records.assign(list.size(), CoreRecord{});
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const CoreListEntry& entry = list[k];
+    if (entry.rowIndex < 0 || std::strlen(entry.partNumber) <= 2 || std::strlen(entry.family) <= 1) continue;
+    if (toroids)
+      getToroidCore_data(records[k], entry.rowIndex, entry.family);
+    else
+      getECore_data(records[k], entry.rowIndex);
+  }
 }
 
 int ZelkorCatalog::buildToroidList() {
@@ -393,7 +436,7 @@ int ZelkorCatalog::buildToroidList() {
     const ToroidReading reading = readToroidPartNumber(row.partNumber);
     int size = reading.fields >= 2 ? reading.first / 1000 : 999;
     if (size > kLargestToroidSize) {
-      messages_.show("ZELKOR Catalog", "Invalid CoreSize");
+      report("ZELKOR Catalog", "Invalid CoreSize");
       break;
     }
 

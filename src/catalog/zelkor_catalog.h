@@ -3,8 +3,12 @@
 // row, and the ordered candidate lists that the design search walks.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "catalog/catalog_tables.h"
@@ -15,6 +19,7 @@ namespace velquor {
 class MaterialSet;
 class MessageService;
 class ZelkorMaterial;
+enum class MessageAnswer;
 
 inline constexpr int kToroidListCapacity = 1450;
 inline constexpr int kECoreListCapacity = 1200;
@@ -48,12 +53,24 @@ class ZelkorCatalog : public CoreCatalog {
   std::span<const CoreListEntry> coreList(ShapeCode shape) const;
 
  private:
+  // The families and grades of one shape's selection, as a list was built from.
+  struct ListSelection {
+    std::array<std::array<char, 4>, 5> families{};
+    std::array<std::array<int, 9>, 5> grades{};
+    bool operator==(const ListSelection&) const = default;
+  };
+  ListSelection selectionOf(ShapeCode shape) const;
+  void decodeList(ShapeCode shape);
+  // Every message of the catalog goes through here, so a list build knows whether it reported.
+  MessageAnswer report(const std::string& caption, const std::string& text);
+
   // Row readers; `withCost` adds price and weight, which the table walks of
   // a lookup and the list merge do not need for every row.
   int readToroidRow(CoreRecord& record, int k, std::string_view family, bool withCost);
   int readECoreRow(CoreRecord& record, int k, bool withCost);
   void addToroidCost(CoreRecord& record) const;
   int toroidFamilyIndex(std::string_view family) const;
+  void indexPartNumbers();
   int buildToroidList();
   int buildECoreList();
 
@@ -66,10 +83,21 @@ class ZelkorCatalog : public CoreCatalog {
   int toroidGradeCount_ = 9;
   int eCoreFamilyCount_ = 5;
   int eCoreGradeCount_ = 6;
+  // Part number → row, per toroid family table and for the E-core table,
+  // built once: a lookup by part number reads only the row it finds. The
+  // first of two equal part numbers wins, as a walk of the table would find.
+  using PartIndex = std::unordered_map<std::string_view, int>;
+  PartIndex toroidParts_[5];
+  PartIndex eCoreParts_;
   std::vector<CoreListEntry> toroidList_;
   int toroidListLength_ = 0;
   std::vector<CoreListEntry> eCoreList_;
   int eCoreListLength_ = 0;
+  std::vector<CoreRecord> toroidRecords_;  // entry k of the list, read and priced
+  std::vector<CoreRecord> eCoreRecords_;
+  std::optional<ListSelection> toroidListFrom_;  // the selection the kept list was built from
+  std::optional<ListSelection> eCoreListFrom_;
+  long reports_ = 0;  // messages shown so far
 };
 
 }  // namespace velquor

@@ -54,6 +54,8 @@ nlohmann::json designRowJson(const DesignRow& r) {
           {"rdc", floatJson(r.rdc)},
           {"rac", floatJson(r.rac)},
           {"inductance", floatJson(r.inductance)},
+          {"inductanceAtZero", floatJson(r.inductanceAtZero)},
+          {"inductanceAtMinimum", floatJson(r.inductanceAtMinimum)},
           {"hdc", floatJson(r.hdc)},
           {"bac", floatJson(r.bac)},
           {"percentPerm", floatJson(r.percentPerm)},

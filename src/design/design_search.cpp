@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "catalog/bobbin.h"
 #include "catalog/core_catalog.h"
+#include "design/achieved_values.h"
 #include "design/design_params.h"
 #include "design/select_core.h"
 #include "design/select_wire.h"
@@ -67,8 +69,13 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
   int wireResult = 1;
   float Mult = 1.0f;
   bool firstCall = true;
+  // The losses of the last core that reached the temperature test; only
+  // the last one is ever shown, so its line is written once, at the end.
   bool lossLineFormed = false;
-  char lossLine[160] = {};  // formatted per candidate: a fixed buffer, no allocation
+  char lossPart[sizeof(CoreRecord::partNumber)] = {};
+  float lossCore = 0;
+  float lossCopper = 0;
+  float lossRise = 0;
   char lastWireStandard[sizeof(WireRecord::std_name)] = {};
 
   // 2. Walk the list.
@@ -174,8 +181,10 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
       wireResult = select_wire_alternative(session, application, row, Irms, session.Ta, session.Rs,
                                            core.shape, windg, altFactor, altDiameter, core, wireContext);
     } else {
+      // The bobbin of an E-core follows from the core as listed (one core, before stacking).
+      if (core.shape == kShapeECore) computeBobbin(bobbin, preselection.listedCore(), stack);
       wireResult = select_wire(session, application, row, Irms, session.Ta, session.Rs, core.shape, windg,
-                               session.catalog, core, bobbin, wireContext);
+                               core, bobbin, wireContext);
     }
     copyText(lastWireStandard, sizeof lastWireStandard, row.wire.std_name);
     if (wireResult == kWireTurnsInvalid || wireResult == kWireNoFrequency) break;
@@ -188,8 +197,10 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     const float Trise = search_temperature_rise(TriseFactor, TriseExp, Pcore, Pcu, SA);
 
     // 12. The loss line of the last core that reached the temperature test.
-    cformatInto(lossLine, sizeof lossLine, "Core p/n %s, Core Loss %3.0f, Cu Loss %3.0f, Temp Rise %3.0f",
-                core.partNumber, static_cast<double>(Pcore), Pcu * 0.001, static_cast<double>(Trise));
+    copyText(lossPart, sizeof lossPart, core.partNumber);
+    lossCore = Pcore;
+    lossCopper = Pcu;
+    lossRise = Trise;
     lossLineFormed = true;
 
     // 13. Too hot, or a model that gave no number: not a design.
@@ -214,6 +225,8 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     row.percentPerm = P;
     row.permeability = core.permeability;
     row.lineFrequency = session.fHz;
+    // What the whole turns deliver, by the analysis's own computation.
+    setAchievedValues(row, achievedValues(application, core, material, row.turns, session));
     table_.formatDesignRow(count, session.catalogId, core, stack, bobbin, row, params_.units, application);
     ++count;
   }
@@ -228,12 +241,18 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     result.operatingCurrent = session.I1;
     result.operatingAcCurrent = session.I1rms;
     result.operatingResonantPeak = session.Ipk;
+    ++result.searchSerial;
     if (showTable_) showTable_();
   }
   outcome.count = count;
   outcome.status = status;
   outcome.wireResult = wireResult;
-  outcome.lastLossLine = lossLineFormed ? std::string(lossLine) : std::string();
+  const std::string lossLine =
+      lossLineFormed
+          ? cformat("Core p/n %s, Core Loss %3.0f, Cu Loss %3.0f, Temp Rise %3.0f", lossPart,
+                    static_cast<double>(lossCore), lossCopper * 0.001, static_cast<double>(lossRise))
+          : std::string();
+  outcome.lastLossLine = lossLine;
 
   // 4. Stopped at 40 rows or on a fatal wire result: nothing more to say.
   if (status >= 1) return outcome;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "catalog/core_catalog.h"
+#include "design/achieved_values.h"
 #include "materials/core_material.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
@@ -18,7 +19,12 @@ namespace velquor {
 namespace {
 
 // 0.4·π: H in oersteds = 1.256636·N·I / le with le in cm.
-constexpr double kOerstedFactor = 1.256636;
+constexpr double kOerstedFactor = kOerstedPerAmpereTurnPerCm;
+// No AC inductor of the catalog's cores comes near this many turns; a real
+// solution beyond it has run away.
+constexpr double kMaxAcTurns = 1e5;
+// Whole turns tried either side of the real solution.
+constexpr int kWholeTurnSteps = 20;
 
 // The powder families of the material model, whose AC limits it knows.
 constexpr std::string_view kPowderFamilies[] = {"QA", "QB", "QC", "QD", "QE"};
@@ -198,23 +204,41 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
   return success ? static_cast<float>(P1) : -1.0f;
 }
 
-// Percent AC permeability (first) and its slope per gauss (second) as
-// fractions, at the peak flux the core reaches when it would run at `Bac` at
-// its initial permeability; false when the material has no data.
-bool acPermeabilityAt(CoreMaterial& material, const CoreRecord& core, double Bac, double& fraction,
-                      double& slope) {
-  const PctPermPair* pair =
-      calc_pct_perm_ac(static_cast<float>(Bac), core.shape, familyOf(core), gradeOf(core), material);
-  if (pair == nullptr) return false;
-  fraction = 0.01 * pair->percent;
-  slope = 0.01 * pair->slope;
-  return true;
+// Inductance, mH, of N turns at the AC permeability they settle at with
+// Irms; false when the material has no data. The analysis computes the same.
+bool acInductance(CoreMaterial* material, const CoreRecord& core, double N, double Irms, double& L,
+                  double& fraction) {
+  double percent = 0;
+  if (!acPercentPerm(material, core, static_cast<float>(N), static_cast<float>(Irms), percent)) return false;
+  fraction = 0.01 * percent;
+  L = inductanceOf(core, static_cast<float>(N), percent) * 1e3;
+  return std::isfinite(L);
+}
+
+// The real turns at which the inductance with Irms is L mH: N ← N·√(L/L(N))
+// from the full-permeability turns, a fixed point that converges while the
+// inductance grows with the turns. 0 when it does not settle or the data end.
+double acTurnsFor(CoreMaterial* material, const CoreRecord& core, double L, double Irms) {
+  double N = std::sqrt(L / core.AL) * 1000.0;
+  for (int pass = 0; pass < 60; ++pass) {
+    double Lx = 0;
+    double fraction = 0;
+    if (!acInductance(material, core, N, Irms, Lx, fraction) || !(Lx > 0)) return 0;
+    const double next = N * std::sqrt(L / Lx);
+    if (!(next > 0 && next <= kMaxAcTurns)) return 0;
+    const bool settled = std::fabs(next - N) < 0.05;
+    N = next;
+    if (settled) return N;
+  }
+  return N;  // a permeability curve with small steps may keep it moving by a fraction: the whole-turn search
+             // decides
 }
 
 // The powerline inductor: two AC operating points (L1 at I1rms, L2 at
-// I2rms). Sets the turns N and returns the AC permeability fraction at the
-// first point, or 0 when the core saturates or misses an inductance.
-// Flux at full permeability: B = 0.1·N·Ipeak·AL / Ae gauss.
+// I2rms), both minimums. Sets the turns N to the fewest whole turns whose
+// inductance at the operating flux meets both, and returns the AC
+// permeability fraction at the first point with those turns; 0 when the core
+// saturates or cannot meet an inductance.
 double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG& s, float& turnsOut) {
   if (material == nullptr) return 0;
   const std::string_view family = familyOf(core);
@@ -222,8 +246,6 @@ double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG
   const double Ae = core.Ae;
   const double I1 = s.I1rms;
   const double I2 = s.I2rms;
-  const double S1 = std::sqrt(2.0) * I1;  // peak currents
-  const double S2 = std::sqrt(2.0) * I2;
   // One point may be left open; it then takes the other's inductance.
   double L1 = s.L1;
   double L2 = s.L2;
@@ -234,76 +256,51 @@ double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG
       L1 = L2;
     }
   }
+  if (!(L1 > 0 && L2 > 0 && AL > 0 && Ae > 0)) return 0;
 
   // First flux estimate at full permeability from the point with the larger √L·I.
-  double Bcur = std::sqrt(L1) * I1 <= std::sqrt(L2) * I2 ? std::sqrt(AL * L2) * (100.0 / Ae) * I2
-                                                         : std::sqrt(AL * L1) * (100.0 / Ae) * I1;
+  const double Bcur = std::sqrt(L1) * I1 <= std::sqrt(L2) * I2 ? std::sqrt(AL * L2) * (100.0 / Ae) * I2
+                                                               : std::sqrt(AL * L1) * (100.0 / Ae) * I1;
   double Blim = 10000;
-  double F = 1;  // AC permeability factor of the family
   if (isOneOf(family, kPowderFamilies)) {
     float limit = 0;
-    float factor = static_cast<float>(F);
+    float factor = 1;
     Blim = 1.2 * material->acFluxLimit(family, core.permeability, limit, factor);
-    F = factor;
   }
   if (!(Bcur <= Blim)) return 0;
 
-  if (family == "QA") {
-    // Its permeability barely depends on flux below the limit: one look-up.
-    const double N = std::floor(std::sqrt(L1 / (AL * F)) * 1000.0 + 0.5);
-    turnsOut = static_cast<float>(N);
-    const double B = 0.1 * (std::sqrt(2.0) * N * std::max(I1, I2) * AL) / Ae;
-    double fraction = 0;
-    double slope = 0;
-    return acPermeabilityAt(*material, core, B, fraction, slope) ? fraction : 0;
-  }
   if (isOneOf(family, kIronPowderMixes)) {
     turnsOut = static_cast<float>(std::floor(std::sqrt(L1 / AL) * 1000.0 + 0.5));
     return 1;
   }
 
-  // The permeability rises with flux, so fewer turns may do: iterate on N,
-  // shrinking it while both inductances are still met and the flux stays
-  // below the limit.
-  double N = std::sqrt(L1 / AL) * 1000.0 + 0.5;
-  const double B0 = L1 * I1 / (N * Ae) * 1e5;
-  if (B0 > Blim) N = L1 * I1 / (Blim * Ae) * 1e5;
-  double r = 0;
+  // Every powder family, "QA" included, is solved on its own AC permeability:
+  // the real turns of each point, then the fewest whole turns that meet both.
+  const double N1 = acTurnsFor(material, core, L1, I1);
+  const double N2 = acTurnsFor(material, core, L2, I2);
+  if (!(N1 > 0 && N2 > 0)) return 0;
   double p1 = 0;
-  double d1 = 0;
-  double p2 = 0;
-  double d2 = 0;
-  for (int pass = 0; Bcur < 2.0 * Blim && std::fabs((1.0 - r) * N) > 0.5 && pass < 20; ++pass) {
-    const double B1 = 0.1 * (N * S1 * AL) / Ae;
-    const double B2 = 0.1 * (N * S2 * AL) / Ae;
-    if (!acPermeabilityAt(*material, core, B1, p1, d1)) return 0;
-    if (!acPermeabilityAt(*material, core, B2, p2, d2)) return 0;
-    const double Q = I1 * I1 * p1 * d1 + I2 * I2 * p2 * d2;
-    Bcur = 0.1 * (N * S1 * p1 * AL) / Ae;
-
-    if (Q >= 0 || Bcur >= 1.2 * Blim) {
-      r = 0.9;
-    } else {
-      const double Nx = (-40.0 * Ae / AL) / (I1 * d1 + I2 * d2);
-      if (Nx > 2.0 * N) {
-        r = 1.1;
-      } else if (Nx <= 0 || Bcur >= Blim) {
-        r = 0.9;
-      } else {
-        r = std::sqrt(Nx / N);
-      }
-    }
-    const double L1x = (r * N) * (r * N) * AL * p1 * 1e-6;  // mH
-    const double L2x = (r * N) * (r * N) * AL * p2 * 1e-6;
-    if (L1x < L1 || L2x < L2) break;
-    N = r * N;
-    Bcur = 0.1 * (N * S1 * p1 * AL) / Ae;
-  }
-  const double L1x = N * N * AL * p1 * 1e-6;
-  const double L2x = N * N * AL * p2 * 1e-6;
-  // Written to reject NaN turns or flux as well.
-  if (!(L1x >= L1 && L2x >= L2 && Bcur <= 1.25 * Blim)) return 0;
-  turnsOut = static_cast<float>(std::floor(N + 0.5));
+  auto meets = [&](double N) {
+    double L1x = 0;
+    double L2x = 0;
+    double p2 = 0;
+    double fraction = 0;
+    if (!acInductance(material, core, N, I1, L1x, fraction)) return false;
+    if (!acInductance(material, core, N, I2, L2x, p2)) return false;
+    p1 = fraction;
+    return L1x >= L1 && L2x >= L2;
+  };
+  double N = std::max(1.0, std::ceil(std::max(N1, N2) - 1e-6));
+  // A few steps either way absorb what the real solution left.
+  int steps = 0;
+  while (N > 1 && meets(N - 1) && steps++ < kWholeTurnSteps) N -= 1;
+  steps = 0;
+  while (!meets(N) && steps++ < kWholeTurnSteps) N += 1;
+  if (!meets(N)) return 0;
+  // The flux the core then reaches.
+  const double B = 0.1 * (N * std::sqrt(2.0) * I1 * p1 * AL) / Ae;
+  if (!(B <= 1.25 * Blim)) return 0;
+  turnsOut = static_cast<float>(N);
   return p1;
 }
 
@@ -352,9 +349,10 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
   float percent = 0;
   while (catStatus_ > 1 && !found) {
     catStatus_ =
-        session.catalog != nullptr ? session.catalog->getListedCore(session.core, index_, session.shape) : -1;
+        session.catalog != nullptr ? session.catalog->getListedCore(listed_, index_, session.shape) : -1;
     ++index_;
     if (catStatus_ < 0) break;
+    session.core = listed_;
 
     // A stack count beyond 100 or below 0 (or not a number) designs no
     // core; every candidate passed over this way adds 0.001 to the count.

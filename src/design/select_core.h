@@ -36,11 +36,14 @@ class CorePreselection {
 
   // The list position of the next candidate; for inspection.
   int nextIndex() const { return index_; }
+  // The last candidate read, as listed: one core, before stacking.
+  const CoreRecord& listedCore() const { return listed_; }
 
  private:
   MessageService& messages_;
   int index_ = 0;      // next candidate-list entry
   int catStatus_ = 2;  // last result of getListedCore: entries left from the last one read
+  CoreRecord listed_;
 };
 
 }  // namespace velquor

@@ -37,8 +37,8 @@ double singleLayerDiameter(float turns, int strands, float insideDiameter) {
 }  // namespace
 
 int select_wire(const DesignDG& /*session*/, ApplicationType application, DesignRow& row, float Irms,
-                float Ta, float Rs, ShapeCode shape, WindingType windg, CoreCatalog* catalog,
-                const CoreRecord& core, BobbinRecord& bobbin, const WireSelectionContext& context) {
+                float Ta, float Rs, ShapeCode shape, WindingType windg, const CoreRecord& core,
+                const BobbinRecord& bobbin, const WireSelectionContext& context) {
   MessageService& messages = context.messages;
   const DesignParams& params = context.params;
   WireRecord& wire = row.wire;
@@ -62,15 +62,6 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
   // No wire is thin enough for an absurd count, which would also overflow
   // the whole turns below.
   if (!(row.turns <= kMaxWindingTurns)) return kWireNoFillArea;
-  // 3. The bobbin of an E-core.
-  if (shape == kShapeECore) {
-    const int lines =
-        catalog != nullptr ? catalog->get_Bobbin_data(&bobbin, core.partNumber, row.stackedCores) : 0;
-    if (lines < 1) {
-      messages.show("get_Bobbin_data ", cformat("lines remaining %d, Winding Width %4.2f", lines,
-                                                static_cast<double>(bobbin.windingLength)));
-    }
-  }
   // 4. At least one turn.
   if (row.turns < 1.0f) row.turns = 1.0f;
   const float N = row.turns;

@@ -13,7 +13,6 @@
 
 namespace velquor {
 
-class CoreCatalog;
 class MessageService;
 struct DesignParams;
 
@@ -44,11 +43,11 @@ struct WireSelectionContext {
 // Chooses the wire of `row` (its wire record's gage_std preset, its turns,
 // strands, stackedCores and frequency set) for rms current `Irms`. Writes the
 // row's wire, winding geometry, rdc and rac (and strands for resonant
-// designs). `bobbin` is filled from the catalog for E-cores. Turns above
-// kMaxWindingTurns find no wire (kWireNoFillArea).
+// designs). An E-core is wound on `bobbin`, which the caller has filled. Turns
+// above kMaxWindingTurns find no wire (kWireNoFillArea).
 int select_wire(const DesignDG& session, ApplicationType application, DesignRow& row, float Irms, float Ta,
-                float Rs, ShapeCode shape, WindingType windg, CoreCatalog* catalog, const CoreRecord& core,
-                BobbinRecord& bobbin, const WireSelectionContext& context);
+                float Rs, ShapeCode shape, WindingType windg, const CoreRecord& core,
+                const BobbinRecord& bobbin, const WireSelectionContext& context);
 
 // The simpler sizing of winding types 2 and 3: by a wall-thickness area rule
 // (3) or by the single-layer diameter times `factor` (2). `Irms` and `Rs` are

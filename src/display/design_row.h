@@ -25,12 +25,14 @@ struct DesignRow {
   WireRecord wire;                         // the chosen wire size
   float rdc = 0;                           // ohm, DC winding resistance
   float rac = 0;                           // ohm, AC winding resistance
-  float inductance = 0;                    // henry, inductance of the analysed design
-  float hdc = 0;                           // oersted, DC magnetising force of the analysed design
-  float bac = 0;                           // gauss, AC flux density
+  float inductance = 0;                    // henry, inductance at the operating current
+  float inductanceAtZero = 0;              // henry, inductance at zero current
+  float inductanceAtMinimum = 0;           // henry, at the minimum current (swinging chokes, AC inductor)
+  float hdc = 0;                           // oersted, DC magnetising force at the operating current
+  float bac = 0;                           // gauss, peak AC flux density
   float percentPerm = 0;                   // percent of initial, permeability under DC bias
   float permeability = 0;                  // the core's initial permeability
-  float rippleCurrent = 0;                 // ampere, ripple current of the analysed design
+  float rippleCurrent = 0;                 // ampere peak to peak, ripple current
   float currentScale = 0;                  // current per unit magnetising force, for the inductance graph
   float pfcVoltageRatio = 0;               // ratio of the two PFC voltages, 0 for other applications
   float frequency = 0;                     // kHz (the analysis stores its operating frequency in Hz)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/design_table.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -23,6 +24,21 @@ void DesignTable::beginDesignTable(float stackedCores) {
   for (TextTable& table : *texts_)
     for (TextRow& textRow : table)
       for (Cell& c : textRow) c.fill('\0');
+}
+
+void DesignTable::reorderRows(const std::vector<int>& order) {
+  const std::size_t n = std::min(order.size(), static_cast<std::size_t>(kDesignRowSlots));
+  std::vector<DesignRow> rows(n);
+  std::vector<TextRow> texts(n * kTableViews);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto from = static_cast<std::size_t>(std::clamp(order[i], 0, kDesignRowSlots - 1));
+    rows[i] = (*rows_)[from];
+    for (std::size_t v = 0; v < kTableViews; ++v) texts[i * kTableViews + v] = (*texts_)[v][from];
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    (*rows_)[i] = rows[i];
+    for (std::size_t v = 0; v < kTableViews; ++v) (*texts_)[v][i] = texts[i * kTableViews + v];
+  }
 }
 
 const char* DesignTable::cell(TableView view, int row, int col) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/core_record.h"
 #include "display/design_row.h"
@@ -37,6 +38,7 @@ struct DesignTableResult {
   float operatingCurrent = 0;       // A, the session's first current
   float operatingAcCurrent = 0;     // A, the session's first AC current
   float operatingResonantPeak = 0;  // A, the session's resonant peak current
+  unsigned searchSerial = 0;        // counts the searches that accepted a row
 };
 
 class DesignTable {
@@ -54,6 +56,11 @@ class DesignTable {
   // in force and `application` the ApplicationType code of the search.
   void formatDesignRow(int rowNumber, std::uint8_t catalogKind, const CoreRecord& core, float stackedCores,
                        const BobbinRecord& bobbin, const DesignRow& row, int lengthUnit, int application);
+
+  // Puts rows 0 to order.size() - 1 in a new order, the design rows and
+  // their texts together: row i becomes the old row order[i]. `order` must
+  // be a permutation of 0 to n - 1.
+  void reorderRows(const std::vector<int>& order);
 
   // The text of one cell; "" outside the table.
   const char* cell(TableView view, int row, int column) const;

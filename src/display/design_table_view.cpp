@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "display/design_table_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <numeric>
+#include <optional>
+#include <string_view>
 
 #include "design/design_params.h"
 #include "forms/requirements_form.h"
@@ -54,11 +60,70 @@ HeaderCell& at(HeaderBlock& block, int row, int column) {
   return block[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
+std::string trimmedText(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+bool isWireColumn(TableView view, int column) {
+  return (view == TableView::Electrical && column == 4) ||
+         (view == TableView::ToroidDimensions && column == 7) ||
+         (view == TableView::ECoreDimensions && column == 10);
+}
+
+// The number a cell shows, with the metric prefix of an engineering text
+// ("1.23 m"); empty for a cell without a number.
+std::optional<double> cellNumber(const char* text) {
+  if (text == nullptr) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (end == text || !std::isfinite(value)) return std::nullopt;
+  while (*end == ' ') ++end;
+  static constexpr std::pair<const char*, double> kPrefixes[] = {
+      {"Meg", 1e6}, {"a", 1e-18}, {"f", 1e-15}, {"p", 1e-12}, {"n", 1e-9},
+      {"u", 1e-6},  {"m", 1e-3},  {"k", 1e3},   {"g", 1e9},   {"t", 1e12}};
+  for (const auto& [prefix, factor] : kPrefixes)
+    if (std::strncmp(end, prefix, std::strlen(prefix)) == 0) return value * factor;
+  return value;
+}
+
+// The two ends of a triangle's base and its tip.
+void drawTriangle(Canvas& canvas, int x, int y, int size, bool up) {
+  const int tipY = up ? y - size : y + size;
+  for (int i = 0; i <= size; ++i) {
+    // Filled by lines from the base to the tip.
+    canvas.moveTo(x - size + i, y);
+    canvas.lineTo(x, tipY);
+    canvas.moveTo(x + size - i, y);
+    canvas.lineTo(x, tipY);
+  }
+}
+
 }  // namespace
+
+int rowAt(const TablePlacement& placement, int y) {
+  if (placement.rowHeight <= 0 || y < placement.rowsTop - 1) return -1;
+  const int index = (y - placement.rowsTop + 1) / placement.rowHeight;
+  if (index >= placement.drawnRows) return -1;
+  return placement.firstRow + index;
+}
+
+int headingColumnAt(const TablePlacement& placement, int x, int y) {
+  if (y < placement.headingsTop || y >= placement.headingsBottom) return -1;
+  for (std::size_t c = 0; c + 1 < placement.columnLefts.size(); ++c)
+    if (x >= placement.columnLefts[c] && x < placement.columnLefts[c + 1]) return static_cast<int>(c);
+  return -1;
+}
 
 DesignTableView::DesignTableView(DesignTable& table, const DesignParams& params,
                                  const RequirementsForm& requirements, const std::tm& created)
-    : DataTableProto(created), table_(table), params_(params), requirements_(requirements) {
+    : DataTableProto(created),
+      table_(table),
+      params_(params),
+      requirements_(requirements),
+      seenSearch_(table.result.searchSerial) {
   buildHeadings();
   refreshHeadings();
   layout_.columnCount = kElectricalColumns;
@@ -158,7 +223,10 @@ void DesignTableView::OnClose() {
 
 void DesignTableView::drawTitleBlock(Canvas& canvas) {
   const int fontHeight = canvas.fontHeight();
-  canvas.setFontHeight(kTitleFontHeight);
+  // 24 pixels over the 15 of the 11 point font, and in that proportion to
+  // a smaller or larger table font.
+  canvas.setFontHeight(
+      static_cast<int>(std::lround(static_cast<double>(kTitleFontHeight) * fontHeight / 15)));
   canvas.textOut(layout_.leftMargin, layout_.topMargin, applicationCaption_);
   // The date in the window's font, as on the printout, so it stays clear of
   // a long caption.
@@ -181,7 +249,18 @@ TablePlacement DesignTableView::paint(Canvas& canvas, const TableWindowMetrics& 
   layout_.rowCount = table_.result.rowCount;
   layout_.columnCount = columnsOf(view_);
 
+  applicationCaption_ = requirements_.titleCaption();
+  refreshHeadings();
+  // A search of the other shape leaves the wrong dimension view current.
+  const int shape = table_.result.shape;
+  if ((view_ == TableView::ECoreDimensions && (shape == kShapeToroid || shape == 3)) ||
+      (view_ == TableView::ToroidDimensions && shape == kShapeECore))
+    DimensionClick();
+
   TablePlacement placement;
+  // One font for headings and rows: the largest in which they fit.
+  placement.fontSize = fittingFontSize(canvas, window.clientWidth * 0.92, window.clientHeight);
+  canvas.setFontSize(placement.fontSize);
   placement.scrollBar = layoutTable(canvas, window);
   canvas.fillRect(0, 0, window.clientWidth, window.clientHeight, kTableBackground);
   layout_.tableWidth = window.clientWidth * 0.92;
@@ -196,34 +275,298 @@ TablePlacement DesignTableView::paint(Canvas& canvas, const TableWindowMetrics& 
   placement.printButtonTop = window.windowHeight - 4 * buttonHeight;
   placement.closeButtonTop = placement.printButtonTop + buttonHeight * 3 / 2;
 
-  applicationCaption_ = requirements_.titleCaption();
-  refreshHeadings();
-
   drawTitleBlock(canvas);
   drawRequirementLines(canvas, table_.requirementLines);
 
-  // A search of the other shape leaves the wrong dimension view current.
-  const int shape = table_.result.shape;
-  if ((view_ == TableView::ECoreDimensions && (shape == kShapeToroid || shape == 3)) ||
-      (view_ == TableView::ToroidDimensions && shape == kShapeECore))
-    DimensionClick();
-
   const int end = drawHeaderRows(canvas, currentHeadings(), 0, layout_.headerTop, layout_.tableWidth);
+  const int rowsTop = end + layout_.rowHeight / 2;
   canvas.setPenColor(colors::kRed);
-  drawRows(canvas, end + layout_.rowHeight / 2, colors::kRed);
+  drawRows(canvas, rowsTop, colors::kRed);
   canvas.setPenColor(colors::kBlack);
   placement.scrollMaximum = scrollBar_.maximum;
+
+  placement.headingsTop = layout_.headerTop;
+  placement.headingsBottom = end;
+  placement.rowsTop = rowsTop;
+  placement.rowHeight = layout_.rowHeight;
+  placement.firstRow = firstDrawnRow();
+  placement.drawnRows = drawnRowCount();
+  const int sum = columnWidthSum();
+  const double scale = sum > 0 ? layout_.tableWidth / sum : 0;
+  double left = 0;
+  for (int c = 0; c < layout_.columnCount; ++c) {
+    placement.columnLefts.push_back(static_cast<int>(left));
+    left += scale * kDataColumnWidthTable[static_cast<std::size_t>(c)];
+  }
+  placement.columnLefts.push_back(static_cast<int>(left));
+  if (sortColumn_ >= 0 && sortColumn_ < layout_.columnCount) {
+    const int c = sortColumn_;
+    const int columnLeft = placement.columnLefts[static_cast<std::size_t>(c)];
+    const double width = placement.columnLefts[static_cast<std::size_t>(c) + 1] - columnLeft;
+    drawSortMark(canvas, columnLeft, end, width);
+  }
   return placement;
+}
+
+void DesignTableView::drawSortMark(Canvas& canvas, int x, int y, double width) const {
+  // A small triangle under the sorted column's headings: up for ascending.
+  const int size = std::max(2, layout_.rowHeight / 5);
+  canvas.setPenColor(colors::kBlue);
+  canvas.setPenWidth(1);
+  drawTriangle(canvas, static_cast<int>(x + 0.9 * width - 2 * size), y + size, size, !sortDescending_);
+  canvas.setPenColor(colors::kBlack);
+}
+
+int DesignTableView::fittingFontSize(Canvas& canvas, double tableWidth, int clientHeight) const {
+  const int saved = canvas.fontSize();
+  const int sum = columnWidthSum();
+  const int columns = std::clamp(layout_.columnCount, 0, kDataColumnWidths);
+  const int rows = std::min(std::max(table_.result.rowCount, 0), kDesignRowSlots);
+  const double scale = sum > 0 ? tableWidth / sum : 0;
+  const HeaderBlock& block = currentHeadings();
+
+  auto fits = [&]() {
+    const int underscore = canvas.textWidth("_");
+    if (clientHeight > 0) {
+      // The rows start 21 font heights down (title block, three heading
+      // rows and the half rows between), each 1.4 font heights.
+      const double h = canvas.fontHeight();
+      const int shown = std::min(rows, kMinShownRows);
+      if (h * (21 + 1.4 * shown) > clientHeight) return false;
+    }
+    if (scale <= 0) return true;
+    for (int r = 0; r < kDrawnHeaderRows; ++r) {
+      double left = 0;
+      for (int c = 0; c < kHeaderCells && c < columns; ++c) {
+        const HeaderCell& cell = block[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        if (cell.width <= 0) break;
+        const double cellWidth = tableWidth * cell.width;
+        if (!cell.text.empty() && canvas.textWidth(cell.text) > cellWidth) return false;
+        left += cellWidth;
+      }
+    }
+    for (int row = 0; row < rows; ++row) {
+      for (int c = 0; c < columns; ++c) {
+        const char* text = table_.cell(view_, row, c);
+        if (text[0] == '\0') continue;
+        const double column = scale * kDataColumnWidthTable[static_cast<std::size_t>(c)];
+        if (c == 0) {
+          if (canvas.textWidth(text) > 0.9 * column - underscore) return false;
+        } else if (canvas.textWidth(withoutLeadingBlanks(text)) >
+                   0.9 * column - underscore - underscore / 2) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+
+  int size = kTableFontSize;
+  for (; size > kMinTableFontSize; --size) {
+    canvas.setFontSize(size);
+    if (fits()) break;
+  }
+  canvas.setFontSize(saved);
+  return size;
+}
+
+bool DesignTableView::noteSearch(const std::tm& now) {
+  if (table_.result.searchSerial == seenSearch_) return false;
+  seenSearch_ = table_.result.searchSerial;
+  dateText_ = ctimeText(now);
+  sortColumn_ = -1;
+  sortDescending_ = false;
+  selectRow(0);
+  return true;
+}
+
+int DesignTableView::lastSelectableRow() const {
+  const int rows = std::min(table_.result.rowCount, kDesignRowSlots);
+  return rows > 1 ? rows - 2 : 0;
+}
+
+void DesignTableView::selectRow(int row) {
+  scrollBar_.setMaximum(lastSelectableRow());
+  scrollBar_.setPosition(row);
+}
+
+bool DesignTableView::moveSelection(TableKey key) {
+  const int before = selectedRow();
+  const int page = std::max(1, layout_.visibleRows - 1);
+  int target = before;
+  switch (key) {
+    case TableKey::Up:
+      target = before - 1;
+      break;
+    case TableKey::Down:
+      target = before + 1;
+      break;
+    case TableKey::PageUp:
+      target = before - page;
+      break;
+    case TableKey::PageDown:
+      target = before + page;
+      break;
+    case TableKey::Home:
+      target = 0;
+      break;
+    case TableKey::End:
+      target = lastSelectableRow();
+      break;
+  }
+  selectRow(target);
+  return selectedRow() != before;
+}
+
+int DesignTableView::designRowCount() const {
+  if (table_.result.hasResults != 1) return 0;
+  return std::clamp(table_.result.rowCount - 1, 0, kDesignRowSlots);
+}
+
+void DesignTableView::sortByColumn(int column) {
+  const int n = designRowCount();
+  if (column < 0 || column >= columnsOf(view_) || n < 1) return;
+  const bool descending = column == sortColumn_ && !sortDescending_;
+  const TableView view = view_;
+
+  struct Key {
+    std::optional<double> number;
+    std::string text;
+  };
+  std::vector<Key> keys(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) {
+    Key& key = keys[static_cast<std::size_t>(r)];
+    const char* text = table_.cell(view, r, column);
+    if (column == 0) {
+      key.text = trimmedText(text);
+    } else if (isWireColumn(view, column)) {
+      const DesignRow& row = table_.row(r);
+      if (text[0] != '\0') key.number = static_cast<double>(row.wire.area_cmil) * row.strands;
+    } else {
+      key.number = cellNumber(text);
+    }
+  }
+  std::vector<int> order(static_cast<std::size_t>(n));
+  std::iota(order.begin(), order.end(), 0);
+  // Empty cells go last either way; equal keys keep their search order.
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const Key& ka = keys[static_cast<std::size_t>(a)];
+    const Key& kb = keys[static_cast<std::size_t>(b)];
+    if (column == 0) {
+      if (ka.text.empty() != kb.text.empty()) return kb.text.empty();
+      return descending ? kb.text < ka.text : ka.text < kb.text;
+    }
+    if (ka.number.has_value() != kb.number.has_value()) return ka.number.has_value();
+    if (!ka.number) return false;
+    return descending ? *kb.number < *ka.number : *ka.number < *kb.number;
+  });
+
+  const int selected = selectedRow();
+  table_.reorderRows(order);
+  for (int i = 0; i < n; ++i)
+    if (order[static_cast<std::size_t>(i)] == selected) selectRow(i);
+  sortColumn_ = column;
+  sortDescending_ = descending;
+  if (hooks_.repaint) hooks_.repaint();
+}
+
+std::vector<std::string> DesignTableView::columnHeadings(TableView view) const {
+  const HeaderBlock& block = headings(view);
+  const int columns = columnsOf(view);
+  std::vector<std::string> out(static_cast<std::size_t>(columns));
+  const bool grouped = view != TableView::Electrical;
+  // A dimension view's group row spans several columns: the columns of a
+  // group are those whose widths add up to the group's width.
+  std::vector<std::string> groupOf(static_cast<std::size_t>(columns));
+  if (grouped) {
+    const float columnWidth = block[1][1].width;
+    int c = 1;
+    for (int g = 1; g < 5 && columnWidth > 0; ++g) {
+      const HeaderCell& group = block[0][static_cast<std::size_t>(g)];
+      const int span = static_cast<int>(std::lround(group.width / columnWidth));
+      for (int k = 0; k < span && c < columns; ++k, ++c) groupOf[static_cast<std::size_t>(c)] = group.text;
+    }
+  }
+  for (int c = 0; c < columns; ++c) {
+    std::string heading;
+    auto add = [&heading](const std::string& part) {
+      const std::string text = trimmedText(part);
+      if (text.empty()) return;
+      if (!heading.empty()) heading += ' ';
+      heading += text;
+    };
+    if (c == 0) {
+      add("Core Part Number");
+      add(block[1][0].text);
+    } else {
+      if (grouped) add(groupOf[static_cast<std::size_t>(c)]);
+      for (int r = grouped ? 1 : 0; r < kDrawnHeaderRows; ++r)
+        add(block[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].text);
+    }
+    out[static_cast<std::size_t>(c)] = heading;
+  }
+  return out;
+}
+
+std::string DesignTableView::rowText(int row) const {
+  std::string line;
+  const int columns = columnsOf(view_);
+  for (int c = 0; c < columns; ++c) {
+    if (c > 0) line += '\t';
+    line += trimmedText(table_.cell(view_, row, c));
+  }
+  return line + '\n';
+}
+
+std::string DesignTableView::selectedRowText() {
+  if (selectedRow() >= designRowCount()) return {};
+  refreshHeadings();
+  std::string text;
+  for (const std::string& heading : columnHeadings(view_)) text += (text.empty() ? "" : "\t") + heading;
+  return text + '\n' + rowText(selectedRow());
+}
+
+std::string DesignTableView::tableText() {
+  const int n = designRowCount();
+  if (n < 1) return {};
+  refreshHeadings();
+  std::string text;
+  for (const std::string& heading : columnHeadings(view_)) text += (text.empty() ? "" : "\t") + heading;
+  text += '\n';
+  for (int r = 0; r < n; ++r) text += rowText(r);
+  return text;
 }
 
 bool DesignTableView::PrintBtnClick(Printer& printer) {
   if (!printer.beginDocument(PageOrientation::Landscape, "Design data table")) return false;
-  Canvas& canvas = printer.canvas();
   const int P = printer.pageWidth();
   const int Q = printer.pageHeight();
-
   layout_.rowCount = table_.result.rowCount;
   layout_.columnCount = columnsOf(view_);
+  applicationCaption_ = requirements_.titleCaption();
+  refreshHeadings();
+
+  // Every row, as many to a page as fit between the headings and the
+  // bottom margin; each page repeats the title block and the headings.
+  const int rows = std::clamp(layout_.rowCount, 0, kDesignRowSlots);
+  const int rowHeight = std::max(1, Q / 50);
+  const bool grouped = view_ != TableView::Electrical;
+  const int rowsTop = Q / 4 + 3 * rowHeight + (grouped ? rowHeight / 2 : 0) + rowHeight / 2;
+  const int perPage = std::max(1, (Q - Q / 12 - rowsTop) / rowHeight);
+  const int pages = std::max(1, (rows + perPage - 1) / perPage);
+  if (layout_.rowCount > 1) scrollBar_.setMaximum(layout_.rowCount - 2);
+  for (int page = 0; page < pages; ++page) {
+    if (page > 0 && !printer.newPage()) {
+      printer.endDocument();
+      return false;
+    }
+    const int first = page * perPage;
+    printPage(printer.canvas(), P, Q, first, std::min(perPage, rows - first), page, pages);
+  }
+  return printer.endDocument();
+}
+
+void DesignTableView::printPage(Canvas& canvas, int P, int Q, int first, int count, int page, int pages) {
   layout_.layoutWidth = P;
   layout_.leftMargin = P / 22;
   layout_.valueOffset = static_cast<int>(0.3 * P);
@@ -234,14 +577,13 @@ bool DesignTableView::PrintBtnClick(Printer& printer) {
   canvas.setFontSize(kTableFontSize);
   canvas.setFontColor(colors::kBlack);
   canvas.setPenColor(colors::kBlack);
+  canvas.setFontSize(fittingFontSize(canvas, 0.9 * P));
   const int h = canvas.fontHeight();
   canvas.setFontHeight(static_cast<int>(1.25 * h));
   canvas.textOut((P - canvas.textWidth(kPrintTitle)) / 2, layout_.topMargin - 3 * layout_.rowHeight,
                  kPrintTitle);
 
   canvas.setFontHeight(h);
-  applicationCaption_ = requirements_.titleCaption();
-  refreshHeadings();
   canvas.textOut((P - canvas.textWidth(applicationCaption_)) / 2,
                  static_cast<int>(layout_.topMargin - 1.5 * layout_.rowHeight), applicationCaption_);
   canvas.textOut(layout_.leftMargin, layout_.topMargin, caption_);
@@ -257,8 +599,14 @@ bool DesignTableView::PrintBtnClick(Printer& printer) {
   const int end =
       drawHeaderRows(canvas, currentHeadings(), layout_.leftMargin, layout_.headerTop, layout_.tableWidth);
   layout_.rowsLeft = layout_.leftMargin;
-  drawRows(canvas, end + layout_.rowHeight / 2, std::nullopt);
-  return printer.endDocument();
+  const TableView view = view_;
+  drawDataRows(
+      canvas, [this, view](int row, int column) { return table_.cell(view, row, column); },
+      end + layout_.rowHeight / 2, std::nullopt, first, count);
+  if (pages > 1) {
+    const std::string number = "Page " + std::to_string(page + 1) + " of " + std::to_string(pages);
+    canvas.textOut(P - 2 * layout_.leftMargin - canvas.textWidth(number), Q - Q / 20 - h, number);
+  }
 }
 
 }  // namespace velquor

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "display/design_table.h"
 #include "display/table_layout.h"
@@ -25,6 +26,7 @@ inline constexpr int kToroidDimensionColumns = 12;
 inline constexpr int kECoreDimensionColumns = 15;
 inline constexpr const char* kStackedMarkText = " ( # Stacked ) ";
 inline constexpr const char* kShortLabelReplacement = "Inductance At Max Current:";
+inline constexpr int kMinShownRows = 8;  // rows a window keeps in view before its font shrinks
 
 // What a table button asks of the other windows.
 struct DesignTableHooks {
@@ -38,13 +40,31 @@ struct DesignTableHooks {
   std::function<void()> close;
 };
 
-// Where the widget places its controls after a paint, in client pixels.
+// Where the widget places its controls after a paint, and where the paint
+// put the headings and rows (for clicks), in client pixels.
 struct TablePlacement {
   ScrollBarGeometry scrollBar;
   int scrollMaximum = 0;
   int printButtonTop = 0;
   int closeButtonTop = 0;
+  int headingsTop = 0;     // the first heading row
+  int headingsBottom = 0;  // below the last heading row
+  int rowsTop = 0;         // the first data row drawn
+  int rowHeight = 0;
+  int firstRow = 0;  // design row drawn at rowsTop
+  int drawnRows = 0;
+  std::vector<int> columnLefts;   // x of each data column, then the table's right end
+  int fontSize = kTableFontSize;  // points, the font the rows and headings were drawn in
 };
+
+// The keys that move the selected row.
+enum class TableKey { Up, Down, PageUp, PageDown, Home, End };
+
+// The row under pixel row y of the last paint, or -1 (headings, margins,
+// rows not drawn).
+int rowAt(const TablePlacement& placement, int y);
+// The column under pixel column x within the headings, or -1.
+int headingColumnAt(const TablePlacement& placement, int x, int y);
 
 class DesignTableView : public DataTableProto {
  public:
@@ -70,6 +90,41 @@ class DesignTableView : public DataTableProto {
   // Headings from the current units, wire standard and application.
   void refreshHeadings();
 
+  // Called before the window shows or paints: after a new search the first
+  // row is selected, the rows are in search order and the date is `now`,
+  // the time of the search. False when no new search has run.
+  bool noteSearch(const std::tm& now);
+
+  // --- selection: the scroll position, never the end row
+  void selectRow(int row);
+  // Moves the selection as a key does (a page is the rows drawn less one);
+  // true when it moved.
+  bool moveSelection(TableKey key);
+  // The last row that can be selected.
+  int lastSelectableRow() const;
+
+  // --- sorting: a click on a column's heading sorts the rows by it,
+  // ascending, and a second click on the same heading descending. The
+  // selected design stays selected; the end row stays last.
+  void sortByColumn(int column);
+  int sortColumn() const { return sortColumn_; }
+  bool sortDescending() const { return sortDescending_; }
+
+  // --- copying, as tab-separated text with one heading line: the selected
+  // row, or every design row (without the end row).
+  // Both refresh the headings first.
+  std::string selectedRowText();
+  std::string tableText();
+  // One heading per column of `view`, its heading lines joined by blanks
+  // (a dimension view's group name first: "Wound, Overall OD in").
+  std::vector<std::string> columnHeadings(TableView view) const;
+
+  // The largest font, at most 11 points and at least 6, in which every
+  // heading and row of the current view fits its column on a table
+  // `tableWidth` pixels wide and, when `clientHeight` is above 0, at least
+  // kMinShownRows rows (or all of them) fit that height below the headings.
+  int fittingFontSize(Canvas& canvas, double tableWidth, int clientHeight = 0) const;
+
   void setHooks(DesignTableHooks hooks) { hooks_ = std::move(hooks); }
   void setScrollPosition(int position) { scrollBar_.setPosition(position); }
 
@@ -86,6 +141,13 @@ class DesignTableView : public DataTableProto {
   void buildHeadings();
   void drawTitleBlock(Canvas& canvas);
   void drawRows(Canvas& canvas, int y, std::optional<Color> frame);
+  void drawSortMark(Canvas& canvas, int x, int y, double width) const;
+  // Rows 0 to n - 1 are designs; the end row follows them.
+  int designRowCount() const;
+  std::string rowText(int row) const;
+  // One printed page of `count` rows from `first`: title block, requirement
+  // lines, headings, rows and the page number.
+  void printPage(Canvas& canvas, int P, int Q, int first, int count, int page, int pages);
 
   DesignTable& table_;
   const DesignParams& params_;
@@ -95,6 +157,9 @@ class DesignTableView : public DataTableProto {
   TableView view_ = TableView::Electrical;
   std::string caption_ = kElectricalCaption;
   bool enabled_ = true;
+  unsigned seenSearch_ = 0;  // the search whose rows the window shows
+  int sortColumn_ = -1;      // -1: the rows are in search order
+  bool sortDescending_ = false;
 };
 
 }  // namespace velquor

@@ -5,8 +5,10 @@ namespace velquor {
 
 // One line of the requirement block shown above the design table: the
 // requirement's label, the typed value and its unit, each cut to its field.
+// The label field holds the longest label of the requirements screen
+// ("Switch Mode Inductor OFF Voltage:", 33 characters) whole.
 struct RequirementLine {
-  char label[32] = {};
+  char label[48] = {};
   char value[16] = {};
   char units[32] = {};
 };

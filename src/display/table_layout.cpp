@@ -2,6 +2,7 @@
 #include "display/table_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -67,8 +68,10 @@ int DataTableProto::columnWidthSum() const {
 
 ScrollBarGeometry DataTableProto::layoutTable(Canvas& canvas, const TableWindowMetrics& window) {
   const int h = std::abs(canvas.fontHeight());
-  const int widest = static_cast<int>(3.6 * canvas.textWidth(kWidestRequirementLabel));
-  layout_.layoutWidth = std::max(window.windowWidth, widest);
+  // The layout is as wide as the window: laid out wider (as 3.6 times the
+  // widest requirement label would make a small window) the right column of
+  // requirement lines and the scroll bar fall outside it.
+  layout_.layoutWidth = window.clientWidth > 0 ? window.clientWidth : window.windowWidth;
 
   const int sum = columnWidthSum();
   if (sum > 0.001) layout_.tableScale = static_cast<float>(window.clientWidth * 0.92 / sum);
@@ -79,18 +82,22 @@ ScrollBarGeometry DataTableProto::layoutTable(Canvas& canvas, const TableWindowM
   layout_.topMargin = 3 * h;
   layout_.headerTop = layout_.headerAreaFactor * h;
 
-  // A window made taller than its usual 67 % of a large screen shows one
-  // more row for every row height it gained.
-  const double usual = 0.67 * window.screenHeight;
-  if (window.windowHeight != static_cast<int>(usual) && window.screenHeight > 720 && layout_.rowHeight > 0) {
-    const int gained = static_cast<int>((window.windowHeight - usual) / layout_.rowHeight) + 10;
-    layout_.visibleRows = layout_.rowCount < gained ? layout_.rowCount : gained;
+  // The rows fill the window below the headings (three heading rows, the
+  // half row under a group row's underline and the half row before the
+  // data), with one row's height left free at the bottom.
+  if (layout_.rowHeight > 0 && window.clientHeight > 0) {
+    const int rowsTop = layout_.headerTop + 4 * layout_.rowHeight;
+    const int room = (window.clientHeight - rowsTop - layout_.rowHeight) / layout_.rowHeight;
+    layout_.visibleRows = std::clamp(room, 1, std::max(1, std::min(layout_.rowCount, kDesignRowSlots)));
   }
 
   ScrollBarGeometry bar;
   bar.height = static_cast<int>((layout_.visibleRows + 0.5) * layout_.rowHeight);
   bar.top = 3 * layout_.rowHeight + layout_.headerTop;
-  bar.left = layout_.layoutWidth - 4 * window.scrollBarWidth;
+  // Right of the table (92 % of the width), inside the window.
+  const int tableEnd = static_cast<int>(std::ceil(window.clientWidth * 0.92)) + 1;
+  bar.left = std::max(tableEnd, layout_.layoutWidth - 4 * window.scrollBarWidth);
+  bar.left = std::max(0, std::min(bar.left, layout_.layoutWidth - window.scrollBarWidth));
   return bar;
 }
 
@@ -193,6 +200,12 @@ void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char
                                   int y, std::optional<Color> frame) {
   if (layout_.rowCount < 1) return;
   if (layout_.rowCount > 1) scrollBar_.setMaximum(layout_.rowCount - 2);  // the end row stays unselectable
+  drawDataRows(canvas, cell, y, frame, firstDrawnRow(), drawnRowCount());
+}
+
+void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char*(int row, int column)>& cell,
+                                  int y, std::optional<Color> frame, int first, int count) {
+  if (layout_.rowCount < 1 || count < 1) return;
 
   const int sum = columnWidthSum();
   if (sum > 0) layout_.tableScale = static_cast<float>(layout_.tableWidth / sum);
@@ -201,9 +214,9 @@ void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char
   const int columns = std::clamp(layout_.columnCount, 0, kDataColumnWidths);
   const int underscore = canvas.textWidth("_");
   const int x = layout_.rowsLeft;
-  const int first = firstDrawnRow();
-  const int count = drawnRowCount();
   const int frameLeft = static_cast<int>(x + 0.1 * scale * kDataColumnWidthTable[0]);
+  first = std::clamp(first, 0, kDesignRowSlots);
+  count = std::clamp(count, 0, kDesignRowSlots - first);
 
   // On a narrow window the values of the 15 E-core columns, and the long
   // E-core part numbers, would run into the column before: the values of

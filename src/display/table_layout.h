@@ -29,7 +29,8 @@ inline constexpr const char* kElectricalCaption = "ELECTRICAL PROPERTIES DATA";
 inline constexpr const char* kDimensionCaption = "CORE DIMENSION PROPERTIES DATA";
 inline constexpr const char* kWidestRequirementLabel = "INDUCTANCE AT MAX CURRENT";
 inline constexpr int kTableFontSize = 11;    // points
-inline constexpr int kTitleFontHeight = 24;  // pixels, the application caption
+inline constexpr int kMinTableFontSize = 6;  // points; a table smaller than this is unreadable
+inline constexpr int kTitleFontHeight = 24;  // pixels, the application caption at the 11 point font
 
 struct HeaderCell {
   float width = 0;  // share of the total table width; 0 ends the row
@@ -129,6 +130,9 @@ class DataTableProto {
   // gives the text of (row, column).
   void drawDataRows(Canvas& canvas, const std::function<const char*(int row, int column)>& cell, int y,
                     std::optional<Color> frame);
+  // The same for `count` rows from row `first` (a printed page).
+  void drawDataRows(Canvas& canvas, const std::function<const char*(int row, int column)>& cell, int y,
+                    std::optional<Color> frame, int first, int count);
 
   // First row and number of rows drawn for the current scroll position.
   int firstDrawnRow() const;

@@ -51,15 +51,13 @@ const DesignCase kCases[] = {
      true,
      0},
     {"pfc_boost", kAppPfcBoost, {"500", "0", "4", "", "", "370", "400", "100", "25"}, kShapeToroid, true, 0},
-    // The search rates the AC permeability at the full-permeability flux of
-    // the turns before rounding; the analysis solves for the flux the core
-    // reaches with the rounded turns.
+    // The search rates the AC permeability at the whole turns it keeps, as the analysis does.
     {"ac_inductor",
      kAppAcInductor,
      {"2000", "0", "5", "1000", "6", "", "", "60", "25"},
      kShapeToroid,
-     false,
-     0.1},
+     true,
+     0},
     // The search takes the flux from the inductor voltage, the analysis from
     // the current at full permeability.
     {"resonant", kAppResonant, {"50", "0", "5", "100"}, kShapeToroid, false, 0},

@@ -260,6 +260,54 @@ TEST(CoreList, GetListedCoreSteps) {
   EXPECT_TRUE(f.messages.messages().empty());
 }
 
+// Each listed core is the record a lookup of its row gives, priced; the list
+// is kept while the selection stays, and a change of it is picked up.
+TEST(CoreList, ListedCoresAreReadyRecordsKeptUntilTheSelectionChanges) {
+  CatalogFixture f;
+  const int length = f.catalog.buildCoreList(kShapeToroid);
+  for (int k : {0, 700, length - 1}) {
+    SCOPED_TRACE(k);
+    const CoreListEntry& entry = f.catalog.coreList(kShapeToroid)[static_cast<std::size_t>(k)];
+    CoreRecord listed;
+    CoreRecord read;
+    f.catalog.getListedCore(listed, k, kShapeToroid);
+    f.catalog.getToroidCore_data(read, entry.rowIndex, entry.family);
+    EXPECT_EQ(std::memcmp(&listed, &read, sizeof listed), 0);
+  }
+  EXPECT_EQ(f.catalog.buildCoreList(kShapeToroid), length);
+
+  selectOnly(f.selection, {2}, {60});
+  const int fewer = f.catalog.buildCoreList(kShapeToroid);
+  EXPECT_LT(fewer, length);
+  for (const CoreListEntry& e : f.catalog.coreList(kShapeToroid)) {
+    EXPECT_STREQ(e.family, "QC");
+    EXPECT_EQ(e.permeability, 60);
+  }
+  CoreRecord core;
+  EXPECT_EQ(f.catalog.getListedCore(core, 0, kShapeToroid), fewer);
+  EXPECT_STREQ(core.family, "QC");
+  EXPECT_EQ(core.permeability, 60.0f);
+  EXPECT_TRUE(f.messages.messages().empty());
+}
+
+// A list whose build reported a problem is built again next time, so the
+// report is not lost on the second search.
+TEST(CoreList, AListThatReportedIsBuiltAgain) {
+  const CatalogRow rows[] = {{"QA-014014-8", 1}, {"QA-015014-8", 1}, {"QA-602014-8", 1}};
+  CatalogTables tables = builtinCatalogTables();
+  tables.toroidFamilies[0] = std::span<const CatalogRow>(rows, 3);
+  tables.mergeLimits[0] = 3;
+  CatalogFixture f(tables);
+  selectOnly(f.selection, {0});
+  EXPECT_EQ(f.catalog.buildCoreList(kShapeToroid), 2);
+  const std::vector<RecordedMessage> first = f.messages.messages();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.back(), (RecordedMessage{"ZELKOR Catalog", "Invalid CoreSize"}));
+  f.messages.clear();
+  EXPECT_EQ(f.catalog.buildCoreList(kShapeToroid), 2);
+  EXPECT_EQ(f.messages.messages(), first);
+}
+
 TEST(CoreList, ShowCoreListPagesOfTwenty) {
   CatalogFixture f;
   selectOnly(f.selection, {0}, {14});  // "QA" 14: one core in each of the 46 sizes

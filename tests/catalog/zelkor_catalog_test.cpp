@@ -224,6 +224,27 @@ TEST(ZelkorCatalog, RowsWithUnknownSizeOrFamilyAreReported) {
   EXPECT_EQ(f.messages.messages(), expected);
 }
 
+// A part number is looked up in its own family's table only; of two equal
+// part numbers the first row answers, and a row before it that cannot be
+// read is not read at all.
+TEST(ZelkorCatalog, PartNumberLookupReadsOnlyTheRowItFinds) {
+  static const CatalogRow qa[] = {{"QA-999060-8", 1.0f}, {"QA-096060-8", 30.0f}, {"QA-096060-8", 40.0f}};
+  static const CatalogRow qb[] = {{"QA-096125-8", 50.0f}};
+  CatalogTables tables = builtinCatalogTables();
+  tables.toroidFamilies[0] = qa;
+  tables.toroidFamilies[1] = qb;
+  CatalogFixture f(tables);
+  CoreRecord core;
+  ASSERT_EQ(f.catalog.get_core_data(core, "QA-096060-8"), 1);
+  EXPECT_EQ(core.AL, 30.0f);
+  EXPECT_TRUE(f.messages.messages().empty());
+  // Listed under "QB" but named "QA": not in the table its name points to.
+  EXPECT_EQ(f.catalog.get_core_data(core, "QA-096125-8"), -2);
+  const std::vector<RecordedMessage> expected = {
+      {"ZELKOR CATALOG LOOKUP ERROR ", "Core P/N QA-096125-8 not found in   3 listings"}};
+  EXPECT_EQ(f.messages.messages(), expected);
+}
+
 TEST(ZelkorCatalog, CoresWithoutPriceFitOrDensity) {
   // Without fit rows the price is -1 (the table shows none); without a
   // density the weight is 0.

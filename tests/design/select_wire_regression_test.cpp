@@ -30,9 +30,9 @@ TEST(SelectWireRegression, AbsurdOrInfiniteTurnsFindNoWire) {
       row.turns = turns;
       row.strands = strands;
       row.stackedCores = 1;
-      BobbinRecord bobbin;
-      EXPECT_EQ(select_wire(session, kAppDcBiased, row, 0.0f, 25, 0, kShapeToroid, kWindingFullWindow,
-                            &bench.catalog, core, bobbin, context),
+      const BobbinRecord bobbin;
+      EXPECT_EQ(select_wire(session, kAppDcBiased, row, 0.0f, 25, 0, kShapeToroid, kWindingFullWindow, core,
+                            bobbin, context),
                 kWireNoFillArea);
       EXPECT_EQ(select_wire_alternative(session, kAppDcBiased, row, 0.0f, 25, 0, kShapeToroid,
                                         static_cast<WindingType>(2), 1, 0, core, context),

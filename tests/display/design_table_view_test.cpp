@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -150,26 +152,30 @@ TEST(DesignTableView, LayoutOnTheScreen) {
   EXPECT_EQ(l.rowHeight, kRowHeight);
   EXPECT_EQ(l.topMargin, 45);
   EXPECT_EQ(l.headerTop, 210);
-  EXPECT_EQ(l.visibleRows, 10);
+  EXPECT_EQ(l.visibleRows, 19);  // (723 − 210 − 4 rows − 1 row) ÷ 21
   EXPECT_FLOAT_EQ(l.tableScale, 920.0f / 624.0f);
-  EXPECT_EQ(bar.height, 220);  // 10.5 rows
+  EXPECT_EQ(bar.height, 409);  // 19.5 rows
   EXPECT_EQ(bar.top, 63 + 210);
   EXPECT_EQ(bar.left, 1000 - 4 * 17);
 
-  // A narrow window is laid out as wide as 3.6 times the widest label.
-  t.view.layoutTable(canvas, metrics(400));
-  EXPECT_EQ(t.view.layout().layoutWidth, 630);  // 3.6 × 25 characters × 7
+  // A narrow window is laid out as wide as it is, so nothing falls outside
+  // it; the scroll bar stays right of the table and inside the window.
+  const ScrollBarGeometry narrow = t.view.layoutTable(canvas, metrics(400));
+  EXPECT_EQ(t.view.layout().layoutWidth, 400);
+  EXPECT_EQ(narrow.left, 369);  // 92 % of 400, and one pixel
+  EXPECT_LE(narrow.left + 17, 400);
 }
 
-TEST(DesignTableView, VisibleRowsGrowWithTheWindowOnLargeScreens) {
+TEST(DesignTableView, VisibleRowsFillTheWindow) {
   struct Case {
     int height, screenHeight, rowCount, expected;
   };
   const Case cases[] = {
-      {723, 1080, 80, 10},  // the usual height keeps the count
-      {800, 1080, 80, 13},  // (800 − 723.6) ÷ 21 + 10
+      {723, 1080, 80, 19},  // (723 − 210 − 84 − 21) ÷ 21
+      {800, 1080, 80, 23},  // a taller window shows more rows
       {800, 1080, 5, 5},    // never more than the rows
-      {900, 720, 80, 10},   // small screens keep the count
+      {900, 720, 80, 27},   // on any screen
+      {300, 1080, 80, 1},   // at least one row
   };
   for (const Case& c : cases) {
     TableBench t;
@@ -342,6 +348,9 @@ TEST(DesignTableView, HeadingRowsInPixels) {
   EXPECT_EQ(od->x, static_cast<int>(W * 0.142 + (W * 0.077 - 14) / 2));
 }
 
+// A window of 525 pixels shows 10 rows: (525 − 315) ÷ 21.
+constexpr int kTenRowsHeight = 525;
+
 TEST(DesignTableView, DataRowsAroundTheScrollPosition) {
   TableBench t;
   const int accepted = t.toroidSearch();
@@ -356,7 +365,7 @@ TEST(DesignTableView, DataRowsAroundTheScrollPosition) {
   const Case cases[] = {{0, 0}, {3, 0}, {5, 0}, {6, 1}, {12, 7}, {rows - 2, rows - 10}};
   for (const Case& c : cases) {
     t.view.setScrollPosition(c.position);
-    const RecordingCanvas canvas = t.paint();
+    const RecordingCanvas canvas = t.paint(metrics(1000, kTenRowsHeight));
     EXPECT_EQ(t.view.firstDrawnRow(), c.first) << c.position;
     EXPECT_EQ(t.view.drawnRowCount(), 10);
     for (int i = 0; i < 10; ++i) {
@@ -381,7 +390,7 @@ TEST(DesignTableView, DataRowsAroundTheScrollPosition) {
   }
   // Other cells end one underscore before 90 % of their column.
   t.view.setScrollPosition(0);
-  const RecordingCanvas canvas = t.paint();
+  const RecordingCanvas canvas = t.paint(metrics(1000, kTenRowsHeight));
   const double scale = 920.0 / 624.0;
   const std::string temp(withoutLeadingBlanks(t.bench.table.cell(Electrical, 0, 11)));
   for (const CanvasOp& op : textsAt(canvas, top))
@@ -473,53 +482,61 @@ TEST(DesignTableView, PaintSwitchesADimensionViewOfTheOtherShape) {
   EXPECT_NE(toroid.findText("Wound, Overall"), nullptr);
 }
 
-TEST(DesignTableView, RowsTooWideForTheirColumnsAreDrawnSmaller) {
+TEST(DesignTableView, OneFontForHeadingsAndRowsThatFitTheirColumns) {
   TableBench t;
   ASSERT_GT(t.ecoreSearch(), 0);
   t.view.DimensionClick();
   const std::string part = t.bench.table.cell(ECoreDimensions, 0, 0);
-  // 1400 pixels: the part number fits its column in the full font.
+  const std::string flange(withoutLeadingBlanks(t.bench.table.cell(ECoreDimensions, 0, 14)));
+  // 1400 pixels: everything fits the 11 point font.
   RecordingCanvas wide = t.paint(metrics(1400));
-  const CanvasOp* full = wide.findText(part);
-  ASSERT_NE(full, nullptr);
-  EXPECT_EQ(full->fontHeight, kH);
-  // 500 pixels: the column is 0.9 × 460 × 96 / 768 − 7 = 44 pixels of room;
-  // the font goes down to its floor of 55 %, centred on the row's line.
-  RecordingCanvas narrow = t.paint(metrics(500));
-  const CanvasOp* small = narrow.findText(part);
-  ASSERT_NE(small, nullptr);
-  EXPECT_EQ(small->fontHeight, 8);
-  EXPECT_EQ(small->y, full->y + 3);
-  // Every part number of the window shares that font.
-  for (int r = 1; r < t.view.drawnRowCount(); ++r) {
-    const CanvasOp* other = narrow.findText(t.bench.table.cell(ECoreDimensions, r, 0));
-    if (other != nullptr) {
-      EXPECT_EQ(other->fontHeight, 8) << r;
+  EXPECT_EQ(wide.findText(part)->fontHeight, kH);
+  EXPECT_EQ(wide.findText(flange)->fontHeight, kH);
+  EXPECT_EQ(wide.findText("Flange")->fontHeight, kH);
+  EXPECT_EQ(t.last.fontSize, kTableFontSize);
+
+  // 900 pixels: the 15 columns of values and headings need a smaller font,
+  // the same for headings and rows, in which every text fits its column.
+  const int width = 900;
+  RecordingCanvas narrow = t.paint(metrics(width));
+  const int h = narrow.findText(part)->fontHeight;
+  EXPECT_LT(h, kH);
+  EXPECT_LT(t.last.fontSize, kTableFontSize);
+  EXPECT_EQ(narrow.findText(flange)->fontHeight, h);
+  EXPECT_EQ(narrow.findText("Flange")->fontHeight, h);
+  EXPECT_EQ(narrow.findText("Core Part Number")->fontHeight, h);
+  const double scale = 0.92 * width / 768;
+  for (int r = 0; r < t.view.drawnRowCount(); ++r) {
+    for (int c = 1; c < 15; ++c) {
+      const std::string value(withoutLeadingBlanks(t.bench.table.cell(ECoreDimensions, r, c)));
+      if (value.empty()) continue;
+      EXPECT_LE(static_cast<int>(value.size()) * (h / 2), 0.9 * scale * 48) << r << " " << c;
     }
   }
-  // The values, 35 pixels in columns of 0.9 × 28.75 − 7 − 3 = 15, shrink
-  // to their floor of two thirds; on the wide window they keep the font.
-  const std::string flange(withoutLeadingBlanks(t.bench.table.cell(ECoreDimensions, 0, 14)));
-  EXPECT_EQ(narrow.findText(flange)->fontHeight, 10);
-  EXPECT_EQ(wide.findText(flange)->fontHeight, kH);
-  // Headings wider than their cells shrink the same way: "Flange" is 42
-  // pixels in a cell of 0.061 × 460 = 28.
-  EXPECT_EQ(narrow.findText("Flange")->fontHeight, 10);
-  EXPECT_EQ(wide.findText("Flange")->fontHeight, kH);
+  // The font is as large as it can be: a point more and a value or heading
+  // would not fit.
+  RecordingCanvas probe(width, 723);
+  probe.setFontSize(t.last.fontSize);
+  EXPECT_EQ(t.view.fittingFontSize(probe, 0.92 * width), t.last.fontSize);
+
+  // A window too low for kMinShownRows rows in the 11 point font takes a
+  // smaller one: 400 pixels leave (400 ÷ (21 + 1.4 × 8)) = 12 pixels.
+  RecordingCanvas low = t.paint(metrics(1400, 400));
+  EXPECT_LE(low.findText(part)->fontHeight, 12);
+  EXPECT_GE(t.view.layout().visibleRows, std::min(kMinShownRows, t.bench.table.result.rowCount));
 }
 
 TEST(DesignTableView, ARequirementLabelStaysClearOfItsValue) {
   TableBench t;
   std::strcpy(t.bench.table.requirementLines[1].label, "A label of thirty-one character");
   std::strcpy(t.bench.table.requirementLines[1].value, "12");
-  // 500 pixels: laid out 630 wide, values end 189 pixels right of the label;
-  // 31 characters of 7 pixels, a value of 14 and a gap of 7 need a font of
-  // 15 × 168 ÷ 217 = 11 pixels.
+  // 500 pixels: values end 150 pixels right of the label, too close for 31
+  // characters in the window's font: the label is drawn smaller.
   RecordingCanvas canvas = t.paint(metrics(500));
   const CanvasOp* label = canvas.findText("A label of thirty-one character");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->fontHeight, 11);
-  EXPECT_LE(label->x + 5 * 31, canvas.findText("12")->x);
+  EXPECT_LT(label->fontHeight, kH);
+  EXPECT_LE(label->x + (label->fontHeight / 2) * 31, canvas.findText("12")->x);
   RecordingCanvas wide = t.paint(metrics(1400));
   EXPECT_EQ(wide.findText("A label of thirty-one character")->fontHeight, kH);
 }
@@ -560,7 +577,7 @@ TEST(DesignTableView, ButtonPlacement) {
 constexpr int kPageWidth = 6600;  // landscape letter at 600 dpi
 constexpr int kPageHeight = 5100;
 
-TEST(DesignTableView, PrintsTheCurrentViewOnOneLandscapePage) {
+TEST(DesignTableView, PrintsEveryRowOverLandscapePages) {
   TableBench t;
   const int accepted = t.toroidSearch();
   ASSERT_GT(accepted, 20);
@@ -570,6 +587,10 @@ TEST(DesignTableView, PrintsTheCurrentViewOnOneLandscapePage) {
   ASSERT_TRUE(t.view.PrintBtnClick(printer));
   EXPECT_EQ(printer.documentsStarted(), 1);
   EXPECT_EQ(printer.documentsFinished(), 1);
+  // 29 rows to a page: (5100 − 5100 ÷ 12 − the rows' top at 1632) ÷ 102.
+  const int rows = accepted + 1;
+  const int perPage = 29;
+  EXPECT_EQ(printer.pages(), (rows + perPage - 1) / perPage);
   EXPECT_EQ(printer.orientation(), PageOrientation::Landscape);
   const RecordingCanvas& page = printer.page();
   ASSERT_EQ(page.width(), kPageWidth);
@@ -602,25 +623,39 @@ TEST(DesignTableView, PrintsTheCurrentViewOnOneLandscapePage) {
   EXPECT_EQ(first->x, leftMargin);
   EXPECT_EQ(first->y, static_cast<int>(topMargin + rowHeight * 1.5));
 
-  // Headings from headerTop at the left margin; the screen's window of rows
-  // centred on the selected row, framed in the printer's pen.
+  // Headings from headerTop at the left margin; the rows from row 0, 29 to
+  // the page, the selected row framed in the printer's pen on its page.
   const CanvasOp* head = page.findText("Core Part Number");
   ASSERT_NE(head, nullptr);
   EXPECT_EQ(head->y, kPageHeight / 4);
-  EXPECT_EQ(t.view.firstDrawnRow(), 10);
   const int top = kPageHeight / 4 + 3 * rowHeight + rowHeight / 2;
-  for (int i = 0; i < 10; ++i) EXPECT_FALSE(textsAt(page, top + i * rowHeight).empty()) << i;
-  EXPECT_TRUE(textsAt(page, top + 10 * rowHeight).empty());
-  EXPECT_EQ(page.findText(t.bench.table.cell(Electrical, 9, 0)), nullptr);
-  EXPECT_EQ(page.findText(t.bench.table.cell(Electrical, 20, 0)), nullptr);
+  for (int i = 0; i < perPage; ++i) EXPECT_FALSE(textsAt(page, top + i * rowHeight).empty()) << i;
+  for (int r = 0; r < rows; ++r) {
+    const std::string part = t.bench.table.cell(Electrical, r, 0);
+    if (part.empty()) continue;
+    const CanvasOp* found = page.findText(part);
+    ASSERT_NE(found, nullptr) << r;
+  }
   std::vector<Line> frame;
   for (const Line& l : lines(page))
     if (l.y0 == l.y1 && l.x1 - l.x0 == static_cast<int>(0.9 * kPageWidth)) frame.push_back(l);
   ASSERT_EQ(frame.size(), 2u);
-  EXPECT_EQ(frame[0].y0, top + 5 * rowHeight - 1);
-  EXPECT_EQ(frame[1].y0, top + 6 * rowHeight - 1);
+  EXPECT_EQ(frame[0].y0, top + 15 * rowHeight - 1);
+  EXPECT_EQ(frame[1].y0, top + 16 * rowHeight - 1);
   EXPECT_EQ(frame[0].color, colors::kBlack);
   EXPECT_EQ(frame[0].x0, static_cast<int>(leftMargin + 0.1 * (0.9 * kPageWidth / 624) * 96));
+  // Every page has the title block, the headings and its page number.
+  if (printer.pages() > 1) {
+    int titles = 0;
+    int headings = 0;
+    for (const CanvasOp& op : page.texts()) {
+      titles += op.text == "KANDRIX VELQUOR";
+      headings += op.text == "Core Part Number";
+    }
+    EXPECT_EQ(titles, printer.pages());
+    EXPECT_EQ(headings, printer.pages());
+    EXPECT_NE(page.findText("Page 2 of " + std::to_string(printer.pages())), nullptr);
+  }
 }
 
 TEST(DesignTableView, PrintedECoreViewSpansNinetyPercentOfThePage) {
@@ -667,6 +702,157 @@ TEST(DesignTableView, ScreenLooksTheSameAfterPrinting) {
     EXPECT_EQ(before.ops()[i].text, after.ops()[i].text) << i;
   }
   EXPECT_EQ(t.view.selectedRow(), 4);
+}
+
+// --- selection, sorting, copying
+
+TEST(DesignTableView, KeysMoveTheSelectionButNeverToTheEndRow) {
+  TableBench t;
+  const int accepted = t.toroidSearch();
+  ASSERT_GT(accepted, 25);
+  t.paint(metrics(1000, kTenRowsHeight));  // 10 rows: a page is 9
+  const int last = accepted - 1;
+  struct Case {
+    int from;
+    TableKey key;
+    int to;
+  };
+  const Case cases[] = {
+      {0, TableKey::Down, 1},       {5, TableKey::Up, 4},
+      {0, TableKey::Up, 0},         {0, TableKey::PageDown, 9},
+      {12, TableKey::PageUp, 3},    {4, TableKey::PageUp, 0},
+      {7, TableKey::Home, 0},       {7, TableKey::End, last},
+      {last, TableKey::Down, last}, {last - 3, TableKey::PageDown, last},
+  };
+  for (const Case& c : cases) {
+    t.view.selectRow(c.from);
+    t.view.moveSelection(c.key);
+    EXPECT_EQ(t.view.selectedRow(), c.to) << c.from << " " << static_cast<int>(c.key);
+  }
+  EXPECT_EQ(t.view.lastSelectableRow(), last);
+}
+
+TEST(DesignTableView, ANewSearchSelectsItsFirstRowAndIsDatedBySearchTime) {
+  TableBench t;
+  std::tm later = fixedTime();
+  later.tm_hour = 9;
+  EXPECT_FALSE(t.view.noteSearch(later));  // no search yet: the creation date stays
+  EXPECT_EQ(t.view.trimmedDateText(), "Thu Dec 31 05:19:02 2026");
+  ASSERT_GT(t.toroidSearch(), 5);
+  t.view.selectRow(4);
+  t.view.sortByColumn(3);
+  EXPECT_TRUE(t.view.noteSearch(later));
+  EXPECT_EQ(t.view.trimmedDateText(), "Thu Dec 31 09:19:02 2026");
+  ASSERT_GT(t.toroidSearch(), 5);
+  t.view.selectRow(4);
+  std::tm next = later;
+  next.tm_min = 30;
+  EXPECT_TRUE(t.view.noteSearch(next));
+  EXPECT_EQ(t.view.selectedRow(), 0);
+  EXPECT_EQ(t.view.sortColumn(), -1);
+  EXPECT_EQ(t.view.trimmedDateText(), "Thu Dec 31 09:30:02 2026");
+  EXPECT_FALSE(t.view.noteSearch(fixedTime()));  // shown again: same search, same date
+  EXPECT_EQ(t.view.trimmedDateText(), "Thu Dec 31 09:30:02 2026");
+}
+
+TEST(DesignTableView, SortingByAHeadingKeepsTheSelectedDesign) {
+  TableBench t;
+  const int accepted = t.toroidSearch();
+  ASSERT_GT(accepted, 5);
+  const std::string end = t.bench.table.cell(Electrical, accepted, 0);
+  // Price 1, turns 3, core loss 9, copper loss 10, temperature rise 11.
+  for (int column : {1, 3, 9, 10, 11}) {
+    t.view.selectRow(2);
+    const std::string selected = t.bench.table.cell(Electrical, 2, 0);
+    const float selectedTurns = t.bench.table.row(2).turns;
+    for (bool descending : {false, true}) {
+      t.view.sortByColumn(column);
+      EXPECT_EQ(t.view.sortColumn(), column);
+      EXPECT_EQ(t.view.sortDescending(), descending);
+      for (int r = 1; r < accepted; ++r) {
+        const double before = std::strtod(t.bench.table.cell(Electrical, r - 1, column), nullptr);
+        const double here = std::strtod(t.bench.table.cell(Electrical, r, column), nullptr);
+        if (descending)
+          EXPECT_GE(before, here) << column << " row " << r;
+        else
+          EXPECT_LE(before, here) << column << " row " << r;
+      }
+      // The selected design moved with its texts, and the end row stays last.
+      EXPECT_EQ(t.bench.table.cell(Electrical, t.view.selectedRow(), 0), selected) << column;
+      EXPECT_EQ(t.bench.table.row(t.view.selectedRow()).turns, selectedTurns) << column;
+      EXPECT_EQ(t.bench.table.cell(Electrical, accepted, 0), end);
+    }
+  }
+  // Design rows and their texts stay together.
+  for (int r = 0; r < accepted; ++r)
+    EXPECT_EQ(std::strtod(t.bench.table.cell(Electrical, r, 3), nullptr),
+              static_cast<int>(t.bench.table.row(r).turns))
+        << r;
+  // The paint marks the sorted column.
+  const RecordingCanvas canvas = t.paint();
+  bool marked = false;
+  for (const Line& l : lines(canvas)) marked = marked || l.color == colors::kBlue;
+  EXPECT_TRUE(marked);
+}
+
+TEST(DesignTableView, ClicksFindTheirRowAndHeading) {
+  TableBench t;
+  ASSERT_GT(t.toroidSearch(), 12);
+  t.view.selectRow(12);
+  t.paint(metrics(1000, kTenRowsHeight));
+  const TablePlacement& p = t.last;
+  EXPECT_EQ(p.rowsTop, 210 + 3 * kRowHeight + kRowHeight / 2);
+  EXPECT_EQ(p.firstRow, 7);
+  EXPECT_EQ(p.drawnRows, 10);
+  EXPECT_EQ(rowAt(p, p.rowsTop + 5), 7);
+  EXPECT_EQ(rowAt(p, p.rowsTop + 3 * kRowHeight + 2), 10);
+  EXPECT_EQ(rowAt(p, p.rowsTop + 10 * kRowHeight + 2), -1);  // below the rows drawn
+  EXPECT_EQ(rowAt(p, p.headingsTop + 2), -1);
+  ASSERT_EQ(p.columnLefts.size(), 13u);
+  EXPECT_NEAR(p.columnLefts[12], 920, 1);
+  const int turnsX = (p.columnLefts[3] + p.columnLefts[4]) / 2;
+  EXPECT_EQ(headingColumnAt(p, turnsX, p.headingsTop + 2), 3);
+  EXPECT_EQ(headingColumnAt(p, turnsX, p.rowsTop + 2), -1);
+  EXPECT_EQ(headingColumnAt(p, 950, p.headingsTop + 2), -1);
+}
+
+TEST(DesignTableView, CopiesAsTabSeparatedTextWithAHeadingLine) {
+  TableBench t;
+  EXPECT_EQ(t.view.tableText(), "");  // nothing to copy before a search
+  const int accepted = t.toroidSearch();
+  ASSERT_GT(accepted, 3);
+  t.view.selectRow(3);
+  const std::string row = t.view.selectedRowText();
+  const std::string heading =
+      "Core Part Number\tPrice\tAL nH\tTurns\tWire AWG\t%Fill\tRdc Ohms\tBac Gauss\t%Perm\tCore Loss "
+      "Watts\tCopper Loss Watts\tTemp Rise deg C\n";
+  ASSERT_EQ(row.substr(0, heading.size()), heading);
+  const std::string line = row.substr(heading.size());
+  EXPECT_EQ(line.substr(0, line.find('\t')), t.bench.table.cell(Electrical, 3, 0));
+  EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 11);
+  EXPECT_EQ(line.find("  "), std::string::npos);  // cells without their padding
+  const std::string all = t.view.tableText();
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), accepted + 1);  // heading and rows, no end row
+  EXPECT_EQ(all.find("END"), std::string::npos);
+
+  t.view.DimensionClick();
+  const std::vector<std::string> dims = t.view.columnHeadings(ToroidDimensions);
+  ASSERT_EQ(dims.size(), 12u);
+  EXPECT_EQ(dims[1], "Core OD in.");
+  EXPECT_EQ(dims[4], "Magnetic Ac sq cm");
+  EXPECT_EQ(dims[7], "Wire AWG");
+  EXPECT_EQ(dims[11], "Wound, Overall Height in.");
+}
+
+TEST(DesignTableView, RequirementLabelsAreNeverCut) {
+  TableBench t;
+  ASSERT_GT(t.toroidSearch(), 0);
+  bool found = false;
+  for (const RequirementLine& line : t.bench.table.requirementLines)
+    found = found || std::string(line.label) == "Switch Mode Inductor OFF Voltage:";
+  EXPECT_TRUE(found);
+  const RecordingCanvas canvas = t.paint();
+  EXPECT_NE(canvas.findText("Switch Mode Inductor OFF Voltage:"), nullptr);
 }
 
 }  // namespace

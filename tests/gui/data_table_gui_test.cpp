@@ -3,6 +3,7 @@
 // opened from its selected row: views, scrolling, selection, keys, reports
 // and both printouts as PDF text. With VELQUOR_SCREENSHOT_DIR set the
 // windows are also saved there as PNG images for a look.
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +56,7 @@ struct Session {
   TAnalysForm05 analysis{bench, &graphs};
 
   Session() {
+    table.setClock(fixedTime);
     table.setAnalysisForm(&analysis);
     table.setGraphWindows(&graphs);
   }
@@ -162,7 +167,8 @@ class DataTableGuiTest : public QObject {
     s.table.scrollBar()->setValue(7);
     QCOMPARE(s.table.logic().selectedRow(), 7);
     s.table.grab();
-    QCOMPARE(s.table.logic().firstDrawnRow(), 2);
+    const int visible = s.table.logic().layout().visibleRows;
+    QCOMPARE(s.table.logic().firstDrawnRow(), std::max(0, std::min(7 - visible / 2, count + 1 - visible)));
 
     QTest::mouseClick(s.table.findChild<QPushButton*>("Button2"), Qt::LeftButton);
     QCOMPARE(s.table.windowTitle(), QString("CORE DIMENSION PROPERTIES DATA"));
@@ -412,39 +418,135 @@ class DataTableGuiTest : public QObject {
     saveShot(s.analysis, "analysis_typed");
   }
 
-  void printedTableIsOneLandscapePage() {
+  void printedTableCoversEveryRow() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("table.pdf");
     qputenv("VELQUOR_PRINT_PDF", path.toUtf8());
     Session s;
     const int count = s.toroidSearch();
-    QVERIFY(count > 15);
+    QCOMPARE(count, 40);
     QVERIFY(s.showTable());
     s.table.scrollBar()->setValue(12);
     QTest::mouseClick(s.table.findChild<QPushButton*>("PrintBtn"), Qt::LeftButton);
     qunsetenv("VELQUOR_PRINT_PDF");
     keepPdf(path, "table");
     const QString info = pdfInfo(path);
-    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\n")), qPrintable(info));
+    QRegularExpression pages("Pages:\\s+([0-9]+)\n");
+    const auto pageMatch = pages.match(info);
+    QVERIFY2(pageMatch.hasMatch(), qPrintable(info));
+    const int pageCount = pageMatch.captured(1).toInt();
+    QVERIFY(pageCount >= 2);
     QRegularExpression size("Page size:\\s+([0-9.]+) x ([0-9.]+)");
     const auto match = size.match(info);
     QVERIFY(match.hasMatch());
     QVERIFY(match.captured(1).toDouble() > match.captured(2).toDouble());  // landscape
     const QString text = pdfText(path);
-    for (const char* expected : {"KANDRIX VELQUOR", "ELECTRICAL PROPERTIES DATA", "Core Part Number", "Temp",
-                                 "Thu Dec 31 05:19:02 2026"})
-      QVERIFY2(text.contains(expected), expected);
+    for (const char* expected :
+         {"KANDRIX VELQUOR", "ELECTRICAL PROPERTIES DATA", "Core Part Number", "Thu Dec 31 05:19:02 2026"})
+      QCOMPARE(text.count(expected), pageCount);  // on every page
+    QVERIFY(text.contains("Temp"));
+    QVERIFY(text.contains(QString("Page %1 of %1").arg(pageCount)));
     QVERIFY(text.contains(QString::fromStdString(s.bench.requirements.titleCaption()).trimmed()));
     QVERIFY(text.contains(trimmed(s.bench.table.requirementLines[0].label)));
-    // The rows of the screen, around the selected row 12: 7 to 16.
-    for (int k = 7; k <= 16; ++k)
-      QVERIFY2(text.contains(trimmed(s.bench.table.cell(TableView::Electrical, k, 0))),
-               qPrintable(QString::number(k)));
-    const QString before = trimmed(s.bench.table.cell(TableView::Electrical, 6, 0));
-    if (before != trimmed(s.bench.table.cell(TableView::Electrical, 7, 0)))
-      QVERIFY(!text.contains(before + "\n"));
+    // Every one of the 40 part numbers, each as often as the table holds it.
+    for (int k = 0; k < count; ++k) {
+      const QString part = trimmed(s.bench.table.cell(TableView::Electrical, k, 0));
+      int inTable = 0;
+      for (int j = 0; j < count; ++j)
+        inTable += trimmed(s.bench.table.cell(TableView::Electrical, j, 0)) == part;
+      QVERIFY2(
+          text.count(QRegularExpression("(^|\\s)" + QRegularExpression::escape(part) + "(\\s|$)")) >= inTable,
+          qPrintable(part));
+    }
     QVERIFY(s.messages.messages().empty());
+  }
+
+  void rowsAreSelectedByClickKeysAndWheel() {
+    Session s;
+    const int count = s.toroidSearch();
+    QVERIFY(count > 20);
+    QVERIFY(s.showTable());
+    QVERIFY(testing::showActive(&s.table));
+    const TablePlacement& p = s.table.placement();
+    QVERIFY(p.drawnRows > 5);
+    // A click on the fourth row drawn selects it.
+    QTest::mouseClick(&s.table, Qt::LeftButton, {},
+                      QPoint(p.columnLefts[1], p.rowsTop + 3 * p.rowHeight + 2));
+    QCOMPARE(s.table.logic().selectedRow(), p.firstRow + 3);
+    QCOMPARE(s.table.scrollBar()->value(), p.firstRow + 3);
+    const int clicked = s.table.logic().selectedRow();
+    QTest::keyClick(&s.table, Qt::Key_Down);
+    QCOMPARE(s.table.logic().selectedRow(), clicked + 1);
+    QTest::keyClick(&s.table, Qt::Key_Up);
+    QTest::keyClick(&s.table, Qt::Key_Up);
+    QCOMPARE(s.table.logic().selectedRow(), clicked - 1);
+    QTest::keyClick(&s.table, Qt::Key_End);
+    QCOMPARE(s.table.logic().selectedRow(), count - 1);  // never the end row
+    QTest::keyClick(&s.table, Qt::Key_Home);
+    QCOMPARE(s.table.logic().selectedRow(), 0);
+    QTest::keyClick(&s.table, Qt::Key_PageDown);
+    const int page = std::max(1, s.table.logic().layout().visibleRows - 1);
+    QCOMPARE(s.table.logic().selectedRow(), std::min(page, count - 1));
+    QTest::keyClick(&s.table, Qt::Key_PageUp);
+    QCOMPARE(s.table.logic().selectedRow(), 0);
+    // Two notches of the wheel down, one up.
+    auto wheel = [&](int delta) {
+      QWheelEvent event(QPointF(50, 300), s.table.mapToGlobal(QPointF(50, 300)), QPoint(), QPoint(0, delta),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&s.table, &event);
+    };
+    wheel(-240);
+    QCOMPARE(s.table.logic().selectedRow(), 2);
+    wheel(120);
+    QCOMPARE(s.table.logic().selectedRow(), 1);
+    QCOMPARE(s.table.scrollBar()->value(), 1);
+  }
+
+  void aNewSearchStartsAtItsFirstRow() {
+    Session s;
+    QVERIFY(s.toroidSearch() > 5);
+    QVERIFY(s.showTable());
+    s.table.scrollBar()->setValue(4);
+    QCOMPARE(s.table.logic().selectedRow(), 4);
+    QVERIFY(s.ecoreSearch() > 0);
+    QVERIFY(s.showTable());
+    QCOMPARE(s.table.logic().selectedRow(), 0);
+    QCOMPARE(s.table.scrollBar()->value(), 0);
+    // INDUCTANCE and ANALYSIS take that row.
+    QTest::mouseClick(s.table.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    QCOMPARE(s.analysis.param(1)->text(), QString::fromUtf8(s.bench.table.row(0).partNumber));
+  }
+
+  void headingClickSortsAndCopyGoesToTheClipboard() {
+    Session s;
+    const int count = s.toroidSearch();
+    QVERIFY(count > 5);
+    QVERIFY(s.showTable());
+    QVERIFY(testing::showActive(&s.table));
+    s.table.scrollBar()->setValue(2);
+    const QString selected = trimmed(s.bench.table.cell(TableView::Electrical, 2, 0));
+    const TablePlacement& p = s.table.placement();
+    // The temperature rise heading, column 11.
+    const int x = (p.columnLefts[11] + p.columnLefts[12]) / 2;
+    QTest::mouseClick(&s.table, Qt::LeftButton, {}, QPoint(x, p.headingsTop + 2));
+    QCOMPARE(s.table.logic().sortColumn(), 11);
+    for (int r = 1; r < count; ++r)
+      QVERIFY(std::strtod(s.bench.table.cell(TableView::Electrical, r - 1, 11), nullptr) <=
+              std::strtod(s.bench.table.cell(TableView::Electrical, r, 11), nullptr));
+    QCOMPARE(trimmed(s.bench.table.cell(TableView::Electrical, s.table.logic().selectedRow(), 0)), selected);
+    saveShot(s.table, "table_sorted_by_rise");
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&s.table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList row = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(row.size(), 2);
+    QVERIFY(row[0].startsWith("Core Part Number\tPrice\t"));
+    QCOMPARE(row[1].split('\t').first(), selected);
+    QTest::keyClick(&s.table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList all = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(all.size(), count + 1);
+    for (const QString& line : all) QCOMPARE(line.count('\t'), 11);
   }
 
   void printedReportIsOnePortraitPage() {

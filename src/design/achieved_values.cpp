@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+#include "design/achieved_values.h"
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "materials/core_material.h"
+
+namespace velquor {
+namespace {
+
+std::string_view familyOf(const CoreRecord& core) {
+  return {core.family, strnlen(core.family, sizeof core.family)};
+}
+
+int gradeOf(const CoreRecord& core) { return static_cast<int>(core.permeability); }
+
+float dcPercent(CoreMaterial* material, const CoreRecord& core, float H) {
+  if (material == nullptr) return 0;
+  float slope = 0;
+  return material->pctPermDC(core.shape, familyOf(core), gradeOf(core), slope, H);
+}
+
+// Effective voltage of a buck-type filter over the switching period.
+double buckVolts(const RequirementRecord& d) {
+  return static_cast<double>(d.Von) * d.Voff > 0
+             ? 2.0 * d.Von * d.Voff / (static_cast<double>(d.Von) + d.Voff)
+             : 0.0;
+}
+
+double limitedTo(double ripple, float current) { return ripple < current ? ripple : current; }
+
+}  // namespace
+
+float dcField(const CoreRecord& core, float N, float I) {
+  return static_cast<float>(N * kOerstedPerAmpereTurnPerCm * I / core.le);
+}
+
+double fullPermeabilityFlux(const CoreRecord& core, float N, float Irms) {
+  return 0.1 * std::sqrt(2.0) * N * Irms * core.AL / core.Ae;
+}
+
+bool acPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, float Irms, double& percent) {
+  percent = 100.0;
+  if (material == nullptr) return true;
+  const float B0 = static_cast<float>(fullPermeabilityFlux(core, N, Irms));
+  const PctPermPair* pair = calc_pct_perm_ac(B0, core.shape, familyOf(core), gradeOf(core), *material);
+  if (pair == nullptr) return false;
+  percent = pair->percent;
+  return true;
+}
+
+double inductanceOf(const CoreRecord& core, float N, double percent) {
+  return core.AL * 1e-9 * percent * 0.01 * (static_cast<double>(N) * N);
+}
+
+AchievedValues achievedValues(ApplicationType application, const CoreRecord& core, CoreMaterial* material,
+                              float N, const RequirementRecord& d) {
+  AchievedValues a;
+  auto dcBias = [&] {
+    a.hdc = dcField(core, N, d.I1);
+    a.percentPerm = dcPercent(material, core, a.hdc);
+    a.inductance = static_cast<float>(inductanceOf(core, N, a.percentPerm));
+    a.inductanceAtZero = static_cast<float>(inductanceOf(core, N, dcPercent(material, core, 0.0f)));
+  };
+  // The flux swing of half a switching period at `volts` across the winding.
+  auto switchingFlux = [&](double volts) {
+    return N * core.Ae * d.fk > 0 ? static_cast<float>(volts * 0.25 / N / core.Ae / d.fk * 100000.0) : 0.0f;
+  };
+  switch (application) {
+    case kAppDcBiased:
+    case kAppCtrlSwing:
+    case kAppWideSwing: {
+      dcBias();
+      const double volts = buckVolts(d);
+      a.bac = switchingFlux(volts);
+      if (a.inductance * d.fk > 0)
+        a.rippleCurrent = static_cast<float>(limitedTo(volts * 0.5 / a.inductance / d.fk / 1000.0, d.I1));
+      if (application != kAppDcBiased && d.I2 > 0) {
+        const float H2 = dcField(core, N, d.I2);
+        a.inductanceAtMinimum = static_cast<float>(inductanceOf(core, N, dcPercent(material, core, H2)));
+      }
+      break;
+    }
+    case kAppPfcBoost:
+      dcBias();
+      // Worst case at half the output voltage across the inductor.
+      a.bac = switchingFlux(d.Vpfc1 * 0.5);
+      if (a.inductance * d.fk > 0)
+        a.rippleCurrent = static_cast<float>(limitedTo(d.Vpfc1 * 0.25 / a.inductance / d.fk / 1000.0, d.I1));
+      break;
+    case kAppAcInductor: {
+      double p = 0;
+      a.solved = acPercentPerm(material, core, N, d.I1rms, p);
+      if (!a.solved) break;
+      a.percentPerm = static_cast<float>(p);
+      a.inductance = static_cast<float>(inductanceOf(core, N, p));
+      a.bac = static_cast<float>(0.01 * p * fullPermeabilityFlux(core, N, d.I1rms));
+      double p0 = 0;
+      if (acPercentPerm(material, core, N, 0.0f, p0))
+        a.inductanceAtZero = static_cast<float>(inductanceOf(core, N, p0));
+      double p2 = 0;
+      if (d.I2rms > 0 && acPercentPerm(material, core, N, d.I2rms, p2))
+        a.inductanceAtMinimum = static_cast<float>(inductanceOf(core, N, p2));
+      break;
+    }
+    case kAppResonant: {
+      // The flux of the peak current at full permeability.
+      a.bac = static_cast<float>(0.1 * N * d.Ipk * core.AL / core.Ae);
+      const PctPermPair* pair =
+          material != nullptr ? calc_pct_perm_ac(a.bac, core.shape, familyOf(core), gradeOf(core), *material)
+                              : nullptr;
+      a.solved = pair != nullptr;
+      if (pair != nullptr) a.percentPerm = pair->percent;
+      a.inductance = static_cast<float>(inductanceOf(core, N, a.percentPerm));
+      const PctPermPair* zero =
+          material != nullptr ? calc_pct_perm_ac(0.0f, core.shape, familyOf(core), gradeOf(core), *material)
+                              : nullptr;
+      if (zero != nullptr) a.inductanceAtZero = static_cast<float>(inductanceOf(core, N, zero->percent));
+      break;
+    }
+    default:
+      a.solved = false;
+      break;
+  }
+  return a;
+}
+
+void setAchievedValues(DesignRow& row, const AchievedValues& values) {
+  row.inductance = values.inductance;
+  row.inductanceAtZero = values.inductanceAtZero;
+  row.inductanceAtMinimum = values.inductanceAtMinimum;
+  row.hdc = values.hdc;
+  row.bac = values.bac;
+  row.rippleCurrent = values.rippleCurrent;
+}
+
+}  // namespace velquor

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// What a wound core delivers at its operating point: the inductance at the
+// operating current, at zero current and at the minimum current, the DC
+// field, the peak AC flux and the ripple. The analysis of a given design and
+// the rows of the automatic design both take their values from here, so a
+// design row and the analysis of that row cannot disagree.
+#pragma once
+
+#include "catalog/core_record.h"
+#include "design/application.h"
+#include "design/requirement_record.h"
+#include "display/design_row.h"
+
+namespace velquor {
+
+class CoreMaterial;
+
+struct AchievedValues {
+  float inductance = 0;           // H, at the operating current (I1, I1rms or Ipk)
+  float inductanceAtZero = 0;     // H, at zero current
+  float inductanceAtMinimum = 0;  // H, at the minimum current I2 (swinging chokes) or I2rms
+                                  // ("ACINDUCTOR"); 0 when that current is 0 or not asked
+  float percentPerm = 0;          // percent of initial permeability at the operating current
+  float hdc = 0;                  // oersted, DC field; 0 for the AC applications
+  float bac = 0;                  // gauss, peak AC flux density
+  float rippleCurrent = 0;        // A peak to peak; 0 for the AC applications
+  bool solved = true;             // false when the AC permeability data gave no value
+};
+
+// 0.4·π: H in oersteds = 1.256636·N·I / le with le in cm.
+inline constexpr double kOerstedPerAmpereTurnPerCm = 1.256636;
+
+// DC field, oersted, of N turns carrying I amperes.
+float dcField(const CoreRecord& core, float N, float I);
+
+// Peak flux density, gauss, that Irms (rms) drives through N turns at the
+// core's full permeability: 0.1·√2·N·Irms·AL / Ae.
+double fullPermeabilityFlux(const CoreRecord& core, float N, float Irms);
+
+// The percent AC permeability the core settles at when N turns carry Irms
+// (calc_pct_perm_ac at the full-permeability flux); false when the material
+// has no data. Without a material the core keeps 100 %.
+bool acPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, float Irms, double& percent);
+
+// N turns on the core at `percent` of its permeability, henries.
+double inductanceOf(const CoreRecord& core, float N, double percent);
+
+// The achieved values of N turns on `core` (already scaled for stacking) in
+// `application` at the operating point `op` (the swinging chokes read I2,
+// the AC inductor I2rms). Without a material the DC applications keep 0 % and the AC
+// inductor 100 %.
+AchievedValues achievedValues(ApplicationType application, const CoreRecord& core, CoreMaterial* material,
+                              float N, const RequirementRecord& op);
+
+// Writes the values into the row's inductance, inductanceAtZero,
+// inductanceAtMinimum, hdc, bac and rippleCurrent. The percent permeability
+// stays the caller's: a design row keeps the one its solution found.
+void setAchievedValues(DesignRow& row, const AchievedValues& values);
+
+}  // namespace velquor
