@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "display/design_graphs.h"
-#include "display/design_row.h"
 #include "display/material_graph_command.h"
 #include "display/material_plots.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
+#include "model/design_row.h"
 #include "toolkit/message_service.h"
 
 namespace {

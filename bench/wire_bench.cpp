@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <benchmark/benchmark.h>
 
-#include "catalog/core_record.h"
-#include "display/design_row.h"
+#include "model/core_record.h"
+#include "model/design_row.h"
 #include "wire/ac_resistance.h"
 #include "wire/winding.h"
 #include "wire/wire_table.h"

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "catalog/core_record.h"
-#include "design/application.h"
 #include "design/requirement_record.h"
-#include "display/design_row.h"
+#include "model/application.h"
+#include "model/core_record.h"
+#include "model/design_row.h"
 
 namespace velquor {
 

@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 
-#include "catalog/core_record.h"
-#include "design/application.h"
-#include "display/design_row.h"
+#include "model/application.h"
+#include "model/core_record.h"
+#include "model/design_row.h"
 #include "toolkit/canvas.h"
 
 namespace velquor {

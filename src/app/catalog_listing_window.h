@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/listing_window.h"
-#include "catalog/core_record.h"
 #include "display/catalog_listing_view.h"
+#include "model/core_record.h"
 
 class QComboBox;
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <memory>
 
-#include "catalog/core_record.h"
 #include "display/design_graphs.h"
 #include "display/material_graph_command.h"
+#include "model/core_record.h"
 
 class QWidget;
 

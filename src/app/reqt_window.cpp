@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "app/field_keys.h"
-#include "design/application.h"
+#include "model/application.h"
 
 namespace velquor {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "design/design_params.h"
 #include "display/wire_listing_view.h"
+#include "model/wire_record.h"
 #include "toolkit/message_service.h"
-#include "wire/wire_record.h"
 
 namespace velquor {
 namespace {

@@ -2,7 +2,7 @@
 // The bobbin an E-core is wound on, from the core's dimensions.
 #pragma once
 
-#include "catalog/core_record.h"
+#include "model/core_record.h"
 
 namespace velquor {
 

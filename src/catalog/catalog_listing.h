@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "catalog/core_record.h"
+#include "model/core_record.h"
 
 namespace velquor {
 

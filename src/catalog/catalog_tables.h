@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "model/core_record.h"
+
 namespace velquor {
 
 // One row of a family table of toroids, or of the E-core table.
@@ -55,7 +57,7 @@ struct PriceFitRow {
 };
 
 // The price table's own order of family codes.
-inline constexpr const char* kPriceFamilyCodes[5] = {"QD", "QC", "QA", "QB", "QE"};
+inline constexpr const char* kPriceFamilyCodes[kFamilyCount] = {"QD", "QC", "QA", "QB", "QE"};
 
 struct DensityRow {
   std::uint8_t shape;  // ShapeCode
@@ -71,7 +73,7 @@ struct BobbinAllowanceRow {
 };
 
 // Row counts of the built-in tables.
-inline constexpr int kToroidFamilyRows[5] = {390, 318, 264, 271, 315};  // "QA" .. "QE"
+inline constexpr int kToroidFamilyRows[kFamilyCount] = {390, 318, 264, 271, 315};  // "QA" .. "QE"
 inline constexpr int kToroidSizeRows = 46;
 inline constexpr int kECoreRows = 270;
 inline constexpr int kECoreSizeRows = 27;
@@ -94,8 +96,8 @@ extern const BobbinAllowanceRow kBobbinAllowanceTable[kBobbinClasses];
 // The tables one catalog reads. The program uses builtinCatalogTables(); tests
 // hand a catalog tables of their own to reach rows the built-in data lacks.
 struct CatalogTables {
-  std::span<const CatalogRow> toroidFamilies[5];  // by toroid family index "QA" .. "QE"
-  int mergeLimits[5];                             // rows of each family that may enter the toroid list
+  std::span<const CatalogRow> toroidFamilies[kFamilyCount];  // by toroid family index "QA" .. "QE"
+  int mergeLimits[kFamilyCount];  // rows of each family that may enter the toroid list
   std::span<const ToroidSizeRow> toroidSizes;
   std::span<const CatalogRow> eCores;
   std::span<const ECoreSizeRow> eCoreSizes;

@@ -8,7 +8,7 @@ namespace velquor {
 float price(std::span<const PriceFitRow> fits, ShapeCode shape, std::string_view family, int permeability,
             float volume) {
   int familyIndex = -1;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kFamilyCount; ++i) {
     if (family == kPriceFamilyCodes[i]) familyIndex = i;
   }
   if (familyIndex < 0) return -1.0f;

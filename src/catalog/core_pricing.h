@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "catalog/catalog_tables.h"
-#include "catalog/core_record.h"
+#include "model/core_record.h"
 
 namespace velquor {
 

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "catalog/core_record.h"
+#include "model/core_record.h"
 
 namespace velquor {
 

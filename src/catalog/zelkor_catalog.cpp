@@ -45,13 +45,13 @@ ZelkorCatalog::ZelkorCatalog(const ZelkorMaterial& material, const MaterialSet& 
     : selection_(selection),
       messages_(messages),
       tables_(tables),
-      toroidFamilyCount_(std::min(material.toroidFamilyCount(), 5)),
+      toroidFamilyCount_(std::min(material.toroidFamilyCount(), kFamilyCount)),
       toroidGradeCount_(material.toroidGradeCount()),
-      eCoreFamilyCount_(std::min(material.ecoreFamilyCount(), 5)),
+      eCoreFamilyCount_(std::min(material.ecoreFamilyCount(), kFamilyCount)),
       eCoreGradeCount_(material.ecoreGradeCount()),
       toroidList_(kToroidListCapacity),
       eCoreList_(kECoreListCapacity) {
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kFamilyCount; ++i) {
     copyText(toroidFamilies_[i], material.toroidFamilyCode(i));
     copyText(eCoreFamilies_[i], material.ecoreFamilyCode(i));
   }

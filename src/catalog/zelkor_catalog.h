@@ -77,11 +77,11 @@ class ZelkorCatalog : public CoreCatalog {
   const MaterialSet& selection_;
   MessageService& messages_;
   const CatalogTables& tables_;
-  char toroidFamilies_[5][8] = {};
-  char eCoreFamilies_[5][8] = {};
-  int toroidFamilyCount_ = 5;
+  char toroidFamilies_[kFamilyCount][8] = {};
+  char eCoreFamilies_[kFamilyCount][8] = {};
+  int toroidFamilyCount_ = kFamilyCount;
   int toroidGradeCount_ = 9;
-  int eCoreFamilyCount_ = 5;
+  int eCoreFamilyCount_ = kFamilyCount;
   int eCoreGradeCount_ = 6;
   // Part number → row, per toroid family table and for the E-core table,
   // built once: a lookup by part number reads only the row it finds. The

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "display/design_row.h"
-#include "wire/wire_record.h"
+#include "model/design_row.h"
+#include "model/wire_record.h"
 
 namespace velquor {
 

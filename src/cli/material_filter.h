@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/core_record.h"
+#include "model/core_record.h"
 
 namespace velquor {
 

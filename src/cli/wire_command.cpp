@@ -15,8 +15,8 @@
 #include "cli/command.h"
 #include "cli/json_values.h"
 #include "display/wire_listing_view.h"
+#include "model/wire_record.h"
 #include "toolkit/message_service.h"
-#include "wire/wire_record.h"
 #include "wire/wire_size_text.h"
 #include "wire/wire_table.h"
 

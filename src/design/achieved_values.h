@@ -6,10 +6,10 @@
 // design row and the analysis of that row cannot disagree.
 #pragma once
 
-#include "catalog/core_record.h"
-#include "design/application.h"
 #include "design/requirement_record.h"
-#include "display/design_row.h"
+#include "model/application.h"
+#include "model/core_record.h"
+#include "model/design_row.h"
 
 namespace velquor {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "design/application.h"
-#include "wire/wire_record.h"  // the gauge standard codes
+#include "model/application.h"
+#include "model/wire_record.h"  // the gauge standard codes
 
 namespace velquor {
 

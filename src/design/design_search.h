@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "design/application.h"
 #include "design/design_session.h"
+#include "model/application.h"
 
 namespace velquor {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "catalog/core_record.h"
-#include "design/application.h"
 #include "design/requirement_record.h"
+#include "model/application.h"
+#include "model/core_record.h"
 
 namespace velquor {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "design/application.h"
+#include "model/application.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 #include "util/staged_file.h"

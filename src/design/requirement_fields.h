@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "design/application.h"
 #include "design/requirement_record.h"
+#include "model/application.h"
 
 namespace velquor {
 

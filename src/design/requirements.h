@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "design/application.h"
 #include "design/design_session.h"
 #include "design/requirement_record.h"
+#include "model/application.h"
 
 namespace velquor {
 

@@ -11,6 +11,7 @@
 #include "catalog/core_catalog.h"
 #include "design/achieved_values.h"
 #include "materials/core_material.h"
+#include "model/core_record.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 
@@ -139,7 +140,7 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
   double P0 = 0;
   double Hs = 0;
   double x = 0;
-  if (core.shape != 3) {
+  if (core.shape != kShapeAltToroid) {
     P0 = r > 0.2 ? 100.0 * r : 20.0;
     Hs = 40;
     x = -0.75;

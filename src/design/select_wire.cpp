@@ -5,6 +5,7 @@
 
 #include "catalog/core_catalog.h"
 #include "design/design_params.h"
+#include "model/core_record.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 #include "wire/ac_resistance.h"
@@ -24,8 +25,6 @@ constexpr int kFillPassesCap = 400;
 // Skin depth of copper, 7.1 cm at 1 Hz, in inches: δ = 2.795 / √f.
 constexpr double kSkinDepthAtOneHertz = 2.795275590551181;
 constexpr double kSkinDepthRatioLimit = 3.0;
-
-bool toroidalShape(ShapeCode shape) { return shape == kShapeToroid || shape == 3; }
 
 // The largest wire of which turns × strands fit side by side around the
 // inside of the toroid's hole, with 0.02 inch clearance.
@@ -71,13 +70,13 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
   double targetArea = 0;
   if (windg == kWindingFullWindow) {
     const double fill =
-        toroidalShape(shape) ? params.value(application, kParamWindowFill) / 100.0 : kDefaultFill;
+        isToroidal(shape) ? params.value(application, kParamWindowFill) / 100.0 : kDefaultFill;
     targetArea = fill * windowCmil / N / strands;
     if (get_wire_data(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) ==
         0)
       return kWireNoFillArea;
   } else {
-    const double diameter = toroidalShape(shape)
+    const double diameter = isToroidal(shape)
                                 ? singleLayerDiameter(N, strands, core.ID)
                                 : bobbin.windingLength / (static_cast<double>(strands) * N + 1.0);
     if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(diameter), kWireLookupTemperature) == 0)
@@ -98,7 +97,7 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
     const double copper = static_cast<double>(wire.area_cmil) * N;
     const double spaceFactor =
         0.83 * copper > 0.218 * windowCmil ? 0.218 * windowCmil / (copper * strands) : 0.83;
-    if (toroidalShape(shape) && windowCmil * spaceFactor < copper) {
+    if (isToroidal(shape) && windowCmil * spaceFactor < copper) {
       targetArea *= 0.9;
       continue;
     }
@@ -112,7 +111,7 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
   bool fits = false;
   for (int pass = 0; pass < kFitPasses; ++pass) {
     Rdc = calc_winding(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
-    if (toroidalShape(shape) || (shape == kShapeECore && bobbin.build - wire.dia_nom >= row.build)) {
+    if (isToroidal(shape) || (shape == kShapeECore && bobbin.build - wire.dia_nom >= row.build)) {
       fits = true;
       break;
     }
@@ -171,7 +170,7 @@ int select_wire_alternative(const DesignDG& /*session*/, ApplicationType applica
     if (get_wire_data(wire, standard, kWireByArea, static_cast<float>(area), kWireLookupTemperature) == 0)
       return kWireNoFillArea;
   } else if (windg == 2) {
-    const double d = toroidalShape(shape) ? singleLayerDiameter(N, strands, core.ID) : 0.0;
+    const double d = isToroidal(shape) ? singleLayerDiameter(N, strands, core.ID) : 0.0;
     if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(factor * d), kWireLookupTemperature) ==
         0)
       return kWireNoDiameter;

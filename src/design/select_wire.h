@@ -6,10 +6,10 @@
 // resistance factor.
 #pragma once
 
-#include "catalog/core_record.h"
-#include "design/application.h"
 #include "design/design_session.h"
-#include "display/design_row.h"
+#include "model/application.h"
+#include "model/core_record.h"
+#include "model/design_row.h"
 
 namespace velquor {
 

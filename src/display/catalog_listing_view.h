@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/core_record.h"
 #include "display/listing_table.h"
+#include "model/core_record.h"
 
 namespace velquor {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "catalog/core_catalog.h"
-#include "design/application.h"
-#include "display/design_row.h"
 #include "display/design_table.h"
 #include "display/material_plots.h"
+#include "model/application.h"
+#include "model/design_row.h"
 #include "util/autoformat.h"
 #include "util/cformat.h"
 

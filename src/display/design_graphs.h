@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "catalog/core_record.h"
 #include "display/graph_state.h"
+#include "model/core_record.h"
 
 namespace velquor {
 

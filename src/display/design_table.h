@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog/core_record.h"
-#include "display/design_row.h"
-#include "display/requirement_line.h"
+#include "model/core_record.h"
+#include "model/design_row.h"
+#include "model/requirement_line.h"
 
 namespace velquor {
 

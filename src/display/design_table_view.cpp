@@ -11,6 +11,7 @@
 
 #include "design/design_params.h"
 #include "forms/requirements_form.h"
+#include "model/core_record.h"
 #include "toolkit/printer.h"
 
 namespace velquor {
@@ -200,8 +201,8 @@ void DesignTableView::ElectricalClick() {
 
 void DesignTableView::DimensionClick() {
   caption_ = kDimensionCaption;
-  const int shape = table_.result.shape;
-  if (shape == kShapeToroid || shape == 3)
+  const ShapeCode shape = table_.result.shape;
+  if (isToroidal(shape))
     selectView(TableView::ToroidDimensions);
   else if (shape == kShapeECore)
     selectView(TableView::ECoreDimensions);
@@ -252,8 +253,8 @@ TablePlacement DesignTableView::paint(Canvas& canvas, const TableWindowMetrics& 
   applicationCaption_ = requirements_.titleCaption();
   refreshHeadings();
   // A search of the other shape leaves the wrong dimension view current.
-  const int shape = table_.result.shape;
-  if ((view_ == TableView::ECoreDimensions && (shape == kShapeToroid || shape == 3)) ||
+  const ShapeCode shape = table_.result.shape;
+  if ((view_ == TableView::ECoreDimensions && isToroidal(shape)) ||
       (view_ == TableView::ToroidDimensions && shape == kShapeECore))
     DimensionClick();
 

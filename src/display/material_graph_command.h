@@ -7,8 +7,8 @@
 #include <array>
 #include <string_view>
 
-#include "catalog/core_record.h"
 #include "display/graph_state.h"
+#include "model/core_record.h"
 
 namespace velquor {
 
@@ -16,7 +16,7 @@ class CoreMaterial;
 class MaterialSet;
 class MessageService;
 
-inline constexpr int kMaterialGraphSlots = 5;  // one window slot per family, "QA" .. "QE"
+inline constexpr int kMaterialGraphSlots = kFamilyCount;  // one window slot per family
 
 // The menu captions of the six graph kinds (index kind - 1), as the
 // menu and the pop-up menu write them.

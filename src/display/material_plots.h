@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "catalog/core_record.h"
 #include "display/graph_state.h"
+#include "model/core_record.h"
 
 namespace velquor {
 

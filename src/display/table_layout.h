@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "display/design_table.h"
-#include "display/requirement_line.h"
+#include "model/requirement_line.h"
 #include "toolkit/canvas.h"
 
 namespace velquor {

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "model/wire_record.h"
 #include "util/cformat.h"
 #include "wire/wire_listing.h"
-#include "wire/wire_record.h"
 
 namespace velquor {
 namespace {

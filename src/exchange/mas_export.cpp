@@ -11,8 +11,8 @@
 #include "exchange/mas_units.h"
 #include "materials/core_material.h"
 #include "materials/zelkor_material.h"
+#include "model/wire_record.h"
 #include "util/cformat.h"
-#include "wire/wire_record.h"
 
 namespace velquor {
 namespace {

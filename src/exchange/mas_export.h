@@ -10,9 +10,9 @@
 #include <string>
 
 #include "analysis/analyze_design.h"
-#include "catalog/core_record.h"
-#include "design/application.h"
-#include "display/design_row.h"
+#include "model/application.h"
+#include "model/core_record.h"
+#include "model/design_row.h"
 
 namespace velquor {
 

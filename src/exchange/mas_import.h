@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "design/application.h"
 #include "design/requirement_fields.h"
+#include "model/application.h"
 
 namespace velquor {
 

@@ -15,10 +15,10 @@
 
 #include "analysis/analyze_design.h"
 #include "analysis/report.h"
-#include "catalog/core_record.h"
-#include "design/application.h"
-#include "display/design_row.h"
 #include "forms/input_form.h"
+#include "model/application.h"
+#include "model/core_record.h"
+#include "model/design_row.h"
 
 namespace velquor {
 

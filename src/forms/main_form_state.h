@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalog/core_record.h"
-#include "design/application.h"
+#include "model/application.h"
+#include "model/core_record.h"
 
 namespace velquor {
 

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "design/application.h"
 #include "forms/requirements_form.h"  // FormKey, KeyOutcome
+#include "model/application.h"
 
 namespace velquor {
 

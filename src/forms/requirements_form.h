@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "design/application.h"
 #include "design/design_session.h"
 #include "design/requirement_fields.h"
 #include "design/requirements.h"
+#include "model/application.h"
 
 namespace velquor {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "catalog/core_record.h"
+#include "model/core_record.h"
 
 namespace velquor {
 

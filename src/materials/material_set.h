@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "catalog/core_record.h"
+#include "model/core_record.h"
 
 namespace velquor {
 
 class ZelkorMaterial;
 
-inline constexpr int kSelectFamilySlots = 5;  // family slots "QA" .. "QE"
-inline constexpr int kSelectGradeSlots = 9;   // grade slots per family (E-cores use 6)
+inline constexpr int kSelectFamilySlots = kFamilyCount;  // one family slot per family
+inline constexpr int kSelectGradeSlots = 9;              // grade slots per family (E-cores use 6)
 
 // What one check box shows.
 struct SelectCheckBox {

@@ -12,9 +12,9 @@
 
 namespace velquor {
 
-inline constexpr int kMaterialFamilyCount = 5;  // "QA" .. "QE"
-inline constexpr int kGradeListSlots = 10;      // storage per family; 9 used for toroids, 6 for E-cores
-inline constexpr int kFamilyCodeSize = 8;       // characters per family code slot
+inline constexpr int kMaterialFamilyCount = kFamilyCount;
+inline constexpr int kGradeListSlots = 10;  // storage per family; 9 used for toroids, 6 for E-cores
+inline constexpr int kFamilyCodeSize = 8;   // characters per family code slot
 
 class ZelkorMaterial : public CoreMaterial {
  public:

@@ -4,8 +4,8 @@
 // core.
 #pragma once
 
-#include "display/design_row.h"
-#include "wire/wire_record.h"
+#include "model/design_row.h"
+#include "model/wire_record.h"
 
 namespace velquor {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/core_record.h"
 #include "util/cformat.h"
 #include "wire/wire_table.h"
 
@@ -19,8 +20,6 @@ constexpr double kCm2PerIn2 = 6.4516;
 constexpr double kCm2PerIn2Winding = 6.451;  // as the winding's E-core area has always used it
 constexpr double kKcmilToCmil = 1000.0;
 constexpr double kInchPerFoot = 12.0;
-
-bool isToroid(ShapeCode shape) { return shape == kShapeToroid || shape == 3; }
 
 // The wound outside diameter and, when asked, the hole and build of a toroid.
 struct ToroidFit {
@@ -115,7 +114,7 @@ float calc_winding(DesignRow& row, const CoreRecord& core, int turns, int standa
   const int strands = row.strands;
   const double diaNom = row.wire.dia_nom;
 
-  if (isToroid(core.shape)) {
+  if (isToroidal(core.shape)) {
     const double copper = static_cast<double>(turns) * row.wire.area_cmil * strands;
     const bool fullWindow = kFullWindowRatio * copper >= kKcmilToCmil * core.Aw || turns <= 0;
     const ToroidFit fit = fitToroid(core, turns, copper, diaNom, windingType, fullWindow);
@@ -146,7 +145,7 @@ float calc_winding(DesignRow& row, const CoreRecord& core, int turns, int standa
 
 float calcSurfaceArea(int windingType, int turns, int strands, float areaCmil, float diaNom,
                       const CoreRecord& core, MessageService& messages) {
-  if (isToroid(core.shape)) {
+  if (isToroidal(core.shape)) {
     const double copper = static_cast<double>(turns) * areaCmil * strands;
     if (copper <= 0) {
       messages.show("calcSurfaceArea ",

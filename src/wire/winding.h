@@ -3,9 +3,9 @@
 // length, DC resistance and the outside surface area of the wound part.
 #pragma once
 
-#include "catalog/core_record.h"
-#include "design/application.h"  // winding type codes of the design session
-#include "display/design_row.h"
+#include "model/application.h"  // winding type codes of the design session
+#include "model/core_record.h"
+#include "model/design_row.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "model/wire_record.h"
 #include "util/cformat.h"
 #include "wire/tables/wire_tables.h"
-#include "wire/wire_record.h"
 #include "wire/wire_table.h"
 
 namespace velquor {

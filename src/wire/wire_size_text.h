@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/wire_record.h"
 #include "toolkit/message_service.h"
-#include "wire/wire_record.h"
 
 namespace velquor {
 

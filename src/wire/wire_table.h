@@ -3,7 +3,7 @@
 // copper area allowed, or by the largest overall diameter that fits.
 #pragma once
 
-#include "wire/wire_record.h"
+#include "model/wire_record.h"
 
 namespace velquor {
 

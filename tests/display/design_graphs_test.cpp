@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "catalog/zelkor_catalog.h"
-#include "display/design_row.h"
 #include "display/design_table.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
+#include "model/design_row.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {

@@ -19,10 +19,10 @@
 
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
-#include "display/design_row.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
+#include "model/design_row.h"
 #include "toolkit/message_service.h"
 #include "toolkit/recording_canvas.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "wire/wire_record.h"
+#include "model/wire_record.h"
 
 namespace velquor {
 namespace {

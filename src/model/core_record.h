@@ -12,6 +12,16 @@ using ShapeCode = std::uint8_t;
 inline constexpr ShapeCode kShapeToroid = 0;
 inline constexpr ShapeCode kShapeECore = 1;
 inline constexpr ShapeCode kShapeComposite = 2;
+// A second toroidal shape that no catalog here lists: it is wound with the
+// toroid model, and core pre-selection starts its swing search elsewhere.
+inline constexpr ShapeCode kShapeAltToroid = 3;
+
+// True for the shapes wound and drawn as toroids.
+constexpr bool isToroidal(ShapeCode shape) { return shape == kShapeToroid || shape == kShapeAltToroid; }
+
+// The material families "QA" .. "QE": one slot each in the material model,
+// the selection, the catalog's toroid tables and the material graph windows.
+inline constexpr int kFamilyCount = 5;
 
 // One core as a lookup fills it; always one unstacked core. Stacking
 // (design pre-selection) scales the caller's copy.

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "wire/wire_record.h"
+#include "model/wire_record.h"
 
 namespace velquor {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "design/application.h"
+#include "model/application.h"
 
 #include <gtest/gtest.h>
 
