@@ -96,7 +96,7 @@ class Writer {
   }
 
   json excitation(const MasExportSource& s) {
-    const OperatingValues& op = s.op;
+    const RequirementRecord& op = s.op;
     const DesignRow& row = s.row;
     const double inductance = row.inductance;
     switch (s.application) {
@@ -456,7 +456,7 @@ class Writer {
   // ---- outputs -----------------------------------------------------------------
 
   double meanSquareCurrent(const MasExportSource& s) {
-    const OperatingValues& op = s.op;
+    const RequirementRecord& op = s.op;
     switch (s.application) {
       case kAppPfcBoost:
         return 0.5 * op.I1 * op.I1;

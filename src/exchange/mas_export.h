@@ -36,7 +36,7 @@ struct MasInductanceRequirement {
 // Everything one document is written from: the analysis' own record.
 struct MasExportSource {
   ApplicationType application = kAppDcBiased;
-  OperatingValues op;      // the operating values the analysis ran with
+  RequirementRecord op;    // the operating values the analysis ran with
   DesignRow row;           // the analysed row (turns, strands, wire, results)
   CoreRecord core;         // one core as the catalog holds it, not stacked
   CoreMaterial* material;  // the core's material model; not owned
