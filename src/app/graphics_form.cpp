@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -38,6 +39,7 @@ TGraphicsForm::TGraphicsForm(MessageService& messages, FileDialogs& dialogs, QWi
       TitleLabel(new QLabel(this)),
       X_Label(new QLabel(this)),
       Y_label(new QLabel(this)),
+      Readout(new QLabel(this)),
       Button_PrintGraph(new QPushButton("PRINT GRAPH", this)),
       Button_Export(new QPushButton("EXPORT", this)) {
   setObjectName("GraphicsForm");
@@ -55,6 +57,10 @@ TGraphicsForm::TGraphicsForm(MessageService& messages, FileDialogs& dialogs, QWi
   Button_PrintGraph->hide();
   Button_Export->hide();
   Y_label->resize(90, 60);
+  Readout->setObjectName("Readout");
+  Readout->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  Readout->setAttribute(Qt::WA_TransparentForMouseEvents);
+  setMouseTracking(true);
   connect(Button_PrintGraph, &QPushButton::clicked, this, [this] { Button_PrintGraphClick(); });
   connect(Button_Export, &QPushButton::clicked, this, [this] { Button_ExportClick(); });
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -90,8 +96,22 @@ void TGraphicsForm::placeLabels() {
   const int yHeight = Y_label->heightForWidth(Y_label->width());
   Y_label->resize(Y_label->width(), yHeight > 0 ? yHeight : Y_label->sizeHint().height());
   Y_label->move(w / 100 + 2, yLabelTop(h, Y_label->height()));
+  const int readoutLeft = 2 * kButtonWidth + 12;
+  Readout->setGeometry(readoutLeft, 2, std::max(1, w - readoutLeft - 8), Readout->sizeHint().height());
   Button_PrintGraph->raise();
   Button_Export->raise();
+}
+
+void TGraphicsForm::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const GraphReadout readout = graphReadout(*state_, at.x(), at.y());
+  Readout->setText(readout.inside ? QString::fromStdString(readout.text) : QString());
+  QWidget::mouseMoveEvent(event);
+}
+
+void TGraphicsForm::leaveEvent(QEvent* event) {
+  Readout->clear();
+  QWidget::leaveEvent(event);
 }
 
 void TGraphicsForm::paintEvent(QPaintEvent* /*event*/) {
@@ -154,14 +174,11 @@ bool TGraphicsForm::exportTo(const std::string& path, std::string& error) {
 void TGraphicsForm::Button_PrintGraphClick() { printGraphTo(nullptr); }
 
 void TGraphicsForm::Button_ExportClick() {
-  std::string stem;
-  for (const char c : state_->caption) {
-    if (stem.size() >= 40) break;
-    stem += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
-  }
+  // The name says what the graph is and of what, so the exports of two
+  // families do not overwrite each other.
   std::string path = dialogs_.saveFileName(
       "EXPORT", "SVG picture (*.svg)|*.SVG|PNG image (*.png)|*.PNG|PDF document (*.pdf)|*.PDF",
-      (stem.empty() ? std::string("graph") : stem) + ".svg");
+      graphFileStem(*state_) + ".svg");
   if (path.empty()) return;
   if (figureFormatOf(path) == FigureFormat::Unknown) path += ".svg";
   std::string error;

@@ -47,11 +47,15 @@ class TGraphicsForm final : public QWidget {
   QPushButton* exportButton() const { return Button_Export; }
   QLabel* xLabel() const { return X_Label; }
   QLabel* yLabel() const { return Y_label; }
+  // The values under the mouse pointer, empty when it is off the plot.
+  QLabel* readout() const { return Readout; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   void Button_PrintGraphClick();
@@ -64,6 +68,7 @@ class TGraphicsForm final : public QWidget {
   QLabel* TitleLabel;
   QLabel* X_Label;
   QLabel* Y_label;
+  QLabel* Readout;
   QPushButton* Button_PrintGraph;
   QPushButton* Button_Export;
 };

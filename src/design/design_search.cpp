@@ -241,6 +241,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     result.operatingCurrent = session.I1;
     result.operatingAcCurrent = session.I1rms;
     result.operatingResonantPeak = session.Ipk;
+    result.operatingMinCurrent = session.I2;
     ++result.searchSerial;
     if (showTable_) showTable_();
   }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "display/design_graphs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "catalog/core_catalog.h"
@@ -15,6 +17,21 @@
 namespace velquor {
 
 namespace {
+
+// The y of curve k at x, between the two points around it (logarithmic in
+// x, as the axis); empty when x lies outside the curve.
+std::optional<float> curveValueAt(const GraphState& window, int k, float x) {
+  const int n = usablePointCount(window);
+  for (int i = 1; i < n; ++i) {
+    const GraphPoint& a = window.points[k][i - 1];
+    const GraphPoint& b = window.points[k][i];
+    if (!(a.x > 0) || !(b.x > 0) || x < std::min(a.x, b.x) || x > std::max(a.x, b.x)) continue;
+    if (a.x == b.x) return a.y;
+    const double t = (std::log10(x) - std::log10(a.x)) / (std::log10(b.x) - std::log10(a.x));
+    return static_cast<float>(a.y + t * (b.y - a.y));
+  }
+  return std::nullopt;
+}
 
 // One curve, ended by an empty name.
 void plotOneCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
@@ -54,7 +71,8 @@ const char* inductanceAxisLabel(int group) {
 }
 
 OperatingCurrents operatingCurrents(const DesignTable& table) {
-  return {table.result.operatingCurrent, table.result.operatingAcCurrent, table.result.operatingResonantPeak};
+  return {table.result.operatingCurrent, table.result.operatingAcCurrent, table.result.operatingResonantPeak,
+          table.result.operatingMinCurrent};
 }
 
 bool plotDesignPermeability(GraphState& window, CoreMaterial& model, CoreCatalog& catalog,
@@ -99,6 +117,20 @@ bool plotDesignInductance(GraphState& window, CoreMaterial& model, MessageServic
   if (label[0] != '\0') window.yLabel = label;
 
   plotOneCurve(window, model, messages, kInductanceGraphKind, shape, row.materialName, row.permeability);
+  window.subject = row.partNumber;
+
+  // A swinging inductor is specified at two currents: the second operating
+  // point is marked on the curve too.
+  window.markCount = 0;
+  if (application == kAppCtrlSwing && currents.I2 > 0) {
+    const std::optional<float> atI2 = curveValueAt(window, 0, currents.I2);
+    if (atI2) {
+      window.marks[0] = {currents.I2, *atI2};
+      window.markCount = 1;
+    }
+  }
+  // The inductance with no current, where the permeability is its full value.
+  setTextLineB(window, "Inductance at zero current:  " + eng_format(static_cast<float>(L), 4, "H"));
 
   if (request != nullptr) {
     request->fullInductance = L;

@@ -43,6 +43,7 @@ struct OperatingCurrents {
   float I1 = 0;     // ampere, the first current
   float I1rms = 0;  // ampere rms, the first current of an AC inductor
   float Ipk = 0;    // ampere, the peak current of a resonant inductor
+  float I2 = 0;     // ampere, the minimum current of a controlled-swing inductor
 };
 OperatingCurrents operatingCurrents(const DesignTable& table);
 

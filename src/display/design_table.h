@@ -38,6 +38,7 @@ struct DesignTableResult {
   float operatingCurrent = 0;       // A, the session's first current
   float operatingAcCurrent = 0;     // A, the session's first AC current
   float operatingResonantPeak = 0;  // A, the session's resonant peak current
+  float operatingMinCurrent = 0;    // A, the session's minimum current (controlled swing)
   unsigned searchSerial = 0;        // counts the searches that accepted a row
 };
 

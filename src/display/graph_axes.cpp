@@ -187,9 +187,16 @@ std::string xValueText(double value) {
     if (!below(value, 0.01)) return cformat("%4.2f", value);
     return cformat("%5.3f", value);
   }
+  // Thousands and millions keep their tenths where they have any, so 1500
+  // reads 1.5k rather than rounding to 2k beside the 2k that follows.
+  auto scaled = [](double v, const char* prefix) {
+    const double tenths = std::round(v * 10);
+    if (std::fmod(tenths, 10.0) != 0) return cformat("%3.1f%s", tenths / 10, prefix);
+    return cformat("%3.0f%s", v, prefix);
+  };
   if (below(value, 1000)) return cformat("%3.0f", value);
-  if (below(value, 1e6)) return cformat("%3.0fk", value / 1000);
-  return cformat("%3.0fM", value / 1e6);
+  if (below(value, 1e6)) return scaled(value / 1000, "k");
+  return scaled(value / 1e6, "M");
 }
 
 bool xValueOmitted(int decade, double multiplier, double xBase, int xDecades) {

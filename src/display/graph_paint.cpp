@@ -2,6 +2,7 @@
 #include "display/graph_paint.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "display/graph_axes.h"
 #include "display/graph_layout.h"
+#include "util/cformat.h"
 
 namespace velquor {
 
@@ -67,73 +69,128 @@ std::vector<std::string> wrapLines(Canvas& canvas, const std::vector<std::string
   return out;
 }
 
-// Where curves bunch together their labels would be written over one
-// another: a label that would overlap one written before it moves up or down
-// to the nearest free place within the plot area, at most twelve text
-// heights away; with none free it stays where its curve put it.
-class CurveLabelSpace {
- public:
-  CurveLabelSpace(int areaTop, int areaBottom) : areaTop_(areaTop), areaBottom_(areaBottom) {}
+constexpr Color kLegendFrameColor{120, 120, 120};
 
-  int freeTop(int left, int top, int width, int height) {
-    static constexpr int kMaxHeights = 12;  // how far a label may move
-    int chosen = top;
-    if (!isFree(left, top, width, height)) {
-      // The free places nearest to the one asked for lie just above or just
-      // below a label already written.
-      int best = -1;
-      for (const Box& box : boxes_) {
-        for (int candidate : {box.top - height, box.bottom}) {
-          const int distance = std::abs(candidate - top);
-          if (distance > kMaxHeights * height || !fits(candidate, height)) continue;
-          if (!isFree(left, candidate, width, height)) continue;
-          if (best < 0 || distance < best) {
-            best = distance;
-            chosen = candidate;
-          }
-        }
-      }
-    }
-    boxes_.push_back({left, chosen, left + width, chosen + height});
-    return chosen;
-  }
-
- private:
-  struct Box {
-    int left;
-    int top;
-    int right;
-    int bottom;
-  };
-  // A moved label keeps to the plot area, off the axis values.
-  bool fits(int top, int height) const { return top >= areaTop_ && top + height <= areaBottom_; }
-  bool isFree(int left, int top, int width, int height) const {
-    for (const Box& box : boxes_)
-      if (left < box.right && box.left < left + width && top < box.bottom && box.top < top + height)
-        return false;
-    return true;
-  }
-  int areaTop_;
-  int areaBottom_;
-  std::vector<Box> boxes_;
+struct LegendEntry {
+  std::string text;
+  std::optional<Color> swatch;  // the curve's colour; none for a line of text
 };
 
-// A curve's label as writeGraphLabel writes it, kept clear of the labels
-// written before it.
-void writeCurveLabel(const GraphState& graph, Canvas& canvas, int k, CurveLabelSpace& space, int lineWidth) {
-  const std::string_view text = graph.curveLabels[k];
-  if (text == kGraphSymbolLabel) {
-    writeGraphLabel(graph, canvas, graph.labelX[k], graph.labelY[k], graph.yOrigin[k], text, lineWidth);
-    return;
+struct Box {
+  int left;
+  int top;
+  int right;
+  int bottom;
+  bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// Pixels of every drawn curve (points and segment midpoints), to find the
+// corner of the plot where the legend covers the least of them.
+std::vector<std::pair<int, int>> curvePixels(const GraphState& graph, int curves) {
+  std::vector<std::pair<int, int>> pixels;
+  const int n = usablePointCount(graph);
+  for (int k = 0; k < curves; ++k) {
+    if (!curveInUse(graph, k) || !(graph.yOrigin[k] > 0)) continue;
+    std::optional<std::pair<int, int>> previous;
+    for (int i = 0; i < n; ++i) {
+      const GraphPoint& point = graph.points[k][i];
+      const std::optional<int> x = mapX(graph, point.x);
+      const std::optional<int> y = mapY(graph, point.y, graph.yOrigin[k]);
+      if (!x || !y) {
+        previous.reset();
+        continue;
+      }
+      if (previous) {
+        // Enough samples along a long segment that a box cannot sit on it unseen.
+        const int steps =
+            std::max(1, std::max(std::abs(*x - previous->first), std::abs(*y - previous->second)) / 4);
+        for (int s = 1; s < steps; ++s)
+          pixels.emplace_back(previous->first + (*x - previous->first) * s / steps,
+                              previous->second + (*y - previous->second) * s / steps);
+      }
+      pixels.emplace_back(*x, *y);
+      previous = std::make_pair(*x, *y);
+    }
   }
-  const std::optional<int> px = mapX(graph, graph.labelX[k]);
-  const std::optional<int> py = mapY(graph, graph.labelY[k], graph.yOrigin[k]);
-  if (!px || !py) return;
-  const int width = canvas.textWidth(text);
-  const int height = canvas.textHeight(text);
-  int left = *px - width / 2;
-  if (width < canvas.width()) left = std::clamp(left, 0, canvas.width() - width);
-  canvas.textOut(left, space.freeTop(left, *py - height / 2, width, height), text);
+  return pixels;
+}
+
+// The legend: a framed white box in the corner of the plot frame that
+// covers the fewest curve pixels (the first such of top right, top left,
+// bottom right, bottom left), one line per entry, a curve's entry led by a
+// short line in its colour. The box hides the grid under it.
+LegendBox drawLegend(const GraphState& graph, Canvas& canvas, const std::vector<LegendEntry>& entries,
+                     const std::vector<std::pair<int, int>>& avoid, int lineWidth) {
+  if (entries.empty()) return {};
+  const int h = canvas.fontHeight();
+  const int pad = std::max(2, h / 3);
+  const int swatch = 2 * h;
+  bool anySwatch = false;
+  int widest = 0;
+  for (const LegendEntry& e : entries) {
+    anySwatch = anySwatch || e.swatch.has_value();
+    widest = std::max(widest, canvas.textWidth(e.text));
+  }
+  const int width = widest + 2 * pad + (anySwatch ? swatch + pad : 0);
+  const int height = static_cast<int>(entries.size()) * (h + 2) + 2 * pad;
+  const int frameLeft = axisStartX(graph);
+  const int frameRight = axisEndX(graph);
+  const int frameTop = std::min(axisTop(graph), baseline(graph));
+  const int frameBottom = std::max(axisTop(graph), baseline(graph));
+  const int m = pad + lineWidth;
+  const int leftX = frameLeft + m;
+  const int rightX = std::max(leftX, frameRight - m - width);
+  const int topY = frameTop + m;
+  const int bottomY = std::max(topY, frameBottom - m - height);
+  const Box candidates[] = {{rightX, topY, rightX + width, topY + height},
+                            {leftX, topY, leftX + width, topY + height},
+                            {rightX, bottomY, rightX + width, bottomY + height},
+                            {leftX, bottomY, leftX + width, bottomY + height}};
+  const Box* best = &candidates[0];
+  long bestCount = -1;
+  for (const Box& box : candidates) {
+    long count = 0;
+    for (const auto& [x, y] : avoid) count += box.contains(x, y) ? 1 : 0;
+    if (bestCount < 0 || count < bestCount) {
+      bestCount = count;
+      best = &box;
+    }
+  }
+  const Box& box = *best;
+  canvas.fillRect(box.left, box.top, box.right, box.bottom, kGraphWindowColor);
+  canvas.setPenColor(kLegendFrameColor);
+  canvas.setPenWidth(lineWidth);
+  canvas.moveTo(box.left, box.top);
+  canvas.lineTo(box.right, box.top);
+  canvas.lineTo(box.right, box.bottom);
+  canvas.lineTo(box.left, box.bottom);
+  canvas.lineTo(box.left, box.top);
+  canvas.setFontColor(colors::kBlack);
+  int y = box.top + pad;
+  for (const LegendEntry& e : entries) {
+    int x = box.left + pad;
+    if (anySwatch) {
+      if (e.swatch) {
+        canvas.setPenColor(*e.swatch);
+        canvas.setPenWidth(2 * lineWidth);
+        canvas.moveTo(x, y + h / 2);
+        canvas.lineTo(x + swatch, y + h / 2);
+        canvas.setPenWidth(lineWidth);
+      }
+      x += swatch + pad;
+    }
+    canvas.textOut(x, y, e.text);
+    y += h + 2;
+  }
+  canvas.setPenColor(colors::kBlack);
+  return {box.left, box.top, box.right, box.bottom};
+}
+
+std::string trimmedLabel(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
 }
 
 }  // namespace
@@ -170,27 +227,53 @@ void autoscaleDesignGraph(GraphState& graph) {
   }
 }
 
+Color graphCurveColor(int k) {
+  static constexpr Color kColors[kGraphCurveColors] = {
+      {220, 0, 0},   {0, 70, 210},  {0, 140, 0},    {170, 0, 170}, {230, 120, 0},
+      {0, 150, 160}, {130, 70, 20}, {100, 40, 220}, {120, 120, 0}, {90, 90, 90}};
+  const int index = ((k % kGraphCurveColors) + kGraphCurveColors) % kGraphCurveColors;
+  return k == 0 ? kGraphCurveColor : kColors[index];
+}
+
 void drawCurve(const GraphState& graph, Canvas& canvas, int k) {
   if (k < 0 || k >= kGraphMaxCurves) return;
   const int n = usablePointCount(graph);
   const int y0 = baseline(graph);
   const int yTop = axisTop(graph);
+  const int xEnd = axisEndX(graph);
   const double origin = graph.yOrigin[k];
   bool penUp = true;
+  bool haveLast = false;  // the last point drawn, while the pen is down
+  int lastX = 0;
+  int lastY = 0;
   for (int i = 0; i < n; ++i) {
     const GraphPoint& point = graph.points[k][i];
     const std::optional<int> y = mapY(graph, point.y, origin);
     if (!y || *y < yTop || *y > y0) {
       penUp = true;
+      haveLast = false;
       continue;
     }
     const std::optional<int> x = mapX(graph, point.x);
     if (!x || *x < graph.plotLeft) continue;
+    if (*x > xEnd) {
+      // Past the axis end: the line from the last point stops at the frame.
+      if (!penUp && haveLast && lastX <= xEnd && *x != lastX) {
+        const double t = static_cast<double>(xEnd - lastX) / (*x - lastX);
+        canvas.lineTo(xEnd, static_cast<int>(std::lround(lastY + t * (*y - lastY))));
+      }
+      penUp = true;
+      haveLast = false;
+      continue;
+    }
     if (penUp) {
       canvas.moveTo(*x, *y);
       penUp = false;
     }
     canvas.lineTo(*x, *y);
+    haveLast = true;
+    lastX = *x;
+    lastY = *y;
   }
 }
 
@@ -211,39 +294,58 @@ void writeGraphLabel(const GraphState& graph, Canvas& canvas, double x, double y
   canvas.textOut(left, *py - canvas.textHeight(text) / 2, text);
 }
 
-int drawGraphContent(GraphState& graph, Canvas& canvas, int lineWidth) {
+int drawGraphContent(GraphState& graph, Canvas& canvas, int lineWidth, LegendBox* legend) {
+  std::vector<LegendEntry> entries;
+  LegendBox drawn;
   if (isDesignKind(graph.graphKind)) {
     autoscaleDesignGraph(graph);
     const int valuesLeft = drawAxes(graph, canvas, lineWidth);
     const double origin = graph.yOrigin[0] > 0 ? graph.yOrigin[0] : 1.0;
     if (graph.yMax > 0 && graph.yOrigin[0] > 0) {
-      canvas.setPenColor(kGraphCurveColor);
+      canvas.setPenColor(graphCurveColor(0));
       canvas.setPenWidth(lineWidth);
       drawCurve(graph, canvas, 0);
     }
     canvas.setFontColor(colors::kBlack);
-    const double x = 100.0 * graph.xBase;
-    writeGraphLabel(graph, canvas, x, 0.8 * graph.yMax + 0.2 * graph.yMin, origin, graph.textLineA,
-                    lineWidth);
-    writeGraphLabel(graph, canvas, x, 0.75 * graph.yMax + 0.25 * graph.yMin, origin, graph.textLineB,
-                    lineWidth);
-    if (graph.graphKind == 7)
-      writeGraphLabel(graph, canvas, graph.symbolX, graph.symbolY, origin, kGraphSymbolLabel, lineWidth);
+    // The legend lines go into the legend box rather than across the grid.
+    for (const char* line : {graph.textLineA, graph.textLineB})
+      if (line[0] != '\0') entries.push_back({line, std::nullopt});
+    std::vector<std::pair<int, int>> avoid = curvePixels(graph, 1);
+    if (graph.graphKind == 7) {
+      std::vector<GraphPoint> marks = {{graph.symbolX, graph.symbolY}};
+      for (int m = 0; m < std::clamp(graph.markCount, 0, kGraphMaxMarks); ++m)
+        marks.push_back(graph.marks[m]);
+      for (const GraphPoint& mark : marks) {
+        writeGraphLabel(graph, canvas, mark.x, mark.y, origin, kGraphSymbolLabel, lineWidth);
+        const std::optional<int> mx = mapX(graph, mark.x);
+        const std::optional<int> my = mapY(graph, mark.y, origin);
+        if (mx && my) avoid.emplace_back(*mx, *my);
+      }
+    }
+    drawn = drawLegend(graph, canvas, entries, avoid, lineWidth);
+    if (legend != nullptr) *legend = drawn;
     return valuesLeft;
   }
   // Kinds 1 to 6, and a window not filled yet.
   const int valuesLeft = drawAxes(graph, canvas, lineWidth);
   canvas.setFontColor(colors::kBlack);
   const int curves = usableCurveCount(graph);
-  CurveLabelSpace labelSpace(std::min(axisTop(graph), baseline(graph)),
-                             std::max(axisTop(graph), baseline(graph)));
   for (int k = 0; k < curves; ++k) {
     if (!curveInUse(graph, k) || !(graph.yMax > 0) || !(graph.yOrigin[k] > 0)) continue;
-    canvas.setPenColor(kGraphCurveColor);
+    canvas.setPenColor(graphCurveColor(k));
     canvas.setPenWidth(lineWidth);
     drawCurve(graph, canvas, k);
-    writeCurveLabel(graph, canvas, k, labelSpace, lineWidth);
+    if (graph.curveLabels[k] == kGraphSymbolLabel)
+      writeGraphLabel(graph, canvas, graph.labelX[k], graph.labelY[k], graph.yOrigin[k], kGraphSymbolLabel,
+                      lineWidth);
+    else
+      entries.push_back({graph.curveLabels[k], graphCurveColor(k)});
   }
+  // Each curve is named in the legend, in its colour; labels on the curves
+  // themselves would lie over one another and over the curves where the
+  // family's curves run close together.
+  drawn = drawLegend(graph, canvas, entries, curvePixels(graph, curves), lineWidth);
+  if (legend != nullptr) *legend = drawn;
   return valuesLeft;
 }
 
@@ -284,6 +386,109 @@ void paintGraphFigure(GraphState& graph, Canvas& canvas) {
   const int blockTop = yLabelTop(height, static_cast<int>(lines.size()) * h);
   for (std::size_t i = 0; i < lines.size(); ++i)
     canvas.textOut(labelLeft, blockTop + static_cast<int>(i) * h, lines[i]);
+}
+
+}  // namespace velquor
+
+namespace velquor {
+
+namespace {
+
+// The data value of a pixel: the inverse of mapX and mapY.
+double unmapX(const GraphState& graph, int px) {
+  const double base = graph.xBase == 0 ? 1.0 : graph.xBase;
+  const double t = graph.xSpan != 0 ? (px - graph.plotLeft - 0.5) / graph.xSpan : 0;
+  if (graph.xDecades == 0) return base * t;
+  return base * std::pow(10.0, t * graph.xDecades);
+}
+
+double unmapY(const GraphState& graph, int py, double origin) {
+  const double t = graph.ySpan != 0 ? static_cast<double>(py - baseline(graph)) / graph.ySpan : 0;
+  if (graph.yDecades == 0) return graph.yMin + t * (graph.yMax - graph.yMin) / (origin > 0 ? origin : 1);
+  return origin * std::pow(10.0, t * graph.yDecades);
+}
+
+std::string shortNumber(double value) { return cformat("%.4g", value); }
+
+}  // namespace
+
+GraphReadout graphReadout(const GraphState& graph, int px, int py) {
+  GraphReadout r;
+  const int top = std::min(axisTop(graph), baseline(graph));
+  const int bottom = std::max(axisTop(graph), baseline(graph));
+  r.inside = px >= axisStartX(graph) && px <= axisEndX(graph) && py >= top && py <= bottom && graph.xSpan > 0;
+  if (!r.inside) return r;
+  double origin = graph.yDecades > 0 ? 10.0 : 1.0;
+  const int curves = isDesignKind(graph.graphKind) ? 1 : usableCurveCount(graph);
+  for (int k = 0; k < curves; ++k)
+    if (curveInUse(graph, k) && graph.yOrigin[k] > 0) {
+      origin = graph.yOrigin[k];
+      break;
+    }
+  r.x = unmapX(graph, px);
+  r.y = unmapY(graph, py, origin);
+  r.text = "x " + shortNumber(r.x) + "  y " + shortNumber(r.y);
+
+  // The curve whose line passes nearest above or below the pointer.
+  const int n = usablePointCount(graph);
+  int bestDistance = -1;
+  for (int k = 0; k < curves; ++k) {
+    if (!curveInUse(graph, k) || !(graph.yOrigin[k] > 0) || graph.curveLabels[k] == kGraphSymbolLabel)
+      continue;
+    for (int i = 1; i < n; ++i) {
+      const GraphPoint& a = graph.points[k][i - 1];
+      const GraphPoint& b = graph.points[k][i];
+      const std::optional<int> ax = mapX(graph, a.x);
+      const std::optional<int> bx = mapX(graph, b.x);
+      const std::optional<int> ay = mapY(graph, a.y, graph.yOrigin[k]);
+      const std::optional<int> by = mapY(graph, b.y, graph.yOrigin[k]);
+      if (!ax || !bx || !ay || !by || *ax == *bx) continue;
+      if (px < std::min(*ax, *bx) || px > std::max(*ax, *bx)) continue;
+      const double t = static_cast<double>(px - *ax) / (*bx - *ax);
+      const int cy = static_cast<int>(std::lround(*ay + t * (*by - *ay)));
+      if (cy < top || cy > bottom) continue;
+      const int distance = std::abs(cy - py);
+      if (bestDistance < 0 || distance < bestDistance) {
+        bestDistance = distance;
+        r.curve = k;
+        r.curveY = graph.yDecades > 0 && a.y > 0 && b.y > 0
+                       ? std::pow(10.0, std::log10(a.y) + t * (std::log10(b.y) - std::log10(a.y)))
+                       : a.y + t * (b.y - a.y);
+      }
+      break;
+    }
+  }
+  if (r.curve >= 0) {
+    std::string name = trimmedLabel(graph.curveLabels[r.curve]);
+    if (isDesignKind(graph.graphKind) || name.empty()) name = "curve";
+    r.text += "   " + name + ": " + shortNumber(r.curveY);
+  }
+  return r;
+}
+
+std::string graphFileStem(const GraphState& graph) {
+  static constexpr const char* kNames[] = {"graph",
+                                           "initial-perm",
+                                           "percent-perm",
+                                           "percent-perm-ac-flux",
+                                           "effective-perm-frequency",
+                                           "core-loss-1kHz",
+                                           "core-loss-100kHz",
+                                           "inductance-vs-current",
+                                           "design-graph",
+                                           "design-graph"};
+  std::string stem = kNames[graph.graphKind <= 9 ? graph.graphKind : 0];
+  std::string subject;
+  for (const char c : graph.subject) {
+    const bool keep = std::isalnum(static_cast<unsigned char>(c)) != 0;
+    if (keep)
+      subject += c;
+    else if (!subject.empty() && subject.back() != '-')
+      subject += '-';
+  }
+  while (!subject.empty() && subject.back() == '-') subject.pop_back();
+  if (!subject.empty()) stem += "-" + subject;
+  return stem;
 }
 
 }  // namespace velquor

@@ -4,6 +4,7 @@
 // canvas (the window, the printed page, an exported file).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "display/graph_state.h"
@@ -12,9 +13,22 @@
 namespace velquor {
 
 inline constexpr Color kGraphWindowColor = colors::kWhite;
+// The colour of curve 0; curve k takes graphCurveColor(k).
 inline constexpr Color kGraphCurveColor = colors::kRed;
+inline constexpr int kGraphCurveColors = 10;
+// Ten colours that stay apart on white paper and on the screen.
+Color graphCurveColor(int k);
 // A label of this text marks its point with a cross instead of writing it.
 inline constexpr std::string_view kGraphSymbolLabel = "SYMBOL";
+
+// The box of the legend the last paint drew (kinds 1 to 9), in pixels.
+struct LegendBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool empty() const { return right <= left || bottom <= top; }
+};
 
 // Kinds 7 to 9 scale their axes to curve 0 on every paint: xBase to the
 // decade that puts the largest x at the axis end, yMax to 1 or 3 times a
@@ -36,7 +50,23 @@ void writeGraphLabel(const GraphState& graph, Canvas& canvas, double x, double y
 // (paint steps for every kind); kinds 7 to 9 rescale first. A line of
 // width 1 on the screen is lineWidth pixels wide (the printed page's lines
 // are finer pixels). Returns the left edge of the y axis values (see drawAxes).
-int drawGraphContent(GraphState& graph, Canvas& canvas, int lineWidth = 1);
+int drawGraphContent(GraphState& graph, Canvas& canvas, int lineWidth = 1, LegendBox* legend = nullptr);
+
+// What lies under the pointer at pixel (px, py) of the last paint: the
+// axis values there, and the curve nearest to it at that x with its value.
+struct GraphReadout {
+  bool inside = false;  // within the plot frame
+  double x = 0;         // x axis unit
+  double y = 0;         // y axis unit
+  int curve = -1;       // nearest curve, -1 for none
+  double curveY = 0;    // that curve's value at x, y axis unit
+  std::string text;     // "x 1.5k  y 87.2  |  QA 26: 85.1"
+};
+GraphReadout graphReadout(const GraphState& graph, int px, int py);
+
+// A file name without extension that says what the graph shows and of what:
+// "percent-perm-QA", "inductance-vs-current-QA-0301511-060".
+std::string graphFileStem(const GraphState& graph);
 
 // The window's paint: screen layout for the canvas size, the client area
 // cleared, the graph drawn, and "PRINT GRAPH" made visible.

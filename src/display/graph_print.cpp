@@ -47,8 +47,18 @@ void printFrame(const GraphState& graph, Canvas& canvas, int pageWidth, int page
   canvas.setPenWidth(kPrintedLineWidth);
 }
 
+// The height of an 8 point font on the canvas: no printed text is smaller.
+int smallestPrintedHeight(Canvas& canvas) {
+  const int height = canvas.fontHeight();
+  canvas.setFontSize(kMinPrintedPoints);
+  const int smallest = canvas.fontHeight();
+  canvas.setFontHeight(height);
+  return smallest;
+}
+
 // `valuesLeft` is the left edge of the y axis values; a label too wide for
-// the room left of them is printed in a smaller font rather than over them.
+// the room left of them is printed in a smaller font rather than over them,
+// but never below 8 points.
 void printYLabel(const GraphState& graph, Canvas& canvas, int pageWidth, int pageHeight, int valuesLeft) {
   const PrintedYLabel label = splitPrintedYLabel(graph.yLabel);
   const int room = valuesLeft - canvas.textWidth(" ") - pageWidth / 36;
@@ -57,7 +67,8 @@ void printYLabel(const GraphState& graph, Canvas& canvas, int pageWidth, int pag
     widest = std::max(widest, canvas.textWidth(*line));
   if (widest > room && room > 0)
     canvas.setFontHeight(
-        std::max(1, static_cast<int>(static_cast<long long>(canvas.fontHeight()) * room / widest)));
+        std::max(smallestPrintedHeight(canvas),
+                 static_cast<int>(static_cast<long long>(canvas.fontHeight()) * room / widest)));
   const int h = canvas.fontHeight();
   int t = pageHeight / 2 + h;
   if (!label.line2.empty()) t += h / 2;
@@ -134,7 +145,7 @@ bool printGraph(GraphState& graph, Printer& printer, const GraphClock& clock) {
   canvas.textOut((pageWidth - xLabelWidth) / 2, static_cast<int>(0.9 * pageHeight), graph.xLabel);
   const int labelFontHeight = canvas.fontHeight();
 
-  canvas.setFontHeight(static_cast<int>(0.7 * labelFontHeight));
+  canvas.setFontHeight(std::max(smallestPrintedHeight(canvas), static_cast<int>(0.7 * labelFontHeight)));
   const std::string date = printedDateText(clock ? clock() : systemLocalTime());
   canvas.textOut(pageWidth - 3 * pageWidth / 36 - canvas.textWidth(date),
                  static_cast<int>(0.95 * pageHeight + pageHeight / 60), date);

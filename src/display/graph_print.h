@@ -12,6 +12,9 @@
 
 namespace velquor {
 
+// Points of the smallest printed text (axis values, labels, date).
+inline constexpr int kMinPrintedPoints = 8;
+
 class Printer;
 
 // Gives the local date and time for the printed page; tests pass a fixed one.

@@ -17,6 +17,7 @@ inline constexpr int kGraphMaxCurves = 18;      // curve slots of a window
 inline constexpr int kGraphMaxPoints = 100;     // points per curve
 inline constexpr int kGraphLabelSize = 32;      // bytes of a curve label, NUL included
 inline constexpr int kGraphTextLineSize = 128;  // bytes of a legend line, NUL included
+inline constexpr int kGraphMaxMarks = 4;        // operating points beside symbolX, symbolY
 
 // One data point of a curve, in the units of the graph's axes.
 struct GraphPoint {
@@ -46,6 +47,10 @@ struct GraphState {
   float symbolY = 0;                        // inductance unit of the graph, operating point
   float xScale = 1;                         // ampere per oersted (or per gauss) applied to a kind 7 curve
   float yScale = 1;                         // inductance unit at 100 percent, applied to a kind 7 curve
+  // Further operating points of a kind 7 graph (the second current of a
+  // swinging inductor), marked like symbolX, symbolY.
+  GraphPoint marks[kGraphMaxMarks] = {};
+  int markCount = 0;
 
   // Layout lines of the last paint, in pixels of the surface painted.
   int left = 0;
@@ -61,6 +66,7 @@ struct GraphState {
   std::string titleLabel;            // TitleLabel across the top, empty
   std::string xLabel;                // X_Label across the bottom
   std::string yLabel;                // Y_label at the left; lines separated by '\n'
+  std::string subject;               // what the graph is of: a family ("QA") or a core, for file names
   bool printButtonVisible = false;   // Button_PrintGraph "PRINT GRAPH", shown after the first paint
   int fontSize = 10;                 // points, the window font
 };

@@ -101,6 +101,27 @@ void setKindTexts(GraphState& window, int kind) {
   if (kind != kInductanceGraphKind) window.yLabel = std::string(texts.yLabel);
 }
 
+// A linear y axis from the data of curve k within the x axis: rounded out
+// to multiples of `step`, at least two steps high. A curve without data
+// there keeps the axis.
+void scaleLinearYToData(GraphState& window, int k, float step) {
+  const double xLow = window.xBase;
+  const double xHigh = window.xBase * std::pow(10.0, window.xDecades);
+  float low = 0;
+  float high = 0;
+  bool any = false;
+  for (int i = 0; i < usablePointCount(window); ++i) {
+    const GraphPoint& point = window.points[k][i];
+    if (!(point.x >= xLow && point.x <= xHigh) || !std::isfinite(point.y)) continue;
+    low = any ? std::min(low, point.y) : point.y;
+    high = any ? std::max(high, point.y) : point.y;
+    any = true;
+  }
+  if (!any) return;
+  window.yMin = std::floor(low / step) * step;
+  window.yMax = std::max(std::ceil(high / step) * step, window.yMin + 2 * step);
+}
+
 void placeMaterialLabels(GraphState& window, int kind) {
   const LabelReferenceLine line = labelReferenceLine(kind);
   // A line without slope or at x = 0 crosses nothing usable.
@@ -201,6 +222,7 @@ void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService&
   setMaterialAxes(window, kind, slot);
   placeMaterialLabels(window, kind);
   setKindTexts(window, kind);
+  window.subject = std::string(family);
   window.caption += ",  ";
   window.caption += " ZELKOR  ";
   window.caption += family;
@@ -258,6 +280,7 @@ void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& me
       break;
   }
 
+  window.subject = names.empty() ? std::string() : std::string(names[0]);
   const int g = static_cast<int>(grade);
   const int n = usablePointCount(window);
   const int curves = usableCurveCount(window);
@@ -286,6 +309,7 @@ void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& me
       case 3:
         curve = model.acPermCurve(shape, family, g, 0, n, model);
         copyCurve(window, k, curve ? curve->data() : nullptr, n);
+        scaleLinearYToData(window, k, 10.0f);
         break;
       case 4:
         curve = model.freqCurveLegacy(family, n, model);

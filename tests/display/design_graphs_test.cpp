@@ -8,6 +8,7 @@
 
 #include "catalog/zelkor_catalog.h"
 #include "display/design_table.h"
+#include "display/graph_paint.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
 #include "model/design_row.h"
@@ -158,6 +159,33 @@ TEST_F(DesignGraphs, PermeabilityGraphsTakeTheFamilyOfThePartNumber) {
   EXPECT_STREQ(window->curveLabels[0], "QB");
   const CurveBuffer* ecore = material.dcBiasCurve(kShapeECore, "QB", 100, 0, 60, material);
   EXPECT_EQ(window->points[0][40].y, (*ecore)[40].y);
+}
+
+TEST_F(DesignGraphs, InductanceGraphMarksEveryCurrentAndTheZeroCurrentInductance) {
+  struct Case {
+    const char* source;
+    int application;
+    int marks;
+  };
+  const Case cases[] = {{"DC BIASED: one current", 0, 0}, {"CTRLSWNG: both currents", 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    window = std::make_unique<GraphState>();
+    OperatingCurrents currents{12, 7.5f, 30, 3};
+    ASSERT_TRUE(plotDesignInductance(*window, material, messages, row(10, 5000, 80), kShapeToroid,
+                                     c.application, currents));
+    EXPECT_EQ(window->markCount, c.marks);
+    if (c.marks == 1) {
+      // At 3 A, on the curve: between the points around it, and above the
+      // inductance at 12 A.
+      EXPECT_FLOAT_EQ(window->marks[0].x, 3);
+      EXPECT_GT(window->marks[0].y, window->symbolY);
+      EXPECT_LE(window->marks[0].y, 500);
+    }
+    // 10 turns on AL 5000 nH at full permeability.
+    EXPECT_STREQ(window->textLineB, "Inductance at zero current:  500.0 uH");
+    EXPECT_EQ(graphFileStem(*window), "inductance-vs-current-QA-106060-2");
+  }
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ TEST(GraphAxes, ValueTexts) {
       {"x 100 x 0.01f is 1, not 1.0", true, 100 * 0.01f, "  1"},
       {"x 15", true, 15, " 15"},
       {"x 1000: %3.0fk", true, 1000, "  1k"},
-      {"x 1500: the format rounds to 2k", true, 1500, "  2k"},
+      {"x 1500 keeps its tenth: 1.5k", true, 1500, "1.5k"},
+      {"x 2000", true, 2000, "  2k"},
+      {"x 1 500 000", true, 1.5e6, "1.5M"},
       {"x 150000", true, 150000, "150k"},
       {"x 1 000 000: %3.0fM", true, 1e6, "  1M"},
       {"log y 10", false, 10, " 10"},
@@ -161,7 +163,7 @@ constexpr int kXValueRow = 694 + 13;  // one font height under the baseline
 
 TEST(GraphAxes, XValuesFromAThousand) {
   const Painted p = paintAxes(1000, 3, 0, 100);
-  const std::vector<std::string> expected = {"1k",   "2k",   "2k",   "3k",   "4k",   "5k",  "7k",
+  const std::vector<std::string> expected = {"1k",   "1.5k", "2k",   "3k",   "4k",   "5k",  "7k",
                                              "10k",  "15k",  "20k",  "30k",  "40k",  "50k", "70k",
                                              "100k", "200k", "300k", "500k", "700k", "1M"};
   EXPECT_EQ(testing::textOf(testing::textsAtRow(p.canvas, kXValueRow)), expected);

@@ -28,7 +28,14 @@ struct Fixture {
     setCurveLabel(graph, k, label);
     graph.yOrigin[k] = origin;
   }
-  std::vector<Stroke> red() const { return testing::strokesOfColor(canvas, kGraphCurveColor); }
+  std::vector<Stroke> red() const { return testing::curveStrokes(canvas, kGraphCurveColor); }
+  // The strokes of every curve colour.
+  std::vector<Stroke> curves() const {
+    std::vector<Stroke> out;
+    for (int k = 0; k < kGraphCurveColors; ++k)
+      for (const Stroke& s : testing::curveStrokes(canvas, graphCurveColor(k))) out.push_back(s);
+    return out;
+  }
 };
 
 Fixture linearGraph() {
@@ -61,8 +68,9 @@ TEST(GraphPaint, PointsLeftOfTheAxisAreSkippedWithoutLifting) {
   f.curve(0, {{20, 50}, {5, 50}, {0, 50}, {100, 50}, {100000, 50}});
   paintGraph(f.graph, f.canvas);
   const std::vector<Stroke> expected = {
-      // 100000 lies right of the axis end (1142 is past 950) and is still drawn.
-      redStroke({{208, 380}, {208, 380}, {400, 380}, {1225, 380}}),
+      // 100000 lies right of the axis end (1225 is past 950): the line stops
+      // at the frame.
+      redStroke({{208, 380}, {208, 380}, {400, 380}, {950, 380}}),
   };
   EXPECT_EQ(f.red(), expected);
 }
@@ -110,7 +118,7 @@ TEST(GraphPaint, MaterialGraphDrawsOnlyFilledVisibleCurvesWithTheirLabels) {
       f.graph.labelY[k] = 50;
     }
     paintGraph(f.graph, f.canvas);
-    EXPECT_EQ(f.red().size(), c.drawn.size());
+    EXPECT_EQ(f.curves().size(), c.drawn.size());
     std::vector<std::string> labels;
     for (const CanvasOp& text : f.canvas.texts())
       if (text.text.rfind("  Q", 0) == 0) labels.push_back(text.text);
@@ -118,41 +126,93 @@ TEST(GraphPaint, MaterialGraphDrawsOnlyFilledVisibleCurvesWithTheirLabels) {
   }
 }
 
-TEST(GraphPaint, LabelIsCentredOnItsPointInBlack) {
-  Fixture f = linearGraph();
-  f.curve(0, {{1, 10}, {10, 10}}, "  QA 60");
-  f.graph.labelX[0] = 10;
-  f.graph.labelY[0] = 50;
-  paintGraph(f.graph, f.canvas);
-  const CanvasOp* label = f.canvas.findText("  QA 60");
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->x, 400 - 42 / 2);  // seven characters of 6 pixels around x pixel 400
-  EXPECT_EQ(label->y, 380 - 13 / 2);
-  EXPECT_EQ(label->color, colors::kBlack);
+// The legend a paint drew: its white box and its texts.
+struct DrawnLegend {
+  const CanvasOp* box = nullptr;
+  std::vector<CanvasOp> texts;
+};
+DrawnLegend legendOf(const RecordingCanvas& canvas) {
+  DrawnLegend legend;
+  const auto& ops = canvas.ops();
+  // The last white fill after the first is the legend's (the first clears the window).
+  for (std::size_t i = 1; i < ops.size(); ++i)
+    if (ops[i].kind == CanvasOp::Kind::FillRect && ops[i].color == kGraphWindowColor) legend.box = &ops[i];
+  if (legend.box == nullptr) return legend;
+  for (const CanvasOp& op : canvas.texts())
+    if (op.x >= legend.box->x && op.x < legend.box->right && op.y >= legend.box->y &&
+        op.y < legend.box->bottom)
+      legend.texts.push_back(op);
+  return legend;
 }
 
-TEST(GraphPaint, LabelsAreKeptInsideTheCanvas) {
+TEST(GraphPaint, CurvesHaveTheirOwnColoursAndALegendClearOfThem) {
+  Fixture f = linearGraph();
+  // Five curves that cross the middle of the plot close together, as the
+  // grades of one family do: their labels there would lie on one another.
+  const char* names[] = {"  QA 14", "  QA 26", "  QA 40", "  QA 60", "  QA 75"};
+  for (int k = 0; k < 5; ++k) {
+    const float y = 40.0f + 4.0f * static_cast<float>(k);
+    f.curve(k, {{1, y + 30}, {10, y}, {100, y - 30}, {1000, y - 35}}, names[k]);
+    f.graph.labelX[k] = 10;
+    f.graph.labelY[k] = y;
+  }
+  f.graph.curveCount = 5;
+  paintGraph(f.graph, f.canvas);
+  // One stroke per curve, each in a colour of its own.
+  std::vector<Color> seen;
+  for (int k = 0; k < 5; ++k) {
+    const std::vector<Stroke> drawn = testing::curveStrokes(f.canvas, graphCurveColor(k));
+    ASSERT_EQ(drawn.size(), 1u) << k;
+    for (const Color& c : seen) EXPECT_FALSE(c == graphCurveColor(k)) << k;
+    seen.push_back(graphCurveColor(k));
+  }
+  // The legend names each curve once, one line under the other, beside a
+  // sample of its colour; no curve runs through the box.
+  const DrawnLegend legend = legendOf(f.canvas);
+  ASSERT_NE(legend.box, nullptr);
+  ASSERT_EQ(legend.texts.size(), 5u);
+  for (std::size_t i = 0; i < legend.texts.size(); ++i) {
+    EXPECT_EQ(legend.texts[i].text, names[i]);
+    if (i > 0) {
+      EXPECT_GE(legend.texts[i].y, legend.texts[i - 1].y + legend.texts[i - 1].fontHeight);
+    }
+    EXPECT_EQ(testing::curveStrokes(f.canvas, graphCurveColor(static_cast<int>(i)), 2).size(), 1u) << i;
+  }
+  for (const Stroke& s : f.curves())
+    for (const Pixel& p : s.points)
+      EXPECT_FALSE(p.x >= legend.box->x && p.x < legend.box->right && p.y >= legend.box->y &&
+                   p.y < legend.box->bottom)
+          << p;
+  // Inside the plot frame.
+  EXPECT_GE(legend.box->x, axisStartX(f.graph));
+  EXPECT_LE(legend.box->right, axisEndX(f.graph));
+  EXPECT_GE(legend.box->y, axisTop(f.graph));
+  EXPECT_LE(legend.box->bottom, baseline(f.graph));
+}
+
+TEST(GraphPaint, TheLegendTakesTheCornerTheCurvesLeaveFree) {
   struct Case {
     const char* source;
-    float xBase;
-    float labelX;
-    int expectedX;
+    std::vector<GraphPoint> points;
+    bool right;
+    bool top;
   };
   const Case cases[] = {
-      {"frequency label past 1 MHz: pixel 1033 would run off the right edge", 1000, 2e6f, 1000 - 42},
-      {"label far left of the axis start", 1, 0.001f, 0},
+      {"falling from the top left: top right is free", {{1, 95}, {10, 50}, {1000, 5}}, true, true},
+      {"rising to the top right: top left is free", {{1, 5}, {100, 50}, {1000, 100}}, false, true},
+      {"along the top: bottom right is free", {{1, 97}, {1000, 97}}, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     Fixture f = linearGraph();
-    f.graph.xBase = c.xBase;
-    f.curve(0, {{1, 10}}, "  QA 60");
-    f.graph.labelX[0] = c.labelX;
-    f.graph.labelY[0] = 50;
+    f.curve(0, c.points, "  QA 60");
     paintGraph(f.graph, f.canvas);
-    const CanvasOp* label = f.canvas.findText("  QA 60");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->x, c.expectedX);
+    const DrawnLegend legend = legendOf(f.canvas);
+    ASSERT_NE(legend.box, nullptr);
+    const int middleX = (axisStartX(f.graph) + axisEndX(f.graph)) / 2;
+    const int middleY = (axisTop(f.graph) + baseline(f.graph)) / 2;
+    EXPECT_EQ(legend.box->x > middleX, c.right);
+    EXPECT_EQ(legend.box->y < middleY, c.top);
   }
 }
 
@@ -250,11 +310,18 @@ TEST(GraphPaint, InductanceGraphScalesWritesItsLineAndMarksTheOperatingPoint) {
   EXPECT_FLOAT_EQ(f.graph.yMax, 3.0f);
   ASSERT_NE(f.canvas.findText("1.5"), nullptr);  // y values in tenths
   ASSERT_NE(f.canvas.findText("3.0"), nullptr);
-  // Line A at (100 xBase, 0.8 yMax): pixel (675, 192), centred.
-  const CanvasOp* line = f.canvas.findText("CORE: test");
-  ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->x, 675 - 30);
-  EXPECT_EQ(line->y, 192 - 6);
+  // Line A in the legend's white box, drawn over the grid, not under it.
+  const DrawnLegend legend = legendOf(f.canvas);
+  ASSERT_NE(legend.box, nullptr);
+  ASSERT_EQ(legend.texts.size(), 1u);
+  EXPECT_EQ(legend.texts[0].text, "CORE: test");
+  const auto& ops = f.canvas.ops();
+  const std::size_t boxAt = static_cast<std::size_t>(legend.box - ops.data());
+  for (std::size_t i = boxAt; i < ops.size(); ++i) {
+    EXPECT_FALSE(ops[i].kind == CanvasOp::Kind::LineTo && ops[i].color == colors::kBlack &&
+                 ops[i].penWidth == 1)
+        << "a grid line after the legend";
+  }
   // The curve starts at 0.05 A, 2.2: pixel (317, 233).
   const std::vector<Stroke> red = f.red();
   ASSERT_EQ(red.size(), 1u);
@@ -322,6 +389,50 @@ TEST(GraphPaint, FigureBreaksALongYLabelLeftOfTheValues) {
   EXPECT_EQ(first->x, 12);
   EXPECT_EQ(second->y, first->y + 13);
   EXPECT_EQ(first->y, (800 - 26) / 2);  // the block centred in the height
+}
+
+TEST(GraphPaint, ReadoutNamesTheValuesAndTheNearestCurve) {
+  Fixture f = linearGraph();
+  f.curve(0, {{1, 20}, {1000, 20}}, "  QA 26");
+  f.curve(1, {{1, 80}, {1000, 80}}, "  QA 60");
+  f.graph.curveCount = 2;
+  paintGraph(f.graph, f.canvas);
+  // Pixel (400, 380): x 10 on the log axis from 1, y 50 on 0 to 100.
+  const GraphReadout middle = graphReadout(f.graph, 400, 380);
+  ASSERT_TRUE(middle.inside);
+  EXPECT_NEAR(middle.x, 10, 0.2);
+  EXPECT_NEAR(middle.y, 50, 0.5);
+  // 60 is nearer to 80 than to 20.
+  const int at60 = *mapY(f.graph, 60, 1);
+  const GraphReadout upper = graphReadout(f.graph, 400, at60);
+  EXPECT_EQ(upper.curve, 1);
+  EXPECT_NEAR(upper.curveY, 80, 1e-3);
+  EXPECT_NE(upper.text.find("QA 60: 80"), std::string::npos) << upper.text;
+  EXPECT_FALSE(graphReadout(f.graph, 20, 380).inside);   // left of the frame
+  EXPECT_FALSE(graphReadout(f.graph, 400, 780).inside);  // under the axis
+}
+
+TEST(GraphPaint, FileNamesSayWhatTheGraphShows) {
+  struct Case {
+    std::uint8_t kind;
+    const char* subject;
+    const char* stem;
+  };
+  const Case cases[] = {
+      {2, "QA", "percent-perm-QA"},
+      {3, "QB", "percent-perm-ac-flux-QB"},
+      {5, "QC", "core-loss-1kHz-QC"},
+      {6, "QC", "core-loss-100kHz-QC"},
+      {4, "QD", "effective-perm-frequency-QD"},
+      {1, "", "initial-perm"},
+      {7, "QA-106060-2 x2", "inductance-vs-current-QA-106060-2-x2"},
+  };
+  for (const Case& c : cases) {
+    GraphState graph;
+    graph.graphKind = c.kind;
+    graph.subject = c.subject;
+    EXPECT_EQ(graphFileStem(graph), c.stem);
+  }
 }
 
 }  // namespace

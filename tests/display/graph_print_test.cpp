@@ -144,7 +144,7 @@ TEST(GraphPrint, PrintedPageLayout) {
   }
   EXPECT_TRUE(axisStart);
   EXPECT_TRUE(gridLine);
-  const std::vector<Stroke> red = testing::strokesOfColor(page, kGraphCurveColor);
+  const std::vector<Stroke> red = testing::curveStrokes(page, kGraphCurveColor, 4);
   ASSERT_EQ(red.size(), 1u);
   EXPECT_EQ(red[0].points.front(), (Pixel{660, 637}));
   EXPECT_EQ(red[0].penWidth, 4);
@@ -258,6 +258,19 @@ TEST(GraphPrint, InductanceGraphRescalesOnThePage) {
       Stroke{{{3712, 2423 - 71}, {3712, 2423 + 71}}, colors::kBlack, 8},
   };
   EXPECT_EQ(cross, expected);
+}
+
+TEST(GraphPrint, NoPrintedTextIsSmallerThanEightPoints) {
+  // A y label far too wide for its room would shrink to a few points; it
+  // stops at 8 points (11 pixels of the recording printer's 96 per inch).
+  const std::string wide(300, 'W');
+  GraphState graph = materialGraph(wide.c_str());
+  RecordingPrinter printer;
+  ASSERT_TRUE(printGraph(graph, printer, printTime));
+  RecordingCanvas eight(10, 10);
+  eight.setFontSize(kMinPrintedPoints);
+  for (const CanvasOp& op : printer.page().texts()) EXPECT_GE(op.fontHeight, eight.fontHeight()) << op.text;
+  ASSERT_NE(printer.page().findText(wide), nullptr);
 }
 
 }  // namespace

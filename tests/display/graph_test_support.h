@@ -54,6 +54,15 @@ inline std::vector<Stroke> strokesOfColor(const RecordingCanvas& canvas, Color c
   return out;
 }
 
+// The strokes of a curve colour drawn `width` wide: the curves, without
+// the twice as wide samples of the colours in the legend.
+inline std::vector<Stroke> curveStrokes(const RecordingCanvas& canvas, Color color, int width = 1) {
+  std::vector<Stroke> out;
+  for (const Stroke& stroke : strokesOfColor(canvas, color))
+    if (stroke.penWidth == width) out.push_back(stroke);
+  return out;
+}
+
 // The texts written with their top at row y, in drawing order.
 inline std::vector<CanvasOp> textsAtRow(const RecordingCanvas& canvas, int y) {
   std::vector<CanvasOp> out;

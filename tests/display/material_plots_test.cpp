@@ -171,15 +171,16 @@ TEST_F(MaterialPlots, AcFluxCurvesRunFromTenGaussToOneAndAHalfTimesTheLimit) {
   }
 }
 
-TEST_F(MaterialPlots, FrequencyCurvesRunPastTheAxisEnd) {
+TEST_F(MaterialPlots, FrequencyCurvesStopAtTheAxisEnd) {
   plot(4, 0);
-  EXPECT_GT(window->points[0][99].x, 1e7);
+  EXPECT_GT(window->points[0][99].x, 1e7);  // the data run past the axis
   RecordingCanvas canvas(1000, 800);
   paintGraph(*window, canvas);
   int rightmost = 0;
-  for (const testing::Stroke& s : testing::strokesOfColor(canvas, kGraphCurveColor))
-    for (const testing::Pixel& p : s.points) rightmost = std::max(rightmost, p.x);
-  EXPECT_GT(rightmost, axisEndX(*window));
+  for (int k = 0; k < window->curveCount; ++k)
+    for (const testing::Stroke& s : testing::curveStrokes(canvas, graphCurveColor(k)))
+      for (const testing::Pixel& p : s.points) rightmost = std::max(rightmost, p.x);
+  EXPECT_EQ(rightmost, axisEndX(*window));  // the curves reach the frame and stop there
 }
 
 TEST_F(MaterialPlots, LossGraphsLeaveOutPointsOutsideTenToTenThousand) {
@@ -193,21 +194,29 @@ TEST_F(MaterialPlots, LossGraphsLeaveOutPointsOutsideTenToTenThousand) {
     int outside = 0;
     for (int k = 0; k < window->curveCount; ++k) {
       if (!curveInUse(*window, k)) continue;
+      bool previousDrawn = false;
       for (int i = 0; i < window->pointCount; ++i) {
         const float y = window->points[k][i].y;
-        if (y >= 10 && y <= 10000)
-          ++inRange;
-        else
-          ++outside;
+        const bool yInRange = y >= 10 && y <= 10000;
+        const bool onAxis = mapX(*window, window->points[k][i].x).value_or(0) <= axisEndX(*window);
+        if (!yInRange) ++outside;
+        // A point on the axis is drawn; the line to the first point past
+        // its end is drawn as far as the frame.
+        if (yInRange && (onAxis || previousDrawn)) ++inRange;
+        previousDrawn = yInRange && onAxis;
       }
     }
     int drawn = 0;
-    for (const CanvasOp& op : canvas.ops())
-      if (op.kind == CanvasOp::Kind::LineTo && op.color == kGraphCurveColor) {
+    for (const CanvasOp& op : canvas.ops()) {
+      bool curveColour = false;
+      for (int k = 0; k < kGraphCurveColors; ++k) curveColour = curveColour || op.color == graphCurveColor(k);
+      if (op.kind == CanvasOp::Kind::LineTo && curveColour && op.penWidth == 1) {
         ++drawn;
         EXPECT_GE(op.y, axisTop(*window));
         EXPECT_LE(op.y, baseline(*window));
+        EXPECT_LE(op.x, axisEndX(*window));
       }
+    }
     EXPECT_GT(outside, 0);  // the series runs past both ends of the axis
     EXPECT_EQ(drawn, inRange);
   }
@@ -355,8 +364,24 @@ TEST_F(DesignCurves, EachKindSetsItsAxes) {
     EXPECT_EQ(window->xBase, c.xBase);
     EXPECT_EQ(window->xDecades, c.xDecades);
     EXPECT_EQ(window->yDecades, c.yDecades);
-    EXPECT_EQ(window->yMin, c.yMin);
-    EXPECT_EQ(window->yMax, c.yMax);
+    if (c.kind == 3) {
+      // Scaled to the curve's data on the axis, in steps of ten.
+      float low = 1e9f, high = -1e9f;
+      for (int i = 0; i < window->pointCount; ++i) {
+        const GraphPoint& p = window->points[0][i];
+        if (p.x < window->xBase || p.x > window->xBase * 1000) continue;
+        low = std::min(low, p.y);
+        high = std::max(high, p.y);
+      }
+      EXPECT_LE(window->yMin, low);
+      EXPECT_GT(window->yMin, low - 10);
+      EXPECT_GE(window->yMax, high);
+      EXPECT_LT(window->yMax, std::max(high + 10, window->yMin + 21));
+      EXPECT_EQ(std::fmod(window->yMin, 10.0f), 0.0f);
+    } else {
+      EXPECT_EQ(window->yMin, c.yMin);
+      EXPECT_EQ(window->yMax, c.yMax);
+    }
     EXPECT_EQ(window->yOrigin[0], c.kind >= 5 && c.kind <= 6 ? 10 : 1);
     if (c.kind == 7) {
       EXPECT_EQ(window->yLabel, "set by the caller");

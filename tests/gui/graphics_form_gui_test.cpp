@@ -2,10 +2,12 @@
 // The graph window on Qt: painting, EXPORT to SVG, PNG and PDF through the
 // save dialog, PRINT GRAPH, and the graph windows of the material and
 // design commands.
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +21,7 @@
 
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
+#include "display/graph_paint.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
@@ -60,6 +63,8 @@ class GraphicsFormGuiTest : public QObject {
     dialogs.answers.push_back(svg.toStdString());
     form->exportButton()->click();
     QCOMPARE(dialogs.asked.back().title, std::string("EXPORT"));
+    // The offered name says what the graph is and of which family.
+    QCOMPARE(dialogs.asked.back().initialName, std::string("percent-perm-QC.svg"));
     const QByteArray text = readAll(svg);
     for (const char* expected : {"PERCENT INITIAL PERMEABILITY vs DC BIAS", "QC MATERIAL",
                                  "DC Bias, Oersteds", "Percent", "Initial", "Perm", "QC 14", "QC 160"})
@@ -76,6 +81,22 @@ class GraphicsFormGuiTest : public QObject {
     for (int y = 0; y < image.height() && !red; y += 2)
       for (int x = 0; x < image.width() && !red; x += 2) red = image.pixelColor(x, y) == QColor(Qt::red);
     QVERIFY(red);
+    // The next curve of the family in a colour of its own.
+    const Color second = graphCurveColor(1);
+    bool other = false;
+    for (int y = 0; y < image.height() && !other; y += 1)
+      for (int x = 0; x < image.width() && !other; x += 1)
+        other = image.pixelColor(x, y) == QColor(second.red, second.green, second.blue);
+    QVERIFY(other);
+
+    // Moving the mouse over the plot reads out the values under it.
+    const QPoint middle(form->width() / 2, form->height() / 2);
+    QTest::mouseMove(form, middle);
+    QMouseEvent move(QEvent::MouseMove, QPointF(middle), form->mapToGlobal(QPointF(middle)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form, &move);
+    QVERIFY2(form->readout()->text().startsWith("x "), qPrintable(form->readout()->text()));
+    QVERIFY(form->readout()->text().contains("QC "));
 
     // A name without a known extension is saved as SVG.
     dialogs.answers.push_back(folder.filePath("plain").toStdString());
