@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analysis/analyze_design.h"
+#include "design/requirement_record.h"
 #include "model/application.h"
 #include "model/core_record.h"
 #include "model/design_row.h"
