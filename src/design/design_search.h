@@ -9,9 +9,12 @@
 
 #include "design/design_session.h"
 #include "model/application.h"
+#include "model/core_record.h"
+#include "model/design_row.h"
 
 namespace velquor {
 
+class CoreMaterial;
 class DesignTable;
 class MessageService;
 struct DesignParams;
@@ -26,6 +29,27 @@ struct DesignSearchOutcome {
   bool endRow = false;  // an "END OF CATALOG" row follows the kept rows
   std::string lastLossLine;
 };
+
+// How an application drives one candidate core with N turns at P percent
+// permeability: the mean-square winding current, the peak AC flux density
+// (gauss), the multiplier of that flux the core loss is rated at, the
+// frequency of the loss (kHz), the current of one oersted per ampere-turn
+// scale, the PFC voltage ratio, and the flux limit of a powerline inductor.
+struct CoreDrive {
+  double Isq = 0;
+  double Bac = 0;
+  float lossFluxFactor = 1.0f;
+  float lossFrequency = 0;
+  double currentScale = 0;
+  double Ratio = 0;
+  double Blimit = 0;
+};
+
+// The drive of `core` in `session` for `application`. `material` gives the
+// powerline flux limit; a core too small for a powerline inductor is named
+// in a message.
+CoreDrive driveOfApplication(const DesignDG& session, ApplicationType application, const CoreRecord& core,
+                             float N, float P, CoreMaterial* material, MessageService& messages);
 
 class DesignSearch {
  public:
@@ -42,6 +66,42 @@ class DesignSearch {
                                    float altDiameter = 0);
 
  private:
+  // The limits of one run's application.
+  struct Limits {
+    float TriseLimit = 0;
+    float MinPct = 0;
+    float TriseFactor = 0;
+    float TriseExp = 0;
+  };
+  // What a run carries from candidate to candidate.
+  struct Walk {
+    BobbinRecord bobbin;
+    int count = 0;
+    int status = 0;
+    int wireResult = 1;
+    bool lossLineFormed = false;
+    char lossPart[sizeof(CoreRecord::partNumber)] = {};
+    float lossCore = 0;
+    float lossCopper = 0;
+    float lossRise = 0;
+    char lastWireStandard[sizeof(WireRecord::std_name)] = {};
+  };
+
+  Limits beginRun(DesignDG& session, ApplicationType application, ShapeCode shape, float stack,
+                  WindingType windg, int strands);
+  void reportCoreDimensions(const CoreRecord& core);
+  // Winds the candidate into the next free row; the wire selection's result.
+  int windCandidate(DesignDG& session, ApplicationType application, DesignRow& row, const CoreDrive& drive,
+                    float N, float stack, WindingType windg, int strands, int altFactor, float altDiameter,
+                    const CoreRecord& listedCore, Walk& walk);
+  void acceptRow(const DesignDG& session, ApplicationType application, DesignRow& row, const CoreDrive& drive,
+                 CoreMaterial* material, float P, float Pcore, float Pcu, float SA, float Trise, float stack,
+                 Walk& walk);
+  static std::string lossLine(const Walk& walk);
+  void handOverResults(const DesignDG& session, const Walk& walk);
+  void reportEnd(DesignDG& session, ApplicationType application, float stack, const Limits& limits,
+                 Walk& walk);
+
   MessageService& messages_;
   const DesignParams& params_;
   DesignTable& table_;

@@ -195,3 +195,52 @@ TEST_F(DesignSearchTest, HostileValuesEndInAMessageOrAFinishedSearch) {
 
 }  // namespace
 }  // namespace velquor
+
+namespace velquor {
+namespace {
+
+// One core of 1 cm² and 10 cm path at 50 turns, 80 percent permeability.
+CoreRecord driveCore() {
+  CoreRecord core;
+  core.Ae = 1.0f;
+  core.le = 10.0f;
+  core.AL = 100.0f;
+  return core;
+}
+
+TEST(DriveOfApplication, EachApplicationDrivesTheCoreItsOwnWay) {
+  RecordingMessageService messages;
+  DesignDG session;
+  session.I1 = 10;
+  session.Von = 12;
+  session.Voff = 0;  // no OFF voltage: no flux swing
+  session.fk = 100;
+  session.Vpfc1 = 400;
+  session.Vpfc2 = 300;
+  session.I1rms = 2;
+  session.I2rms = 3;
+  session.fHz = 60;
+  const CoreRecord core = driveCore();
+
+  const CoreDrive dc = driveOfApplication(session, kAppDcBiased, core, 50, 80, nullptr, messages);
+  EXPECT_DOUBLE_EQ(dc.Isq, 100.0);
+  EXPECT_EQ(dc.Bac, 0.0);
+  EXPECT_EQ(dc.lossFluxFactor, 1.0f);
+  EXPECT_EQ(dc.lossFrequency, 100.0f);
+
+  const CoreDrive pfc = driveOfApplication(session, kAppPfcBoost, core, 50, 80, nullptr, messages);
+  EXPECT_DOUBLE_EQ(pfc.Isq, 50.0);
+  EXPECT_EQ(pfc.lossFluxFactor, 2.0f);
+  EXPECT_DOUBLE_EQ(pfc.Ratio, 0.75);
+  EXPECT_NEAR(pfc.Bac, 0.25 * 400 / 50 / 1.0 / 100 * 1e5 * 0.5, 1e-9);
+
+  // The larger of the two AC currents heats the winding; the loss is at the line frequency.
+  const CoreDrive ac = driveOfApplication(session, kAppAcInductor, core, 50, 80, nullptr, messages);
+  EXPECT_DOUBLE_EQ(ac.Isq, 9.0);
+  EXPECT_FLOAT_EQ(ac.lossFrequency, 0.06f);
+  EXPECT_EQ(ac.Blimit, 0.0);  // no material: no limit known
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+}  // namespace
+}  // namespace velquor
