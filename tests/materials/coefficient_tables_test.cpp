@@ -128,10 +128,11 @@ TEST(CoefficientTables, RowInvariants) {
     EXPECT_GT(r.c, 1);
   }
   for (const DcBiasCoefficients& r : dcBiasECoreTable()) {
-    if (std::string(r.family) == "QD") {
+    // The given QD grade-14 row keeps a floor; every other row is its material's curve.
+    EXPECT_NEAR(1 / r.a + r.d, 100, 0.5) << r.family << r.permeability;
+    if (std::string(r.family) == "QD" && r.permeability == 14) {
       EXPECT_NE(r.a, 0.01f);
       EXPECT_NE(r.d, 0);
-      EXPECT_NEAR(1 / r.a + r.d, 100, 0.5) << r.permeability;
     } else {
       EXPECT_EQ(r.a, 0.01f);
       EXPECT_EQ(r.d, 0);

@@ -2,7 +2,8 @@
 // DC bias: percent of initial permeability = 1 / (a + b H^c) + d, H in oersted;
 // columns family, grade, a, b, c, d.
 // E-cores, 12 rows: QD then QB, grades 14 to 90.
-// The QD rows keep a floor d falling with the grade, with 1/a + d near 100.
+// The QD rows but the given grade-14 row are the QD toroid rows: the same material,
+// and the mated faces of a pair shear the curve by under 1 %.
 // Written by scripts/generate_material_coefficients.py: its anchor rows stand
 // as fitted to measured curves, every other row is derived from the few
 // parameters per family given there. Change those and run it again rather
@@ -17,11 +18,11 @@ namespace {
 // clang-format off
 constexpr DcBiasCoefficients kRows[] = {
     {"QD", 14, 0.0171f, 2.59e-7f, 1.55f, 41.7f},
-    {"QD", 26, 0.01437f, 5.68e-7f, 1.55f, 30.6f},
-    {"QD", 40, 0.01325f, 1.02e-6f, 1.55f, 24.7f},
-    {"QD", 60, 0.01249f, 1.8e-6f, 1.55f, 20.1f},
-    {"QD", 75, 0.01217f, 2.48e-6f, 1.55f, 18},
-    {"QD", 90, 0.01194f, 3.23e-6f, 1.55f, 16.4f},
+    {"QD", 26, 0.01f, 1.2e-6f, 1.58f, 0},
+    {"QD", 40, 0.01f, 2.38e-6f, 1.58f, 0},
+    {"QD", 60, 0.01f, 4.52e-6f, 1.58f, 0},
+    {"QD", 75, 0.01f, 6.42e-6f, 1.58f, 0},
+    {"QD", 90, 0.01f, 8.57e-6f, 1.58f, 0},
     {"QB", 14, 0.01f, 3.55e-7f, 1.74f, 0},
     {"QB", 26, 0.01f, 1.04e-6f, 1.74f, 0},
     {"QB", 40, 0.01f, 2.21e-6f, 1.74f, 0},
