@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "app/graph_windows.h"
 #include "app/qt_canvas.h"
 #include "app/qt_printer.h"
+#include "display/achieved_line.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 
@@ -53,8 +55,10 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
       Button1(makeButton(this, "Button1", "DISPLAY ELECTRICAL")),
       Button2(makeButton(this, "Button2", "DISPLAY DIMENSIONS")),
       Button3(makeButton(this, "Button3", "INDUCTANCE")),
-      Button5(makeButton(this, "Button5", "ANALYSIS")) {
+      Button5(makeButton(this, "Button5", "ANALYSIS")),
+      AchievedLabel(new QLabel(this)) {
   setObjectName("TDataTablPFE");
+  AchievedLabel->setObjectName("AchievedLabel");
   setWindowTitle(QString::fromUtf8(logic_.caption().c_str()));
   QFont tableFont = font();
   tableFont.setPointSize(kTableFontSize);
@@ -65,6 +69,7 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
   buttonFont.setPointSizeF(buttonFont.pointSizeF());
   for (QPushButton* button : {PrintBtn, CloseBtn, Button1, Button2, Button3, Button5})
     button->setFont(buttonFont);
+  AchievedLabel->setFont(buttonFont);
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1280, 1024);
@@ -157,7 +162,24 @@ int TDataTablPFE::placeButtons() {
   if (x <= rightStart) x = rightStart;
   place(PrintBtn, sideWidth);
   place(CloseBtn, sideWidth);
-  return y + buttonHeight + 4;
+  // The selected row's achieved values, one line below the buttons.
+  y += buttonHeight + 4;
+  const QString text = achievedText();
+  if (AchievedLabel->text() != text) AchievedLabel->setText(text);
+  AchievedLabel->setVisible(!text.isEmpty());
+  if (text.isEmpty()) return y;
+  const int lineHeight = AchievedLabel->fontMetrics().height() + 2;
+  const QRect line(margin, y, std::max(1, width() - 2 * margin), lineHeight);
+  if (AchievedLabel->geometry() != line) AchievedLabel->setGeometry(line);
+  return y + lineHeight + 2;
+}
+
+QString TDataTablPFE::achievedText() const {
+  const DesignTable& table = bench_.table;
+  const int row = logic_.selectedRow();
+  if (table.result.hasResults != 1 || row < 0 || row >= table.result.rowCount - 1 || row >= kDesignRowSlots)
+    return {};
+  return QString::fromStdString(achievedLine(table.row(row), table.result));
 }
 
 void TDataTablPFE::applyPlacement(const TablePlacement& placement) {

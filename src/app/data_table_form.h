@@ -10,6 +10,7 @@
 
 #include "display/design_table_view.h"
 
+class QLabel;
 class QPushButton;
 class QScrollBar;
 
@@ -48,6 +49,8 @@ class TDataTablPFE final : public QWidget {
   void setPrinter(Printer* printer) { printer_ = printer; }
 
   DesignTableView& logic() { return logic_; }
+  // The achieved values of the selected row as the window shows them.
+  QString achievedText() const;
   QScrollBar* scrollBar() const { return ScrollBar1; }
 
   void PrintBtnClick();
@@ -80,6 +83,7 @@ class TDataTablPFE final : public QWidget {
   QPushButton* Button2;
   QPushButton* Button3;
   QPushButton* Button5;
+  QLabel* AchievedLabel;  // what the selected row achieves, one line under the buttons
 };
 
 }  // namespace velquor

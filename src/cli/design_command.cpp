@@ -2,6 +2,8 @@
 // `velquor design`: a requirement typed as on the requirements screen,
 // validated by the same OK action, then the automatic design and its table.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -15,10 +17,12 @@
 #include "cli/command.h"
 #include "cli/design_options.h"
 #include "cli/json_values.h"
+#include "display/design_table_view.h"
 #include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
+#include "util/cformat.h"
 
 namespace velquor {
 namespace {
@@ -83,6 +87,30 @@ std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The achieved values of each row, after the view's columns.
+constexpr const char* kAchievedCsvHeadings[] = {
+    "Inductance H", "Inductance at 0 A H",  "Inductance at minimum current H",
+    "DC field Oe",  "Ripple current A p-p", "Peak AC flux G"};
+
+// A cell such as "93.1 m" or "2.5 k" as the plain number a spreadsheet
+// reads ("0.0931", "2500"); any other text as it is.
+std::string plainNumberText(const std::string& text) {
+  static constexpr std::pair<char, double> kPrefixes[] = {{'p', 1e-12}, {'n', 1e-9}, {'u', 1e-6}, {'m', 1e-3},
+                                                          {'k', 1e3},   {'M', 1e6},  {'G', 1e9}};
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  const double value = std::strtod(begin, &end);
+  if (end == begin || !std::isfinite(value)) return text;
+  std::string rest(end);
+  rest.erase(0, rest.find_first_not_of(' '));
+  if (rest.empty()) return text;
+  if (rest.size() != 1) return text;
+  for (const auto& [prefix, scale] : kPrefixes) {
+    if (rest[0] == prefix) return cformat("%.6g", value * scale);
+  }
+  return text;
 }
 
 std::string csvField(const std::string& text) {
@@ -185,12 +213,31 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
 
   const std::vector<std::string> head = headings(view, app);
   if (format == "csv") {
+    // The window's headings carry the units; every number is written plain,
+    // in that unit, and the achieved values follow the view's columns.
+    DesignTableView tableView(bench.table, bench.params, bench.requirements, localTimeNow());
+    tableView.refreshHeadings();
+    const std::vector<std::string> units = tableView.columnHeadings(view);
     for (int c = 0; c < columns; ++c)
-      context.out << (c ? "," : "") << csvField(head[static_cast<std::size_t>(c)]);
+      context.out << (c ? "," : "") << csvField(units[static_cast<std::size_t>(c)]);
+    for (const char* heading : kAchievedCsvHeadings) context.out << ',' << csvField(heading);
     context.out << '\n';
     for (int r = 0; r < rowsShown; ++r) {
       for (int c = 0; c < columns; ++c)
-        context.out << (c ? "," : "") << csvField(trimmed(table.cell(view, r, c)));
+        context.out << (c ? "," : "") << csvField(plainNumberText(trimmed(table.cell(view, r, c))));
+      const DesignRow& row = table.row(r);
+      // A value the application does not have is an empty cell, not a 0.
+      const bool design = r < outcome.count;
+      const bool direct = app != kAppAcInductor && app != kAppResonant;
+      const std::optional<float> values[] = {
+          row.inductance,
+          row.inductanceAtZero,
+          row.inductanceAtMinimum > 0 ? std::optional<float>(row.inductanceAtMinimum) : std::nullopt,
+          direct ? std::optional<float>(row.hdc) : std::nullopt,
+          direct ? std::optional<float>(row.rippleCurrent) : std::nullopt,
+          row.bac};
+      for (const std::optional<float>& value : values)
+        context.out << ',' << (design && value ? floatText(*value) : std::string());
       context.out << '\n';
     }
     return kExitOk;

@@ -197,6 +197,7 @@ void DesignSearch::handOverResults(const DesignDG& session, const Walk& walk) {
   result.operatingAcCurrent = session.I1rms;
   result.operatingResonantPeak = session.Ipk;
   result.operatingMinCurrent = session.I2;
+  result.operatingAcMinCurrent = session.I2rms;
   ++result.searchSerial;
   if (showTable_) showTable_();
 }

@@ -39,6 +39,7 @@ struct DesignTableResult {
   float operatingAcCurrent = 0;     // A, the session's first AC current
   float operatingResonantPeak = 0;  // A, the session's resonant peak current
   float operatingMinCurrent = 0;    // A, the session's minimum current (controlled swing)
+  float operatingAcMinCurrent = 0;  // A rms, the session's second AC current ("ACINDUCTOR")
   unsigned searchSerial = 0;        // counts the searches that accepted a row
 };
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "support/cli_runner.h"
@@ -68,6 +70,67 @@ TEST(DesignCommand, SearchMessagesGoToStandardError) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err.rfind("  ...END OF CATALOG REACHED ...: Energy Product", 0), 0u) << result.err;
   EXPECT_NE(result.out.find("END OF CATALOG"), std::string::npos);
+}
+
+// Splits one CSV line written without quoted commas inside numbers.
+std::vector<std::string> csvCells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::string cell;
+  bool quoted = false;
+  for (char ch : line) {
+    if (ch == '"') {
+      quoted = !quoted;
+    } else if (ch == ',' && !quoted) {
+      cells.push_back(cell);
+      cell.clear();
+    } else {
+      cell += ch;
+    }
+  }
+  cells.push_back(cell);
+  return cells;
+}
+
+TEST(DesignCommand, CsvCellsArePlainNumbersInTheUnitOfTheirHeading) {
+  const std::vector<std::vector<std::string>> runs = {
+      {"design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5", "--f", "100",
+       "--format", "csv"},
+      {"design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5", "--f", "100",
+       "--format", "csv", "--view", "dimensions", "--units", "metric"},
+      {"design", "--app", "acinductor", "--L1", "5000", "--I1", "5", "--L2", "5000", "--I2", "1", "--f", "60",
+       "--format", "csv"},
+  };
+  for (const auto& args : runs) {
+    SCOPED_TRACE(args[2] + (args.size() > 16 ? " dimensions" : ""));
+    const auto result = runCli(args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::istringstream lines(result.out);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const std::vector<std::string> head = csvCells(line);
+    ASSERT_GE(head.size(), 6u);
+    EXPECT_EQ(head[head.size() - 6], "Inductance H");
+    EXPECT_EQ(head.back(), "Peak AC flux G");
+    int rows = 0;
+    while (std::getline(lines, line)) {
+      const std::vector<std::string> cells = csvCells(line);
+      if (cells[0] == "END OF CATALOG") continue;
+      ASSERT_EQ(cells.size(), head.size()) << line;
+      ++rows;
+      for (std::size_t c = 1; c < cells.size(); ++c) {
+        if (cells[c].empty() || head[c].rfind("Wire AWG", 0) == 0) continue;  // "# 15" names a size
+        char* end = nullptr;
+        std::strtod(cells[c].c_str(), &end);
+        EXPECT_EQ(*end, '\0') << head[c] << ": \"" << cells[c] << "\"";
+      }
+      // The inductance is the one asked for, within the rounding of the turns.
+      const double L = std::stod(cells[head.size() - 6]);
+      const double asked = args[2] == "acinductor" ? 5e-3 : 100e-6;
+      EXPECT_GT(L, 0.85 * asked);
+      EXPECT_LT(L, 1.2 * asked);
+    }
+    EXPECT_GT(rows, 10);
+  }
 }
 
 TEST(DesignCommand, UsageErrors) {

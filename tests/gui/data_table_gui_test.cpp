@@ -25,6 +25,7 @@
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
 #include "cli/material_filter.h"
+#include "display/achieved_line.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
@@ -237,6 +238,24 @@ class DataTableGuiTest : public QObject {
     QVERIFY(!s.analysis.button("Loss")->isVisible());
     QVERIFY(!s.analysis.button("Temp_Rise")->isVisible());
     QVERIFY(s.analysis.button("Perm_vs_AC_Flux")->isVisible());
+  }
+
+  void theSelectedRowsAchievedValuesShowInOneLine() {
+    Session s;
+    QVERIFY(s.toroidSearch() > 3);
+    QVERIFY(s.showTable());
+    QLabel* line = s.table.findChild<QLabel*>("AchievedLabel");
+    QVERIFY(line != nullptr);
+    QVERIFY(line->isVisible());
+    // The README's sample: 37 turns of the first core, 100 µH asked at 10 A.
+    QCOMPARE(line->text(), QString::fromUtf8("QE-096125-8: 100.1 \u00b5H at 10 A, 210.8 \u00b5H at 0 A, H 82 "
+                                             "Oe, ripple 0.352 A p-p, Bac 85 G"));
+    s.table.scrollBar()->setValue(3);
+    s.table.grab();
+    QCOMPARE(line->text(), QString::fromStdString(achievedLine(s.bench.table.row(3), s.bench.table.result)));
+    QVERIFY(line->text().startsWith(QString::fromUtf8(s.bench.table.row(3).partNumber)));
+    // The line sits between the buttons and the table's headings.
+    QVERIFY(line->geometry().bottom() < s.table.placement().headingsTop);
   }
 
   void impossibleWindingsAreRefusedOnTheAnalysisScreen() {

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// The one line the design table window shows for its selected row: what the
+// design achieves at the run's operating point, e.g.
+// "QE-096125-8: 100.7 µH at 10 A, 210.9 µH at 0 A, H 84 Oe, ripple 0.353 A p-p, Bac 76 G".
+#pragma once
+
+#include <string>
+
+#include "display/design_table.h"
+#include "model/design_row.h"
+
+namespace velquor {
+
+// The achieved values of `row` with the operating currents of `result`
+// (the application decides which are named); "" for a row without turns.
+std::string achievedLine(const DesignRow& row, const DesignTableResult& result);
+
+// An inductance in henries as "100.7 µH" (four significant digits, the
+// prefix of its size: nH, µH, mH or H).
+std::string inductanceText(double henries);
+
+}  // namespace velquor

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// The design table window's line of achieved values for a row, per
+// application, from real searches.
+#include "display/achieved_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/material_filter.h"
+#include "forms/workbench.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+struct LineCase {
+  const char* name;
+  ApplicationType application;
+  std::vector<std::string> texts;  // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta
+  const char* firstLine;           // the line of the first row
+};
+
+const LineCase kCases[] = {
+    // 37 turns on AL 154: 210.8 µH without bias; 47.5 % at 81.6 Oe; ripple 7.06 V / 2 / L / f.
+    {"dc_sample",
+     kAppDcBiased,
+     {"100", "0", "10", "", "", "12", "5", "100", "25"},
+     "QE-096125-8: 100.1 \u00b5H at 10 A, 210.8 \u00b5H at 0 A, H 82 Oe, ripple 0.352 A p-p, Bac 85 G"},
+    {"swing", kAppCtrlSwing, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}, nullptr},
+    {"ac", kAppAcInductor, {"5000", "0", "5", "5000", "1", "", "", "60", "55"}, nullptr},
+    {"resonant", kAppResonant, {"50", "0", "5", "100"}, nullptr},
+};
+
+TEST(AchievedLine, NamesTheRowsValuesAtTheRunsCurrents) {
+  for (const LineCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    RecordingMessageService messages;
+    Workbench bench(messages);
+    std::string error;
+    ASSERT_TRUE(applyMaterialFilter(bench.materials, kShapeToroid, {}, {}, error)) << error;
+    bench.requirements.open(c.application, kShapeToroid, 0, &bench.catalog, &bench.material);
+    for (std::size_t k = 0; k < c.texts.size(); ++k)
+      bench.requirements.setFieldText(static_cast<int>(k), c.texts[k]);
+    bench.requirements.fieldExit(2);
+    ASSERT_TRUE(bench.requirements.Button_OKClick());
+    ASSERT_GT(bench.lastSearch.count, 0);
+    const DesignRow& row = bench.table.row(0);
+    const std::string line = achievedLine(row, bench.table.result);
+    if (c.firstLine != nullptr) {
+      EXPECT_EQ(line, c.firstLine);
+    }
+    EXPECT_EQ(line.rfind(std::string(row.partNumber) + ": ", 0), 0u) << line;
+    switch (c.application) {
+      case kAppCtrlSwing:
+        EXPECT_NE(line.find(" at 8 A, "), std::string::npos) << line;
+        EXPECT_NE(line.find(" at 2 A, "), std::string::npos) << line;  // the minimum current
+        EXPECT_NE(line.find(" Oe, ripple "), std::string::npos) << line;
+        break;
+      case kAppAcInductor:
+        EXPECT_NE(line.find(" mH at 5 A rms, "), std::string::npos) << line;
+        EXPECT_NE(line.find(" mH at 1 A rms, "), std::string::npos) << line;
+        EXPECT_EQ(line.find(" Oe"), std::string::npos) << line;
+        break;
+      case kAppResonant:
+        EXPECT_NE(line.find(" at 5 A peak, "), std::string::npos) << line;
+        break;
+      default:
+        break;
+    }
+    EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+    EXPECT_EQ(line.find(" -"), std::string::npos) << line;  // no negative value
+  }
+}
+
+TEST(AchievedLine, InductanceTextTakesThePrefixOfItsSize) {
+  EXPECT_EQ(inductanceText(100.7e-6), "100.7 \u00b5H");
+  EXPECT_EQ(inductanceText(5.0371e-3), "5.037 mH");
+  EXPECT_EQ(inductanceText(0.5e-9), "0.5 nH");
+  EXPECT_EQ(inductanceText(2.0), "2 H");
+  EXPECT_EQ(inductanceText(0.0), "0 H");
+}
+
+TEST(AchievedLine, ARowWithoutTurnsHasNoLine) {
+  DesignRow row;
+  EXPECT_EQ(achievedLine(row, DesignTableResult{}), "");
+}
+
+}  // namespace
+}  // namespace velquor
