@@ -175,6 +175,9 @@ void DesignSearch::acceptRow(const DesignDG& session, ApplicationType applicatio
   row.surfaceArea = SA;
   row.tempRise = Trise;
   row.coreVolume = core.volume;
+  // The candidate's record is scaled for the stack but for its price and weight.
+  row.price = core.price * stack;
+  row.weight = core.weight * stack;
   row.pfcVoltageRatio = static_cast<float>(drive.Ratio);
   row.percentPerm = P;
   row.permeability = core.permeability;

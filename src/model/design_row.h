@@ -48,6 +48,8 @@ struct DesignRow {
   float wireLength = 0;                    // foot, one strand including the leads
   float surfaceArea = 0;                   // cm², wound surface area
   float coreVolume = 0;                    // cm³, core volume
+  float price = 0;                         // estimated price of the stacked cores
+  float weight = 0;                        // pound, weight of the stacked cores
 };
 
 }  // namespace velquor
