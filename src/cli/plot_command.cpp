@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/chart_plots.h"
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/design_options.h"
@@ -135,8 +136,18 @@ int plotDesignRow(int kind, const DesignOptions& design, const PlotOptions& plot
   return exportGraph(graph, plot, context);
 }
 
-int runPlot(const DesignOptions& design, const PlotOptions& plot, CommandContext& context) {
+int runPlot(const DesignOptions& design, const PlotOptions& plot, const ChartOptions& chart,
+            CommandContext& context) {
   const std::string kindName = loweredOption(plot.kind);
+  if (isChartKind(kindName)) {
+    if (plot.out.empty() && plot.print.empty()) return usage(context, "--out or --print is needed");
+    if (!plot.out.empty() && !hasPictureExtension(plot.out))
+      return usage(context, "--out must end in .svg, .png or .pdf");
+    if (plot.width < kMinPicturePixels || plot.width > kMaxPicturePixels || plot.height < kMinPicturePixels ||
+        plot.height > kMaxPicturePixels)
+      return usage(context, "--width and --height must be 100 to 10000 pixels");
+    return plotChart(kindName, design, chart, {plot.out, plot.print, plot.width, plot.height}, context);
+  }
   const KindName* kind = nullptr;
   for (const KindName& entry : kKindNames)
     if (kindName == entry.name) kind = &entry;
@@ -160,14 +171,17 @@ int runPlot(const DesignOptions& design, const PlotOptions& plot, CommandContext
 void installPlotCommand(CLI::App& app, CommandContext& context) {
   auto design = std::make_shared<DesignOptions>();
   auto plot = std::make_shared<PlotOptions>();
+  auto chart = std::make_shared<ChartOptions>();
   CLI::App* command = app.add_subcommand(
       "plot",
       "Export a graph as SVG, PNG or PDF: a material property graph of one family (initial, percent, acflux, "
-      "frequency, loss1k, loss100k), or the dcperm, acperm or inductance graph of a design row");
+      "frequency, loss1k, loss100k), the dcperm, acperm or inductance graph of a design row, or the tradeoff "
+      "chart "
+      "of a design table");
   command
       ->add_option("kind", plot->kind,
                    "the graph: initial, percent, acflux, frequency, loss1k, loss100k, "
-                   "dcperm, acperm or inductance")
+                   "dcperm, acperm, inductance or tradeoff")
       ->required();
   command->add_option("--family", plot->family, "material family of a material graph, e.g. QA");
   command->add_option("--out", plot->out, "the picture to write: .svg, .png or .pdf")->check(kFileNameNeeded);
@@ -177,7 +191,9 @@ void installPlotCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--width", plot->width, "picture width, pixels (1200)");
   command->add_option("--height", plot->height, "picture height, pixels (800)");
   addDesignOptions(*command, design, false);
-  command->callback([design, plot, &context] { context.exitStatus = runPlot(*design, *plot, context); });
+  addChartOptions(*command, chart);
+  command->callback(
+      [design, plot, chart, &context] { context.exitStatus = runPlot(*design, *plot, *chart, context); });
 }
 
 }  // namespace velquor

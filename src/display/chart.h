@@ -24,6 +24,7 @@ struct ChartPoint {
   double y = 0;
   std::string name;          // what the readout names: a part number, a requirement value
   bool highlighted = false;  // drawn larger, outlined (Pareto rows, cores that meet the requirement)
+  int item = -1;             // what a click selects: the design row or catalog core it stands for
 };
 
 enum class SeriesStyle { Markers, Lines, LinesAndMarkers };

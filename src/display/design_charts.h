@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The charts of the design space built from the engine's results: the
+// trade-offs of a design table (and later the core selector and sweeps).
+#pragma once
+
+#include "design/tradeoff.h"
+#include "display/chart.h"
+
+namespace velquor {
+
+class DesignTable;
+
+// The kept rows 0 .. rowCount-1 of `table` on the two quantities, with the
+// Pareto-optimal rows joined and marked; each point's item is its row index
+// and its name the part number. The selected row, when there is one, is
+// named in the title.
+Chart tradeoffChart(const DesignTable& table, int rowCount, TradeoffQuantity x, TradeoffQuantity y,
+                    int selectedRow = -1);
+
+}  // namespace velquor
