@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/chart_plots.h"
 
+#include <algorithm>
 #include <ostream>
+#include <thread>
 
 #include "cli/command.h"
 #include "cli/design_options.h"
+#include "cli/sweep_run.h"
+#include "design/requirement_fields.h"
 #include "display/design_charts.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
@@ -37,30 +41,102 @@ int plotTradeoff(const DesignOptions& design, const ChartOptions& options, const
   return writeChart(tradeoffChart(bench.table, rows, *x, *y), output, "plot", context);
 }
 
+int plotSweep(const DesignOptions& design, const ChartOptions& options, const ChartOutput& output,
+              CommandContext& context) {
+  std::optional<SweepRun> run;
+  const int status = sweepFromOptions(design, options, "plot", context, run);
+  if (!run) return status;
+  for (const SweepStep& step : run->steps)
+    if (step.chosenRow < 0)
+      context.err << "velquor plot: " << run->range.key << " " << step.valueText << ": " << step.message
+                  << '\n';
+  const int written = writeCharts(sweepCharts(run->range, run->unit, run->steps), 2, output, "plot", context);
+  return written != kExitOk ? written : status;
+}
+
 }  // namespace
+
+void addSweepOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& options) {
+  command.add_option("--vary", options->vary,
+                     "sweep: the requirement value stepped, KEY=FROM:TO:COUNT, e.g. I1=1:20:40");
+  command.add_flag("--log", options->logarithmic, "sweep: steps of equal ratio instead of equal size");
+  command.add_option(
+      "--best", options->best,
+      "sweep: report the kept row smallest in this quantity (" + tradeoffKeys() + ") instead of the first");
+  command.add_option("--jobs", options->jobs, "sweep: threads (default: one per core)");
+}
 
 void addChartOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& options) {
   command.add_option("--x", options->x, "trade-off chart: the quantity across (" + tradeoffKeys() + ")");
   command.add_option("--y", options->y, "trade-off chart: the quantity up (the same names)");
+  addSweepOptions(command, options);
 }
 
-bool isChartKind(const std::string& kind) { return loweredOption(kind) == "tradeoff"; }
+bool isChartKind(const std::string& kind) {
+  const std::string lowered = loweredOption(kind);
+  return lowered == "tradeoff" || lowered == "sweep";
+}
 
 int plotChart(const std::string& kind, const DesignOptions& design, const ChartOptions& chart,
               const ChartOutput& output, CommandContext& context) {
-  if (loweredOption(kind) == "tradeoff") return plotTradeoff(design, chart, output, context);
+  const std::string lowered = loweredOption(kind);
+  if (lowered == "tradeoff") return plotTradeoff(design, chart, output, context);
+  if (lowered == "sweep") return plotSweep(design, chart, output, context);
   return usage(context, "unknown chart " + kind);
+}
+
+int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, const std::string& commandName,
+                     CommandContext& context, std::optional<SweepRun>& run) {
+  auto refuse = [&](const std::string& text) {
+    context.err << "velquor " << commandName << ": " << text << '\n';
+    return kExitUsage;
+  };
+  if (chart.vary.empty()) return refuse("--vary is needed, e.g. --vary I1=1:20:40");
+  std::string error;
+  const std::optional<SweepRange> range = parseSweepRange(chart.vary, chart.logarithmic, error);
+  if (!range) return refuse(error);
+  const int application = applicationOption(design.app);
+  if (application < 0) return refuse("unknown application " + design.app);
+  const auto app = static_cast<ApplicationType>(application);
+  if (requirementFieldOfOption(app, range->key) == nullptr) {
+    std::string keys;
+    for (const RequirementFieldInfo& field : requirementFields(app)) {
+      if (field.option == nullptr) continue;
+      if (!keys.empty()) keys += ", ";
+      keys += field.option;
+    }
+    return refuse("--vary: " + range->key + " is not a value of " + std::string(applicationCode(app)) +
+                  "; one of " + keys);
+  }
+  std::optional<TradeoffQuantity> best;
+  if (!chart.best.empty()) {
+    best = tradeoffQuantityOf(chart.best);
+    if (!best) return refuse("unknown --best " + chart.best + "; one of " + tradeoffKeys());
+  }
+  if (chart.jobs < 0 || chart.jobs > 256) return refuse("--jobs must be 0 (one per core) to 256");
+  const int jobs =
+      chart.jobs > 0 ? chart.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  run = runSweep(design, *range, best, jobs);
+  for (const SweepStep& step : run->steps)
+    if (step.chosenRow < 0) return kExitFailed;
+  return kExitOk;
 }
 
 int writeChart(const Chart& chart, const ChartOutput& output, const std::string& commandName,
                CommandContext& context) {
+  return writeCharts({chart}, 1, output, commandName, context);
+}
+
+int writeCharts(const std::vector<Chart>& charts, int columns, const ChartOutput& output,
+                const std::string& commandName, CommandContext& context) {
+  const std::string title = charts.empty() ? std::string() : charts.front().title;
   if (!output.out.empty()) {
     if (!context.figureWriter) {
       context.err << "velquor " << commandName << ": exporting a chart needs the desktop build (with Qt)\n";
       return kExitFailed;
     }
     std::string error;
-    const FigurePainter paint = [&chart](Canvas& canvas) { paintChart(chart, canvas); };
+    const FigurePainter paint = [&](Canvas& canvas) { paintChartGrid(charts, columns, canvas); };
     if (!context.figureWriter(output.out, output.width, output.height, paint, error)) {
       context.err << "velquor " << commandName << ": cannot write " << output.out
                   << (error.empty() ? "" : ": " + error) << '\n';
@@ -70,9 +146,9 @@ int writeChart(const Chart& chart, const ChartOutput& output, const std::string&
   }
   if (!output.print.empty()) {
     std::unique_ptr<Printer> printer = context.pdfPrinter ? context.pdfPrinter(output.print) : nullptr;
-    bool printed = printer && printer->beginDocument(PageOrientation::Landscape, chart.title);
+    bool printed = printer && printer->beginDocument(PageOrientation::Landscape, title);
     if (printed) {
-      paintChart(chart, printer->canvas());
+      paintChartGrid(charts, columns, printer->canvas());
       printed = printer->endDocument();
     }
     if (!printed) {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The design-space charts of `velquor plot`: `tradeoff` (two quantities of
-// a design table's kept rows, Pareto-optimal rows marked).
+// a design table's kept rows, Pareto-optimal rows marked) and `sweep` (the
+// design each step of a sweep offers).
 #pragma once
 
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velquor {
 
@@ -14,11 +17,25 @@ struct DesignOptions;
 struct Chart;
 
 struct ChartOptions {
-  std::string x = "price";
+  std::string x = "price";  // trade-off chart axes
   std::string y = "loss";
+  std::string vary;          // sweep: KEY=FROM:TO:COUNT
+  bool logarithmic = false;  // sweep: equal ratios
+  std::string best;          // sweep: the trade-off quantity that picks a step's row; first row when empty
+  int jobs = 0;              // sweep: threads, 0 for one per core
 };
 
+// The trade-off and sweep options of `velquor plot`.
 void addChartOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& options);
+// The sweep options alone, for `velquor sweep`.
+void addSweepOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& options);
+
+struct SweepRun;
+// Checks the sweep options and runs the sweep; the exit status (0 when
+// every step found a design, 1 when one found none, 2 for a bad option).
+// `run` is set whenever the sweep ran.
+int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, const std::string& commandName,
+                     CommandContext& context, std::optional<SweepRun>& run);
 
 // Whether `kind` names one of these charts.
 bool isChartKind(const std::string& kind);
@@ -39,5 +56,9 @@ int plotChart(const std::string& kind, const DesignOptions& design, const ChartO
 // command that draws one.
 int writeChart(const Chart& chart, const ChartOutput& output, const std::string& commandName,
                CommandContext& context);
+
+// Several charts on one picture or page, `columns` to a row.
+int writeCharts(const std::vector<Chart>& charts, int columns, const ChartOutput& output,
+                const std::string& commandName, CommandContext& context);
 
 }  // namespace velquor

@@ -75,7 +75,9 @@ nlohmann::json designRowJson(const DesignRow& r) {
           {"woundHeight", floatJson(r.woundHeight)},
           {"wireLength", floatJson(r.wireLength)},
           {"surfaceArea", floatJson(r.surfaceArea)},
-          {"coreVolume", floatJson(r.coreVolume)}};
+          {"coreVolume", floatJson(r.coreVolume)},
+          {"price", floatJson(r.price)},
+          {"weight", floatJson(r.weight)}};
 }
 
 }  // namespace velquor

@@ -132,7 +132,55 @@ std::string valueText(double value, const ChartAxis& axis) {
   return text;
 }
 
+// One cell of a canvas: drawing shifted to the cell's corner, its size
+// the cell's.
+class CellCanvas final : public Canvas {
+ public:
+  CellCanvas(Canvas& whole, int left, int top, int width, int height)
+      : whole_(whole), left_(left), top_(top), width_(width), height_(height) {}
+  void textOut(int x, int y, std::string_view text) override { whole_.textOut(x + left_, y + top_, text); }
+  int textWidth(std::string_view text) override { return whole_.textWidth(text); }
+  int textHeight(std::string_view text) override { return whole_.textHeight(text); }
+  int fontHeight() const override { return whole_.fontHeight(); }
+  void setFontHeight(int pixels) override { whole_.setFontHeight(pixels); }
+  int fontSize() const override { return whole_.fontSize(); }
+  void setFontSize(int points) override { whole_.setFontSize(points); }
+  void setFontColor(Color color) override { whole_.setFontColor(color); }
+  void setPenColor(Color color) override { whole_.setPenColor(color); }
+  int penWidth() const override { return whole_.penWidth(); }
+  void setPenWidth(int pixels) override { whole_.setPenWidth(pixels); }
+  void moveTo(int x, int y) override { whole_.moveTo(x + left_, y + top_); }
+  void lineTo(int x, int y) override { whole_.lineTo(x + left_, y + top_); }
+  void fillRect(int left, int top, int right, int bottom, Color color) override {
+    whole_.fillRect(left + left_, top + top_, right + left_, bottom + top_, color);
+  }
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+
+ private:
+  Canvas& whole_;
+  int left_;
+  int top_;
+  int width_;
+  int height_;
+};
+
 }  // namespace
+
+void paintChartGrid(const std::vector<Chart>& charts, int columns, Canvas& canvas) {
+  canvas.fillRect(0, 0, canvas.width(), canvas.height(), colors::kWhite);
+  if (charts.empty()) return;
+  columns = std::max(1, columns);
+  const int rows = (static_cast<int>(charts.size()) + columns - 1) / columns;
+  const int cellWidth = canvas.width() / columns;
+  const int cellHeight = canvas.height() / rows;
+  for (std::size_t i = 0; i < charts.size(); ++i) {
+    const int column = static_cast<int>(i) % columns;
+    const int row = static_cast<int>(i) / columns;
+    CellCanvas cell(canvas, column * cellWidth, row * cellHeight, cellWidth, cellHeight);
+    paintChart(charts[i], cell);
+  }
+}
 
 Color chartSeriesColor(int index) {
   const int size = static_cast<int>(kPalette.size());
@@ -200,7 +248,7 @@ std::string axisTitle(const ChartAxis& axis) {
 
 ChartLayout layoutChart(const Chart& chart, Canvas& canvas) {
   ChartLayout layout;
-  const int font = std::max(10, canvas.height() / 50);
+  const int font = std::max(10, std::min(canvas.height() / 50, canvas.width() / 75));
   canvas.setFontHeight(font);
   layout.lineWidth = std::max(1, canvas.height() / 800);
   layout.markerSize = std::max(5, font / 2);

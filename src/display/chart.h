@@ -99,6 +99,9 @@ double chartValueY(const ChartLayout& layout, double pixel);
 // axis titles, series clipped to the frame, the marker and the legend.
 void paintChart(const Chart& chart, Canvas& canvas);
 
+// Several charts on one canvas, `columns` to a row, each in its own cell.
+void paintChartGrid(const std::vector<Chart>& charts, int columns, Canvas& canvas);
+
 // The point nearest to a pixel within `radius` pixels, over every series
 // that draws markers (and the lines-only series when no marker is near).
 struct ChartHit {

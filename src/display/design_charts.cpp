@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "display/design_charts.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "design/sweep.h"
 #include "display/design_table.h"
 
 namespace velquor {
@@ -44,6 +46,46 @@ Chart tradeoffChart(const DesignTable& table, int rowCount, TradeoffQuantity x, 
   chart.series.push_back(std::move(designs));
   chart.series.push_back(std::move(front));
   return chart;
+}
+
+std::vector<Chart> sweepCharts(const SweepRange& range, const std::string& unit,
+                               const std::vector<SweepStep>& steps) {
+  const ChartAxis x{range.key, unit, range.logarithmic};
+  auto series = [&](TradeoffQuantity quantity, std::string name) {
+    ChartSeries result{std::move(name), SeriesStyle::LinesAndMarkers, {}, false};
+    for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
+      const SweepStep& step = steps[static_cast<std::size_t>(i)];
+      // A step without a design breaks the line: the next point starts anew.
+      if (step.chosenRow < 0) {
+        if (!result.points.empty()) result.points.push_back({NAN, NAN, "", false, -1});
+        continue;
+      }
+      result.points.push_back(
+          {step.value, tradeoffValue(step.row, quantity), std::string(step.row.partNumber), false, i});
+    }
+    return result;
+  };
+  auto panel = [&](TradeoffQuantity quantity, std::vector<ChartSeries> lines) {
+    Chart chart;
+    chart.x = x;
+    chart.y = axisOf(quantity);
+    chart.title = chart.y.quantity + " against " + range.key;
+    chart.series = std::move(lines);
+    return chart;
+  };
+  std::vector<Chart> charts;
+  charts.push_back(
+      panel(TradeoffQuantity::CoreVolume, {series(TradeoffQuantity::CoreVolume, "Core volume")}));
+  Chart losses = panel(TradeoffQuantity::TotalLoss, {series(TradeoffQuantity::TotalLoss, "Total loss"),
+                                                     series(TradeoffQuantity::CopperLoss, "Copper loss"),
+                                                     series(TradeoffQuantity::CoreLoss, "Core loss")});
+  losses.y.quantity = "Loss";
+  losses.title = "Losses against " + range.key;
+  charts.push_back(std::move(losses));
+  charts.push_back(
+      panel(TradeoffQuantity::TempRise, {series(TradeoffQuantity::TempRise, "Temperature rise")}));
+  charts.push_back(panel(TradeoffQuantity::Price, {series(TradeoffQuantity::Price, "Price")}));
+  return charts;
 }
 
 }  // namespace velquor

@@ -3,6 +3,8 @@
 // trade-offs of a design table (and later the core selector and sweeps).
 #pragma once
 
+#include <vector>
+
 #include "design/tradeoff.h"
 #include "display/chart.h"
 
@@ -16,5 +18,14 @@ class DesignTable;
 // named in the title.
 Chart tradeoffChart(const DesignTable& table, int rowCount, TradeoffQuantity x, TradeoffQuantity y,
                     int selectedRow = -1);
+
+struct SweepStep;
+struct SweepRange;
+
+// The four panels of a sweep against the swept value: core volume, the
+// losses (total, copper, core), temperature rise and price of the row each
+// step reports; steps without a row leave gaps. `unit` is the swept field's.
+std::vector<Chart> sweepCharts(const SweepRange& range, const std::string& unit,
+                               const std::vector<SweepStep>& steps);
 
 }  // namespace velquor

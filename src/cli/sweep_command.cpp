@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// `velquor sweep`: one requirement value stepped over a range, a search for
+// each step, and a table of the design each step offers.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "cli/chart_plots.h"
+#include "cli/command.h"
+#include "cli/design_options.h"
+#include "cli/json_values.h"
+#include "cli/sweep_run.h"
+#include "util/cformat.h"
+
+namespace velquor {
+namespace {
+
+struct SweepFormat {
+  std::string format = "text";
+};
+
+// The columns of a step's row, in the units of the trade-off quantities.
+constexpr TradeoffQuantity kSweepColumns[] = {
+    TradeoffQuantity::CoreVolume, TradeoffQuantity::TotalLoss, TradeoffQuantity::CopperLoss,
+    TradeoffQuantity::CoreLoss,   TradeoffQuantity::TempRise,  TradeoffQuantity::Price,
+    TradeoffQuantity::Turns,      TradeoffQuantity::WoundOd,   TradeoffQuantity::WoundHeight,
+    TradeoffQuantity::Weight,
+};
+
+std::string heading(const TradeoffQuantityInfo& info) {
+  return info.unit.empty() ? std::string(info.label)
+                           : std::string(info.label) + " (" + std::string(info.unit) + ")";
+}
+
+void writeCsv(const SweepRun& run, std::ostream& out) {
+  out << run.range.key << (run.unit.empty() ? "" : " (" + run.unit + ")") << ",Rows kept,Core Part Number";
+  for (const TradeoffQuantity q : kSweepColumns) out << ',' << heading(tradeoffInfo(q));
+  out << ",Message\n";
+  for (const SweepStep& step : run.steps) {
+    out << step.valueText << ',' << step.rowsKept << ',';
+    if (step.chosenRow >= 0) {
+      out << step.row.partNumber;
+      for (const TradeoffQuantity q : kSweepColumns)
+        out << ',' << cformat("%.6g", tradeoffValue(step.row, q));
+      out << ",\n";
+    } else {
+      for (std::size_t i = 0; i < std::size(kSweepColumns); ++i) out << ',';
+      std::string message = step.message;
+      for (char& c : message)
+        if (c == '"') c = '\'';
+      out << ",\"" << message << "\"\n";
+    }
+  }
+}
+
+void writeJson(const SweepRun& run, std::ostream& out) {
+  nlohmann::json steps = nlohmann::json::array();
+  for (const SweepStep& step : run.steps) {
+    nlohmann::json item{{"value", step.value}, {"valueText", step.valueText}, {"rowsKept", step.rowsKept}};
+    if (step.chosenRow >= 0) {
+      item["row"] = step.chosenRow + 1;
+      item["partNumber"] = step.row.partNumber;
+      for (const TradeoffQuantity q : kSweepColumns)
+        item[std::string(tradeoffInfo(q).key)] = tradeoffValue(step.row, q);
+    } else {
+      item["message"] = step.message;
+    }
+    steps.push_back(item);
+  }
+  out << nlohmann::json{{"vary", run.range.key},
+                        {"unit", run.unit},
+                        {"logarithmic", run.range.logarithmic},
+                        {"steps", steps}}
+             .dump(2)
+      << '\n';
+}
+
+void writeText(const SweepRun& run, std::ostream& out) {
+  out << cformat("%-12s %4s  %-20s %10s %9s %9s %8s\n", run.range.key.c_str(), "rows", "Core Part Number",
+                 "Vol cm3", "Loss W", "Rise C", "Price");
+  for (const SweepStep& step : run.steps) {
+    if (step.chosenRow < 0) {
+      out << cformat("%-12s %4d  %s\n", step.valueText.c_str(), step.rowsKept, step.message.c_str());
+      continue;
+    }
+    out << cformat("%-12s %4d  %-20s %10.3f %9.3f %9.1f %8.2f\n", step.valueText.c_str(), step.rowsKept,
+                   step.row.partNumber, tradeoffValue(step.row, TradeoffQuantity::CoreVolume),
+                   tradeoffValue(step.row, TradeoffQuantity::TotalLoss),
+                   tradeoffValue(step.row, TradeoffQuantity::TempRise),
+                   tradeoffValue(step.row, TradeoffQuantity::Price));
+  }
+}
+
+}  // namespace
+
+void installSweepCommand(CLI::App& app, CommandContext& context) {
+  auto design = std::make_shared<DesignOptions>();
+  auto chart = std::make_shared<ChartOptions>();
+  auto format = std::make_shared<SweepFormat>();
+  CLI::App* command = app.add_subcommand(
+      "sweep",
+      "Step one requirement value over a range (--vary I1=1:20:40, --log for equal ratios), search for each "
+      "value and list the first kept row (or the best by --best) of each");
+  addDesignOptions(*command, design);
+  addSweepOptions(*command, chart);
+  command->add_option("--format", format->format, "text, csv or json");
+  command->callback([design, chart, format, &context] {
+    const std::string kind = loweredOption(format->format);
+    if (kind != "text" && kind != "csv" && kind != "json") {
+      context.err << "velquor sweep: unknown format " << format->format << "; text, csv or json\n";
+      context.exitStatus = kExitUsage;
+      return;
+    }
+    std::optional<SweepRun> run;
+    context.exitStatus = sweepFromOptions(*design, *chart, "sweep", context, run);
+    if (!run) return;
+    if (kind == "csv") {
+      writeCsv(*run, context.out);
+    } else if (kind == "json") {
+      writeJson(*run, context.out);
+    } else {
+      writeText(*run, context.out);
+    }
+  });
+}
+
+}  // namespace velquor

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "design/sweep.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "display/design_table.h"
+#include "util/cformat.h"
+
+namespace velquor {
+namespace {
+
+std::optional<double> number(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<SweepRange> parseSweepRange(std::string_view text, bool logarithmic, std::string& error) {
+  const std::size_t equals = text.find('=');
+  const std::size_t first = text.find(':', equals == std::string_view::npos ? 0 : equals);
+  const std::size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
+  if (equals == std::string_view::npos || equals == 0 || first == std::string_view::npos ||
+      second == std::string_view::npos) {
+    error = "--vary takes KEY=FROM:TO:COUNT, e.g. I1=1:20:40";
+    return std::nullopt;
+  }
+  SweepRange range;
+  range.key = std::string(text.substr(0, equals));
+  range.logarithmic = logarithmic;
+  const std::optional<double> from = number(text.substr(equals + 1, first - equals - 1));
+  const std::optional<double> to = number(text.substr(first + 1, second - first - 1));
+  const std::optional<double> count = number(text.substr(second + 1));
+  if (!from || !to) {
+    error = "--vary: FROM and TO must be plain finite numbers";
+    return std::nullopt;
+  }
+  if (!count || *count != std::floor(*count) || *count < 2 || *count > kMaxSweepValues) {
+    error = "--vary: COUNT must be a whole number from 2 to " + std::to_string(kMaxSweepValues);
+    return std::nullopt;
+  }
+  if (logarithmic && (*from <= 0 || *to <= 0)) {
+    error = "--vary with --log: FROM and TO must be above 0";
+    return std::nullopt;
+  }
+  range.from = *from;
+  range.to = *to;
+  range.count = static_cast<int>(*count);
+  return range;
+}
+
+std::vector<double> sweepValues(const SweepRange& range) {
+  std::vector<double> values;
+  for (int i = 0; i < range.count; ++i) {
+    const double t = static_cast<double>(i) / (range.count - 1);
+    values.push_back(range.logarithmic ? range.from * std::pow(range.to / range.from, t)
+                                       : range.from + (range.to - range.from) * t);
+  }
+  values.back() = range.to;
+  return values;
+}
+
+std::string sweepValueText(double value, int width) {
+  if (!std::isfinite(value)) return "";
+  // Four significant digits, written without an exponent.
+  const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int decimals = std::max(0, 3 - magnitude);
+  std::string text = cformat("%.*f", decimals, value);
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return static_cast<int>(text.size()) <= width ? text : "";
+}
+
+int chosenSweepRow(const DesignTable& table, int rowCount, std::optional<TradeoffQuantity> best) {
+  if (rowCount <= 0) return -1;
+  if (!best) return 0;
+  int chosen = 0;
+  for (int i = 1; i < rowCount; ++i)
+    if (tradeoffValue(table.row(i), *best) < tradeoffValue(table.row(chosen), *best)) chosen = i;
+  return chosen;
+}
+
+}  // namespace velquor
