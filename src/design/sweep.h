@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "design/tradeoff.h"
-#include "display/design_row.h"
+#include "model/design_row.h"
 
 namespace velquor {
 

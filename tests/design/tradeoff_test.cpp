@@ -7,7 +7,7 @@
 #include <cmath>
 #include <random>
 
-#include "display/design_row.h"
+#include "model/design_row.h"
 
 namespace velquor {
 namespace {
