@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/field_keys.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
 #include "app/qt_canvas.h"
@@ -32,18 +33,6 @@ constexpr int kLabelLeft = 10;
 constexpr int kEntryLeft = 270;
 constexpr int kEntryWidth = 150;
 constexpr int kUnitLeft = 430;
-
-// The key code the input form logic reacts to, or 0 for keys it ignores.
-int keyCode(const QKeyEvent& event) {
-  const int key = event.key();
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) return kKeyEnter;
-  if (key == Qt::Key_Up) return kKeyUp;
-  if (key == Qt::Key_Down) return kKeyDown;
-  // Digits and letters come as the codes of '0'..'9' and 'A'..'Z'; other
-  // printable keys keep their character codes, which the filter ignores.
-  if (key >= 0x20 && key < 0x7f) return key;
-  return 0;
-}
 
 QString text(const std::string& s) { return QString::fromUtf8(s.c_str()); }
 
@@ -140,17 +129,6 @@ void TInputForm::moveFocus(int field) {
   edit->selectAll();
 }
 
-int TInputForm::keyDownHandler(int field) const {
-  if (field == 1) return 1;
-  if (field == 5) return 3;
-  if (field == 8) return 2;
-  return 0;
-}
-
-int TInputForm::keyUpHandler(int field) const { return field == 5 || field == 8 ? 1 : 0; }
-
-InputKeyOutcome TInputForm::ownKeyUp(int /*field*/, int /*key*/) { return {}; }
-
 bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
   const int field = fieldOf(watched);
   if (field < 0) return QWidget::eventFilter(watched, event);
@@ -161,25 +139,12 @@ bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::FocusIn) {
     logic_.setFocus(field);
   } else if (event->type() == QEvent::KeyPress) {
-    const int key = keyCode(*static_cast<QKeyEvent*>(event));
+    char character = 0;
+    const FormKey key = formKeyOf(*static_cast<QKeyEvent*>(event), character);
     // The filter runs before the key's own character goes in. A second
     // Enter makes the logic press OK, which reads every entry.
     fieldsToLogic();
-    logic_.setFocus(field);
-    InputKeyOutcome outcome;
-    switch (keyDownHandler(field)) {
-      case 1:
-        outcome = logic_.OnCharKey(field, key);
-        break;
-      case 2:
-        outcome = logic_.OnParamKey(field, key);
-        break;
-      case 3:
-        outcome = logic_.OnParamPosKey(field, key);
-        break;
-      default:
-        break;
-    }
+    const InputKeyOutcome outcome = logic_.keyDown(field, key, character);
     const QString filtered = text(logic_.field(field).text);
     if (edit->text() != filtered) edit->setText(filtered);
     if (outcome.pressedOk) {
@@ -189,14 +154,10 @@ bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::KeyRelease) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (keyEvent->isAutoRepeat()) return false;
-    const int key = keyCode(*keyEvent);
-    logic_.setFocus(field);
+    char character = 0;
+    const FormKey key = formKeyOf(*keyEvent, character);
     logic_.field(field).text = edit->text().toStdString();
-    InputKeyOutcome outcome;
-    if (keyUpHandler(field) == 1)
-      outcome = logic_.OnParamKeyUp(field, key);
-    else if (keyUpHandler(field) == 2)
-      outcome = ownKeyUp(field, key);
+    const InputKeyOutcome outcome = logic_.keyUp(field, key, character);
     const QString shown = text(logic_.field(field).text);
     if (edit->text() != shown) edit->setText(shown);
     if (outcome.focusField >= 0 && outcome.focusField != field) moveFocus(outcome.focusField);
@@ -287,17 +248,6 @@ QPushButton* TAnalysForm05::button(const char* name) const {
     if (b->objectName() == QLatin1String(name)) return b;
   return nullptr;
 }
-
-int TAnalysForm05::keyDownHandler(int field) const {
-  if (field == 1 || field == 2) return 0;
-  if (field == 8) return 2;
-  if ((field >= 3 && field <= 7) || field == 12 || field == 13) return 3;
-  return 0;
-}
-
-int TAnalysForm05::keyUpHandler(int field) const { return field == 1 ? 2 : 1; }
-
-InputKeyOutcome TAnalysForm05::ownKeyUp(int /*field*/, int key) { return analysis_.On_PN_KeyUp(key); }
 
 void TAnalysForm05::placeControls() {
   const QFontMetrics metrics(font());

@@ -22,8 +22,8 @@ class Printer;
 struct Workbench;
 
 // The generic parameter input screen: title, application label, entry rows
-// Param1 .. Param13 with name and unit labels, OK and CANCEL. The key
-// handlers of the logic run from its event filter.
+// Param1 .. Param13 with name and unit labels, OK and CANCEL. Its event
+// filter hands each field's keys to the logic, whose map picks the handler.
 class TInputForm : public QWidget {
   Q_OBJECT
  public:
@@ -37,12 +37,6 @@ class TInputForm : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Which key-down handler field k uses: 0 none, 1 OnCharKey, 2 OnParamKey,
-  // 3 OnParamPosKey; and its key-up handler: 0 none, 1 OnParamKeyUp.
-  virtual int keyDownHandler(int field) const;
-  virtual int keyUpHandler(int field) const;
-  // Key-up of a field whose handler is the form's own (returns the outcome).
-  virtual InputKeyOutcome ownKeyUp(int field, int key);
   virtual void okClicked() { logic_.okClick(); }
   // After the logic pressed OK for a double Enter.
   virtual void afterOk() { logicToFields(); }
@@ -89,9 +83,6 @@ class TAnalysForm05 final : public TInputForm {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  int keyDownHandler(int field) const override;
-  int keyUpHandler(int field) const override;
-  InputKeyOutcome ownKeyUp(int field, int key) override;
   void okClicked() override { ButtonOK_Click(); }
   void afterOk() override { refreshFromLogic(); }
 

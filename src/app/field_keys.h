@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "forms/requirements_form.h"  // FormKey, KeyOutcome
+#include "forms/form_keys.h"
 
 namespace velquor {
 

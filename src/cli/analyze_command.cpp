@@ -180,7 +180,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     for (const auto& [name, text] : options.values)
       form.field(operatingFieldOfOption(app, name)->row).text = text;
   }
-  form.On_PN_KeyUp(kKeyEnter);  // the part number field writes capitals, as it does for typed keys
+  form.On_PN_KeyUp(FormKey::Enter);  // the part number field writes capitals, as it does for typed keys
 
   const bool analysed =
       view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();

@@ -357,11 +357,21 @@ void AnalysisForm::paint(Canvas& canvas) const {
   drawReportView(canvas, viewLines(), fontHeight_, formWidth_, params_);
 }
 
-InputKeyOutcome AnalysisForm::On_PN_KeyUp(int key) {
+KeyDownHandler AnalysisForm::keyDownHandler(int field) const {
+  if (field == 8) return KeyDownHandler::ParamKey;
+  if ((field >= 3 && field <= 7) || field == 12 || field == 13) return KeyDownHandler::ParamPosKey;
+  return KeyDownHandler::None;
+}
+
+KeyUpHandler AnalysisForm::keyUpHandler(int field) const {
+  return field == 1 ? KeyUpHandler::Own : KeyUpHandler::ParamKeyUp;
+}
+
+InputKeyOutcome AnalysisForm::On_PN_KeyUp(FormKey key, char character) {
   InputKeyOutcome outcome;
-  if (isLetterOrDigitKey(key) || key == kKeyEnter) fields_[1].text = upper(fields_[1].text);
-  if (key == kKeyEnter) outcome.focusField = 2;
-  if (key == kKeyDown) outcome.focusField = 13;
+  if (isLetterOrDigit(key, character) || key == FormKey::Enter) fields_[1].text = upper(fields_[1].text);
+  if (key == FormKey::Enter) outcome.focusField = 2;
+  if (key == FormKey::Down) outcome.focusField = 13;
   if (outcome.focusField >= 0) setFocus(outcome.focusField);
   return outcome;
 }

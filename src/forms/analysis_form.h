@@ -101,7 +101,15 @@ class AnalysisForm : public InputForm {
   void FormActivate(bool analyse = true);
   // Checks the entries and analyses; true when a report was made.
   bool ButtonOK_Click();
-  InputKeyOutcome On_PN_KeyUp(int key);
+  InputKeyOutcome On_PN_KeyUp(FormKey key, char character = 0);
+  // The analysis screen's keys: the part number (Param1) has its own key-up,
+  // the wire (Param2) no handler, the temperature (Param8) takes signed
+  // numbers and the other rows positive ones.
+  KeyDownHandler keyDownHandler(int field) const override;
+  KeyUpHandler keyUpHandler(int field) const override;
+  InputKeyOutcome ownKeyUp(int /*field*/, FormKey key, char character) override {
+    return On_PN_KeyUp(key, character);
+  }
   // Runs OK, then prints the report whatever OK found; false when the
   // printer could not print.
   bool OnPrint(Printer& printer);

@@ -5,10 +5,6 @@
 
 namespace velquor {
 
-bool isLetterOrDigitKey(int key) {
-  return (key >= 48 && key <= 57) || (key >= 65 && key <= 90) || (key >= 97 && key <= 122);
-}
-
 InputForm::InputForm() {
   clearFieldList();
   setupFieldList();
@@ -40,8 +36,8 @@ int InputForm::focusedPosition() const {
   return found;
 }
 
-int InputForm::keyFilter(int key, const char* allowed, int enterCount) {
-  if (!isLetterOrDigitKey(key)) return enterCount;
+int InputForm::keyFilter(FormKey key, char character, const char* allowed, int enterCount) {
+  if (!isLetterOrDigit(key, character)) return enterCount;
   const int position = focusedPosition();
   if (position < 0) return 0;
   InputField& target = field(listedField(position));
@@ -67,46 +63,46 @@ InputKeyOutcome InputForm::afterEnterCount(int& counter) {
   return outcome;
 }
 
-InputKeyOutcome InputForm::OnCharKey(int sender, int key) {
+InputKeyOutcome InputForm::OnCharKey(int sender, FormKey key, char /*character*/) {
   focus_ = sender;
-  if (key == kKeyUp || key == kKeyDown)
+  if (key == FormKey::Up || key == FormKey::Down)
     charKeyEnters_ = 0;
-  else if (key == kKeyEnter)
+  else if (key == FormKey::Enter)
     ++charKeyEnters_;
   return afterEnterCount(charKeyEnters_);
 }
 
-InputKeyOutcome InputForm::OnParamKey(int sender, int key) {
+InputKeyOutcome InputForm::OnParamKey(int sender, FormKey key, char character) {
   focus_ = sender;
-  if (key == kKeyUp || key == kKeyDown)
+  if (key == FormKey::Up || key == FormKey::Down)
     paramKeyEnters_ = 0;
-  else if (key == kKeyEnter)
+  else if (key == FormKey::Enter)
     ++paramKeyEnters_;
   else
-    paramKeyEnters_ = keyFilter(key, kSignedCharacters, paramKeyEnters_);
+    paramKeyEnters_ = keyFilter(key, character, kSignedCharacters, paramKeyEnters_);
   return afterEnterCount(paramKeyEnters_);
 }
 
-InputKeyOutcome InputForm::OnParamPosKey(int sender, int key) {
+InputKeyOutcome InputForm::OnParamPosKey(int sender, FormKey key, char character) {
   focus_ = sender;
-  if (key == kKeyUp || key == kKeyDown)
+  if (key == FormKey::Up || key == FormKey::Down)
     posKeyEnters_ = 0;
-  else if (key == kKeyEnter)
+  else if (key == FormKey::Enter)
     ++posKeyEnters_;
   else
-    posKeyEnters_ = keyFilter(key, kPositiveCharacters, posKeyEnters_);
+    posKeyEnters_ = keyFilter(key, character, kPositiveCharacters, posKeyEnters_);
   return afterEnterCount(posKeyEnters_);
 }
 
-InputKeyOutcome InputForm::OnParamKeyUp(int sender, int key) {
+InputKeyOutcome InputForm::OnParamKeyUp(int sender, FormKey key) {
   InputKeyOutcome outcome;
-  if (key != kKeyEnter && key != kKeyDown && key != kKeyUp) return outcome;
+  if (!isNavigationKey(key)) return outcome;
   focus_ = sender;
   const int count = fieldCount_ < kFieldListCapacity ? fieldCount_ : kFieldListCapacity;
   if (count <= 0) return outcome;
   int p = focusedPosition();
   if (p < 0) p = 0;
-  const int step = key == kKeyUp ? count - 1 : 1;
+  const int step = key == FormKey::Up ? count - 1 : 1;
   // At most one lap: a list with no focusable field leaves the focus alone.
   for (int tries = 0; tries < count; ++tries) {
     p = (p + step) % count;
@@ -121,5 +117,44 @@ InputKeyOutcome InputForm::OnParamKeyUp(int sender, int key) {
 }
 
 void InputForm::ParamKeyExit(int /*field*/) { fresh_ = 1; }
+
+KeyDownHandler InputForm::keyDownHandler(int field) const {
+  if (field == 1) return KeyDownHandler::CharKey;
+  if (field == 5) return KeyDownHandler::ParamPosKey;
+  if (field == 8) return KeyDownHandler::ParamKey;
+  return KeyDownHandler::None;
+}
+
+KeyUpHandler InputForm::keyUpHandler(int field) const {
+  return field == 5 || field == 8 ? KeyUpHandler::ParamKeyUp : KeyUpHandler::None;
+}
+
+InputKeyOutcome InputForm::keyDown(int field, FormKey key, char character) {
+  setFocus(field);
+  switch (keyDownHandler(field)) {
+    case KeyDownHandler::CharKey:
+      return OnCharKey(field, key, character);
+    case KeyDownHandler::ParamKey:
+      return OnParamKey(field, key, character);
+    case KeyDownHandler::ParamPosKey:
+      return OnParamPosKey(field, key, character);
+    case KeyDownHandler::None:
+    default:
+      return {};
+  }
+}
+
+InputKeyOutcome InputForm::keyUp(int field, FormKey key, char character) {
+  setFocus(field);
+  switch (keyUpHandler(field)) {
+    case KeyUpHandler::ParamKeyUp:
+      return OnParamKeyUp(field, key);
+    case KeyUpHandler::Own:
+      return ownKeyUp(field, key, character);
+    case KeyUpHandler::None:
+    default:
+      return {};
+  }
+}
 
 }  // namespace velquor

@@ -10,14 +10,9 @@
 #include <cstdint>
 #include <string>
 
-namespace velquor {
+#include "forms/form_keys.h"
 
-// Key codes the handlers react to, as the desktop's virtual keys. Letter and
-// digit keys are passed as the code of their character ('0'..'9', 'A'..'Z',
-// 'a'..'z'); the widget maps its toolkit's keys to these.
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyDown = 40;
+namespace velquor {
 
 inline constexpr const char* kSignedCharacters = "-.0123456789";
 inline constexpr const char* kPositiveCharacters = ".0123456789";
@@ -41,8 +36,9 @@ struct InputKeyOutcome {
   bool pressedOk = false;
 };
 
-// True for the key codes the filter treats as letter or digit keys.
-bool isLetterOrDigitKey(int key);
+// The key handlers a field's key-down and key-up events go to.
+enum class KeyDownHandler { None, CharKey, ParamKey, ParamPosKey };
+enum class KeyUpHandler { None, ParamKeyUp, Own };
 
 class InputForm {
  public:
@@ -57,13 +53,23 @@ class InputForm {
   virtual void okClick() {}
   // Returns the new Enter count: 0 after a letter or digit key (whose field
   // may be emptied or lose a bad last character), else `enterCount`.
-  virtual int keyFilter(int key, const char* allowed, int enterCount);
+  virtual int keyFilter(FormKey key, char character, const char* allowed, int enterCount);
+  // Which handlers field k's keys go to. The base: Param1 counts Enter,
+  // Param5 takes positive and Param8 signed numbers, and both move on key-up.
+  virtual KeyDownHandler keyDownHandler(int field) const;
+  virtual KeyUpHandler keyUpHandler(int field) const;
+  // The key-up of a field whose handler is the form's own.
+  virtual InputKeyOutcome ownKeyUp(int /*field*/, FormKey /*key*/, char /*character*/) { return {}; }
+
+  // --- events of field k, sent to its handlers
+  InputKeyOutcome keyDown(int field, FormKey key, char character = 0);
+  InputKeyOutcome keyUp(int field, FormKey key, char character = 0);
 
   // --- handlers; `field` is the Param number of the field that sent the key
-  InputKeyOutcome OnCharKey(int field, int key);
-  InputKeyOutcome OnParamKey(int field, int key);
-  InputKeyOutcome OnParamPosKey(int field, int key);
-  InputKeyOutcome OnParamKeyUp(int field, int key);
+  InputKeyOutcome OnCharKey(int field, FormKey key, char character = 0);
+  InputKeyOutcome OnParamKey(int field, FormKey key, char character = 0);
+  InputKeyOutcome OnParamPosKey(int field, FormKey key, char character = 0);
+  InputKeyOutcome OnParamKeyUp(int field, FormKey key);
   void ParamKeyExit(int field);
 
   // --- state the widget mirrors

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "forms/requirements_form.h"  // FormKey, KeyOutcome
+#include "forms/form_keys.h"
 #include "model/application.h"
 
 namespace velquor {

@@ -14,6 +14,7 @@
 #include "design/design_session.h"
 #include "design/requirement_fields.h"
 #include "design/requirements.h"
+#include "forms/form_keys.h"
 #include "model/application.h"
 
 namespace velquor {
@@ -40,42 +41,6 @@ struct RequirementField {
 // does not accept (a hidden field takes a plain number), or -1.
 int firstInvalidField(ApplicationType application,
                       const std::array<std::string, kRequirementFieldCount>& texts);
-
-// Keys the form logic reacts to; a character key carries its character.
-enum class FormKey { Enter, Up, Down, Character, Other };
-
-// The keys that count as typing: a letter or a digit. They end a run of
-// Enter presses and are the ones the key filter judges.
-inline bool isLetterOrDigit(FormKey key, char c) {
-  return key == FormKey::Character &&
-         ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
-}
-
-// What the widget does after a key.
-struct KeyOutcome {
-  int focusField = -1;   // field to move the focus to, or -1 to keep it
-  bool startOk = false;  // run the OK action (the second Enter in a row)
-};
-
-// Enter, Up and Down on a screen's entry field: Enter moves the focus to
-// `nextField` and counts a press, and a second counted Enter asks for OK;
-// Up and Down reset the count (the focus moves on their key-up). True when
-// `key` was one of the three, with `outcome` set.
-inline bool navigationKeyDown(FormKey key, int nextField, int& enterCount, KeyOutcome& outcome) {
-  if (key == FormKey::Enter) {
-    outcome.focusField = nextField;
-    if (++enterCount >= 2) {
-      enterCount = 0;
-      outcome.startOk = true;
-    }
-    return true;
-  }
-  if (key == FormKey::Up || key == FormKey::Down) {
-    enterCount = 0;
-    return true;
-  }
-  return false;
-}
 
 // Starts a design run: builds the catalog's candidate list for the session's
 // shape and runs the design search. The form fills the session completely

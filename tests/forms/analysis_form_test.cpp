@@ -378,31 +378,55 @@ TEST_F(AnalysisFormTest, PrintWithABadEntryShowsTheMessageAndPrintsTheLastValues
 TEST_F(AnalysisFormTest, PartNumberKeysWriteCapitalsAndMoveOn) {
   open(kAppDcBiased);
   struct Case {
-    int key;
+    FormKey key;
+    char character;
     const char* text;
     const char* shown;
     int focus;
   };
   const Case cases[] = {
-      {'e', "qe-0961", "QE-0961", -1},
-      {kKeyEnter, "qe-096125-8", "QE-096125-8", 2},
-      {kKeyDown, "qe", "qe", 13},  // Down moves on without writing capitals
-      {'-', "qe-", "qe-", -1},     // no letter or digit key
+      {FormKey::Character, 'e', "qe-0961", "QE-0961", -1},
+      {FormKey::Enter, 0, "qe-096125-8", "QE-096125-8", 2},
+      {FormKey::Down, 0, "qe", "qe", 13},           // Down moves on without writing capitals
+      {FormKey::Character, '-', "qe-", "qe-", -1},  // no letter or digit key
   };
   for (const Case& c : cases) {
     form.field(1).text = c.text;
-    EXPECT_EQ(form.On_PN_KeyUp(c.key).focusField, c.focus) << c.key;
-    EXPECT_EQ(form.field(1).text, c.shown) << c.key;
+    EXPECT_EQ(form.On_PN_KeyUp(c.key, c.character).focusField, c.focus) << c.text;
+    EXPECT_EQ(form.field(1).text, c.shown) << c.text;
   }
+}
+
+TEST_F(AnalysisFormTest, EachRowsKeysGoToItsHandler) {
+  open(kAppDcBiased);
+  struct Case {
+    int field;
+    const char* before;  // the text when the letter is typed, type-over armed
+    const char* after;
+  };
+  // Type-over clears a filtered row; the part number and the wire are not filtered.
+  const Case cases[] = {{1, "qe", "qe"}, {2, "#22", "#22"}, {3, "30", ""}, {8, "25", ""}, {13, "1", ""}};
+  for (const Case& c : cases) {
+    form.setFresh();
+    form.field(c.field).text = c.before;
+    form.keyDown(c.field, FormKey::Character, 'x');
+    EXPECT_EQ(form.field(c.field).text, c.after) << c.field;
+    EXPECT_EQ(form.focus(), c.field);
+  }
+  // The part number's key-up is the form's own: capitals, and Enter moves to the wire.
+  form.field(1).text = "qe-0961";
+  EXPECT_EQ(form.keyUp(1, FormKey::Enter).focusField, 2);
+  EXPECT_EQ(form.field(1).text, "QE-0961");
+  EXPECT_EQ(form.keyUp(3, FormKey::Down).focusField, 4);
 }
 
 TEST_F(AnalysisFormTest, SecondEnterInAnEntryRunsTheAnalysis) {
   open(kAppDcBiased);
   enter(kGoodDcBiased);
   form.setFocus(3);
-  form.OnParamPosKey(3, kKeyEnter);
+  form.OnParamPosKey(3, FormKey::Enter);
   EXPECT_FALSE(form.reportShown());
-  EXPECT_TRUE(form.OnParamPosKey(3, kKeyEnter).pressedOk);
+  EXPECT_TRUE(form.OnParamPosKey(3, FormKey::Enter).pressedOk);
   EXPECT_TRUE(form.reportShown());
 }
 

@@ -24,15 +24,18 @@ enum class Filter { Positive, Signed, None };
 // '\n' is Enter, '^' Up and 'v' Down.
 void type(TestForm& form, int k, const std::string& keys, Filter filter = Filter::Positive) {
   for (char ch : keys) {
-    const int key = ch == '\n' ? kKeyEnter : ch == '^' ? kKeyUp : ch == 'v' ? kKeyDown : ch;
+    const FormKey key = ch == '\n'  ? FormKey::Enter
+                        : ch == '^' ? FormKey::Up
+                        : ch == 'v' ? FormKey::Down
+                                    : FormKey::Character;
     const int field = form.focus() >= 0 ? form.focus() : k;
     if (filter == Filter::Positive)
-      form.OnParamPosKey(field, key);
+      form.OnParamPosKey(field, key, ch);
     else if (filter == Filter::Signed)
-      form.OnParamKey(field, key);
+      form.OnParamKey(field, key, ch);
     else
-      form.OnCharKey(field, key);
-    if (key != kKeyEnter && key != kKeyUp && key != kKeyDown) form.field(field).text += ch;
+      form.OnCharKey(field, key, ch);
+    if (!isNavigationKey(key)) form.field(field).text += ch;
     const InputKeyOutcome up = form.OnParamKeyUp(field, key);
     if (up.focusField >= 0) form.setFocus(up.focusField);
   }
@@ -68,7 +71,7 @@ TEST(InputFormTest, KeyFilterCases) {
       form.ParamKeyExit(3);
     else {
       // A fresh form types over its first field; start from a spent flag.
-      form.OnParamPosKey(3, '0');
+      form.OnParamPosKey(3, FormKey::Character, '0');
       form.field(3).text = c.before;
     }
     type(form, 3, c.keys, c.filter);
@@ -108,19 +111,19 @@ TEST(InputFormTest, NavigationSkipsWhatCannotTakeTheFocusAndWraps) {
   form.field(4).enabled = false;
   struct Step {
     int from;
-    int key;
+    FormKey key;
     int to;
   };
   // The base lists Param1 .. Param11 in positions 0 .. 10; positions 11 to
   // 13 are empty slots of the 14 in use.
   const Step steps[] = {
-      {1, kKeyEnter, 3}, {1, kKeyDown, 3}, {3, kKeyDown, 5},
-      {5, kKeyUp, 3},    {1, kKeyUp, 11},  // wrap-around from the first to the last focusable
-      {11, kKeyDown, 1}, {1, 'x', -1},     // other keys do nothing
+      {1, FormKey::Enter, 3}, {1, FormKey::Down, 3},       {3, FormKey::Down, 5},
+      {5, FormKey::Up, 3},    {1, FormKey::Up, 11},  // wrap-around from the first to the last focusable
+      {11, FormKey::Down, 1}, {1, FormKey::Character, -1},  // other keys do nothing
   };
   for (const Step& s : steps) {
     form.setFocus(s.from);
-    EXPECT_EQ(form.OnParamKeyUp(s.from, s.key).focusField, s.to) << s.from << " " << s.key;
+    EXPECT_EQ(form.OnParamKeyUp(s.from, s.key).focusField, s.to) << s.from << " " << static_cast<int>(s.key);
   }
 }
 
@@ -128,21 +131,23 @@ TEST(InputFormTest, NoFocusableFieldEndsTheSearchWithoutMoving) {
   TestForm form;
   for (int k = 0; k < kInputFieldSlots; ++k) form.field(k).visible = false;
   form.setFocus(1);
-  EXPECT_EQ(form.OnParamKeyUp(1, kKeyDown).focusField, -1);
+  EXPECT_EQ(form.OnParamKeyUp(1, FormKey::Down).focusField, -1);
 }
 
 TEST(InputFormTest, LetterAndDigitKeys) {
-  for (char key : {'0', '9', 'A', 'Z', 'a', 'z'}) EXPECT_TRUE(isLetterOrDigitKey(key)) << key;
-  for (int key : {int{'-'}, int{'.'}, int{' '}, int{'/'}, int{':'}, int{'@'}, int{'['}, int{'`'}, int{'{'},
-                  kKeyEnter, kKeyUp, kKeyDown})
-    EXPECT_FALSE(isLetterOrDigitKey(key)) << key;
+  for (char c : {'0', '9', 'A', 'Z', 'a', 'z'}) EXPECT_TRUE(isLetterOrDigit(FormKey::Character, c)) << c;
+  for (char c : {'-', '.', ' ', '/', ':', '@', '[', '`', '{'})
+    EXPECT_FALSE(isLetterOrDigit(FormKey::Character, c)) << c;
+  // Only a character key types: Enter, Up, Down and other keys never do.
+  for (FormKey key : {FormKey::Enter, FormKey::Up, FormKey::Down, FormKey::Other})
+    EXPECT_FALSE(isLetterOrDigit(key, 'A')) << static_cast<int>(key);
 }
 
 TEST(InputFormTest, AFieldOutsideTheListIsNotFiltered) {
   TestForm form;
   form.setFocus(14);  // not listed
   form.field(14).text = "1a";
-  form.OnParamPosKey(14, '2');
+  form.OnParamPosKey(14, FormKey::Character, '2');
   EXPECT_EQ(form.field(14).text, "1a");
   EXPECT_TRUE(form.fresh());
 }
