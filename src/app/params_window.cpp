@@ -19,18 +19,12 @@
 namespace velquor {
 namespace {
 
-constexpr const char* kFieldProperty = "velquorField";
 // Screen rows in component order: Param0, Param1, Param1A, Param2 .. Param8.
 constexpr int kRows[kParamsFieldCount] = {0, 1, kParamsField1A, 2, 3, 4, 5, 6, 7, 8};
 
-void setTextIfChanged(QLineEdit* edit, const std::string& text) {
-  const QString value = QString::fromStdString(text);
-  if (edit->text() != value) edit->setText(value);
-}
-
 }  // namespace
 
-TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : QWidget(parent, Qt::Window), logic_(logic) {
+TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : EntryFieldWindow(logic, parent) {
   setObjectName("ParamsForm");
   setWindowTitle("DESIGN_PARAMETERS");
 
@@ -38,21 +32,7 @@ TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : QWidget(parent, Q
   outer->setContentsMargins(16, 12, 16, 12);
   // The window follows its fields: hidden rows take no room.
   outer->setSizeConstraint(QLayout::SetFixedSize);
-  titleLabel_ = new QLabel(this);
-  titleLabel_->setObjectName("TitleLabel");
-  titleLabel_->setAlignment(Qt::AlignCenter);
-  QFont titleFont = titleLabel_->font();
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-  titleFont.setBold(true);
-  titleFont.setUnderline(true);
-  titleLabel_->setFont(titleFont);
-  QPalette palette = titleLabel_->palette();
-  palette.setColor(QPalette::WindowText, Qt::blue);
-  titleLabel_->setPalette(palette);
-  titleLabel_->setCursor(Qt::PointingHandCursor);
-  titleLabel_->setToolTip(ParamsForm::kTitleHint);
-  titleLabel_->setStatusTip(ParamsForm::kTitleHint);
-  titleLabel_->installEventFilter(this);
+  makeTitleLabel(Qt::blue, ParamsForm::kTitleHint);
   outer->addWidget(titleLabel_);
 
   auto* grid = new QGridLayout;
@@ -65,19 +45,10 @@ TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : QWidget(parent, Q
     auto* label = new QLabel(QString::fromStdString(f.label), this);
     label->setObjectName("Label" + suffix);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(QString::fromStdString(f.name));
-    edit->setAlignment(Qt::AlignRight);
-    edit->setMaxLength(64);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("0000000.0000") + 16);
-    edit->setProperty(kFieldProperty, k);
-    edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textChanged, this,
-            [this, k](const QString& text) { logic_.setFieldText(k, text.toStdString()); });
+    QLineEdit* edit = makeField(k, QString::fromStdString(f.name));
     auto* unit = new QLabel(QString::fromStdString(f.unit), this);
     unit->setObjectName("Unit" + suffix);
     labels_[static_cast<std::size_t>(k)] = label;
-    params_[static_cast<std::size_t>(k)] = edit;
     units_[static_cast<std::size_t>(k)] = unit;
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
@@ -145,50 +116,6 @@ void TParamsForm::refresh() {
   unitsBox_->setCurrentIndex(logic_.unitsIndex());
   gaugeBox_->setCurrentIndex(logic_.gaugeIndex());
   refreshing_ = false;
-}
-
-void TParamsForm::showForm() {
-  logic_.FormActivate();
-  refresh();
-  setEnabled(true);
-  show();
-  raise();
-  activateWindow();
-  param(0)->setFocus(Qt::OtherFocusReason);
-}
-
-int TParamsForm::fieldOf(QObject* object) const {
-  const QVariant value = object->property(kFieldProperty);
-  return value.isValid() ? value.toInt() : -1;
-}
-
-void TParamsForm::moveFocus(int from, int to) {
-  if (to < 0) return;
-  movingFocus_ = true;
-  logic_.fieldExit(from);
-  param(to)->setFocus(Qt::OtherFocusReason);
-  movingFocus_ = false;
-  refresh();
-}
-
-bool TParamsForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == titleLabel_) {
-    if (event->type() == QEvent::MouseButtonPress) {
-      logic_.TitleLabelClick();
-      refresh();
-      return true;
-    }
-    return QWidget::eventFilter(watched, event);
-  }
-  const int k = fieldOf(watched);
-  if (k < 0) return QWidget::eventFilter(watched, event);
-  auto* edit = static_cast<QLineEdit*>(watched);
-  const FieldEventActions actions{[this](int from, int to) { moveFocus(from, to); },
-                                  [this] { Button_OKClick(); },
-                                  [this](int field) { logic_.fieldExit(field); }};
-  if (const std::optional<bool> handled = handleFieldEvent(logic_, k, *edit, *event, movingFocus_, actions))
-    return *handled;
-  return QWidget::eventFilter(watched, event);
 }
 
 void TParamsForm::Button_OKClick() {

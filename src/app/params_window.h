@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+#include "app/entry_field_window.h"
 #include "forms/params_form.h"
 
 class QComboBox;
@@ -14,39 +15,29 @@ class QPushButton;
 namespace velquor {
 
 // The parameters screen "DESIGN_PARAMETERS", bound to the parameters form logic.
-class TParamsForm final : public QWidget {
+// showForm activates the logic, then shows the window with the focus in Param0.
+class TParamsForm final : public EntryFieldWindow<ParamsForm> {
   Q_OBJECT
  public:
   explicit TParamsForm(ParamsForm& logic, QWidget* parent = nullptr);
 
-  // Activation, then the window shows with the focus in Param0.
-  void showForm();
-  void refresh();
+  void refresh() override;
 
-  // Field k of the logic: Param0 .. Param8, and Param1A as kParamsField1A.
-  QLineEdit* param(int k) const { return params_.at(static_cast<std::size_t>(k)); }
+  // param(k) is field k of the logic: Param0 .. Param8, and Param1A as kParamsField1A.
 
-  void Button_OKClick();
+  void Button_OKClick() override;
   void CancelClick();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void beforeShow() override { logic_.FormActivate(); }
 
  private:
-  int fieldOf(QObject* object) const;
-  void moveFocus(int from, int to);
-
-  ParamsForm& logic_;
-  QLabel* titleLabel_;
   std::array<QLabel*, kParamsFieldCount> labels_{};
   std::array<QLabel*, kParamsFieldCount> units_{};
-  std::array<QLineEdit*, kParamsFieldCount> params_{};
   QComboBox* unitsBox_;
   QComboBox* gaugeBox_;
   QPushButton* okButton_;
   QPushButton* cancelButton_;
-  bool movingFocus_ = false;
-  bool refreshing_ = false;
 };
 
 }  // namespace velquor

@@ -23,7 +23,6 @@ namespace {
 // labels Label0 .. Label10, so the unit labels are Label11 .. Label19.
 constexpr int kUnitLabelBase = 11;
 constexpr int kUnitLabelFields = 9;
-constexpr const char* kFieldProperty = "velquorField";
 
 void setHint(QWidget* widget, const std::string& hint) {
   const QString text = QString::fromStdString(hint);
@@ -31,14 +30,9 @@ void setHint(QWidget* widget, const std::string& hint) {
   widget->setStatusTip(text);
 }
 
-void setTextIfChanged(QLineEdit* edit, const std::string& text) {
-  const QString value = QString::fromStdString(text);
-  if (edit->text() != value) edit->setText(value);
-}
-
 }  // namespace
 
-TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : QWidget(parent, Qt::Window), logic_(logic) {
+TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : EntryFieldWindow(logic, parent) {
   setObjectName("ReqtForm");
   setWindowTitle("Toroid & E Core Design Requirements");
 
@@ -47,20 +41,7 @@ TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : QWidget(parent,
   // The window follows its fields: hidden rows take no room.
   outer->setSizeConstraint(QLayout::SetFixedSize);
 
-  titleLabel_ = new QLabel(this);
-  titleLabel_->setObjectName("TitleLabel");
-  titleLabel_->setAlignment(Qt::AlignCenter);
-  QFont titleFont = titleLabel_->font();
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-  titleFont.setBold(true);
-  titleFont.setUnderline(true);
-  titleLabel_->setFont(titleFont);
-  QPalette palette = titleLabel_->palette();
-  palette.setColor(QPalette::WindowText, Qt::red);
-  titleLabel_->setPalette(palette);
-  titleLabel_->setCursor(Qt::PointingHandCursor);
-  setHint(titleLabel_, "Click here to change the Application.");
-  titleLabel_->installEventFilter(this);
+  makeTitleLabel(Qt::red, "Click here to change the Application.");
   outer->addWidget(titleLabel_);
 
   auto* grid = new QGridLayout;
@@ -72,16 +53,7 @@ TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : QWidget(parent,
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     labels_[static_cast<std::size_t>(k)] = label;
 
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(QString("Param%1").arg(k));
-    edit->setAlignment(Qt::AlignRight);
-    edit->setMaxLength(64);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("0000000.0000") + 16);
-    edit->setProperty(kFieldProperty, k);
-    edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textChanged, this,
-            [this, k](const QString& text) { logic_.setFieldText(k, text.toStdString()); });
-    params_[static_cast<std::size_t>(k)] = edit;
+    QLineEdit* edit = makeField(k, QString("Param%1").arg(k));
 
     grid->addWidget(label, k, 0);
     grid->addWidget(edit, k, 1);
@@ -202,54 +174,6 @@ void TReqtForm::refresh() {
   rippleLabel_->setText(QString::fromStdString(logic_.rippleCaption()));
   rippleLabel_->setVisible(logic_.rippleVisible());
   refreshing_ = false;
-}
-
-void TReqtForm::showForm() {
-  refresh();
-  setEnabled(true);
-  show();
-  raise();
-  activateWindow();
-  param(0)->setFocus(Qt::OtherFocusReason);
-}
-
-int TReqtForm::fieldOf(QObject* object) const {
-  const QVariant value = object->property(kFieldProperty);
-  return value.isValid() ? value.toInt() : -1;
-}
-
-void TReqtForm::moveFocus(int from, int to) {
-  if (to < 0) return;
-  // Leaving a field by key runs its exit rule here, whether or not the
-  // window has the keyboard focus to lose.
-  movingFocus_ = true;
-  logic_.fieldExit(from);
-  param(to)->setFocus(Qt::OtherFocusReason);
-  movingFocus_ = false;
-  refresh();
-}
-
-bool TReqtForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == titleLabel_) {
-    if (event->type() == QEvent::MouseButtonPress) {
-      logic_.TitleLabelClick();
-      refresh();
-      return true;
-    }
-    return QWidget::eventFilter(watched, event);
-  }
-  const int k = fieldOf(watched);
-  if (k < 0) return QWidget::eventFilter(watched, event);
-  auto* edit = static_cast<QLineEdit*>(watched);
-  const FieldEventActions actions{[this](int from, int to) { moveFocus(from, to); },
-                                  [this] { Button_OKClick(); },
-                                  [this](int field) {
-                                    logic_.fieldExit(field);
-                                    refresh();
-                                  }};
-  if (const std::optional<bool> handled = handleFieldEvent(logic_, k, *edit, *event, movingFocus_, actions))
-    return *handled;
-  return QWidget::eventFilter(watched, event);
 }
 
 void TReqtForm::Button_OKClick() {
