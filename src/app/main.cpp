@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // velquor: the desktop program, or a command when one is given.
+#include <QtGlobal>
 #include <clocale>
 #include <exception>
 #include <filesystem>
@@ -22,6 +23,14 @@ int main(int argc, char** argv) {
     return velquor::runCommandLine(argc, argv, std::cout, std::cerr,
                                    velquor::commandLinePdfPrinter(argc, argv),
                                    velquor::commandLineFigureWriter(argc, argv));
+  }
+  // Without a display Qt aborts; say so in one line instead. A platform
+  // chosen on purpose (QT_QPA_PLATFORM=offscreen) needs none.
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    std::cerr << "velquor: no display for the desktop program (DISPLAY and WAYLAND_DISPLAY are not set); "
+                 "see velquor --help for the commands\n";
+    return velquor::kExitUsage;
   }
   velquor::VelquorApplication application(argc, argv);
   velquor::QtMessageService messages;

@@ -19,6 +19,7 @@
 #include "cli/command.h"
 #include "cli/design_options.h"
 #include "cli/json_values.h"
+#include "cli/number_option.h"
 #include "design/requirement_fields.h"
 #include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
@@ -56,7 +57,7 @@ std::string trimmed(const std::string& text) {
 }
 
 int usage(CommandContext& context, const std::string& text) {
-  context.err << "velquor analyze: " << text << '\n';
+  context.err << "velquor analyze: " << shownArgument(text, kShownLineLength) << '\n';
   return kExitUsage;
 }
 
@@ -261,8 +262,11 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
                       "dcbiased, ctrlswng, pfcboost, acinductor or resonant (required without --mas)");
   for (const OptionHelp& value : analysisOptionHelp()) {
     const std::string name = value.option;
-    command->add_option_function<std::string>(
-        "--" + name, [options, name](const std::string& text) { options->values[name] = text; }, value.help);
+    command
+        ->add_option_function<std::string>(
+            "--" + name, [options, name](const std::string& text) { options->values[name] = text; },
+            value.help)
+        ->check(numberText(kAnalysisEntryCapacity));
   }
   command->add_option("--units", options->units, "english, metric or mixed");
   command->add_option("--view", options->view, "electrical or mechanical (default: both)");

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/number_option.h"
 #include "velquor_version.h"
 
 namespace velquor {
@@ -34,11 +35,11 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     out << version.what() << '\n';
     return kExitOk;
   } catch (const CLI::ParseError& error) {
-    err << "velquor: " << error.what() << " (see velquor --help)\n";
+    err << "velquor: " << shownArgument(error.what(), kShownLineLength) << " (see velquor --help)\n";
     return kExitUsage;
   } catch (const std::exception& error) {
     // A command that fails unexpectedly still ends with one line, not a crash.
-    err << "velquor: " << error.what() << '\n';
+    err << "velquor: " << shownArgument(error.what(), kShownLineLength) << '\n';
     return kExitFailed;
   }
   return context.exitStatus;

@@ -17,6 +17,7 @@
 #include "cli/command.h"
 #include "cli/design_options.h"
 #include "cli/json_values.h"
+#include "cli/number_option.h"
 #include "display/design_table_view.h"
 #include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
@@ -121,7 +122,7 @@ std::string csvField(const std::string& text) {
 }
 
 int usage(CommandContext& context, const std::string& text) {
-  context.err << "velquor design: " << text << '\n';
+  context.err << "velquor design: " << shownArgument(text, kShownLineLength) << '\n';
   return kExitUsage;
 }
 
@@ -147,6 +148,10 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   const DesignTable& table = bench.table;
   const DesignSearchOutcome& outcome = bench.lastSearch;
   const int rowsShown = started ? outcome.count + (outcome.endRow ? 1 : 0) : 0;
+  // A search that keeps no core is no design: its own message says why.
+  const bool kept = started && outcome.count > 0;
+  if (started && !kept && messages.messages().empty())
+    context.err << "velquor design: the search kept no core\n";
   TableView view = TableView::Electrical;
   if (viewName == "dimensions")
     view = table.result.shape == kShapeECore ? TableView::ECoreDimensions : TableView::ToroidDimensions;
@@ -207,9 +212,9 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
     for (const RecordedMessage& m : messages.messages())
       out["messages"].push_back({{"caption", m.caption}, {"text", m.text}});
     context.out << out.dump(2) << '\n';
-    return started ? kExitOk : kExitFailed;
+    return kept ? kExitOk : kExitFailed;
   }
-  if (!started) return kExitFailed;
+  if (!kept) return kExitFailed;
 
   const std::vector<std::string> head = headings(view, app);
   if (format == "csv") {

@@ -8,6 +8,7 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/material_filter.h"
+#include "cli/number_option.h"
 #include "design/params_log.h"
 #include "design/requirement_fields.h"
 #include "forms/workbench.h"
@@ -37,17 +38,24 @@ void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& o
       ->required(appRequired);
   for (const OptionHelp& value : designOptionHelp()) {
     const std::string name = value.option;
-    command.add_option_function<std::string>(
-        "--" + name, [options, name](const std::string& text) { options->values[name] = text; }, value.help);
+    command
+        .add_option_function<std::string>(
+            "--" + name, [options, name](const std::string& text) { options->values[name] = text; },
+            value.help)
+        ->check(numberText(kRequirementTextCapacity));
   }
   command.add_option("--shape", options->shape, "toroid or ecore");
-  command.add_option("--stack", options->stack, "number of stacked cores");
-  command.add_option("--strands", options->strands, "parallel wire strands");
+  command.add_option("--stack", options->stack, "number of stacked cores")
+      ->check(numberText(kRequirementTextCapacity));
+  command.add_option("--strands", options->strands, "parallel wire strands")
+      ->check(numberText(kRequirementTextCapacity));
   command.add_option("--winding", options->winding, "full or single");
   command.add_option("--gauge", options->gauge, "awg, swg or metric");
   command.add_option("--units", options->units, "english, metric or mixed");
   command.add_option("--families", options->families, "material families, e.g. QA,QC")->delimiter(',');
-  command.add_option("--grades", options->grades, "permeability grades, e.g. 60,125")->delimiter(',');
+  command.add_option("--grades", options->grades, "permeability grades, e.g. 60,125")
+      ->delimiter(',')
+      ->check(wholeNumberInRange(1, 100000));
   command.add_option("--params", options->params, "a parameter log to read first");
 }
 
@@ -55,7 +63,7 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
                                      RecordingMessageService& messages, CommandContext& context,
                                      const std::string& commandName) {
   auto usage = [&](const std::string& text) {
-    context.err << "velquor " << commandName << ": " << text << '\n';
+    context.err << "velquor " << commandName << ": " << shownArgument(text, kShownLineLength) << '\n';
     return DesignRunResult{kExitUsage, false, false};
   };
   const int application = applicationOption(options.app);
@@ -71,7 +79,7 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
     std::string notice = reading.notice(*options.params);
     if (!notice.empty()) {
       notice[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(notice[0])));
-      context.err << "velquor " << commandName << ": " << notice << '\n';
+      context.err << "velquor " << commandName << ": " << shownArgument(notice, kShownLineLength) << '\n';
     }
     if (!reading.opened) return {kExitFailed, false, false};
   }

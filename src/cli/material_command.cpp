@@ -17,12 +17,17 @@
 
 #include "cli/cli.h"
 #include "cli/command.h"
+#include "cli/number_option.h"
 #include "materials/core_material.h"
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
 namespace {
+
+constexpr double kMaxH = 1e4;  // oersted
+constexpr double kMaxB = 1e5;  // gauss
+constexpr double kMaxF = 1e8;  // hertz
 
 struct MaterialOptions {
   std::string quantity;
@@ -115,6 +120,28 @@ int run(const MaterialOptions& options, CommandContext& context) {
     }
   }
   const ShapeCode shape = options.shape == "ecore" ? kShapeECore : kShapeToroid;
+  {
+    // A family the model does not hold would be answered with invented
+    // values: name the ones it holds.
+    RecordingMessageService quiet;
+    const ZelkorMaterial lists(quiet);
+    const bool ecore = shape == kShapeECore;
+    const int families = ecore ? lists.ecoreFamilyCount() : lists.toroidFamilyCount();
+    std::string familyNames;
+    int slot = -1;
+    for (int i = 0; i < families; ++i) {
+      const std::string code = ecore ? lists.ecoreFamilyCode(i) : lists.toroidFamilyCode(i);
+      if (code.empty()) continue;
+      familyNames += (familyNames.empty() ? "" : ", ") + code;
+      if (code == options.family) slot = i;
+    }
+    const char* shapeName = ecore ? "E-core" : "toroid";
+    if (slot < 0) {
+      context.err << "velquor material: no " << shapeName << " family " << shownArgument(options.family)
+                  << "; the families are " << familyNames << '\n';
+      return kExitFailed;
+    }
+  }
   const float H = static_cast<float>(options.H.value_or(0));
   const float B = static_cast<float>(options.B.value_or(0));
   const float f = static_cast<float>(options.f.value_or(0));
@@ -160,6 +187,13 @@ int run(const MaterialOptions& options, CommandContext& context) {
     }
     context.err << m.caption << ": " << text << '\n';
   }
+  // A result the model cannot give as a number is refused, never printed.
+  for (const Value& v : values) {
+    if (v.value && !std::isfinite(*v.value)) {
+      context.err << "velquor material: the model gives no finite " << v.key << " here\n";
+      return kExitFailed;
+    }
+  }
   print(values, messages, options.format, context.out);
   return status;
 }
@@ -177,12 +211,20 @@ void installMaterialCommand(CLI::App& app, CommandContext& context) {
       ->required()
       ->check(CLI::IsMember({"dcbias", "acflux", "acsolve", "freq", "loss", "limits"}));
   command->add_option("--family", options->family, "Material family code (QA .. QE)")->required();
-  command->add_option("--grade", options->grade, "Permeability grade (14, 26, 60, ...)")->required();
+  command->add_option("--grade", options->grade, "Permeability grade (14, 26, 60, ...)")
+      ->required()
+      ->check(wholeNumberInRange(1, 100000));
   command->add_option("--shape", options->shape, "Core shape (default toroid)")
       ->check(CLI::IsMember({"toroid", "ecore"}));
-  command->add_option("--H", options->H, "DC magnetising force, oersted (dcbias)");
-  command->add_option("--B", options->B, "Peak AC flux density, gauss (acflux, acsolve, loss)");
-  command->add_option("--f", options->f, "Frequency, hertz (freq, loss)");
+  // The ranges the curve fits are used over, with a wide margin: beyond them
+  // the fits give no meaningful number (a nan slope at 1e20 Oe, an infinite
+  // loss at 1e30 G).
+  command->add_option("--H", options->H, "DC magnetising force, oersted (dcbias), 0 to 10000")
+      ->check(numberInRange(0, kMaxH, "Oe"));
+  command->add_option("--B", options->B, "Peak AC flux density, gauss (acflux, acsolve, loss), 0 to 100000")
+      ->check(numberInRange(0, kMaxB, "G"));
+  command->add_option("--f", options->f, "Frequency, hertz (freq, loss), 0 to 1e8")
+      ->check(numberInRange(0, kMaxF, "Hz"));
   command->add_option("--format", options->format, "Output format")->check(CLI::IsMember({"text", "json"}));
   command->callback([options, &context] { context.exitStatus = run(*options, context); });
 }

@@ -14,6 +14,7 @@
 #include "cli/command.h"
 #include "cli/design_options.h"
 #include "cli/material_filter.h"
+#include "cli/number_option.h"
 #include "display/design_graphs.h"
 #include "display/graph_paint.h"
 #include "display/graph_print.h"
@@ -53,12 +54,12 @@ constexpr int kMinPicturePixels = 100;
 constexpr int kMaxPicturePixels = 10000;
 
 int usage(CommandContext& context, const std::string& text) {
-  context.err << "velquor plot: " << text << '\n';
+  context.err << "velquor plot: " << shownArgument(text, kShownLineLength) << '\n';
   return kExitUsage;
 }
 
 int failed(CommandContext& context, const std::string& text) {
-  context.err << "velquor plot: " << text << '\n';
+  context.err << "velquor plot: " << shownArgument(text, kShownLineLength) << '\n';
   return kExitFailed;
 }
 
@@ -187,9 +188,12 @@ void installPlotCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--out", plot->out, "the picture to write: .svg, .png or .pdf")->check(kFileNameNeeded);
   command->add_option("--print", plot->print, "a PDF file to print the graph's landscape page to")
       ->check(kFileNameNeeded);
-  command->add_option("--row", plot->row, "design table row of a design graph, 1 for the first");
-  command->add_option("--width", plot->width, "picture width, pixels (1200)");
-  command->add_option("--height", plot->height, "picture height, pixels (800)");
+  command->add_option("--row", plot->row, "design table row of a design graph, 1 for the first")
+      ->check(wholeNumberInRange(1, 100000));
+  command->add_option("--width", plot->width, "picture width, pixels (1200)")
+      ->check(wholeNumberInRange(kMinPicturePixels, kMaxPicturePixels));
+  command->add_option("--height", plot->height, "picture height, pixels (800)")
+      ->check(wholeNumberInRange(kMinPicturePixels, kMaxPicturePixels));
   addDesignOptions(*command, design, false);
   addChartOptions(*command, chart);
   command->callback(

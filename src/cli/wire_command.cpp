@@ -14,6 +14,7 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/json_values.h"
+#include "cli/number_option.h"
 #include "display/wire_listing_view.h"
 #include "model/wire_record.h"
 #include "toolkit/message_service.h"
@@ -89,6 +90,19 @@ int runLookup(const WireOptions& options, CommandContext& context) {
     value = *options.fit;
     what = "fit";
   }
+  if (mode == kWireBySize) {
+    // The sizes the tables hold: a size beyond them would be clamped to the
+    // nearest one without a word.
+    const bool metric = standard == kGaugeMetric;
+    const float smallest = metric ? 0.05f : standard == kGaugeSwg ? 1.0f : -3.0f;
+    const float largest = metric ? 8.0f : 50.0f;
+    if (!(value >= smallest && value <= largest)) {
+      context.err << "velquor wire: --size needs a number from " << floatText(smallest) << " to "
+                  << floatText(largest) << (metric ? " mm" : "") << " for " << standardName(standard)
+                  << ", not " << floatText(value) << '\n';
+      return kExitUsage;
+    }
+  }
   WireRecord wire;
   wire.gage_std = standard;
   if (get_wire_data(wire, standard, mode, value, options.temperature) == 0) {
@@ -127,6 +141,11 @@ int runParse(const WireOptions& options, CommandContext& context) {
     return kExitFailed;
   }
   const bool flat = kind != kConductorRound;
+  if (!flat && std::isnan(size)) {
+    context.err << "velquor wire: --parse needs a wire size such as #22, 0.5 mm or 20 SWG, not \""
+                << shownArgument(text) << "\"\n";
+    return kExitUsage;
+  }
   if (options.format == "json") {
     nlohmann::json json = {{"text", text}, {"kind", kindName(kind)}};
     if (flat) {
@@ -191,17 +210,26 @@ void installWireCommand(CLI::App& app, CommandContext& context) {
   auto options = std::make_shared<WireOptions>();
   command->add_option("--gauge", options->gauge, "Gauge standard")
       ->check(CLI::IsMember({"awg", "swg", "metric"}, CLI::ignore_case));
-  command->add_option("--size", options->size, "AWG or SWG number, or metric bare diameter in mm");
-  command->add_option("--area", options->area, "Largest copper area allowed, circular mils");
-  command->add_option("--fit", options->fit, "Largest overall diameter allowed, inches");
+  command
+      ->add_option("--size", options->size,
+                   "AWG number -3 (0000) to 50, SWG 1 to 50, or metric bare diameter 0.05 to 8 mm")
+      ->check(numberInRange(-3, 50, "(AWG, SWG) or 0.05 to 8 mm (metric)"));
+  command->add_option("--area", options->area, "Largest copper area allowed, circular mils")
+      ->check(numberInRange(0, 1e9, "circular mils", true));
+  command->add_option("--fit", options->fit, "Largest overall diameter allowed, inches")
+      ->check(numberInRange(0, 1000, "in", true));
   command->add_option("--parse", options->parse, "A wire-size text to read, as typed on the analysis form");
   command->add_flag("--table", options->table, "List every size of the gauge standard (default AWG)");
-  command->add_option(
-      "--length", options->length,
-      "With --table: a length whose resistance at --temp is listed (ft, m with --units metric)");
+  command
+      ->add_option("--length", options->length,
+                   "With --table: a length whose resistance at --temp is listed (ft, m with --units metric)")
+      ->check(numberInRange(0, 1e9, "", true));
   command->add_option("--units", options->units, "With --table: english (in, ft) or metric (mm, m)")
       ->check(CLI::IsMember({"english", "metric"}));
-  command->add_option("--temp", options->temperature, "Temperature of the resistance, C (default 20)");
+  command
+      ->add_option("--temp", options->temperature,
+                   "Temperature of the resistance, C (default 20), -200 to 250")
+      ->check(numberInRange(-200, 250, "C"));
   command->add_option("--format", options->format, "Output format")->check(CLI::IsMember({"text", "json"}));
   command->callback([options, &context] {
     // The check accepts any case; the table of names is in lower case.

@@ -95,7 +95,6 @@ TEST(AnalyzeCommand, FailedChecksShowTheScreensMessagesAndExitOne) {
       {{"--part", "QE"}, "DATA ENTRY ERROR: MISSING OR INCOMPLETE CORE PART NUMBER QE \n"},
       {{"--wire", "#55"},
        "DATA ENTRY ERROR: Invalid Wire Size\nESSENTIAL DATA MISSING: WIRE GAGE is OUT OF RANGE\n"},
-      {{"--I1", "#"}, ""},  // "#" is an allowed character and reads as 0: a report
       // Impossible windings: no resistance, loss or fill is printed for them.
       {{"--part", "EQD-0301511-060", "--turns", "30", "--wire", "#00000"},
        "WINDING ERROR: the winding does not fit the core's window: 3052 % fill\n"},

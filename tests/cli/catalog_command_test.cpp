@@ -65,8 +65,10 @@ TEST(WireTableCommand, ListsTheStandardWithTheResistanceOfALength) {
     int status;
     const char* says;
   } bad[] = {
-      {{"wire", "--table", "--length", "-1"}, 1, "length"},
-      {{"wire", "--table", "--length", "10", "--temp", "900"}, 1, "temperature"},
+      {{"wire", "--table", "--length", "-1"}, 2, "--length: needs a number from above 0"},
+      {{"wire", "--table", "--length", "10", "--temp", "900"},
+       2,
+       "--temp: needs a number from -200 to 250 C"},
       {{"wire", "--gauge", "awg", "--size", "10", "--length", "10"}, 2, "--length goes with --table"},
       {{"wire", "--table", "--size", "10"}, 2, "exactly one"},
   };

@@ -51,12 +51,7 @@ TEST(DesignCommand, EveryApplicationPrintsATableAndParsesAsJson) {
 }
 
 TEST(DesignCommand, ChecksFailAsOnTheScreen) {
-  auto result = runCli({"design", "--app", "dcbiased", "--L1", "12a", "--I1", "10"});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "DATA ENTRY ERROR: INVALID CHARACTER in Parameter 0.  12a \n");
-  EXPECT_TRUE(result.out.empty());
-
-  result = runCli({"design", "--app", "dcbiased", "--L1", "100", "--I1", "0", "--format", "json"});
+  auto result = runCli({"design", "--app", "dcbiased", "--L1", "100", "--I1", "0", "--format", "json"});
   EXPECT_EQ(result.status, 1);
   const auto json = nlohmann::json::parse(result.out);
   ASSERT_EQ(json["messages"].size(), 1u);
@@ -67,9 +62,10 @@ TEST(DesignCommand, ChecksFailAsOnTheScreen) {
 TEST(DesignCommand, SearchMessagesGoToStandardError) {
   const auto result = runCli({"design", "--app", "dcbiased", "--L1", "100000000", "--I1", "100", "--Von",
                               "12", "--Voff", "5", "--f", "100", "--format", "csv"});
-  EXPECT_EQ(result.status, 0);
+  // No core kept: no design, and no table.
+  EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err.rfind("  ...END OF CATALOG REACHED ...: Energy Product", 0), 0u) << result.err;
-  EXPECT_NE(result.out.find("END OF CATALOG"), std::string::npos);
+  EXPECT_EQ(result.out, "");
 }
 
 // Splits one CSV line written without quoted commas inside numbers.

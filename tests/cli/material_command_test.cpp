@@ -89,15 +89,15 @@ TEST(MaterialCommand, TextForPeople) {
 }
 
 TEST(MaterialCommand, MissingDataGivesTheModelsZeroOrNone) {
-  // No row: zero answers for DC bias, frequency and loss.
+  // No row: a zero answer for DC bias.
   auto json =
       jsonOf({"material", "dcbias", "--family", "QD", "--grade", "125", "--H", "10", "--format", "json"});
   EXPECT_EQ(json["percent"], 0);
-  json = jsonOf({"material", "freq", "--family", "QX", "--grade", "60", "--f", "1000", "--format", "json"});
-  EXPECT_EQ(json["permeability"], 0);
-  json = jsonOf({"material", "loss", "--family", "QA", "--grade", "60", "--shape", "ecore", "--f", "1000",
-                 "--B", "100", "--format", "json"});
-  EXPECT_EQ(json["lossDensity"], 0);
+  // A family without E-cores is no E-core material.
+  const auto ecore = runCli({"material", "loss", "--family", "QA", "--grade", "60", "--shape", "ecore", "--f",
+                             "1000", "--B", "100", "--format", "json"});
+  EXPECT_EQ(ecore.status, 1);
+  EXPECT_EQ(ecore.err, "velquor material: no E-core family QA; the families are QB, QD\n");
   // None for the AC permeability: null values, status 1.
   json =
       jsonOf({"material", "acflux", "--family", "QA", "--grade", "61", "--B", "1000", "--format", "json"}, 1);
@@ -106,32 +106,33 @@ TEST(MaterialCommand, MissingDataGivesTheModelsZeroOrNone) {
   auto result = runCli({"material", "acflux", "--family", "QA", "--grade", "61", "--B", "1000"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "percent      none\nslope        none\n");
-
-  // A family outside the AC limits: the model's message on standard error and in the JSON.
-  result =
-      runCli({"material", "acsolve", "--family", "QX", "--grade", "60", "--B", "1000", "--format", "json"});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(
-      result.err,
-      "ERROR in  calc_ac_mag Limits Table: Error. unrecognized material QX  index jm= 5 last material in "
-      "Table QE ..\n");
-  json = nlohmann::json::parse(result.out);
-  ASSERT_EQ(json["messages"].size(), 1u);
-  EXPECT_EQ(json["messages"][0]["caption"], "ERROR in  calc_ac_mag Limits Table");
-
-  json = jsonOf({"material", "limits", "--family", "QX", "--grade", "60", "--format", "json"});
-  EXPECT_EQ(json["maxDCBias"], 0);
-  EXPECT_EQ(json["startDCBias"], 0);
-  EXPECT_EQ(json["acFluxLimit"], -1);
 }
 
-TEST(MaterialCommand, BadNumbersGiveAnswersNotCrashes) {
+TEST(MaterialCommand, AnUnknownFamilyIsNamedWithTheValidOnes) {
+  for (const char* quantity : {"freq", "acsolve", "limits", "dcbias"}) {
+    const auto result = runCli({"material", quantity, "--family", "QX", "--grade", "60", "--f", "1000", "--B",
+                                "1000", "--H", "10", "--format", "json"});
+    EXPECT_EQ(result.status, 1) << quantity;
+    EXPECT_EQ(result.err, "velquor material: no toroid family QX; the families are QA, QB, QC, QD, QE\n");
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST(MaterialCommand, BadNumbersAreRefusedOrAnswered) {
+  // Out of the models' range: one line, status 2; in range: an answer.
   for (const char* value : {"-1", "1e30", "-3e38", "0", "1e-40"}) {
+    const bool refused = value[0] == '-' || std::string(value) == "1e30";
     for (const char* quantity : {"dcbias", "acflux", "acsolve", "freq", "loss"}) {
       const auto result = runCli({"material", quantity, "--family", "QD", "--grade", "60", "--H", value,
                                   "--B", value, "--f", value, "--format", "json"});
-      EXPECT_LE(result.status, 1) << quantity << ' ' << value << ' ' << result.err;
-      EXPECT_FALSE(nlohmann::json::parse(result.out, nullptr, false).is_discarded()) << result.out;
+      if (refused) {
+        EXPECT_EQ(result.status, 2) << quantity << ' ' << value;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+        EXPECT_EQ(result.out, "");
+      } else {
+        EXPECT_LE(result.status, 1) << quantity << ' ' << value << ' ' << result.err;
+        EXPECT_FALSE(nlohmann::json::parse(result.out, nullptr, false).is_discarded()) << result.out;
+      }
     }
   }
 }

@@ -212,7 +212,7 @@ TEST(PlotCommand, UsageErrorsEndWithOneLine) {
        "velquor plot: unknown shape pot\n"},
       {{"initial", "--family", "QA", "--width", "5", "--out", "a.svg"},
        2,
-       "velquor plot: --width and --height must be 100 to 10000 pixels\n"},
+       "velquor: --width: needs a whole number from 100 to 10000, not \"5\" (see velquor --help)\n"},
       {{"inductance", "--out", "a.svg"}, 2, "velquor plot: --app is needed for a design graph\n"},
       {{"inductance", "--app", "warp", "--out", "a.svg"}, 2, "velquor plot: unknown application warp\n"},
   };

@@ -74,10 +74,15 @@ TEST(WireCommand, ParsesAWireSizeText) {
   EXPECT_EQ(json["first"].get<double>(), 0.05);
   EXPECT_EQ(json["second"].get<double>(), 0.25);
 
-  // No number: the text as typed, no size.
-  result = runCli({"wire", "--parse", "AWG #22"});
-  ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, "text      \"AWG #22\"\nkind      round\nsize      none\nstandard  AWG\n");
+  // No number: no wire size, a usage error.
+  for (const char* text : {"AWG #22", "banana"}) {
+    result = runCli({"wire", "--parse", text});
+    EXPECT_EQ(result.status, 2) << text;
+    EXPECT_EQ(result.err,
+              std::string("velquor wire: --parse needs a wire size such as #22, 0.5 mm or 20 SWG, not \"") +
+                  text + "\"\n");
+    EXPECT_EQ(result.out, "");
+  }
 }
 
 TEST(WireCommand, FailuresEndWithOneLine) {
@@ -86,14 +91,19 @@ TEST(WireCommand, FailuresEndWithOneLine) {
     int status;
   } cases[] = {
       // Lookups and checks that fail.
-      {{"wire", "--gauge", "swg", "--size", "51"}, 1},
-      {{"wire", "--gauge", "metric", "--size", "0.04"}, 1},
       {{"wire", "--gauge", "awg", "--area", "0.5"}, 1},
       {{"wire", "--gauge", "awg", "--fit", "0.001", "--format", "json"}, 1},
-      {{"wire", "--gauge", "awg", "--size", "nan"}, 1},
       {{"wire", "--parse", "60"}, 1},
       {{"wire", "--parse", "1e99"}, 1},
-      // Usage errors.
+      // Usage errors: sizes beyond the tables, numbers that are none.
+      {{"wire", "--gauge", "swg", "--size", "51"}, 2},
+      {{"wire", "--gauge", "metric", "--size", "0.04"}, 2},
+      {{"wire", "--gauge", "awg", "--size", "nan"}, 2},
+      {{"wire", "--gauge", "awg", "--size", "-5"}, 2},
+      {{"wire", "--gauge", "awg", "--size", "inf"}, 2},
+      {{"wire", "--gauge", "awg", "--size", "10", "--temp", "nan"}, 2},
+      {{"wire", "--gauge", "awg", "--size", "10", "--temp", "1e30"}, 2},
+      {{"wire", "--gauge", "awg", "--size", "10", "--temp", "-300"}, 2},
       {{"wire", "--gauge", "awg"}, 2},
       {{"wire", "--size", "10"}, 2},
       {{"wire", "--gauge", "awg", "--size", "10", "--fit", "0.02"}, 2},

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The one reader of the numbers given on the command line, and the one way
+// an argument is echoed in a message. Every command reads its numeric
+// options through these checks, so "0X1A", "12a", "1 2", "nan", "inf" and
+// "1e999" are the same usage error (status 2) everywhere.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velquor {
+
+// A plain decimal number ("12", "-0.5", "1e3"): digits with one optional
+// sign, point and exponent, nothing before or after, finite and within the
+// range of a float. nullopt for anything else.
+std::optional<double> readPlainNumber(std::string_view text);
+
+// The argument as a message may show it: control characters escaped
+// ("\n", "\x1b") and at most `limit` characters, then "…". A whole
+// message line is shown with kShownLineLength.
+inline constexpr std::size_t kShownArgumentLength = 60;
+inline constexpr std::size_t kShownLineLength = 300;
+std::string shownArgument(std::string_view text, std::size_t limit = kShownArgumentLength);
+
+// Checks of an option's text before it is converted: a plain number from
+// `minimum` to `maximum` (`unit` names the unit in the message; with
+// `aboveMinimum` the minimum itself is refused).
+CLI::Validator numberInRange(double minimum, double maximum, const std::string& unit = "",
+                             bool aboveMinimum = false);
+// A whole number from `minimum` to `maximum`.
+CLI::Validator wholeNumberInRange(long minimum, long maximum);
+// A plain number of at most `width` characters: the text goes into an entry
+// field of that width, which would cut it.
+CLI::Validator numberText(std::size_t width);
+
+}  // namespace velquor
