@@ -146,6 +146,13 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     if (operatingFieldOfOption(app, entry.first) == nullptr)
       return usage(context, "--" + entry.first + " is not a value of " + std::string(applicationCode(app)));
   }
+  // An operating value the computation needs is never taken as 0.
+  for (const OperatingFieldInfo& field : operatingFields(app)) {
+    const bool given = options.values.count(field.option) > 0 ||
+                       (field.alias != nullptr && options.values.count(field.alias) > 0);
+    if (isNeededOperatingValue(field.quantity) && !given)
+      return usage(context, std::string(applicationCode(app)) + " needs --" + field.option);
+  }
   if (options.pdf && !context.pdfPrinter) {
     context.err << "PDF output needs the desktop build\n";
     return kExitFailed;

@@ -115,6 +115,12 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
       return usage("--" + name + " is not a value of " + std::string(applicationCode(app)));
     form.setFieldText(field->field, text);
   }
+  // An operating value the computation needs is never taken as 0.
+  for (const RequirementFieldInfo& field : requirementFields(app)) {
+    if (field.option != nullptr && isNeededOperatingValue(field.quantity) &&
+        options.values.find(field.option) == options.values.end())
+      return usage(std::string(applicationCode(app)) + " needs --" + field.option);
+  }
   if (options.stack) form.setFieldText(requirementFieldOf(app, Quantity::Stack)->field, *options.stack);
   if (options.strands) form.setFieldText(requirementFieldOf(app, Quantity::Strands)->field, *options.strands);
   // Leaving the current field updates the resonant frequency, as on the screen.

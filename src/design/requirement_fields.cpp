@@ -272,6 +272,23 @@ const QuantityInfo& quantityInfo(Quantity quantity) {
 
 const char* quantityKey(Quantity quantity) { return quantityInfo(quantity).key; }
 
+bool isNeededOperatingValue(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::I1:
+    case Quantity::I1rms:
+    case Quantity::Ipk:
+    case Quantity::Von:
+    case Quantity::Voff:
+    case Quantity::Vpfc1:
+    case Quantity::Vpfc2:
+    case Quantity::fk:
+    case Quantity::fHz:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::optional<Quantity> quantityOfKey(std::string_view key) {
   for (const QuantityInfo& info : kQuantities)
     if (key == info.key) return info.quantity;

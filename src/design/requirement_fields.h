@@ -86,6 +86,15 @@ std::optional<Quantity> quantityOfKey(std::string_view key);
 float* recordValue(RequirementRecord& record, Quantity quantity);
 const float* recordValue(const RequirementRecord& record, Quantity quantity);
 
+// Whether the design and the analysis compute with `quantity` only when it
+// is given: the currents, the switching voltages, the PFC voltages and the
+// frequency. Without them the losses would be computed at 0 V or 0 Hz. The
+// resistance limit, the ambient temperature (it has its stated default),
+// the second inductance point and the construction counts are not.
+// The resonant peak voltage is not either: the resonant design reports its
+// absence itself, and the resonant analysis computes from the frequency.
+bool isNeededOperatingValue(Quantity quantity);
+
 // One entry field of the requirements screen for one application.
 struct RequirementFieldInfo {
   int field;  // Param number, 0 .. 10

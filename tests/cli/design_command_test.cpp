@@ -51,7 +51,8 @@ TEST(DesignCommand, EveryApplicationPrintsATableAndParsesAsJson) {
 }
 
 TEST(DesignCommand, ChecksFailAsOnTheScreen) {
-  auto result = runCli({"design", "--app", "dcbiased", "--L1", "100", "--I1", "0", "--format", "json"});
+  auto result = runCli({"design", "--app", "dcbiased", "--L1", "100", "--I1", "0", "--Von", "12", "--Voff",
+                        "5", "--f", "100", "--format", "json"});
   EXPECT_EQ(result.status, 1);
   const auto json = nlohmann::json::parse(result.out);
   ASSERT_EQ(json["messages"].size(), 1u);
