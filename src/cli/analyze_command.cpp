@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -146,8 +147,10 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     if (operatingFieldOfOption(app, entry.first) == nullptr)
       return usage(context, "--" + entry.first + " is not a value of " + std::string(applicationCode(app)));
   }
-  // An operating value the computation needs is never taken as 0.
-  for (const OperatingFieldInfo& field : operatingFields(app)) {
+  // An operating value the computation needs is never taken as 0 (a MAS
+  // document brings its own operating point).
+  for (const OperatingFieldInfo& field :
+       options.mas ? std::span<const OperatingFieldInfo>() : operatingFields(app)) {
     const bool given = options.values.count(field.option) > 0 ||
                        (field.alias != nullptr && options.values.count(field.alias) > 0);
     if (isNeededOperatingValue(field.quantity) && !given)
