@@ -8,7 +8,9 @@
 #include "cli/command.h"
 #include "cli/design_options.h"
 #include "cli/sweep_run.h"
+#include "design/core_selector.h"
 #include "design/requirement_fields.h"
+#include "design/requirements.h"
 #include "display/design_charts.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
@@ -54,6 +56,56 @@ int plotSweep(const DesignOptions& design, const ChartOptions& options, const Ch
   return written != kExitOk ? written : status;
 }
 
+// The selector's operating point and session: the requirement options are
+// typed into the requirements screen as a DC-biased filter (current 10 A and
+// 100 kHz unless given), OK checks them, and the session OK would search
+// with is kept instead of searched.
+int plotSelector(const DesignOptions& given, const ChartOptions& options, const ChartOutput& output,
+                 CommandContext& context) {
+  if (!given.app.empty() && applicationOption(given.app) != kAppDcBiased)
+    return usage(context, "the core selector charts DC-biased filters (--app dcbiased or none)");
+  if (options.ripple && !(*options.ripple > 0 && *options.ripple <= 1))
+    return usage(context,
+                 "--ripple is the peak-to-peak ripple as a fraction of the current, above 0 up to 1");
+  DesignOptions design = given;
+  design.app = "dcbiased";
+  const bool hasRequirement = design.values.count("L1") > 0;
+  // Placeholders where the chart needs no value of the user's: the screen's
+  // checks want an inductance, and the voltages follow from the ripple.
+  design.values.try_emplace("L1", "100");
+  design.values.try_emplace("I1", "10");
+  design.values.try_emplace("f", "100");
+  const bool hasVoltages = design.values.count("Von") > 0 && design.values.count("Voff") > 0;
+  design.values.try_emplace("Von", "1");
+  design.values.try_emplace("Voff", "1");
+
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  std::optional<DesignDG> session;
+  bench.requirements.setDesignStarter([&session](DesignDG& accepted) {
+    if (accepted.catalog != nullptr) accepted.catalog->buildCoreList(accepted.shape);
+    session = accepted;
+  });
+  const DesignRunResult run = runDesignFromOptions(design, bench, messages, context, "plot");
+  if (!run.started || !session) return run.status != kExitOk ? run.status : kExitFailed;
+
+  SelectorPoint point;
+  point.current = session->I1;
+  point.frequency = session->fk;
+  const float requiredInductance = valueToEntry(EntryScale::MicroToMilli, session->L1);
+  if (hasRequirement) point.requiredInductance = requiredInductance;
+  if (options.ripple) {
+    point.ripple = static_cast<float>(*options.ripple);
+  } else if (hasVoltages) {
+    point.ripple = rippleCurrent(requiredInductance, session->I1, session->Von, session->Voff, session->fk) /
+                   session->I1;
+  }
+  if (!(point.ripple > 0)) return usage(context, "the ripple of --Von and --Voff is 0; give --ripple");
+  const SelectorResult result = runCoreSelector(bench.params, *session, point);
+  return writeChart(selectorChart(result, session->shape == kShapeECore ? "E-cores" : "toroids"), output,
+                    "plot", context);
+}
+
 }  // namespace
 
 void addSweepOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& options) {
@@ -70,11 +122,14 @@ void addChartOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& opt
   command.add_option("--x", options->x, "trade-off chart: the quantity across (" + tradeoffKeys() + ")");
   command.add_option("--y", options->y, "trade-off chart: the quantity up (the same names)");
   addSweepOptions(command, options);
+  command.add_option("--ripple", options->ripple,
+                     "core selector: peak-to-peak ripple as a fraction of the current (0.2 unless --Von and "
+                     "--Voff give it)");
 }
 
 bool isChartKind(const std::string& kind) {
   const std::string lowered = loweredOption(kind);
-  return lowered == "tradeoff" || lowered == "sweep";
+  return lowered == "tradeoff" || lowered == "sweep" || lowered == "selector";
 }
 
 int plotChart(const std::string& kind, const DesignOptions& design, const ChartOptions& chart,
@@ -82,6 +137,7 @@ int plotChart(const std::string& kind, const DesignOptions& design, const ChartO
   const std::string lowered = loweredOption(kind);
   if (lowered == "tradeoff") return plotTradeoff(design, chart, output, context);
   if (lowered == "sweep") return plotSweep(design, chart, output, context);
+  if (lowered == "selector") return plotSelector(design, chart, output, context);
   return usage(context, "unknown chart " + kind);
 }
 

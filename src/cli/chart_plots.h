@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The design-space charts of `velquor plot`: `tradeoff` (two quantities of
 // a design table's kept rows, Pareto-optimal rows marked) and `sweep` (the
-// design each step of a sweep offers).
+// design each step of a sweep offers) and `selector` (the largest L·I² of
+// each core of the candidate list).
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -23,6 +24,7 @@ struct ChartOptions {
   bool logarithmic = false;  // sweep: equal ratios
   std::string best;          // sweep: the trade-off quantity that picks a step's row; first row when empty
   int jobs = 0;              // sweep: threads, 0 for one per core
+  std::optional<double> ripple;  // selector: peak-to-peak ripple, fraction of the current
 };
 
 // The trade-off and sweep options of `velquor plot`.

@@ -182,7 +182,7 @@ void installPlotCommand(CLI::App& app, CommandContext& context) {
   command
       ->add_option("kind", plot->kind,
                    "the graph: initial, percent, acflux, frequency, loss1k, loss100k, "
-                   "dcperm, acperm, inductance or tradeoff")
+                   "dcperm, acperm, inductance, tradeoff, sweep or selector")
       ->required();
   command->add_option("--family", plot->family, "material family of a material graph, e.g. QA");
   command->add_option("--out", plot->out, "the picture to write: .svg, .png or .pdf")->check(kFileNameNeeded);

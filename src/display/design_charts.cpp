@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "display/design_charts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "design/core_selector.h"
 #include "design/sweep.h"
 #include "display/design_table.h"
+#include "util/cformat.h"
 
 namespace velquor {
 namespace {
@@ -45,6 +49,51 @@ Chart tradeoffChart(const DesignTable& table, int rowCount, TradeoffQuantity x, 
   }
   chart.series.push_back(std::move(designs));
   chart.series.push_back(std::move(front));
+  return chart;
+}
+
+Chart selectorChart(const SelectorResult& result, const std::string& shapeName) {
+  Chart chart;
+  chart.x = {"Core volume", "cm³", true};
+  chart.y = {"Energy L·I²", "µJ", true};
+  chart.title = cformat("Core selector, %s: DC-biased filter at %.4g A, %.4g kHz, %.4g %% ripple",
+                        shapeName.c_str(), static_cast<double>(result.point.current),
+                        static_cast<double>(result.point.frequency), result.point.ripple * 100.0);
+  // One series per family and grade, in the order the list first names them.
+  std::vector<std::pair<std::string, int>> order;
+  std::map<std::pair<std::string, int>, ChartSeries> series;
+  for (const SelectorCore& core : result.cores) {
+    if (!(core.energy > 0)) continue;
+    const std::pair<std::string, int> grade{core.family, core.permeability};
+    auto [entry, added] = series.try_emplace(grade);
+    if (added) {
+      order.push_back(grade);
+      entry->second.name = core.family + " " + std::to_string(core.permeability);
+      entry->second.style = SeriesStyle::LinesAndMarkers;
+    }
+    entry->second.points.push_back(
+        {core.volume, core.energy, core.partNumber, core.smallestMeeting, core.listIndex});
+  }
+  for (const auto& grade : order) {
+    ChartSeries& line = series[grade];
+    std::stable_sort(line.points.begin(), line.points.end(),
+                     [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; });
+    chart.series.push_back(std::move(line));
+  }
+  if (result.requiredEnergy > 0 && result.point.requiredInductance) {
+    // The requirement sits at the size of the smallest core that holds it.
+    double volume = 0;
+    for (const SelectorCore& core : result.cores)
+      if (core.smallestMeeting && (volume == 0 || core.volume < volume)) volume = core.volume;
+    if (volume > 0) {
+      chart.marker = ChartPoint{volume, result.requiredEnergy, "Requirement", false, -1};
+      chart.markerName =
+          cformat("Requirement: %.4g µH at %.4g A", static_cast<double>(*result.point.requiredInductance),
+                  static_cast<double>(result.point.current));
+    } else {
+      chart.title += " (no core holds the requirement)";
+    }
+  }
   return chart;
 }
 

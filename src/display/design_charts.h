@@ -28,4 +28,12 @@ struct SweepRange;
 std::vector<Chart> sweepCharts(const SweepRange& range, const std::string& unit,
                                const std::vector<SweepStep>& steps);
 
+struct SelectorResult;
+
+// The core selector: each core's largest L·I² against its volume, one
+// series per family and grade on logarithmic axes; the smallest cores of
+// each grade that hold the requirement highlighted and the requirement
+// marked. Each point's item is the core's candidate-list entry.
+Chart selectorChart(const SelectorResult& result, const std::string& shapeName);
+
 }  // namespace velquor

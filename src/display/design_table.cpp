@@ -21,9 +21,12 @@ DesignTable::DesignTable()
 
 void DesignTable::beginDesignTable(float stackedCores) {
   stackedMark_ = stackedCores != 1.0f ? kStackedMark : "";
+  // Only the rows a run wrote hold text: a run of one core clears one row,
+  // not all 120 of the three views.
   for (TextTable& table : *texts_)
-    for (TextRow& textRow : table)
-      for (Cell& c : textRow) c.fill('\0');
+    for (int row = 0; row < writtenRows_; ++row)
+      for (Cell& c : table[static_cast<std::size_t>(row)]) c.fill('\0');
+  writtenRows_ = 0;
 }
 
 void DesignTable::reorderRows(const std::vector<int>& order) {
@@ -39,6 +42,7 @@ void DesignTable::reorderRows(const std::vector<int>& order) {
     (*rows_)[i] = rows[i];
     for (std::size_t v = 0; v < kTableViews; ++v) (*texts_)[v][i] = texts[i * kTableViews + v];
   }
+  writtenRows_ = std::max(writtenRows_, static_cast<int>(n));
 }
 
 const char* DesignTable::cell(TableView view, int row, int col) const {
@@ -56,6 +60,7 @@ void DesignTable::setCell(TableView view, int row, int col, const std::string& t
   const std::size_t length = text.size() < c.size() - 1 ? text.size() : c.size() - 1;
   std::memcpy(c.data(), text.data(), length);
   c[length] = '\0';
+  writtenRows_ = std::max(writtenRows_, row + 1);
 }
 
 std::string tableWireText(const WireRecord& wire) {

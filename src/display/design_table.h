@@ -85,6 +85,8 @@ class DesignTable {
   // 120 × 16 cells.
   std::unique_ptr<std::array<DesignRow, kDesignRowSlots>> rows_;
   std::unique_ptr<std::array<TextTable, kTableViews>> texts_;
+  int writtenRows_ =
+      0;  // rows 0 .. writtenRows_-1 may hold text; the rest are empty (every writer of texts_ raises it)
   std::string stackedMark_;
 };
 
