@@ -213,7 +213,7 @@ void DesignSearch::reportEnd(DesignDG& session, ApplicationType application, flo
     messages_.show("WIRE SELECTION FAILED",
                    cformat("L Required: %6.0f, CORE: %s code:%4d, %4.0f turns wire #%5.2f Trise:%3.1f "
                            "Trise_limit:%3.1f",
-                           session.L1 * 1000.0, session.core.partNumber, walk.wireResult,
+                           microhenries(session.L1), session.core.partNumber, walk.wireResult,
                            static_cast<double>(working.turns), static_cast<double>(working.wire.gage),
                            static_cast<double>(working.tempRise), static_cast<double>(limits.TriseLimit)));
   }

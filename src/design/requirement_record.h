@@ -28,4 +28,10 @@ struct RequirementRecord {
   float Vpfc2 = 0;    // V, peak regulator input voltage ("PFCBOOST")
 };
 
+// The record keeps inductances in millihenries; texts and formulas that want
+// them in another unit convert through these.
+inline constexpr float henries(float mH) { return mH * 0.001f; }
+inline constexpr double microhenries(float mH) { return static_cast<double>(mH) * 1000.0; }
+inline constexpr double nanohenries(float mH) { return static_cast<double>(mH) * 1e6; }
+
 }  // namespace velquor

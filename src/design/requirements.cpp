@@ -16,7 +16,7 @@ std::string quantity(float value, const char* unit) { return eng_format(value, 4
 double d(float value) { return static_cast<double>(value); }
 
 std::string requirementLine(ApplicationType application, const RequirementRecord& r) {
-  const std::string l1 = quantity(r.L1 * 0.001f, "H");
+  const std::string l1 = quantity(henries(r.L1), "H");
   switch (application) {
     case kAppDcBiased:
       return cformat("DC BIASED, L1: %s, Rs: %g, I1: %s, Von: %g, Voff: %g, f: %g k, Ta: %g C \n", l1.c_str(),
@@ -25,7 +25,7 @@ std::string requirementLine(ApplicationType application, const RequirementRecord
     case kAppWideSwing:
       return cformat(
           "WIDESWNG, L1: %s, Rs: %g, I1: %s, L2: %s, I2: %s, Von: %g, Voff: %g, f k: %g, Ta: %g C \n",
-          l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), quantity(r.L2 * 0.001f, "H").c_str(),
+          l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), quantity(henries(r.L2), "H").c_str(),
           quantity(r.I2, "A").c_str(), d(r.Von), d(r.Voff), d(r.fk), d(r.Ta));
     case kAppPfcBoost:
       return cformat("PFCBOOST, L1: %s, Rs: %g, I1: %s, Vpfc1: %g, Vpfc2: %g, f: %g k, Ta: %g C \n",
@@ -33,7 +33,7 @@ std::string requirementLine(ApplicationType application, const RequirementRecord
                      d(r.Ta));
     case kAppAcInductor:
       return cformat("ACINDUCTOR, L1: %s, Rs: %g, I1: %s, L2: %s, I2: %s, f: %g Hz, Ta: %g C \n", l1.c_str(),
-                     d(r.Rs), quantity(r.I1rms, "A rms").c_str(), quantity(r.L2 * 0.001f, "H").c_str(),
+                     d(r.Rs), quantity(r.I1rms, "A rms").c_str(), quantity(henries(r.L2), "H").c_str(),
                      quantity(r.I2rms, "A rms").c_str(), d(r.fHz), d(r.Ta));
     case kAppResonant:
       return cformat("RESONANT, L1: %s, Rs: %g, Ipk: %s, Vpk: %g, f: %g k, Ta: %g C \n", l1.c_str(), d(r.Rs),
@@ -78,12 +78,11 @@ std::string requirementProblem(ApplicationType application, const RequirementRec
   if (application == kAppPfcBoost && r.Vpfc1 * r.Vpfc2 * r.fk < 0.0001f)
     pending = " Invalid voltage and/or frequency for PFC Boost Regulator";
   if (r.L1 < 0.0001f)
-    pending = cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 nano H lower Limit ",
-                      static_cast<double>(r.L1) * 1e6);
+    pending =
+        cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 nano H lower Limit ", nanohenries(r.L1));
   if (application == kAppCtrlSwing) {
     if (r.L2 < 0.0001f)
-      pending = cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 uH lower Limit ",
-                        static_cast<double>(r.L2) * 1e6);
+      pending = cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 uH lower Limit ", nanohenries(r.L2));
     if (r.L2 <= r.L1) pending = "Inductance at Max current must be < Inductance at Min current ";
     if (r.I2 < 1e-6f) pending = "Both Currents must be greater than 1 uA";
     if (r.I2 >= r.I1) pending = "Min Current must be less than Max Current";

@@ -152,7 +152,7 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
   double H = std::pow(0.01 * P0, 1.0 / x) * Hs;
 
   // Full-load bias: H² · P(H) / 100 = (0.4π·I1/le)² · L1·1e6/AL, damped by 0.7.
-  const double fullLoad = std::pow(kOerstedFactor * s.I1 / le, 2.0) * (s.L1 * 1e6 / AL);
+  const double fullLoad = std::pow(kOerstedFactor * s.I1 / le, 2.0) * (nanohenries(s.L1) / AL);
   double delta = 10;
   for (int pass = 0; std::fabs(delta) * 100.0 > H; ++pass) {
     if (pass >= kBiasIterationLimit) return -1;
@@ -188,7 +188,7 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
     success = true;
   } else {
     // Solve the light-load point on its own, then carry its turns to full load.
-    const double lightLoad = std::pow(kOerstedFactor * s.I2 / le, 2.0) * (s.L2 * 1e6 / AL);
+    const double lightLoad = std::pow(kOerstedFactor * s.I2 / le, 2.0) * (nanohenries(s.L2) / AL);
     delta = 10;
     for (int pass = 0; H2 > 0.1 && std::fabs(delta) * 100.0 > H2; ++pass) {
       if (pass >= kBiasIterationLimit) return -1;
