@@ -47,7 +47,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     layout->addWidget(label);
     return label;
   };
-  addLine("Version", QString("Version %1").arg(kVersion));
+  addLine("Version", QString::fromUtf8(kVersionDateText));
   addLine("Copyright", "Written by the Velquor developers");
   addLine("Comments", "Free software, distributed under the MIT licence.");
   addLine("Offer",

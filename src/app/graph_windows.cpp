@@ -5,6 +5,8 @@
 #include <QScreen>
 
 #include "app/graphics_form.h"
+#include "app/window_placer.h"
+#include "forms/window_placement.h"
 #include "forms/workbench.h"
 
 namespace velquor {
@@ -38,6 +40,18 @@ int GraphWindows::showMaterialGraphs(int kind, int shapeMode) {
     slot->setObjectName(QString("MaterialGraph%1").arg(i));
     const WindowPlacement place = materialGraphPlacement(i, area.width(), area.height());
     slot->setGeometry(area.left() + place.left, area.top() + place.top, place.width, place.height);
+    if (owner_ != nullptr && owner_->isVisible()) {
+      // Beside the main window, each family's window a step lower and to the right of the one before.
+      const QRect available = WindowPlacer::availableAround(owner_->frameGeometry());
+      const QRect frame = owner_->frameGeometry();
+      const ScreenRect beside =
+          placeBeside({frame.left(), frame.top(), frame.width(), frame.height()}, place.width, place.height,
+                      {available.left(), available.top(), available.width(), available.height()});
+      const ScreenRect stepped =
+          keepOnScreen({beside.left + 30 * opened, beside.top + 30 * opened, beside.width, beside.height},
+                       {available.left(), available.top(), available.width(), available.height()});
+      slot->setGeometry(stepped.left, stepped.top, stepped.width, stepped.height);
+    }
     slot->setYLabelWidth(place.width / 2);
     fillMaterialGraph(slot->state(), bench_.material, messages_, kind, bench_.materials, shapeMode, i);
     slot->refresh();

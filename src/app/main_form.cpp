@@ -27,6 +27,7 @@
 #include "app/material_select_window.h"
 #include "app/params_window.h"
 #include "app/reqt_window.h"
+#include "app/window_placer.h"
 #include "app/wire_tables_window.h"
 #include "design/params_log.h"
 #include "design/requirements.h"
@@ -74,11 +75,11 @@ constexpr DesignButton kDesignButtons[5] = {
     {"DCBiasedButton", "DC &Biased", "DC Biased", "Design of DC Biased Filter Inductors", kAppDcBiased},
     {"CtrlSwingButton", "&Controlled Swing", "Controlled Swing",
      "Design of DC Biased Controlled Swing Filter Inductors", kAppCtrlSwing},
-    {"PfcBoostButton", "&PFC Boost", "PFC Boost",
+    {"PfcBoostButton", "P&FC Boost", "PFC Boost",
      "Design of Power Factor Correction Boost Converter Inductors", kAppPfcBoost},
-    {"AcInductorButton", "AC Inductors", "AC Inductors", "Design of AC and Powerline Frequency Inductors",
+    {"AcInductorButton", "AC &Inductors", "AC Inductors", "Design of AC and Powerline Frequency Inductors",
      kAppAcInductor},
-    {"ResonantButton", "&Resonant", "Resonant", "Design of  Resonant Converter Inductors", kAppResonant},
+    {"ResonantButton", "R&esonant", "Resonant", "Design of  Resonant Converter Inductors", kAppResonant},
 };
 
 }  // namespace
@@ -182,7 +183,10 @@ void TMainForm::buildScreen() {
              "Graphs of Permeability and Loss Properties of Selected Materials", 2, 2);
   materialsPopup_ = materialPropertiesMenu(this, true);
   materialsPopup_->setObjectName("MaterialsPopup");
-  connect(materialsData, &QPushButton::clicked, this, [this] { materialsPopup_->popup(QPoint(480, 480)); });
+  // The popup opens under its button, wherever the window is.
+  connect(materialsData, &QPushButton::clicked, this, [this, materialsData] {
+    materialsPopup_->popup(materialsData->mapToGlobal(QPoint(0, materialsData->height())));
+  });
   QPushButton* selection = button("MaterialSelectionButton", "Material Selection",
                                   "Select One or More Iron Powder Matrials", 3, 2);
   connect(selection, &QPushButton::clicked, this, [this] { MaterialSelectionClick(); });
@@ -247,13 +251,16 @@ void TMainForm::buildMenus() {
   QAction* coresCatalog = references->addAction("Cores Catalog");
   connect(coresCatalog, &QAction::triggered, this, &TMainForm::catalogListingCommand);
   QAction* materialsData = references->addAction("Materials Data");
-  connect(materialsData, &QAction::triggered, this, [this] { materialsPopup_->popup(QPoint(180, 80)); });
+  connect(materialsData, &QAction::triggered, this, [this, references] {
+    const QRect item = menuBar()->actionGeometry(references->menuAction());
+    materialsPopup_->popup(menuBar()->mapToGlobal(item.bottomLeft()));
+  });
   QAction* wireTables = references->addAction("Wire Tables");
   connect(wireTables, &QAction::triggered, this, &TMainForm::wireTablesCommand);
   QAction* salesOffices = references->addAction("Sales Offices");
   connect(salesOffices, &QAction::triggered, this, &TMainForm::salesOfficesCommand);
 
-  QMenu* designs = bar->addMenu("&Automatic Designs");
+  QMenu* designs = bar->addMenu("Automatic &Designs");
   designs->setObjectName("AutomaticDesignsMenu");
   for (const DesignButton& d : kDesignButtons) {
     QAction* action = designs->addAction(d.menuCaption);
@@ -262,7 +269,7 @@ void TMainForm::buildMenus() {
     connect(action, &QAction::triggered, this, [this, code] { setApplication(code); });
   }
 
-  coreSelectionMenu_ = bar->addMenu("Co&re Selection");
+  coreSelectionMenu_ = bar->addMenu("Core &Selection");
   coreSelectionMenu_->setObjectName("CoreSelectionMenu");
   toroidItem_ = coreSelectionMenu_->addAction("Toroid");
   toroidItem_->setCheckable(true);
@@ -421,6 +428,13 @@ void TMainForm::designGraphCommand(int graph) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  // The designs on screen are not kept: the user confirms before they go.
+  if (bench_->table.result.hasResults == 1 && dataTable_ != nullptr && dataTable_->isVisible() &&
+      services_.messages.show(kCloseCaption, kCloseWithDesignsText) != MessageAnswer::Ok) {
+    event->ignore();
+    return;
+  }
+  WindowPlacer::remember(this);
   // The settings go to the parameter log; a log that cannot be written is
   // skipped without a message and the program still ends.
   RecordingMessageService quiet;

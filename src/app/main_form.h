@@ -14,6 +14,11 @@ class QPushButton;
 
 namespace velquor {
 
+inline constexpr const char* kCloseCaption = "CLOSE VELQUOR";
+inline constexpr const char* kCloseWithDesignsText =
+    "The designs in the data table are not kept when Velquor closes.\nOK closes Velquor; Cancel keeps it "
+    "open.";
+
 struct Workbench;
 class ParamsForm;
 class TReqtForm;

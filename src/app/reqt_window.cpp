@@ -156,6 +156,14 @@ void TReqtForm::refresh() {
     setHint(label, f.hint);
     setHint(edit, f.hint);
     setTextIfChanged(edit, f.text);
+    if (edit->isReadOnly() != f.computed) {
+      // A computed value looks like a label's, not like an entry.
+      edit->setReadOnly(f.computed);
+      QPalette palette = edit->palette();
+      palette.setColor(QPalette::Base,
+                       f.computed ? palette.color(QPalette::Window) : QPalette().color(QPalette::Base));
+      edit->setPalette(palette);
+    }
     label->setVisible(f.visible);
     edit->setVisible(f.visible);
     if (QLabel* unit = units_[static_cast<std::size_t>(k)]) {
@@ -174,6 +182,18 @@ void TReqtForm::refresh() {
   rippleLabel_->setText(QString::fromStdString(logic_.rippleCaption()));
   rippleLabel_->setVisible(logic_.rippleVisible());
   refreshing_ = false;
+}
+
+bool TReqtForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    // A computed field takes no typing; only the keys that move on reach it.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool moves = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up ||
+                       key == Qt::Key_Down || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    for (int k = 0; k < kRequirementFieldCount && !moves; ++k)
+      if (watched == param(k) && logic_.field(k).computed) return true;
+  }
+  return EntryFieldWindow::eventFilter(watched, event);
 }
 
 void TReqtForm::Button_OKClick() {

@@ -28,6 +28,9 @@ class TReqtForm final : public EntryFieldWindow<RequirementsForm> {
   void Button_OKClick() override;
   void ButtonCancelClick();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   std::array<QLabel*, kRequirementFieldCount> labels_{};
   std::array<QLabel*, kRequirementFieldCount> units_{};  // null for fields without a unit label

@@ -9,21 +9,24 @@
 #include "app/catalog_listing_window.h"
 #include "app/data_table_form.h"
 #include "app/graph_windows.h"
+#include "app/graphics_form.h"
 #include "app/help_window.h"
 #include "app/material_select_window.h"
 #include "app/params_window.h"
 #include "app/program_icon.h"
 #include "app/reqt_window.h"
+#include "app/window_placer.h"
 #include "app/wire_tables_window.h"
 #include "forms/params_form.h"
 #include "forms/workbench.h"
+#include "velquor_version.h"
 
 namespace velquor {
 
 TZelkor2013Main::TZelkor2013Main(const AppServices& services, QWidget* parent)
     : TMainForm(services, std::make_unique<Workbench>(services.messages), parent) {
   setWindowIcon(programIcon());
-  state_.versionDate = kMainVersionDate;
+  state_.versionDate = kVersionDateText;
   state_.catalogKind = 0;
   state_.title = kMainTitleText;
   state_.paramsLogName = kMainParamsLogName;
@@ -32,6 +35,7 @@ TZelkor2013Main::TZelkor2013Main(const AppServices& services, QWidget* parent)
     move(s.width() / 4, s.height() / 20);
     resize(static_cast<int>(0.5 * s.width()), static_cast<int>(0.7 * s.height()));
   }
+  WindowPlacer::restore(this);
   showTitles();
   createForms();
 }
@@ -50,6 +54,11 @@ void TZelkor2013Main::createForms() {
   graphs_ = std::make_unique<GraphWindows>(bench, services_.messages, services_.dialogs, this);
   dataTable_ = new TDataTablPFE(bench, this);
   analysis_ = new TAnalysForm05(bench, graphs_.get(), this);
+  for (QWidget* window : {static_cast<QWidget*>(materialSelect_), static_cast<QWidget*>(reqtForm_),
+                          static_cast<QWidget*>(help_), static_cast<QWidget*>(aboutBox_),
+                          static_cast<QWidget*>(paramsForm_), static_cast<QWidget*>(&graphs_->designGraph()),
+                          static_cast<QWidget*>(dataTable_), static_cast<QWidget*>(analysis_)})
+    WindowPlacer::manage(window, this);
   dataTable_->setGraphWindows(graphs_.get());
   dataTable_->setAnalysisForm(analysis_);
   wireTables_ = new TWireTablesForm(services_.messages, bench.params, this);

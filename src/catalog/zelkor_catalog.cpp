@@ -92,15 +92,21 @@ MessageAnswer ZelkorCatalog::report(const std::string& caption, const std::strin
 
 // ---- lookups by part number ------------------------------------------------------
 
+std::string unreadablePartText(const std::string& partNumber) {
+  return cformat(
+      "\"%s\" is not a part number of the catalog.\nA part number is a material family (QA, QB, QC, "
+      "QD or QE), a dash, the size and the grade, as in QA-106060-2; an E-core's begins with E, "
+      "as in EQD-0301511-060.",
+      partNumber.c_str());
+}
+
 int ZelkorCatalog::get_core_data(CoreRecord& record, std::string_view partNumber) {
   const ShapeCode shape = partNumberShape(partNumber);
   const LookupKey key = readLookupKey(withoutECorePrefix(partNumber));
   // A family outside the five is refused here too, before any table is
   // walked, whatever its length.
   if (std::strlen(key.family) > 2 || key.fields < 2 || toroidFamilyIndex(key.family) < 0) {
-    report("<error>ZELKOR::get_core_data",
-           cformat("partnumber: %s, shape: %d, material: %s \n  n= %d ", textOf(partNumber).c_str(), shape,
-                   key.family, key.fields));
+    report(kUnreadablePartCaption, unreadablePartText(textOf(partNumber)));
     return -12;
   }
   // The index answers without a walk; a part number it lacks is reported

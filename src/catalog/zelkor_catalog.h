@@ -16,6 +16,11 @@
 
 namespace velquor {
 
+// The message for a part number the catalog cannot read: what it is and
+// what a part number looks like.
+inline constexpr const char* kUnreadablePartCaption = "UNKNOWN CORE PART NUMBER";
+std::string unreadablePartText(const std::string& partNumber);
+
 class MaterialSet;
 class MessageService;
 class ZelkorMaterial;

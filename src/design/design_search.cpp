@@ -20,6 +20,26 @@
 namespace velquor {
 namespace {
 
+// What a wire selection result means, in the user's words.
+const char* wireFailureReason(int code) {
+  switch (code) {
+    case kWireNoFillArea:
+      return "its window leaves no room for a winding";
+    case kWireNoDiameter:
+      return "no wire size of the table suits the winding";
+    case kWireNoFillLoop:
+      return "no winding fills its window within the fill limit";
+    case kWireTooLittleCopper:
+      return "the wire that fits carries too little copper for the current density limit";
+    case kWireDoesNotFit:
+      return "the winding does not fit its window";
+    case kWireResistanceTooHigh:
+      return "every winding that fits has more than the maximum DC resistance";
+    default:
+      return "no wire met the design limits";
+  }
+}
+
 constexpr double kPi = 3.14159;
 constexpr const char* kEndOfCatalog = "END OF CATALOG";
 
@@ -210,12 +230,17 @@ void DesignSearch::reportEnd(DesignDG& session, ApplicationType application, flo
   const int count = walk.count;
   if (walk.wireResult < 0 && session.L1 > 0.1f) {
     const DesignRow& working = table_.row(count);
-    messages_.show("WIRE SELECTION FAILED",
-                   cformat("L Required: %6.0f, CORE: %s code:%4d, %4.0f turns wire #%5.2f Trise:%3.1f "
-                           "Trise_limit:%3.1f",
-                           microhenries(session.L1), session.core.partNumber, walk.wireResult,
-                           static_cast<double>(working.turns), static_cast<double>(working.wire.gage),
-                           static_cast<double>(working.tempRise), static_cast<double>(limits.TriseLimit)));
+    messages_.show(
+        "WIRE SELECTION FAILED",
+        cformat("No wire could be wound on the cores of the list: on the last one tried, %s, %s.\n"
+                "Allow a higher DC resistance, more strands or another winding type, or select "
+                "larger cores.\n\n",
+                session.core.partNumber, wireFailureReason(walk.wireResult)) +
+            cformat("L Required: %6.0f, CORE: %s code:%4d, %4.0f turns wire #%5.2f Trise:%3.1f "
+                    "Trise_limit:%3.1f",
+                    microhenries(session.L1), session.core.partNumber, walk.wireResult,
+                    static_cast<double>(working.turns), static_cast<double>(working.wire.gage),
+                    static_cast<double>(working.tempRise), static_cast<double>(limits.TriseLimit)));
   }
   if (count > 10) {
     messages_.show("  ...END OF CATALOG REACHED...",

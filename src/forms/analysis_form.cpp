@@ -14,6 +14,7 @@
 #include "design/design_params.h"
 #include "design/requirement_fields.h"
 #include "display/design_table.h"
+#include "forms/field_caption.h"
 #include "forms/requirements_form.h"
 #include "toolkit/canvas.h"
 #include "toolkit/message_service.h"
@@ -228,8 +229,10 @@ bool AnalysisForm::checkCharacters(const std::string& allowed) {
     if (k == 8 && !text.empty() && text[0] == '-') start = 1;
     for (std::size_t i = start; i < text.size(); ++i) {
       if (allowed.find(text[i]) == std::string::npos) {
-        messages_.show(kDataEntryError, cformat("INVALID CHARACTER in position %2d in Parameter%2d.  %s ",
-                                                static_cast<int>(i + 1), k, text.c_str()));
+        // The strands are labelled by Label14 ("STRANDS"); Label13 is the "X" before them.
+        messages_.show(kDataEntryError,
+                       cformat("INVALID CHARACTER in position %2d of %s.  %s ", static_cast<int>(i + 1),
+                               fieldCaption(label(k == 13 ? 14 : k), k).c_str(), text.c_str()));
         return false;
       }
     }

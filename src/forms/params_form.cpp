@@ -5,6 +5,7 @@
 
 #include "design/design_params.h"
 #include "design/params_log.h"
+#include "forms/field_caption.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 
@@ -168,7 +169,9 @@ bool ParamsForm::Button_OKClick() {
   for (int k = 0; k <= 8; ++k) {
     const std::string& text = texts[static_cast<std::size_t>(k)];
     if (!onlyFrom(text, k == 8 ? " -.0123456789" : " .0123456789")) {
-      messages_.show(kEntryErrorCaption, cformat("INVALID CHARACTER in Parameter%2d.  %s ", k, text.c_str()));
+      messages_.show(kEntryErrorCaption,
+                     cformat("INVALID CHARACTER in %s.  %s ",
+                             fieldCaption(field(k == 1 ? copper : k).label, k).c_str(), text.c_str()));
       return false;
     }
   }

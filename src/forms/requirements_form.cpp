@@ -8,6 +8,7 @@
 
 #include "design/design_params.h"
 #include "display/design_table.h"
+#include "forms/field_caption.h"
 #include "toolkit/message_service.h"
 #include "util/autoformat.h"
 #include "util/cformat.h"
@@ -150,11 +151,13 @@ void RequirementsForm::relabel() {
       f.hint = info->hint;
       f.unit = info->unit;
       f.visible = true;
+      f.computed = info->option == nullptr;
     } else {
       f.label.clear();
       f.hint.clear();
       f.unit = kDesignTimeUnits[k];
       f.visible = false;
+      f.computed = false;
     }
   }
   rippleVisible_ = showsRipple(application_);
@@ -294,8 +297,9 @@ void RequirementsForm::readEntries() {
 bool RequirementsForm::checkCharacters() {
   const int k = firstInvalidField(application_, storedTexts_);
   if (k < 0) return true;
-  messages_.show(kEntryErrorCaption, cformat("INVALID CHARACTER in Parameter%2d.  %s ", k,
-                                             storedTexts_[static_cast<std::size_t>(k)].c_str()));
+  messages_.show(kEntryErrorCaption,
+                 cformat("INVALID CHARACTER in %s.  %s ", fieldCaption(field(k).label, k).c_str(),
+                         storedTexts_[static_cast<std::size_t>(k)].c_str()));
   return false;
 }
 

@@ -30,11 +30,12 @@ inline constexpr int kRequirementTextCapacity = 11;  // characters read from a f
 
 // One entry field with its label and unit label as the screen shows them.
 struct RequirementField {
-  std::string label;    // caption of Label<k>
-  std::string hint;     // hint of Label<k> and Param<k>
-  std::string unit;     // caption of the unit label Label<10+k>
-  std::string text;     // text of Param<k>
-  bool visible = true;  // field, label and unit label
+  std::string label;      // caption of Label<k>
+  std::string hint;       // hint of Label<k> and Param<k>
+  std::string unit;       // caption of the unit label Label<10+k>
+  std::string text;       // text of Param<k>
+  bool visible = true;    // field, label and unit label
+  bool computed = false;  // follows from the other fields: shown, never typed (the resonant frequency)
 };
 
 // The first field of `texts` holding a character its field of `application`

@@ -126,23 +126,19 @@ TEST(ZelkorCatalog, BadPartNumbersGiveTheirMessageAndResult) {
     int result;
     std::vector<RecordedMessage> messages;
   };
-  const char* unreadable = "<error>ZELKOR::get_core_data";
+  const char* unreadable = kUnreadablePartCaption;
   const char* notFound = "ZELKOR CATALOG LOOKUP ERROR ";
   const std::vector<Case> cases = {
       // unreadable: fewer than two fields, or a family of three letters or more
-      {"", -12, {{unreadable, "partnumber: , shape: 0, material:  \n  n= 0 "}}},
-      {"qa-014014-8", -12, {{unreadable, "partnumber: qa-014014-8, shape: 0, material:  \n  n= 0 "}}},
-      {"QA014014-8", -12, {{unreadable, "partnumber: QA014014-8, shape: 0, material: QA \n  n= 1 "}}},
-      {"QA-ABC-8", -12, {{unreadable, "partnumber: QA-ABC-8, shape: 0, material: QA \n  n= 1 "}}},
-      {"XY-014014-8", -12, {{unreadable, "partnumber: XY-014014-8, shape: 0, material:  \n  n= 0 "}}},
-      {"QAB-014014-8", -12, {{unreadable, "partnumber: QAB-014014-8, shape: 0, material: QAB \n  n= 2 "}}},
-      {"\xC3\xA9QA-014014-8",
-       -12,
-       {{unreadable, "partnumber: \xC3\xA9QA-014014-8, shape: 0, material:  \n  n= 0 "}}},
-      {"E", -12, {{unreadable, "partnumber: E, shape: 1, material:  \n  n= 0 "}}},
-      {longText,
-       -12,
-       {{unreadable, "partnumber: " + longText + ", shape: 0, material: QQQQQQQQQQQQQQQQQQ \n  n= 1 "}}},
+      {"", -12, {{unreadable, unreadablePartText("")}}},
+      {"qa-014014-8", -12, {{unreadable, unreadablePartText("qa-014014-8")}}},
+      {"QA014014-8", -12, {{unreadable, unreadablePartText("QA014014-8")}}},
+      {"QA-ABC-8", -12, {{unreadable, unreadablePartText("QA-ABC-8")}}},
+      {"XY-014014-8", -12, {{unreadable, unreadablePartText("XY-014014-8")}}},
+      {"QAB-014014-8", -12, {{unreadable, unreadablePartText("QAB-014014-8")}}},
+      {"\xC3\xA9QA-014014-8", -12, {{unreadable, unreadablePartText("\xC3\xA9QA-014014-8")}}},
+      {"E", -12, {{unreadable, unreadablePartText("E")}}},
+      {longText, -12, {{unreadable, unreadablePartText(longText)}}},
       // well formed but not in the catalog: the whole family table is walked
       {"QA-999999-8", -2, {{notFound, "Core P/N QA-999999-8 not found in 390 listings"}}},
       {"QA-014014-9", -2, {{notFound, "Core P/N QA-014014-9 not found in 390 listings"}}},
@@ -153,11 +149,9 @@ TEST(ZelkorCatalog, BadPartNumbersGiveTheirMessageAndResult) {
       {longDigits, -2, {{notFound, "Core P/N " + longDigits + " not found in 390 listings"}}},
       {"EQD-9999999-060", -2, {{notFound, "Core P/N EQD-9999999-060 not found in 270 listings"}}},
       // a family of one or two code letters outside the five: refused before any walk
-      {"QQ-014014-8", -12, {{unreadable, "partnumber: QQ-014014-8, shape: 0, material: QQ \n  n= 2 "}}},
-      {"Q-014014-8", -12, {{unreadable, "partnumber: Q-014014-8, shape: 0, material: Q \n  n= 2 "}}},
-      {"EQQ-0301511-060",
-       -12,
-       {{unreadable, "partnumber: EQQ-0301511-060, shape: 1, material: QQ \n  n= 2 "}}},
+      {"QQ-014014-8", -12, {{unreadable, unreadablePartText("QQ-014014-8")}}},
+      {"Q-014014-8", -12, {{unreadable, unreadablePartText("Q-014014-8")}}},
+      {"EQQ-0301511-060", -12, {{unreadable, unreadablePartText("EQQ-0301511-060")}}},
       // a toroid family without E-cores: the E-core table is walked in vain
       {"EQA-0301511-060", -2, {{notFound, "Core P/N EQA-0301511-060 not found in 270 listings"}}},
   };

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "catalog/zelkor_catalog.h"
 #include "support/cli_runner.h"
 
 namespace velquor {
@@ -46,7 +47,7 @@ TEST(CoreCommand, UnknownPartGivesTheCatalogMessageAndStatusOne) {
     std::string err;
   } cases[] = {
       {"QA-999999-8", "ZELKOR CATALOG LOOKUP ERROR : Core P/N QA-999999-8 not found in 390 listings\n"},
-      {"qa", "<error>ZELKOR::get_core_data: partnumber: qa, shape: 0, material:  \n  n= 0 \n"},
+      {"qa", std::string(kUnreadablePartCaption) + ": " + unreadablePartText("qa") + "\n"},
       {std::string(300, 'Q'), ""},
   };
   for (const auto& c : cases) {

@@ -194,20 +194,25 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
   const RecordedMessage checkCounts{"ESSENTIAL DATA MISSING", "CHECK TURNS, STRANDS, STACKED CORES"};
   const RecordedMessage gageRange{"ESSENTIAL DATA MISSING", "WIRE GAGE is OUT OF RANGE"};
   const RecordedMessage invalidWire{"DATA ENTRY ERROR", "Invalid Wire Size"};
-  auto invalid = [](int position, int row, const char* text) {
+  // The message names the row by its label.
+  auto invalid = [](int position, const char* label, const char* text) {
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "INVALID CHARACTER in position %2d in Parameter%2d.  %s ", position,
-                  row, text);
+    std::snprintf(buffer, sizeof buffer, "INVALID CHARACTER in position %2d of %s.  %s ", position, label,
+                  text);
     return RecordedMessage{"DATA ENTRY ERROR", buffer};
   };
   const Case cases[] = {
       {"the good design", kAppDcBiased, {}, {}, true},
-      {"letters in the turns", kAppDcBiased, {{3, "12a"}}, {invalid(3, 3, "12a")}, false},
+      {"letters in the turns", kAppDcBiased, {{3, "12a"}}, {invalid(3, "NUMBER OF TURNS", "12a")}, false},
       {"a # as turns reads as none", kAppDcBiased, {{3, "#"}}, {checkCounts}, false},
-      {"letters in the current", kAppDcBiased, {{4, "abc"}}, {invalid(1, 4, "abc")}, false},
-      {"a minus inside the temperature", kAppDcBiased, {{8, "-2-5"}}, {invalid(3, 8, "-2-5")}, false},
-      {"a minus in the frequency", kAppDcBiased, {{7, "-100"}}, {invalid(1, 7, "-100")}, false},
-      {"letters in the strands", kAppDcBiased, {{13, "two"}}, {invalid(1, 13, "two")}, false},
+      {"letters in the current", kAppDcBiased, {{4, "abc"}}, {invalid(1, "DC CURRENT", "abc")}, false},
+      {"a minus inside the temperature",
+       kAppDcBiased,
+       {{8, "-2-5"}},
+       {invalid(3, "AMBIENT TEMPERATURE", "-2-5")},
+       false},
+      {"a minus in the frequency", kAppDcBiased, {{7, "-100"}}, {invalid(1, "FREQUENCY", "-100")}, false},
+      {"letters in the strands", kAppDcBiased, {{13, "two"}}, {invalid(1, "STRANDS", "two")}, false},
       {"-150 degrees becomes -100", kAppDcBiased, {{8, "-150"}}, {}, true},
       {"no part number",
        kAppDcBiased,
@@ -254,7 +259,7 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
       {"row 5 is read for RESONANT",
        kAppResonant,
        {{1, "QD-134014-6"}, {5, "x"}},
-       {invalid(1, 5, "x")},
+       {invalid(1, "PEAK VOLTAGE", "x")},
        false},
   };
   for (const Case& c : cases) {

@@ -79,9 +79,9 @@ TEST_F(ParamsFormTest, OkChecksInFieldOrder) {
        {"PARAMETER OUT OF RANGE ERROR", "Parameter 9. (251.00) Must Be In The Range: -200.00 To 250.00"}},
       // the character check runs first, over every field, numbered from 0
       {{"40", "150", "0", "40", "1x", "1", "0.833", "0.25", "55"},
-       {"DATA ENTRY ERROR", "INVALID CHARACTER in Parameter 4.  1x "}},
+       {"DATA ENTRY ERROR", "INVALID CHARACTER in WIRE RESISTIVITY ADJUST FACTOR.  1x "}},
       {{"40", "150", "40", "40", "1", "1", "0.833", "-0.25", "55"},
-       {"DATA ENTRY ERROR", "INVALID CHARACTER in Parameter 7.  -0.25 "}},
+       {"DATA ENTRY ERROR", "INVALID CHARACTER in LEAD LENGTH ALLOWANCE.  -0.25 "}},
   };
   for (const Case& c : cases) {
     messages.clear();
@@ -89,7 +89,7 @@ TEST_F(ParamsFormTest, OkChecksInFieldOrder) {
     enter(c.texts);
     EXPECT_FALSE(form.Button_OKClick());
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0], c.message);
+    EXPECT_EQ(messages.messages()[0], c.message) << messages.messages()[0].text;
     EXPECT_FALSE(form.closeRequested());
   }
 }

@@ -114,7 +114,7 @@ TEST_F(RequirementsFormTest, OkMessagesInTheirOrder) {
   const std::vector<Case> cases = {
       {kAppDcBiased,
        {"100", "0", "1a", "", "", "12", "5", "100", "25", "1", "1"},
-       "INVALID CHARACTER in Parameter 2.  1a "},
+       "INVALID CHARACTER in Maximum Current.  1a "},
       {kAppDcBiased,
        {"100", "0", "10", "", "", "12", "5", "100", "25", "0", "5"},
        "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO"},

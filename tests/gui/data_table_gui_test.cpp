@@ -381,7 +381,7 @@ class DataTableGuiTest : public QObject {
     QCOMPARE(static_cast<int>(s.messages.messages().size()), 1);
     QCOMPARE(QString::fromStdString(s.messages.messages()[0].caption), QString("DATA ENTRY ERROR"));
     QCOMPARE(QString::fromStdString(s.messages.messages()[0].text),
-             QString("INVALID CHARACTER in position  3 in Parameter 3.  12a "));
+             QString("INVALID CHARACTER in position  3 of NUMBER OF TURNS.  12a "));
 
     // Enter, Down, Enter does not press OK.
     s.messages.clear();

@@ -32,6 +32,7 @@
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
+#include "velquor_version.h"
 
 namespace velquor {
 
@@ -85,11 +86,11 @@ class MainWindowGuiTest : public QObject {
     QCOMPARE(w.windowTitle(), QString("Zelkor2013Main"));
     QCOMPARE(w.findChild<QLabel*>("TitleLabel")->text(), QString("Kandrix Zelkor Powder Cores"));
     QCOMPARE(w.findChild<QLabel*>("Title2Labl")->text(), QString("VELQUOR"));
-    QCOMPARE(w.findChild<QLabel*>("versDateLabel")->text(), QString("Jan 30, 2014"));
+    QCOMPARE(w.findChild<QLabel*>("versDateLabel")->text(), QString::fromUtf8(kVersionDateText));
     QVERIFY(w.findChild<QLabel*>("SubTitleLabel")->text().contains('\n'));
     QStringList menus;
     for (QAction* action : w.menuBar()->actions()) menus << action->text();
-    QCOMPARE(menus, QStringList({"Files", "&References", "&Automatic Designs", "Co&re Selection",
+    QCOMPARE(menus, QStringList({"Files", "&References", "Automatic &Designs", "Core &Selection",
                                  "Da&ta Display", "&Parameters", "&Options ", "&Help"}));
     QStringList files;
     for (QAction* action : topMenu(w, "Files")->actions()) files << action->text();
@@ -98,8 +99,8 @@ class MainWindowGuiTest : public QObject {
     QCOMPARE(files[6], QString("Save Requirement TO File"));
     QCOMPARE(menuItem(w, "Files", "Save Requirement TO File")->statusTip(),
              QString("Saves Requirement for Reference or for Re-Load.  (Appends to an exixting file)."));
-    QVERIFY(menuItem(w, "Co&re Selection", "Toroid")->isChecked());
-    QVERIFY(!menuItem(w, "Co&re Selection", "E-Core")->isChecked());
+    QVERIFY(menuItem(w, "Core &Selection", "Toroid")->isChecked());
+    QVERIFY(!menuItem(w, "Core &Selection", "E-Core")->isChecked());
     auto* dc = w.findChild<QPushButton*>("DCBiasedButton");
     QCOMPARE(dc->text(), QString("DC &Biased"));
     QCOMPARE(dc->toolTip(), QString("Design of DC Biased Filter Inductors"));
@@ -130,9 +131,9 @@ class MainWindowGuiTest : public QObject {
                                 {"ResonantButton", "Resonant", kAppResonant}};
     AppFixture app;
     TZelkor2013Main& w = *app.window;
-    menuItem(w, "Co&re Selection", "E-Core")->trigger();
-    QVERIFY(menuItem(w, "Co&re Selection", "E-Core")->isChecked());
-    QVERIFY(!menuItem(w, "Co&re Selection", "Toroid")->isChecked());
+    menuItem(w, "Core &Selection", "E-Core")->trigger();
+    QVERIFY(menuItem(w, "Core &Selection", "E-Core")->isChecked());
+    QVERIFY(!menuItem(w, "Core &Selection", "Toroid")->isChecked());
     for (const Command& c : commands) {
       w.reqtForm()->hide();
       QTest::mouseClick(w.findChild<QPushButton*>(c.button), Qt::LeftButton);
@@ -144,7 +145,7 @@ class MainWindowGuiTest : public QObject {
 
       w.reqtForm()->hide();
       w.setApplication(kAppDcBiased);
-      menuItem(w, "&Automatic Designs", c.menuItem)->trigger();
+      menuItem(w, "Automatic &Designs", c.menuItem)->trigger();
       QVERIFY(w.reqtForm()->isVisible());
       QCOMPARE(w.workbench().requirements.application(), c.code);
       QCOMPARE(w.state().application, c.code);

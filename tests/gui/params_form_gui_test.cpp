@@ -102,7 +102,7 @@ class ParamsFormGuiTest : public QObject {
     clickOk(form);
     QCOMPARE(app.messages.messages().size(), std::size_t{1});
     QCOMPARE(app.messages.messages()[0],
-             (RecordedMessage{"DATA ENTRY ERROR", "INVALID CHARACTER in Parameter 0.  45y "}));
+             (RecordedMessage{"DATA ENTRY ERROR", "INVALID CHARACTER in MAXIMUM TEMPERATURE RISE.  45y "}));
   }
 
   void negativeAmbientIsAccepted() {

@@ -195,7 +195,7 @@ class ReqtFormGuiTest : public QObject {
     QTest::keyClicks(form->param(2), "x");
     QCOMPARE(form->param(2)->text(), QString("10x"));
     QTest::mouseClick(form->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
-    QCOMPARE(app.lastText(), std::string("INVALID CHARACTER in Parameter 2.  10x "));
+    QCOMPARE(app.lastText(), std::string("INVALID CHARACTER in Maximum Current.  10x "));
   }
 
   void doubleEnterRunsTheDesignAndListsTheRows() {

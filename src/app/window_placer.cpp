@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#include "app/window_placer.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+#include <algorithm>
+
+#include "forms/window_placement.h"
+
+namespace velquor {
+
+namespace {
+
+// One settings file for the program's window places, INI format, so that a
+// test can point it at a folder of its own (QSettings::setPath).
+QSettings placesSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velquor", "velquor");
+}
+
+QString keyOf(const QWidget* window) { return "windows/" + window->objectName() + "/geometry"; }
+
+ScreenRect rectOf(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+QRect qRect(const ScreenRect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+}  // namespace
+
+QRect WindowPlacer::availableAround(const QRect& rect) {
+  const QScreen* best = QGuiApplication::screenAt(rect.center());
+  if (best == nullptr) best = QGuiApplication::primaryScreen();
+  return best != nullptr ? best->availableGeometry() : QRect(0, 0, 1280, 1024);
+}
+
+WindowPlacer::WindowPlacer(QWidget* window, QWidget* parent)
+    : QObject(window), window_(window), parent_(parent) {}
+
+void WindowPlacer::manage(QWidget* window, QWidget* parent) {
+  if (window == nullptr) return;
+  window->installEventFilter(new WindowPlacer(window, parent));
+}
+
+bool WindowPlacer::restore(QWidget* window) {
+  const QVariant value = placesSettings().value(keyOf(window));
+  if (!value.canConvert<QRect>()) return false;
+  const QRect remembered = value.toRect();
+  if (!remembered.isValid()) return false;
+  const QRect area = availableAround(remembered);
+  window->setGeometry(qRect(keepOnScreen(rectOf(remembered), rectOf(area))));
+  return true;
+}
+
+void WindowPlacer::remember(QWidget* window) {
+  if (window->objectName().isEmpty()) return;
+  placesSettings().setValue(keyOf(window), window->geometry());
+}
+
+void WindowPlacer::forgetAll() { placesSettings().remove("windows"); }
+
+void WindowPlacer::place() {
+  if (restore(window_)) return;
+  // Beside the window it comes from: the active one, else its parent.
+  QWidget* from = QApplication::activeWindow();
+  if (from == nullptr || from == window_) from = parent_;
+  if (from == nullptr || !from->isVisible()) {
+    const QRect area = availableAround(window_->geometry());
+    window_->setGeometry(qRect(keepOnScreen(rectOf(window_->geometry()), rectOf(area))));
+    return;
+  }
+  const QRect parentFrame = from->frameGeometry();
+  const QRect area = availableAround(parentFrame);
+  // The frame around the client area (title bar, borders) is kept inside too.
+  const QRect frame = window_->frameGeometry();
+  const QRect client = window_->geometry();
+  const int dx = std::max(0, client.left() - frame.left());
+  const int dy = std::max(0, client.top() - frame.top());
+  const int extraWidth = std::max(0, frame.width() - client.width());
+  const int extraHeight = std::max(0, frame.height() - client.height());
+  const ScreenRect outer = placeBeside(rectOf(parentFrame), client.width() + extraWidth,
+                                       client.height() + extraHeight, rectOf(area));
+  window_->setGeometry(outer.left + dx, outer.top + dy, outer.width - extraWidth, outer.height - extraHeight);
+}
+
+bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_) {
+    if (event->type() == QEvent::Show && !placed_) {
+      placed_ = true;
+      place();
+    } else if (event->type() == QEvent::Hide) {
+      remember(window_);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace velquor
