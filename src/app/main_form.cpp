@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -207,7 +208,8 @@ void TMainForm::buildScreen() {
   for (int column = 0; column < 3; ++column) grid->setColumnMinimumWidth(column, widest + 12);
   layout->addWidget(functions, 1);
   layout->addStretch(0);
-  setCentralWidget(central);
+  // On a screen smaller than the panel the window fits the screen and the panel scrolls.
+  setCentralWidget(WindowPlacer::scrollingContent(this, central));
 }
 
 QMenu* TMainForm::materialPropertiesMenu(QWidget* parent, bool popupCaptions) {

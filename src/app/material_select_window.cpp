@@ -7,7 +7,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include "app/window_placer.h"
 
 namespace velquor {
 namespace {
@@ -20,7 +23,10 @@ TZelkorMaterialSelect::TZelkorMaterialSelect(MaterialSet& materials, QWidget* pa
     : QWidget(parent, Qt::Window), materials_(materials) {
   setObjectName("ZelkorMaterialSelect");
   setWindowTitle("ZelkorMaterialSelector");
-  auto* outer = new QVBoxLayout(this);
+  // The panels live in a page that scrolls when the screen is smaller than they are.
+  page_ = new QWidget;
+  page_->setObjectName("SelectionPage");
+  auto* outer = new QVBoxLayout(page_);
   outer->setContentsMargins(12, 12, 12, 12);
   // The window follows the families the shape offers.
   outer->setSizeConstraint(QLayout::SetFixedSize);
@@ -104,6 +110,10 @@ TZelkorMaterialSelect::TZelkorMaterialSelect(MaterialSet& materials, QWidget* pa
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   outer->addLayout(buttons);
+  scroll_ = WindowPlacer::scrollingContent(this, page_);
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->addWidget(scroll_);
 
   connect(all, &QPushButton::clicked, this, [this] {
     materials_.selectAll();
@@ -147,6 +157,7 @@ void TZelkorMaterialSelect::showForm() {
   // do not come back.
   materials_.activate();
   refresh();
+  WindowPlacer::fitToContent(this, scroll_);
   show();
   raise();
   activateWindow();

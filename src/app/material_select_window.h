@@ -9,6 +9,7 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QScrollArea;
 
 namespace velquor {
 
@@ -27,6 +28,8 @@ class TZelkorMaterialSelect final : public QWidget {
   QCheckBox* gradeBox(int slot, int gradeSlot) const { return grades_[slot][gradeSlot]; }
 
  private:
+  QWidget* page_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   void closeForm();
 
   MaterialSet& materials_;

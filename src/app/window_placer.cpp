@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QWidget>
 #include <algorithm>
@@ -48,8 +49,21 @@ bool WindowPlacer::restore(QWidget* window) {
   const QRect remembered = value.toRect();
   if (!remembered.isValid()) return false;
   const QRect area = availableAround(remembered);
-  window->setGeometry(qRect(keepOnScreen(rectOf(remembered), rectOf(area))));
+  window->setGeometry(qRect(velquor::keepOnScreen(rectOf(remembered), rectOf(area))));
+  keepOnScreen(window);
   return true;
+}
+
+void WindowPlacer::keepOnScreen(QWidget* window) {
+  // The frame (title bar, borders) is kept inside too.
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  const QRect area = availableAround(frame);
+  const ScreenRect kept = velquor::keepOnScreen(rectOf(frame), rectOf(area));
+  if (kept == rectOf(frame)) return;
+  window->setGeometry(kept.left + client.left() - frame.left(), kept.top + client.top() - frame.top(),
+                      kept.width - (frame.width() - client.width()),
+                      kept.height - (frame.height() - client.height()));
 }
 
 void WindowPlacer::remember(QWidget* window) {
@@ -59,14 +73,45 @@ void WindowPlacer::remember(QWidget* window) {
 
 void WindowPlacer::forgetAll() { placesSettings().remove("windows"); }
 
+namespace {
+// Room a window's frame, title, menu and status bars may take on a screen.
+constexpr int kFrameRoomWidth = 16;
+constexpr int kFrameRoomHeight = 100;
+}  // namespace
+
+QScrollArea* WindowPlacer::scrollingContent(QWidget* window, QWidget* content) {
+  auto* scroll = new QScrollArea(window);
+  scroll->setObjectName(window->objectName() + "Scroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
+  const QRect area = availableAround(window->geometry());
+  const QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
+  scroll->setMinimumSize(std::min(least.width(), area.width() - kFrameRoomWidth),
+                         std::min(least.height(), area.height() - kFrameRoomHeight));
+  return scroll;
+}
+
+void WindowPlacer::fitToContent(QWidget* window, QScrollArea* scroll) {
+  QWidget* content = scroll->widget();
+  if (content == nullptr) return;
+  const QRect area = availableAround(window->frameGeometry());
+  const QSize want = content->sizeHint().expandedTo(content->minimumSize());
+  window->resize(std::min(want.width(), area.width() - kFrameRoomWidth),
+                 std::min(want.height(), area.height() - kFrameRoomHeight));
+}
+
 void WindowPlacer::place() {
   if (restore(window_)) return;
-  // Beside the window it comes from: the active one, else its parent.
-  QWidget* from = QApplication::activeWindow();
-  if (from == nullptr || from == window_) from = parent_;
+  // Beside the window it comes from: the active one, else its parent; a
+  // window without a parent (the main window) only keeps to the screen.
+  QWidget* from = nullptr;
+  if (parent_ != nullptr) {
+    from = QApplication::activeWindow();
+    if (from == nullptr || from == window_) from = parent_;
+  }
   if (from == nullptr || !from->isVisible()) {
-    const QRect area = availableAround(window_->geometry());
-    window_->setGeometry(qRect(keepOnScreen(rectOf(window_->geometry()), rectOf(area))));
+    keepOnScreen(window_);
     return;
   }
   const QRect parentFrame = from->frameGeometry();
@@ -88,6 +133,14 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && !placed_) {
       placed_ = true;
       place();
+    } else if (event->type() == QEvent::Resize && placed_ && window_->isVisible() && !clamping_) {
+      // A window that grows to its content after it was placed stays on the screen.
+      const QRect area = availableAround(window_->frameGeometry());
+      if (!area.contains(window_->frameGeometry())) {
+        clamping_ = true;
+        keepOnScreen(window_);
+        clamping_ = false;
+      }
     } else if (event->type() == QEvent::Hide) {
       remember(window_);
     }

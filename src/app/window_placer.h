@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 
+class QScrollArea;
 class QWidget;
 
 namespace velquor {
@@ -21,6 +22,8 @@ class WindowPlacer final : public QObject {
 
   // The main window's place: put back (true when one was remembered) and kept.
   static bool restore(QWidget* window);
+  // Moves (and if need be shrinks) the window into the available screen.
+  static void keepOnScreen(QWidget* window);
   static void remember(QWidget* window);
   // Forgets every remembered place (tests start from none).
   static void forgetAll();
@@ -28,6 +31,14 @@ class WindowPlacer final : public QObject {
   // The available area of the screen that holds most of `rect`, or of the
   // primary screen.
   static QRect availableAround(const QRect& rect);
+
+  // Puts `content` into a scroll area of `window`'s, never smaller than the
+  // content's own minimum unless the screen is: on a screen smaller than
+  // the content (a small screen at scale 2) the window fits the screen and
+  // the content scrolls; elsewhere nothing changes. Returns the scroll area.
+  static QScrollArea* scrollingContent(QWidget* window, QWidget* content);
+  // The window's size for its content: the content's size, within the screen.
+  static void fitToContent(QWidget* window, QScrollArea* scroll);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +50,7 @@ class WindowPlacer final : public QObject {
   QWidget* window_;
   QPointer<QWidget> parent_;
   bool placed_ = false;
+  bool clamping_ = false;
 };
 
 }  // namespace velquor

@@ -35,7 +35,7 @@ TZelkor2013Main::TZelkor2013Main(const AppServices& services, QWidget* parent)
     move(s.width() / 4, s.height() / 20);
     resize(static_cast<int>(0.5 * s.width()), static_cast<int>(0.7 * s.height()));
   }
-  WindowPlacer::restore(this);
+  WindowPlacer::manage(this, nullptr);
   showTitles();
   createForms();
 }

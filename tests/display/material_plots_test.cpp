@@ -458,5 +458,40 @@ TEST_F(DesignCurves, TooManyCurvesAreCutWithTheMessage) {
       "your selections list");
 }
 
+// Source of the cases: the graphs whose grade labels lay on one another
+// (percent permeability, AC flux, the two loss graphs) for every family.
+TEST_F(MaterialPlots, EveryCurveHasItsColourAndALegendLineOfItsOwn) {
+  for (int kind : {2, 3, 5, 6}) {
+    for (int slot = 0; slot < 5; ++slot) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + " slot " + std::to_string(slot));
+      window = std::make_unique<GraphState>();
+      plot(kind, slot);
+      RecordingCanvas canvas(1000, 800);
+      paintGraph(*window, canvas);
+      std::vector<const CanvasOp*> legend;
+      for (const std::string& label : labels()) {
+        const CanvasOp* text = canvas.findText(label);
+        ASSERT_NE(text, nullptr) << label;
+        legend.push_back(text);
+      }
+      // No two labels overlap.
+      for (std::size_t a = 0; a < legend.size(); ++a)
+        for (std::size_t b = a + 1; b < legend.size(); ++b) {
+          const CanvasOp& p = *legend[a];
+          const CanvasOp& q = *legend[b];
+          const int pw = static_cast<int>(p.text.size()) * (p.fontHeight / 2);
+          const int qw = static_cast<int>(q.text.size()) * (q.fontHeight / 2);
+          const bool overlap =
+              p.x < q.x + qw && q.x < p.x + pw && p.y < q.y + q.fontHeight && q.y < p.y + p.fontHeight;
+          EXPECT_FALSE(overlap) << p.text << " / " << q.text;
+        }
+      // Each curve drawn in a colour no other curve has.
+      for (int k = 0; k < static_cast<int>(legend.size()); ++k)
+        for (int j = k + 1; j < static_cast<int>(legend.size()); ++j)
+          EXPECT_FALSE(graphCurveColor(k) == graphCurveColor(j)) << k << " " << j;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velquor

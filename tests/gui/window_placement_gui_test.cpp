@@ -100,15 +100,18 @@ class WindowPlacementGuiTest : public QObject {
     app.window->setApplication(kAppDcBiased);
     TReqtForm* reqt = app.window->reqtForm();
     QVERIFY(reqt->isVisible());
-    const QRect moved(reqt->x() + 13, reqt->y() + 7, reqt->width() - 20, reqt->height() - 10);
+    // Moved a little towards the middle of the screen, so it stays on it.
+    const QPoint middle = reqt->screen()->availableGeometry().center();
+    const QRect moved =
+        reqt->geometry().translated(reqt->x() > middle.x() ? -9 : 9, reqt->y() > middle.y() ? -5 : 0);
     reqt->setGeometry(moved);
     reqt->hide();
     app.window->resize(app.window->width() - 30, app.window->height() - 20);
     const QSize mainSize = app.window->size();
     app.window->close();
     app.restart();
-    QCOMPARE(app.window->size(), mainSize);
     QVERIFY(testing::showActive(app.window.get()));
+    QCOMPARE(app.window->size(), mainSize);
     app.window->setApplication(kAppDcBiased);
     // The form sizes itself to its fields; its place is the one it was left at.
     QCOMPARE(app.window->reqtForm()->geometry().topLeft(), moved.topLeft());
@@ -154,21 +157,22 @@ class WindowPlacementGuiTest : public QObject {
     w.aboutBox()->show();
     const QRect area = w.screen()->availableGeometry();
     int checked = 0;
+    QStringList tooLarge;
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (!window->isVisible() || qobject_cast<QMenu*>(window) != nullptr) continue;
       ++checked;
       const QRect r = window->frameGeometry();
-      QVERIFY2(r.width() <= area.width() && r.height() <= area.height(),
-               qPrintable(describe(window) + " on " + QString::number(area.width()) + "x" +
-                          QString::number(area.height())));
-      QVERIFY2(area.contains(r), qPrintable(describe(window)));
+      if (r.width() > area.width() || r.height() > area.height() || !area.contains(r))
+        tooLarge << describe(window);
       // The table's buttons and scroll bar inside its window.
       if (window == w.dataTable()) {
         for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-          if (child->isVisible())
-            QVERIFY2(window->rect().contains(child->geometry()), qPrintable(child->objectName()));
+          if (child->isVisible() && !window->rect().contains(child->geometry()))
+            tooLarge << "table's " + child->objectName();
       }
     }
+    QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join("; ") + " on " + QString::number(area.width()) +
+                                            "x" + QString::number(area.height())));
     QVERIFY(checked >= 8);
     w.aboutBox()->hide();
   }

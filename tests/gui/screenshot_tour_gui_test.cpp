@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// With VELQUOR_SCREENSHOT_DIR set, every window of a session is saved there
+// as a PNG image, as the user sees it on the screen the run has (for a look
+// at 1920 x 1080, 1366 x 768 and scale 2); without it the tour is skipped.
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "app/analysis_form_widget.h"
+#include "app/data_table_form.h"
+#include "app/graph_windows.h"
+#include "app/graphics_form.h"
+#include "app/help_window.h"
+#include "app/material_select_window.h"
+#include "app/params_window.h"
+#include "app/reqt_window.h"
+#include "forms/workbench.h"
+#include "gui/app_fixture.h"
+#include "gui/gui_test_registry.h"
+
+namespace velquor {
+
+class ScreenshotTourGuiTest : public QObject {
+  Q_OBJECT
+
+  QString folder_;
+
+  void shot(QWidget* window, const QString& name) {
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->repaint();
+    QVERIFY(window->grab().save(QDir(folder_).filePath(name + ".png")));
+  }
+
+ private slots:
+  void init() {
+    folder_ = qEnvironmentVariable("VELQUOR_SCREENSHOT_DIR");
+    if (folder_.isEmpty()) QSKIP("VELQUOR_SCREENSHOT_DIR is not set");
+    QDir().mkpath(folder_);
+  }
+
+  void everyWindow() {
+    testing::AppFixture app;
+    TZelkor2013Main& w = *app.window;
+    w.show();
+    shot(&w, "main");
+
+    w.setApplication(kAppDcBiased);
+    TReqtForm* reqt = w.reqtForm();
+    const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"};
+    for (int k = 0; k < kRequirementFieldCount; ++k)
+      if (reqt->param(k)->isVisible()) reqt->param(k)->setText(texts[k]);
+    shot(reqt, "requirements");
+    reqt->Button_OKClick();
+    TDataTablPFE* table = w.dataTable();
+    shot(table, "table");
+    QTest::mouseClick(table->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    shot(table, "table_dimensions");
+    QTest::mouseClick(table->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+
+    QTest::mouseClick(table->findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    shot(&w.graphs()->designGraph(), "graph_inductance");
+    QTest::mouseClick(table->findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    shot(w.analysisForm(), "analysis");
+    w.graphs()->showPercentPermVsDcBias(0);
+    shot(&w.graphs()->designGraph(), "graph_design_perm_dc");
+    w.graphs()->showPercentPermVsAcFlux(0);
+    shot(&w.graphs()->designGraph(), "graph_design_perm_ac");
+
+    for (int kind = 1; kind <= 6; ++kind) {
+      w.graphs()->showMaterialGraphs(kind, 0);
+      shot(w.graphs()->materialGraph(0), QString("graph_material_kind%1_QA").arg(kind));
+    }
+
+    // A controlled-swing design: both operating points on the inductance graph.
+    w.setApplication(kAppCtrlSwing);
+    const char* swing[] = {"100", "0", "10", "200", "2", "12", "5", "100", "25", "1", "1"};
+    for (int k = 0; k < kRequirementFieldCount; ++k)
+      if (reqt->param(k)->isVisible()) reqt->param(k)->setText(swing[k]);
+    reqt->Button_OKClick();
+    QTest::mouseClick(table->findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    shot(&w.graphs()->designGraph(), "graph_inductance_ctrlswing");
+
+    w.parametersCommand();
+    shot(w.paramsForm(), "parameters");
+    w.MaterialSelectionClick();
+    shot(w.findChild<TZelkorMaterialSelect*>(), "material_selection");
+    w.helpTopicsCommand();
+    shot(w.help(), "help");
+    app.messages.setAnswer(MessageAnswer::Ok);
+  }
+};
+
+VELQUOR_GUI_TEST(ScreenshotTourGuiTest);
+
+}  // namespace velquor
+
+#include "screenshot_tour_gui_test.moc"
