@@ -15,9 +15,11 @@
 
 #include "cli/cli.h"
 #include "cli/command.h"
+#include "cli/design_batch_command.h"
 #include "cli/design_options.h"
 #include "cli/json_values.h"
 #include "cli/number_option.h"
+#include "cli/table_text.h"
 #include "display/design_table_view.h"
 #include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
@@ -31,7 +33,7 @@ namespace {
 // The table's options beside the requirement.
 struct TableOptions {
   std::string view = "electrical";
-  std::string format = "text";
+  std::string format;      // text unless given
   std::optional<int> row;  // the kept row a MAS document describes, 1 for the first
 };
 
@@ -84,12 +86,6 @@ std::vector<std::string> headings(TableView view, int application) {
   return {};
 }
 
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The achieved values of each row, after the view's columns.
 constexpr const char* kAchievedCsvHeadings[] = {
     "Inductance H", "Inductance at 0 A H",  "Inductance at minimum current H",
@@ -114,13 +110,6 @@ std::string plainNumberText(const std::string& text) {
   return text;
 }
 
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
 int usage(CommandContext& context, const std::string& text) {
   context.err << "velquor design: " << shownArgument(text, kShownLineLength) << '\n';
   return kExitUsage;
@@ -130,7 +119,7 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   const std::string viewName = loweredOption(tableOptions.view);
   if (viewName != "electrical" && viewName != "dimensions")
     return usage(context, "unknown view " + tableOptions.view);
-  const std::string format = loweredOption(tableOptions.format);
+  const std::string format = tableOptions.format.empty() ? "text" : loweredOption(tableOptions.format);
   if (format != "text" && format != "csv" && format != "json" && format != "mas")
     return usage(context, "unknown format " + tableOptions.format);
   if (format == "mas" && !tableOptions.row)
@@ -185,33 +174,7 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   }
 
   if (format == "json") {
-    nlohmann::json out;
-    out["requirementLines"] = nlohmann::json::array();
-    if (started) {
-      for (const RequirementLine& line : table.requirementLines)
-        out["requirementLines"].push_back(
-            {{"label", line.label}, {"value", line.value}, {"units", line.units}});
-    }
-    out["rows"] = nlohmann::json::array();
-    for (int r = 0; r < rowsShown; ++r) {
-      nlohmann::json row = designRowJson(table.row(r));
-      nlohmann::json texts;
-      const char* names[3] = {"electrical", "toroidDimensions", "ecoreDimensions"};
-      for (int v = 0; v < kTableViews; ++v) {
-        nlohmann::json cells = nlohmann::json::array();
-        for (int c = 0; c < (v == 2 ? 15 : 12); ++c)
-          cells.push_back(table.cell(static_cast<TableView>(v), r, c));
-        texts[names[v]] = cells;
-      }
-      row["texts"] = texts;
-      out["rows"].push_back(row);
-    }
-    out["endRow"] = started && outcome.endRow;
-    out["rowCount"] = started ? outcome.count : 0;
-    out["messages"] = nlohmann::json::array();
-    for (const RecordedMessage& m : messages.messages())
-      out["messages"].push_back({{"caption", m.caption}, {"text", m.text}});
-    context.out << out.dump(2) << '\n';
+    context.out << designRunJson(table, outcome, started, messages.messages()).dump(2) << '\n';
     return kept ? kExitOk : kExitFailed;
   }
   if (!kept) return kExitFailed;
@@ -287,12 +250,35 @@ void installDesignCommand(CLI::App& app, CommandContext& context) {
       "design",
       "Automatic design: check a requirement as the requirements screen does, search the catalog, "
       "print the design table");
-  addDesignOptions(*command, options);
+  auto batch = std::make_shared<BatchOptions>();
+  // --app is checked by hand: a batch names the application on each line.
+  addDesignOptions(*command, options, false);
   command->add_option("--view", tableOptions->view, "electrical or dimensions");
   command->add_option("--format", tableOptions->format, "text, csv, json or mas (a MAS document of --row)");
   command->add_option("--row", tableOptions->row,
                       "the kept design a MAS document describes, 1 for the first");
-  command->callback([options, tableOptions, &context] {
+  CLI::Option* batchFile = command->add_option(
+      "--batch", batch->file,
+      "design every requirement of FILE (CSV with a heading of value names, or JSON Lines; - reads "
+      "standard input), one result a requirement: JSON Lines or, with --format csv, CSV");
+  command->add_option("--jobs", batch->jobs, "threads of a batch (default: the processors available)")
+      ->needs(batchFile);
+  command->add_flag("--best", batch->best, "a batch keeps only the first kept row of each requirement")
+      ->needs(batchFile);
+  command->callback([options, tableOptions, batch, batchFile, &context] {
+    if (batchFile->count() > 0) {
+      if (tableOptions->row) {
+        context.exitStatus = usage(context, "--row chooses the design of one requirement, not of a batch");
+        return;
+      }
+      context.exitStatus =
+          runDesignBatchCommand(*options, *batch, tableOptions->format, tableOptions->view, context);
+      return;
+    }
+    if (options->app.empty()) {
+      context.exitStatus = usage(context, "--app is required");
+      return;
+    }
     context.exitStatus = runDesign(*options, *tableOptions, context);
   });
 }

@@ -59,6 +59,40 @@ void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& o
   command.add_option("--params", options->params, "a parameter log to read first");
 }
 
+int prepareDesignParams(const DesignOptions& options, DesignParams& params, CommandContext& context,
+                        const std::string& commandName) {
+  auto usage = [&](const std::string& text) {
+    context.err << "velquor " << commandName << ": " << shownArgument(text, kShownLineLength) << '\n';
+    return kExitUsage;
+  };
+  if (options.params) {
+    // Only a regular file is read: a pipe or a device would wait forever.
+    const ParamsLogReading reading = readParamsLogFile(params, *options.params);
+    std::string notice = reading.notice(*options.params);
+    if (!notice.empty()) {
+      notice[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(notice[0])));
+      context.err << "velquor " << commandName << ": " << shownArgument(notice, kShownLineLength) << '\n';
+    }
+    if (!reading.opened) return kExitFailed;
+  }
+  if (options.units) {
+    static const std::map<std::string, std::uint8_t> units = {
+        {"metric", kUnitsMetric}, {"english", kUnitsEnglish}, {"mixed", kUnitsMixed}};
+    const auto found = units.find(loweredOption(*options.units));
+    if (found == units.end()) return usage("unknown units " + *options.units);
+    params.units = found->second;
+  }
+  params.applyUnitSystem();
+  if (options.gauge) {
+    static const std::map<std::string, std::uint8_t> gauges = {
+        {"metric", kGaugeMetric}, {"awg", kGaugeAwg}, {"swg", kGaugeSwg}};
+    const auto found = gauges.find(loweredOption(*options.gauge));
+    if (found == gauges.end()) return usage("unknown gauge " + *options.gauge);
+    params.gaugeStd = found->second;
+  }
+  return kExitOk;
+}
+
 DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& bench,
                                      RecordingMessageService& messages, CommandContext& context,
                                      const std::string& commandName) {
@@ -73,31 +107,8 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   if (shapeName != "toroid" && shapeName != "ecore") return usage("unknown shape " + options.shape);
   const ShapeCode shape = shapeName == "ecore" ? kShapeECore : kShapeToroid;
 
-  if (options.params) {
-    // Only a regular file is read: a pipe or a device would wait forever.
-    const ParamsLogReading reading = readParamsLogFile(bench.params, *options.params);
-    std::string notice = reading.notice(*options.params);
-    if (!notice.empty()) {
-      notice[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(notice[0])));
-      context.err << "velquor " << commandName << ": " << shownArgument(notice, kShownLineLength) << '\n';
-    }
-    if (!reading.opened) return {kExitFailed, false, false};
-  }
-  if (options.units) {
-    static const std::map<std::string, std::uint8_t> units = {
-        {"metric", kUnitsMetric}, {"english", kUnitsEnglish}, {"mixed", kUnitsMixed}};
-    const auto found = units.find(loweredOption(*options.units));
-    if (found == units.end()) return usage("unknown units " + *options.units);
-    bench.params.units = found->second;
-  }
-  bench.params.applyUnitSystem();
-  if (options.gauge) {
-    static const std::map<std::string, std::uint8_t> gauges = {
-        {"metric", kGaugeMetric}, {"awg", kGaugeAwg}, {"swg", kGaugeSwg}};
-    const auto found = gauges.find(loweredOption(*options.gauge));
-    if (found == gauges.end()) return usage("unknown gauge " + *options.gauge);
-    bench.params.gaugeStd = found->second;
-  }
+  const int prepared = prepareDesignParams(options, bench.params, context, commandName);
+  if (prepared != kExitOk) return {prepared, false, false};
   std::string filterError;
   if (!applyMaterialFilter(bench.materials, shape, options.families, options.grades, filterError))
     return usage(filterError);

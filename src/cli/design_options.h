@@ -14,6 +14,7 @@
 namespace velquor {
 
 struct CommandContext;
+struct DesignParams;
 struct Workbench;
 class RecordingMessageService;
 
@@ -43,6 +44,13 @@ std::string loweredOption(std::string text);
 // "dcbiased" or the code "DC BIASED" (any of the five started from the
 // main window); -1 for anything else.
 int applicationOption(const std::string& text);
+
+// The parameter log, the unit system and the gauge of the options, applied
+// to `params` in the order a design run applies them: kExitOk, or kExitUsage
+// for a bad option or kExitFailed for an unreadable log, with one line
+// "velquor <commandName>: ..." (a log's notice is written too).
+int prepareDesignParams(const DesignOptions& options, DesignParams& params, CommandContext& context,
+                        const std::string& commandName);
 
 // Sets up `bench` from the options, types the requirement into its
 // requirements form and presses OK, which runs the search; the form's and

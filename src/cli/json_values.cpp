@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "cli/json_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
+
+#include "design/design_search.h"
+#include "display/design_table.h"
+#include "toolkit/message_service.h"
 
 namespace velquor {
 namespace {
@@ -78,6 +83,39 @@ nlohmann::json designRowJson(const DesignRow& r) {
           {"coreVolume", floatJson(r.coreVolume)},
           {"price", floatJson(r.price)},
           {"weight", floatJson(r.weight)}};
+}
+
+nlohmann::json designRunJson(const DesignTable& table, const DesignSearchOutcome& outcome, bool started,
+                             const std::vector<RecordedMessage>& messages, int rowLimit) {
+  int rowsShown = started ? outcome.count + (outcome.endRow ? 1 : 0) : 0;
+  if (rowLimit >= 0) rowsShown = std::min(rowsShown, rowLimit);
+  nlohmann::json out;
+  out["requirementLines"] = nlohmann::json::array();
+  if (started) {
+    for (const RequirementLine& line : table.requirementLines)
+      out["requirementLines"].push_back(
+          {{"label", line.label}, {"value", line.value}, {"units", line.units}});
+  }
+  out["rows"] = nlohmann::json::array();
+  for (int r = 0; r < rowsShown; ++r) {
+    nlohmann::json row = designRowJson(table.row(r));
+    nlohmann::json texts;
+    const char* names[3] = {"electrical", "toroidDimensions", "ecoreDimensions"};
+    for (int v = 0; v < kTableViews; ++v) {
+      nlohmann::json cells = nlohmann::json::array();
+      for (int c = 0; c < (v == 2 ? 15 : 12); ++c)
+        cells.push_back(table.cell(static_cast<TableView>(v), r, c));
+      texts[names[v]] = cells;
+    }
+    row["texts"] = texts;
+    out["rows"].push_back(row);
+  }
+  out["endRow"] = started && outcome.endRow;
+  out["rowCount"] = started ? outcome.count : 0;
+  out["messages"] = nlohmann::json::array();
+  for (const RecordedMessage& m : messages)
+    out["messages"].push_back({{"caption", m.caption}, {"text", m.text}});
+  return out;
 }
 
 }  // namespace velquor

@@ -4,11 +4,16 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "model/design_row.h"
 #include "model/wire_record.h"
 
 namespace velquor {
+
+class DesignTable;
+struct DesignSearchOutcome;
+struct RecordedMessage;
 
 // The shortest decimal text that reads back as the same float, so 0.1019
 // stays 0.1019; "nan", "inf" or "-inf" for a value that is not finite.
@@ -20,5 +25,12 @@ nlohmann::json wireRecordJson(const WireRecord& wire);
 // Every field of a design row but the material model, which is named by the
 // row's materialName.
 nlohmann::json designRowJson(const DesignRow& row);
+
+// What `velquor design --format json` prints of one run: the requirement
+// lines, the rows shown (kept rows, then the end row) with the cells of the
+// three views, endRow, rowCount and the messages. `rowLimit` cuts the rows
+// (the first kept row only, for a summary); -1 keeps them all.
+nlohmann::json designRunJson(const DesignTable& table, const DesignSearchOutcome& outcome, bool started,
+                             const std::vector<RecordedMessage>& messages, int rowLimit = -1);
 
 }  // namespace velquor

@@ -68,6 +68,15 @@ const CurveBuffer* CoreMaterial::acPermCurve(ShapeCode shape, std::string_view f
   return fillAcPermCurve(shape, family, grade, useSolve, count, model, true);
 }
 
+void CoreMaterial::clearResults() {
+  acPair_ = {};
+  acCurve_ = {};
+  dcCurve_ = {};
+  freqCurve_ = {};
+  lossCurve_ = {};
+  acSolve_ = {};
+}
+
 const CurveBuffer* CoreMaterial::fillAcPermCurve(ShapeCode shape, std::string_view family, int grade,
                                                  int useSolve, int count, CoreMaterial& model, bool legacy) {
   const int n = clampCount(count);

@@ -110,6 +110,9 @@ class CoreMaterial {
   // Storage of calc_pct_perm_ac, which belongs to the model it solves with.
   AcSolveState& acSolveState() { return acSolve_; }
   const AcSolveState& acSolveState() const { return acSolve_; }
+  // Empties the result buffers, as a model just built has them, so a design
+  // that follows another on the same model starts as it would in a new program.
+  void clearResults();
 
  protected:
   // Fills one curve buffer with the AC flux series of `family` and the

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// `velquor design --batch FILE`: many requirements, one a line, designed in
+// one process on several threads, one result per requirement in input order.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace velquor {
+
+struct CommandContext;
+struct DesignOptions;
+
+struct BatchOptions {
+  std::string file;         // the requirements; "-" reads standard input
+  std::optional<int> jobs;  // threads; the processors this process may use when unset
+  bool best = false;        // only the first kept row of each requirement
+};
+
+// The options of the command line are every line's defaults; a line's own
+// columns or keys replace them. `format` is "json" (JSON Lines, the default
+// when empty) or "csv"; `view` must be the electrical view for CSV.
+int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& batch, const std::string& format,
+                          const std::string& view, CommandContext& context);
+
+}  // namespace velquor

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+// `velquor design --batch`: the same results as separate runs, in input
+// order, bad lines named and skipped.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/cli_runner.h"
+
+namespace velquor {
+namespace {
+
+using velquor::testing::runCli;
+
+// A batch file in the test's temporary folder.
+class BatchFile {
+ public:
+  explicit BatchFile(const std::string& text) {
+    static int files = 0;
+    path_ = (std::filesystem::temp_directory_path() /
+             ("velquor_batch_" + std::to_string(::getpid()) + "_" + std::to_string(++files) + ".txt"))
+                .string();
+    std::ofstream(path_) << text;
+  }
+  ~BatchFile() { std::filesystem::remove(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::vector<nlohmann::json> jsonLines(const std::string& text) {
+  std::vector<nlohmann::json> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+// Requirements of every application, both shapes, construction options and
+// one the screen's checks refuse; each as a separate run's options and as
+// a JSON Lines object.
+struct Case {
+  std::vector<std::string> options;
+  nlohmann::json line;
+};
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> all = {
+      {{"--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5", "--f", "100"},
+       {{"app", "dcbiased"}, {"L1", 100}, {"I1", 10}, {"Von", 12}, {"Voff", 5}, {"f", 100}}},
+      {{"--app", "pfcboost", "--L1", "23.88", "--I1", "0.10", "--Vpfc2", "210.59", "--Vpfc1", "400", "--f",
+        "35.44"},
+       {{"app", "pfcboost"},
+        {"L1", "23.88"},
+        {"I1", "0.10"},
+        {"Vpfc2", "210.59"},
+        {"Vpfc1", 400},
+        {"f", "35.44"}}},
+      {{"--app", "acinductor", "--L1", "5000", "--I1", "5", "--f", "60", "--Ta", "40"},
+       {{"app", "acinductor"}, {"L1", 5000}, {"I1rms", 5}, {"fHz", 60}, {"Ta", 40}}},
+      {{"--app", "resonant", "--L1", "50", "--I1", "5", "--Vpk", "100"},
+       {{"app", "resonant"}, {"L1", 50}, {"I1", 5}, {"Vpk", 100}}},
+      {{"--app", "ctrlswng", "--L1", "100", "--I1", "10", "--L2", "200", "--I2", "2", "--Von", "12", "--Voff",
+        "5", "--f", "100", "--stack", "2"},
+       {{"app", "ctrlswng"},
+        {"L1", 100},
+        {"I1", 10},
+        {"L2", 200},
+        {"I2", 2},
+        {"Von", 12},
+        {"Voff", 5},
+        {"f", 100},
+        {"stack", 2}}},
+      {{"--app", "dcbiased", "--shape", "ecore", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5",
+        "--f", "100", "--winding", "single"},
+       {{"app", "dcbiased"},
+        {"shape", "ecore"},
+        {"L1", 100},
+        {"I1", 10},
+        {"Von", 12},
+        {"Voff", 5},
+        {"f", 100},
+        {"winding", "single"}}},
+      // Refused by the screen's checks: the minimum current is above the maximum.
+      {{"--app", "ctrlswng", "--L1", "100", "--I1", "1", "--L2", "200", "--I2", "2", "--Von", "12", "--Voff",
+        "5", "--f", "100"},
+       {{"app", "ctrlswng"},
+        {"L1", 100},
+        {"I1", 1},
+        {"L2", 200},
+        {"I2", 2},
+        {"Von", 12},
+        {"Voff", 5},
+        {"f", 100}}},
+  };
+  return all;
+}
+
+// Each result of a batch equals the JSON of a separate run of the same
+// requirement, whatever ran on the same worker before it: the table runs
+// twice, forwards and backwards, on one thread and on three.
+TEST(DesignBatch, GivesTheResultsOfSeparateRuns) {
+  std::vector<nlohmann::json> separate;
+  for (const Case& c : cases()) {
+    std::vector<std::string> args = {"design"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.insert(args.end(), {"--format", "json"});
+    separate.push_back(nlohmann::json::parse(runCli(args).out));
+  }
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < cases().size(); ++i) order.push_back(i);
+  for (std::size_t i = cases().size(); i-- > 0;) order.push_back(i);
+  std::string input;
+  for (std::size_t i : order) {
+    nlohmann::json line = cases()[i].line;
+    line["id"] = "case " + std::to_string(i);
+    input += line.dump() + "\n";
+  }
+  const BatchFile file(input);
+  for (const char* jobs : {"1", "3"}) {
+    SCOPED_TRACE(std::string("jobs ") + jobs);
+    const auto run = runCli({"design", "--batch", file.path(), "--jobs", jobs});
+    EXPECT_EQ(run.status, 1);  // the refused requirement
+    const std::vector<nlohmann::json> results = jsonLines(run.out);
+    ASSERT_EQ(results.size(), order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      SCOPED_TRACE(k);
+      nlohmann::json result = results[k];
+      EXPECT_EQ(result["id"], "case " + std::to_string(order[k]));
+      EXPECT_EQ(result["line"], static_cast<int>(k) + 1);
+      result.erase("id");
+      result.erase("line");
+      EXPECT_EQ(result, separate[order[k]]);
+    }
+    EXPECT_NE(run.err.find("line 7: DATA ENTRY ERROR"), std::string::npos) << run.err;
+  }
+}
+
+// CSV in and out: one line per kept row with the requirement's id, or with
+// --best the first kept row only; a line that cannot be designed is named
+// on standard error and skipped, and the batch ends with status 1.
+TEST(DesignBatch, CsvInputAndOutputWithBadLinesSkipped) {
+  const BatchFile file(
+      "id,app,L1,I1,Von,Voff,f,Vpk\n"
+      "first,dcbiased,100,10,12,5,100,\n"
+      "second,dcbiased,100,10,12,5\n"
+      "third,dcbiased,100,10,12,5,100,50\n"
+      "\n"
+      "fourth,resonant,50,5,,,,100\n");
+  const auto run = runCli({"design", "--batch", file.path(), "--format", "csv", "--best"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "velquor design: line 3: 6 fields where the heading names 8; skipped\n"
+            "velquor design: line 4: Vpk is not a value of DC BIASED; skipped\n");
+  std::istringstream out(run.out);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0],
+            "id,Core Part Number,Price,AL nH,Turns,Wire,%Fill,Rdc Ohms,Rac Ohms,Bac Gauss,%Perm,Core Loss W,"
+            "Copper Loss W,Temp Rise C");
+  EXPECT_EQ(lines[1].rfind("first,QE-096125-8,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("fourth,", 0), 0u) << lines[2];
+
+  // Without --best every kept row: the README's sample keeps 40.
+  const BatchFile one("app,L1,I1,Von,Voff,f\ndcbiased,100,10,12,5,100\n");
+  const auto all = runCli({"design", "--batch", one.path(), "--format", "csv"});
+  EXPECT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 41);
+}
+
+TEST(DesignBatch, UsageErrors) {
+  const BatchFile unknownColumn("app,L1,Lx\ndcbiased,100,1\n");
+  const BatchFile good("app,L1,I1,Von,Voff,f\ndcbiased,100,10,12,5,100\n");
+  struct Usage {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const std::vector<Usage> usages = {
+      {{"design", "--batch", unknownColumn.path()}, 2, "velquor design: line 1: unknown column \"Lx\"\n"},
+      {{"design", "--batch", good.path(), "--jobs", "0"},
+       2,
+       "velquor design: --jobs needs at least one thread\n"},
+      {{"design", "--batch", good.path(), "--format", "text"},
+       2,
+       "velquor design: a batch is written as json (JSON Lines) or csv\n"},
+      {{"design", "--batch", good.path(), "--format", "csv", "--view", "dimensions"},
+       2,
+       "velquor design: a batch in CSV gives the electrical view\n"},
+      {{"design", "--batch", "/nonexistent/batch.csv"},
+       1,
+       "velquor design: cannot read the batch file /nonexistent/batch.csv\n"},
+      {{"design", "--L1", "100"}, 2, "velquor design: --app is required\n"},
+  };
+  for (const Usage& u : usages) {
+    SCOPED_TRACE(u.args.back());
+    const auto run = runCli(u.args);
+    EXPECT_EQ(run.status, u.status);
+    EXPECT_EQ(run.err, u.err);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+// The command line's requirement options are every line's defaults.
+TEST(DesignBatch, CommandLineValuesAreDefaults) {
+  const BatchFile file("{\"L1\": 100}\n{\"L1\": 200, \"I1\": 5}\n");
+  const auto batch = runCli({"design", "--batch", file.path(), "--app", "dcbiased", "--I1", "10", "--Von",
+                             "12", "--Voff", "5", "--f", "100"});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  const std::vector<nlohmann::json> results = jsonLines(batch.out);
+  ASSERT_EQ(results.size(), 2u);
+  const auto second = runCli({"design", "--app", "dcbiased", "--L1", "200", "--I1", "5", "--Von", "12",
+                              "--Voff", "5", "--f", "100", "--format", "json"});
+  nlohmann::json result = results[1];
+  result.erase("id");
+  result.erase("line");
+  EXPECT_EQ(result, nlohmann::json::parse(second.out));
+  EXPECT_EQ(results[0]["id"], "1");
+}
+
+}  // namespace
+}  // namespace velquor
