@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -14,7 +15,16 @@
 namespace velquor {
 namespace {
 
-SweepStep runStep(const DesignOptions& design, const SweepRange& range, double value,
+// One thread's workbench: every step sets the same options on it but the
+// swept value, and OK starts each search afresh, so a step gives what a
+// separate `velquor design` gives; only the catalog's decoded lists are
+// kept from step to step.
+struct StepBench {
+  RecordingMessageService messages;
+  Workbench bench{messages};
+};
+
+SweepStep runStep(StepBench& worker, const DesignOptions& design, const SweepRange& range, double value,
                   std::optional<TradeoffQuantity> best) {
   SweepStep step;
   step.value = value;
@@ -29,10 +39,9 @@ SweepStep runStep(const DesignOptions& design, const SweepRange& range, double v
   std::ostringstream out;
   std::ostringstream err;
   CommandContext context{out, err, 0, nullptr, nullptr};
-  RecordingMessageService messages;
-  // A workbench per step: nothing of one search reaches the next.
-  auto bench = std::make_unique<Workbench>(messages);
-  const DesignRunResult run = runDesignFromOptions(options, *bench, messages, context, "sweep");
+  worker.messages.clear();
+  Workbench* bench = &worker.bench;
+  const DesignRunResult run = runDesignFromOptions(options, *bench, worker.messages, context, "sweep");
   step.status = run.status;
   if (run.started) {
     step.rowsKept = bench->lastSearch.count;
@@ -69,8 +78,9 @@ SweepRun runSweep(const DesignOptions& design, const SweepRange& range, std::opt
   run.steps.resize(values.size());
   std::atomic<std::size_t> next{0};
   auto worker = [&] {
+    auto own = std::make_unique<StepBench>();
     for (std::size_t i = next++; i < values.size(); i = next++)
-      run.steps[i] = runStep(design, range, values[i], best);
+      run.steps[i] = runStep(*own, design, range, values[i], best);
   };
   const int threads = std::clamp(jobs, 1, static_cast<int>(values.size()));
   std::vector<std::thread> pool;

@@ -61,6 +61,7 @@ class CoreTrial {
     DesignDG session = selectorSession(session_, point_, inductance);
     session.catalog = &single;
     DesignSearch search(quiet_, params_, *table_);
+    search.setJudgingOnly(true);
     const DesignSearchOutcome outcome = search.designSearch(session, kAppDcBiased, session.shape,
                                                             session.stack, session.windg, session.strands);
     return outcome.count == 1;
@@ -82,7 +83,46 @@ double fourthDigitStep(double value) { return std::pow(10.0, std::floor(std::log
 constexpr int kGridPoints = 22;
 double gridInductance(int k) { return std::pow(10.0, -1.0 + k / 3.0); }
 
-float largestKept(CoreTrial& trial, int listIndex) {
+constexpr double kLowestInductance = 0.1;   // µH, the requirement screen's lower limit
+constexpr double kHighestInductance = 1e6;  // µH
+constexpr double kBracketRatio = 1.5;
+
+// The kept and the missed inductance either side of the top of the range
+// the core holds, found from `guess` (the limit of the grade's previous,
+// smaller core) by steps of 1.5; false when the steps down from a missed
+// guess find nothing kept (the range, if any, lies elsewhere).
+bool bracketFrom(CoreTrial& trial, int listIndex, double guess, double& kept, double& missed) {
+  const double start = selectorInductanceStep(guess);
+  if (trial.keeps(listIndex, static_cast<float>(start))) {
+    kept = start;
+    for (;;) {
+      const double up = selectorInductanceStep(kept * kBracketRatio);
+      if (up > kHighestInductance) {
+        missed = 0;
+        return true;
+      }
+      if (!trial.keeps(listIndex, static_cast<float>(up))) {
+        missed = up;
+        return true;
+      }
+      kept = up;
+    }
+  }
+  missed = start;
+  for (;;) {
+    const double down = selectorInductanceStep(missed / kBracketRatio);
+    if (down < kLowestInductance) return false;
+    if (trial.keeps(listIndex, static_cast<float>(down))) {
+      kept = down;
+      return true;
+    }
+    missed = down;
+  }
+}
+
+// The same from a sweep of three inductances a decade over the whole range;
+// false when the core is kept at none of them.
+bool bracketByGrid(CoreTrial& trial, int listIndex, double& kept, double& missed) {
   int lastKept = -1;
   int missesAfterKept = 0;
   for (int k = 0; k < kGridPoints; ++k) {
@@ -93,12 +133,21 @@ float largestKept(CoreTrial& trial, int listIndex) {
       break;  // past the top of the range the core holds
     }
   }
-  if (lastKept < 0) return 0;
-  if (lastKept == kGridPoints - 1) return selectorInductanceStep(gridInductance(lastKept));
+  if (lastKept < 0) return false;
+  kept = selectorInductanceStep(gridInductance(lastKept));
+  missed = lastKept == kGridPoints - 1 ? 0 : selectorInductanceStep(gridInductance(lastKept + 1));
+  return true;
+}
+
+float largestKept(CoreTrial& trial, int listIndex, double guess) {
+  double kept = 0;
+  double missed = 0;
+  const bool bracketed = (guess > 0 && bracketFrom(trial, listIndex, guess, kept, missed)) ||
+                         bracketByGrid(trial, listIndex, kept, missed);
+  if (!bracketed) return 0;
+  if (missed == 0) return static_cast<float>(kept);  // kept up to the top of the range
   // Halve the ratio between the last kept and the first missed inductance
   // until it is finer than the fourth digit.
-  double kept = selectorInductanceStep(gridInductance(lastKept));
-  double missed = selectorInductanceStep(gridInductance(lastKept + 1));
   while (missed - kept > fourthDigitStep(kept)) {
     const double middle = selectorInductanceStep(std::sqrt(kept * missed));
     if (middle <= kept || middle >= missed) break;
@@ -157,6 +206,9 @@ SelectorResult runCoreSelector(const DesignParams& params, const DesignDG& sessi
     result.requiredEnergy = static_cast<double>(*point.requiredInductance) * point.current * point.current;
   if (session.catalog == nullptr) return result;
   CoreTrial trial(params, session, point);
+  // The list runs from small to large cores: each grade's last limit is a
+  // good first guess for its next core.
+  std::map<std::pair<std::string, int>, double> lastLimit;
   CoreRecord record;
   for (int k = 0; session.catalog->getListedCore(record, k, session.shape) > 0; ++k) {
     SelectorCore core;
@@ -165,7 +217,9 @@ SelectorResult runCoreSelector(const DesignParams& params, const DesignDG& sessi
     core.permeability = static_cast<int>(record.permeability);
     core.listIndex = k;
     core.volume = record.volume * session.stack;
-    core.maxInductance = largestKept(trial, k);
+    double& guess = lastLimit[{core.family, core.permeability}];
+    core.maxInductance = largestKept(trial, k, guess);
+    if (core.maxInductance > 0) guess = core.maxInductance;
     core.energy = static_cast<double>(core.maxInductance) * point.current * point.current;
     result.cores.push_back(std::move(core));
   }

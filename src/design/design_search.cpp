@@ -202,10 +202,12 @@ void DesignSearch::acceptRow(const DesignDG& session, ApplicationType applicatio
   row.percentPerm = P;
   row.permeability = core.permeability;
   row.lineFrequency = session.fHz;
-  // What the whole turns deliver, by the analysis's own computation.
-  setAchievedValues(row, achievedValues(application, core, material, row.turns, session));
-  table_.formatDesignRow(walk.count, session.catalogId, core, stack, walk.bobbin, row, params_.units,
-                         application);
+  if (!judgingOnly_) {
+    // What the whole turns deliver, by the analysis's own computation.
+    setAchievedValues(row, achievedValues(application, core, material, row.turns, session));
+    table_.formatDesignRow(walk.count, session.catalogId, core, stack, walk.bobbin, row, params_.units,
+                           application);
+  }
   ++walk.count;
 }
 
@@ -332,6 +334,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
   outcome.count = walk.count;
   outcome.status = walk.status;
   outcome.wireResult = walk.wireResult;
+  if (judgingOnly_) return outcome;
   outcome.lastLossLine = lossLine(walk);
 
   // Stopped at 40 rows or on a fatal wire result: nothing more to say.

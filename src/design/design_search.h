@@ -55,6 +55,11 @@ class DesignSearch {
  public:
   DesignSearch(MessageService& messages, const DesignParams& params, DesignTable& table);
 
+  // A run that only judges which cores are kept (the core selector asks
+  // thousands of times): the rows get their numbers but no texts, achieved
+  // values, loss line or end messages.
+  void setJudgingOnly(bool judgingOnly) { judgingOnly_ = judgingOnly; }
+
   // Told when a run kept at least one core: the table window shows them.
   void setShowTable(std::function<void()> showTable) { showTable_ = std::move(showTable); }
 
@@ -106,6 +111,7 @@ class DesignSearch {
   const DesignParams& params_;
   DesignTable& table_;
   std::function<void()> showTable_;
+  bool judgingOnly_ = false;
 };
 
 }  // namespace velquor

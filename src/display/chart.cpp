@@ -183,8 +183,39 @@ void paintChartGrid(const std::vector<Chart>& charts, int columns, Canvas& canva
 }
 
 Color chartSeriesColor(int index) {
-  const int size = static_cast<int>(kPalette.size());
-  return kPalette[static_cast<std::size_t>(((index % size) + size) % size)];
+  if (index < 0) index = 0;
+  if (index < static_cast<int>(kPalette.size())) return kPalette[static_cast<std::size_t>(index)];
+  // Beyond the palette (a selector chart of every grade): hues a golden
+  // angle apart, in two brightnesses, so that no two neighbours match.
+  const double hue = std::fmod(index * 137.50776, 360.0) / 60.0;
+  const double value = index % 2 == 0 ? 0.55 : 0.8;
+  const double saturation = 0.8;
+  const double chroma = value * saturation;
+  const double x = chroma * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
+  double r = 0, g = 0, b = 0;
+  switch (static_cast<int>(hue)) {
+    case 0:
+      r = chroma, g = x;
+      break;
+    case 1:
+      r = x, g = chroma;
+      break;
+    case 2:
+      g = chroma, b = x;
+      break;
+    case 3:
+      g = x, b = chroma;
+      break;
+    case 4:
+      r = x, b = chroma;
+      break;
+    default:
+      r = chroma, b = x;
+      break;
+  }
+  const double m = value - chroma;
+  auto channel = [m](double c) { return static_cast<std::uint8_t>(std::lround((c + m) * 255)); };
+  return {channel(r), channel(g), channel(b)};
 }
 
 AxisScale scaleAxis(double low, double high, bool logarithmic) {

@@ -103,6 +103,16 @@ TEST(ChartPaint, LinesStayInsideTheFrameAndTextsDoNotOverlap) {
   }
 }
 
+TEST(ChartPalette, FortyColoursAllDistinctAndNoneNearWhite) {
+  std::set<std::tuple<int, int, int>> seen;
+  for (int i = 0; i < 40; ++i) {
+    const Color color = chartSeriesColor(i);
+    seen.insert({color.red, color.green, color.blue});
+    EXPECT_LT(color.red + color.green + color.blue, 3 * 235) << i;
+  }
+  EXPECT_EQ(seen.size(), 40u);
+}
+
 TEST(ChartReadout, NamesTheNearestPointOrTheValuesUnderThePointer) {
   RecordingCanvas canvas(1200, 800);
   const Chart chart = sampleChart();
