@@ -12,7 +12,7 @@ struct Catalog {
   velquor::RecordingMessageService messages;
   velquor::ZelkorMaterial material{messages};
   velquor::MaterialSet selection{material};
-  velquor::ZelkorCatalog catalog{material, selection, messages};
+  velquor::ZelkorCatalog catalog{selection, messages};
 };
 
 // The toroid candidate list with every family and grade selected, built

@@ -16,7 +16,7 @@ namespace {
 struct SearchedTable {
   velquor::RecordingMessageService messages;
   velquor::Workbench bench{messages};
-  velquor::DesignTableView view{bench.table, bench.params, bench.requirements, std::tm{}};
+  velquor::DesignTableView view{bench.table, bench.params, std::tm{}};
 
   SearchedTable() {
     bench.requirements.open(velquor::kAppDcBiased, velquor::kShapeToroid, 0, &bench.catalog, &bench.material);
@@ -25,6 +25,7 @@ struct SearchedTable {
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
     bench.requirements.fieldExit(2);
     bench.requirements.Button_OKClick();
+    view.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
     view.setScrollPosition(12);
   }
 };

@@ -18,7 +18,7 @@ struct Fixture {
   RecordingMessageService messages;
   ZelkorMaterial material{messages};
   MaterialSet selection{material};  // every family and grade
-  ZelkorCatalog catalog{material, selection, messages};
+  ZelkorCatalog catalog{selection, messages};
   int toroids = catalog.buildCoreList(kShapeToroid);
   int eCores = catalog.buildCoreList(kShapeECore);
 };

@@ -21,7 +21,7 @@ struct Catalog {
   velquor::RecordingMessageService messages;
   velquor::ZelkorMaterial material{messages};
   velquor::MaterialSet selection{material};
-  velquor::ZelkorCatalog catalog{material, selection, messages};
+  velquor::ZelkorCatalog catalog{selection, messages};
 };
 
 void requireTerminated(const char* text, std::size_t size) {

@@ -13,7 +13,7 @@
 
 #include "design/design_params.h"
 #include "design/design_search.h"
-#include "display/design_table.h"
+#include "design/design_table.h"
 
 namespace velquor::fuzzing {
 

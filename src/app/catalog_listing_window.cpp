@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "catalog/catalog_listing.h"
+#include "design/catalog_listing.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {

@@ -48,7 +48,7 @@ int naturalTableWidth(const QFont& font, int scrollBarWidth) {
 TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& created)
     : QWidget(parent, Qt::Window),
       bench_(bench),
-      logic_(bench.table, bench.params, bench.requirements, created),
+      logic_(bench.table, bench.params, created),
       ScrollBar1(new QScrollBar(Qt::Vertical, this)),
       PrintBtn(makeButton(this, "PrintBtn", "PRINT")),
       CloseBtn(makeButton(this, "CloseBtn", "CLOSE")),
@@ -112,7 +112,10 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
   connect(Button1, &QPushButton::clicked, this, [this] { logic_.ElectricalClick(); });
   connect(Button2, &QPushButton::clicked, this, [this] { logic_.DimensionClick(); });
   connect(Button3, &QPushButton::clicked, this, [this] { logic_.InductanceClick(); });
-  connect(Button5, &QPushButton::clicked, this, [this] { logic_.AnalysisBtnClick(); });
+  connect(Button5, &QPushButton::clicked, this, [this] {
+    syncApplication();
+    logic_.AnalysisBtnClick();
+  });
   connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
   connect(CloseBtn, &QPushButton::clicked, this, [this] { logic_.OnClose(); });
 }
@@ -129,9 +132,14 @@ void TDataTablPFE::showDesignTable() {
   update();
 }
 
+void TDataTablPFE::syncApplication() {
+  logic_.setApplication(bench_.requirements.application(), bench_.requirements.titleCaption());
+}
+
 void TDataTablPFE::PrintBtnClick() {
   QtPrinter systemPrinter(&bench_.messages);
   Printer& printer = printer_ != nullptr ? *printer_ : systemPrinter;
+  syncApplication();
   if (!logic_.PrintBtnClick(printer) && !printer.errorText().empty())
     bench_.messages.show("PRINT", printer.errorText());
   update();
@@ -217,6 +225,7 @@ void TDataTablPFE::paintEvent(QPaintEvent* /*event*/) {
   const QScreen* current = screen();
   window.screenHeight = current != nullptr ? current->geometry().height() : 1024;
   window.scrollBarWidth = ScrollBar1->sizeHint().width();
+  syncApplication();
   TablePlacement placement = logic_.paint(canvas, window, PrintBtn->sizeHint().height());
   painter.end();
   // Window pixels, for the clicks.

@@ -66,6 +66,8 @@ class TDataTablPFE final : public QWidget {
   // Lays the buttons out in rows along the top; returns the height they take.
   int placeButtons();
   void selectionMoved();
+  // The table shows the requirements screen's application and title.
+  void syncApplication();
 
   Workbench& bench_;
   DesignTableView logic_;

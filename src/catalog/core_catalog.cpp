@@ -13,8 +13,6 @@ int CoreCatalog::partFamily(char* /*familyOut*/, std::size_t /*size*/, std::stri
   return 1;
 }
 
-int CoreCatalog::catalogReady() { return 1; }
-
 int CoreCatalog::get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNumber, float /*stack*/) {
   // The base catalog knows no bobbin layout; it answers as its lookup does.
   if (bobbin == nullptr) return 0;
@@ -28,7 +26,5 @@ int CoreCatalog::partShape(ShapeCode& shape, std::string_view partNumber) {
 }
 
 int CoreCatalog::buildCoreList(ShapeCode /*shape*/) { return 1; }
-
-void CoreCatalog::showCoreList(ShapeCode /*shape*/) {}
 
 }  // namespace velquor

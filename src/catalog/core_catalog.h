@@ -30,14 +30,12 @@ class CoreCatalog {
   // Writes the family code of a part number into familyOut (size bytes,
   // always NUL-terminated); returns the number of fields read.
   virtual int partFamily(char* familyOut, std::size_t size, std::string_view partNumber);
-  virtual int catalogReady();
   // Fills the bobbin of an E-core for `stack` cores; the result of the core
   // lookup, or 0 without a bobbin record.
   virtual int get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNumber, float stack);
   virtual int partShape(ShapeCode& shape, std::string_view partNumber);
   // Rebuilds the candidate list of `shape`; returns its length.
   virtual int buildCoreList(ShapeCode shape);
-  virtual void showCoreList(ShapeCode shape);
 };
 
 }  // namespace velquor

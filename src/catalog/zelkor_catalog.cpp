@@ -8,8 +8,6 @@
 #include "catalog/bobbin.h"
 #include "catalog/core_pricing.h"
 #include "catalog/part_number.h"
-#include "materials/material_set.h"
-#include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 
@@ -18,9 +16,7 @@ namespace velquor {
 namespace {
 
 constexpr const char* kLookupCaption = "ZELKOR Catalog Lookup < error >";
-constexpr const char* kListCaption = "ZELKOR CATALOG Ordered Toroid List ";
 constexpr int kMergeStepLimit = 5000;
-constexpr int kListPageSize = 20;
 
 // Unit conversions of the catalog formulas.
 constexpr float kPi = 3.14159f;
@@ -40,20 +36,20 @@ std::string textOf(std::string_view text) { return std::string(text); }
 
 }  // namespace
 
-ZelkorCatalog::ZelkorCatalog(const ZelkorMaterial& material, const MaterialSet& selection,
-                             MessageService& messages, const CatalogTables& tables)
+ZelkorCatalog::ZelkorCatalog(const MaterialSelection& selection, MessageService& messages,
+                             const CatalogTables& tables)
     : selection_(selection),
       messages_(messages),
       tables_(tables),
-      toroidFamilyCount_(std::min(material.toroidFamilyCount(), kFamilyCount)),
-      toroidGradeCount_(material.toroidGradeCount()),
-      eCoreFamilyCount_(std::min(material.ecoreFamilyCount(), kFamilyCount)),
-      eCoreGradeCount_(material.ecoreGradeCount()),
+      toroidFamilyCount_(std::clamp(selection.familyCount, 0, kFamilyCount)),
+      toroidGradeCount_(selection.toroidGradeCount),
+      eCoreFamilyCount_(std::clamp(selection.familyCount, 0, kFamilyCount)),
+      eCoreGradeCount_(selection.eCoreGradeCount),
       toroidList_(kToroidListCapacity),
       eCoreList_(kECoreListCapacity) {
   for (int i = 0; i < kFamilyCount; ++i) {
-    copyText(toroidFamilies_[i], material.toroidFamilyCode(i));
-    copyText(eCoreFamilies_[i], material.ecoreFamilyCode(i));
+    copyText(toroidFamilies_[i], selection.toroidFamilies[i]);
+    copyText(eCoreFamilies_[i], selection.eCoreFamilies[i]);
   }
   indexPartNumbers();
 }
@@ -508,34 +504,6 @@ int ZelkorCatalog::buildECoreList() {
     entry.permeability = permeability;
   }
   return eCoreListLength_;
-}
-
-void ZelkorCatalog::showCoreList(ShapeCode shape) {
-  const std::span<const CoreListEntry> list = coreList(shape);
-  if (shape != kShapeToroid && shape != kShapeECore) return;
-  const int length = static_cast<int>(list.size());
-  const int pages = length / kListPageSize + 1;
-  const char* last = length > 0 ? list[length - 1].partNumber : "";
-  for (int page = std::max(1, length / kListPageSize - 2);; ++page) {
-    std::string text = cformat(
-        " ________ Selected Core List.      page %d of %d pages.  _______ \n"
-        "                %4d Cores Total:         Last Core: %s\n\n",
-        page, pages, length, last);
-    const int end = std::min(page * kListPageSize, length);
-    for (int i = (page - 1) * kListPageSize; i < end; ++i) {
-      const CoreListEntry& entry = list[i];
-      if (i > 0) {
-        const ToroidReading a = readToroidPartNumber(list[i - 1].partNumber);
-        const ToroidReading b = readToroidPartNumber(entry.partNumber);
-        if (a.first / 1000 != b.first / 1000 || std::strcmp(list[i - 1].family, entry.family) != 0)
-          text += "\n";
-      }
-      text += cformat("  Part No:  %s;    Size:  %3d;    Material:  %s;    Perm:  %3d;  Catlg Index:   %d \n",
-                      entry.partNumber, entry.sizeCode, entry.family, entry.permeability, entry.rowIndex);
-    }
-    if (messages_.show(kListCaption, text) == MessageAnswer::Cancel) break;
-    if (page * kListPageSize >= length) break;
-  }
 }
 
 }  // namespace velquor

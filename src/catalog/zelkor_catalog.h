@@ -13,6 +13,7 @@
 
 #include "catalog/catalog_tables.h"
 #include "catalog/core_catalog.h"
+#include "model/material_selection.h"
 
 namespace velquor {
 
@@ -21,9 +22,7 @@ namespace velquor {
 inline constexpr const char* kUnreadablePartCaption = "UNKNOWN CORE PART NUMBER";
 std::string unreadablePartText(const std::string& partNumber);
 
-class MaterialSet;
 class MessageService;
-class ZelkorMaterial;
 enum class MessageAnswer;
 
 inline constexpr int kToroidListCapacity = 1450;
@@ -32,9 +31,10 @@ inline constexpr int kLargestToroidSize = 601;
 
 class ZelkorCatalog : public CoreCatalog {
  public:
-  // Copies the family codes and counts of `material`; the candidate lists
-  // are built from `selection`, which must outlive the catalog.
-  ZelkorCatalog(const ZelkorMaterial& material, const MaterialSet& selection, MessageService& messages,
+  // Copies the offered family codes and counts of `selection`; the candidate
+  // lists are built from its chosen families and grades, so `selection` must
+  // outlive the catalog.
+  ZelkorCatalog(const MaterialSelection& selection, MessageService& messages,
                 const CatalogTables& tables = builtinCatalogTables());
 
   int get_core_data(CoreRecord& record, std::string_view partNumber) override;
@@ -43,7 +43,6 @@ class ZelkorCatalog : public CoreCatalog {
   int get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNumber, float stack) override;
   int partShape(ShapeCode& shape, std::string_view partNumber) override;
   int buildCoreList(ShapeCode shape) override;
-  void showCoreList(ShapeCode shape) override;
 
   // Size code of toroid row k of `family`, or 999.
   virtual int toroidSizeCode(CoreRecord& scratch, int k, std::string_view family);
@@ -79,7 +78,7 @@ class ZelkorCatalog : public CoreCatalog {
   int buildToroidList();
   int buildECoreList();
 
-  const MaterialSet& selection_;
+  const MaterialSelection& selection_;
   MessageService& messages_;
   const CatalogTables& tables_;
   char toroidFamilies_[kFamilyCount][8] = {};

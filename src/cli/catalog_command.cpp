@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_listing.h"
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/json_values.h"
+#include "design/catalog_listing.h"
 #include "display/catalog_listing_view.h"
 #include "toolkit/message_service.h"
 

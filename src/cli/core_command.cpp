@@ -86,7 +86,7 @@ int runCore(const CoreOptions& options, CommandContext& context) {
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
   const MaterialSet selection(material);
-  ZelkorCatalog catalog(material, selection, messages);
+  ZelkorCatalog catalog(selection, messages);
   CoreRecord core;
   const int found = catalog.get_core_data(core, options.partNumber);
   for (const RecordedMessage& message : messages.messages()) {

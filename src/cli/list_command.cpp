@@ -35,7 +35,7 @@ int runList(const ListOptions& options, CommandContext& context) {
     context.err << "velquor list: " << filterError << '\n';
     return kExitUsage;
   }
-  ZelkorCatalog catalog(material, selection, messages);
+  ZelkorCatalog catalog(selection, messages);
   catalog.buildCoreList(shape);
   for (const RecordedMessage& message : messages.messages()) {
     context.err << message.caption << ": " << message.text << '\n';

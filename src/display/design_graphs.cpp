@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "catalog/core_catalog.h"
-#include "display/design_table.h"
+#include "design/design_table.h"
 #include "display/material_plots.h"
 #include "model/application.h"
 #include "model/design_row.h"

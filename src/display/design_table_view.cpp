@@ -8,9 +8,9 @@
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "design/design_params.h"
-#include "forms/requirements_form.h"
 #include "model/core_record.h"
 #include "toolkit/printer.h"
 
@@ -118,16 +118,16 @@ int headingColumnAt(const TablePlacement& placement, int x, int y) {
   return -1;
 }
 
-DesignTableView::DesignTableView(DesignTable& table, const DesignParams& params,
-                                 const RequirementsForm& requirements, const std::tm& created)
-    : DataTableProto(created),
-      table_(table),
-      params_(params),
-      requirements_(requirements),
-      seenSearch_(table.result.searchSerial) {
+DesignTableView::DesignTableView(DesignTable& table, const DesignParams& params, const std::tm& created)
+    : DataTableProto(created), table_(table), params_(params), seenSearch_(table.result.searchSerial) {
   buildHeadings();
   refreshHeadings();
   layout_.columnCount = kElectricalColumns;
+}
+
+void DesignTableView::setApplication(ApplicationType application, std::string caption) {
+  application_ = application;
+  applicationCaption_ = std::move(caption);
 }
 
 void DesignTableView::buildHeadings() {
@@ -215,7 +215,7 @@ void DesignTableView::InductanceClick() {
 }
 
 void DesignTableView::AnalysisBtnClick() {
-  if (hooks_.analysis) hooks_.analysis(static_cast<int>(requirements_.application()), selectedRow());
+  if (hooks_.analysis) hooks_.analysis(static_cast<int>(application_), selectedRow());
 }
 
 void DesignTableView::OnClose() {
@@ -250,7 +250,6 @@ TablePlacement DesignTableView::paint(Canvas& canvas, const TableWindowMetrics& 
   layout_.rowCount = table_.result.rowCount;
   layout_.columnCount = columnsOf(view_);
 
-  applicationCaption_ = requirements_.titleCaption();
   refreshHeadings();
   // A search of the other shape leaves the wrong dimension view current.
   const ShapeCode shape = table_.result.shape;
@@ -544,7 +543,6 @@ bool DesignTableView::PrintBtnClick(Printer& printer) {
   const int Q = printer.pageHeight();
   layout_.rowCount = table_.result.rowCount;
   layout_.columnCount = columnsOf(view_);
-  applicationCaption_ = requirements_.titleCaption();
   refreshHeadings();
 
   // Every row, as many to a page as fit between the headings and the

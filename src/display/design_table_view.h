@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "display/design_table.h"
+#include "design/design_table.h"
 #include "display/table_layout.h"
+#include "model/application.h"
 
 namespace velquor {
 
 class Printer;
-class RequirementsForm;
 struct DesignParams;
 
 inline constexpr int kElectricalColumns = 12;
@@ -69,8 +69,12 @@ int headingColumnAt(const TablePlacement& placement, int x, int y);
 class DesignTableView : public DataTableProto {
  public:
   // `created` is the local time shown as the table's date.
-  DesignTableView(DesignTable& table, const DesignParams& params, const RequirementsForm& requirements,
-                  const std::tm& created);
+  DesignTableView(DesignTable& table, const DesignParams& params, const std::tm& created);
+
+  // The requirements screen's application and title caption: the title block
+  // shows the caption, ANALYSIS opens the application. The window hands them
+  // over before it paints, prints or starts an analysis.
+  void setApplication(ApplicationType application, std::string caption);
 
   // --- buttons
   void ElectricalClick();
@@ -151,7 +155,7 @@ class DesignTableView : public DataTableProto {
 
   DesignTable& table_;
   const DesignParams& params_;
-  const RequirementsForm& requirements_;
+  ApplicationType application_ = kAppDcBiased;
   DesignTableHooks hooks_;
   std::array<HeaderBlock, kTableViews> headings_{};
   TableView view_ = TableView::Electrical;

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/design_table.h"
+#include "design/design_table.h"
 #include "model/requirement_line.h"
 #include "toolkit/canvas.h"
 

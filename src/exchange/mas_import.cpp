@@ -121,7 +121,7 @@ class Reader {
     RecordingMessageService messages;
     ZelkorMaterial material(messages);
     MaterialSet selection(material);
-    ZelkorCatalog catalog(material, selection, messages);
+    ZelkorCatalog catalog(selection, messages);
 
     const json* functional = member(&core, "functionalDescription");
     if (const json* stacks = member(functional, "numberStacks")) {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "design/design_params.h"
-#include "display/design_table.h"
+#include "design/design_table.h"
 #include "forms/field_caption.h"
 #include "toolkit/message_service.h"
 #include "util/autoformat.h"

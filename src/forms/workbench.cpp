@@ -7,7 +7,7 @@ Workbench::Workbench(MessageService& messageService)
     : messages(messageService),
       material(messageService),
       materials(material),
-      catalog(material, materials, messageService),
+      catalog(materials, messageService),
       search(messageService, params, table),
       requirements(messageService, params, table) {
   // The OK action of the requirements form runs the design on this bench.

@@ -8,7 +8,7 @@
 #include "catalog/zelkor_catalog.h"
 #include "design/design_params.h"
 #include "design/design_search.h"
-#include "display/design_table.h"
+#include "design/design_table.h"
 #include "forms/requirements_form.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"

@@ -20,7 +20,6 @@ int clampCount(int count) { return std::clamp(count, 0, kCurvePointCount); }
 
 }  // namespace
 
-float CoreMaterial::pctPermDCLegacy(std::string_view, int, float&, float) { return 0; }
 const PctPermPair* CoreMaterial::pctPermACLegacy(std::string_view, float) { return nullptr; }
 const PctPermPair* CoreMaterial::pctPermAC(ShapeCode, std::string_view, int, float) { return nullptr; }
 float CoreMaterial::pctPermDC(ShapeCode, std::string_view, int, float&, float) { return 0; }
@@ -39,7 +38,6 @@ float CoreMaterial::effPermFreq(ShapeCode, std::string_view, int, float) { retur
 float CoreMaterial::coreLossDensityLegacy(std::string_view, float, float) { return 0; }
 float CoreMaterial::coreLossDensity(ShapeCode, std::string_view, int, float, float) { return 0; }
 float CoreMaterial::coreLoss(ShapeCode, std::string_view, int, float, float, float, int, float) { return 0; }
-int CoreMaterial::partFamilyCode(char*, std::size_t, std::string_view) { return 0; }
 float CoreMaterial::maxDCBias(std::string_view, float) { return 300; }
 float CoreMaterial::startDCBias(std::string_view, float) { return 100; }
 float CoreMaterial::dcBiasDamping(std::string_view, float) { return 0.5f; }
@@ -56,11 +54,6 @@ float CoreMaterial::acFluxLimitLegacy(std::string_view family, float grade) {
   float limit = 0;
   float factor = 0;
   return acFluxLimit(family, grade, limit, factor);
-}
-
-const CurveBuffer* CoreMaterial::acPermCurveLegacy(std::string_view family, int useSolve, int count,
-                                                   CoreMaterial& model) {
-  return acPermCurve(kShapeToroid, family, 60, useSolve, count, model);
 }
 
 const CurveBuffer* CoreMaterial::acPermCurve(ShapeCode shape, std::string_view family, int grade,

@@ -49,7 +49,6 @@ class CoreMaterial {
   // ---- DC bias, AC flux, frequency and loss ----
   // Legacy forms describe a material by its family text alone; this system's
   // models answer them with the base results.
-  virtual float pctPermDCLegacy(std::string_view family, int grade, float& slopeOut, float H);
   virtual const PctPermPair* pctPermACLegacy(std::string_view family, float B);
   // Percent permeability at peak AC flux density B (gauss); none (nullptr)
   // when the model has no data. The pair is owned by the model and is
@@ -72,10 +71,7 @@ class CoreMaterial {
   virtual float coreLoss(ShapeCode shape, std::string_view family, int grade, float volume, float fk, float B,
                          int application, float ratio);
 
-  // ---- part numbers and operating limits ----
-  // Writes the family letters of a part number into familyOut (size bytes,
-  // always NUL-terminated); returns the number of fields read.
-  virtual int partFamilyCode(char* familyOut, std::size_t size, std::string_view partNumber);
+  // ---- operating limits ----
   virtual float maxDCBias(std::string_view family, float grade);    // oersted
   virtual float startDCBias(std::string_view family, float grade);  // oersted
   virtual float dcBiasDamping(std::string_view family, float grade);
@@ -90,8 +86,6 @@ class CoreMaterial {
   // the same generator, or nullptr when the model has no such curve. Counts
   // are cut to the buffer's 100 points. `model` is the object whose
   // operations supply the values; callers pass the object itself.
-  virtual const CurveBuffer* acPermCurveLegacy(std::string_view family, int useSolve, int count,
-                                               CoreMaterial& model);
   virtual const CurveBuffer* acPermCurve(ShapeCode shape, std::string_view family, int grade, int useSolve,
                                          int count, CoreMaterial& model);
   virtual const CurveBuffer* dcBiasCurve(ShapeCode shape, std::string_view family, int count, int absolute,

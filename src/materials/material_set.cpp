@@ -45,41 +45,6 @@ MaterialSet::MaterialSet(const ZelkorMaterial& material) {
   }
 }
 
-const char* MaterialSet::family(ShapeCode forShape, int slot) const {
-  if (!validSlot(slot)) return "";
-  return forShape == kShapeToroid ? toroidFamilies[slot] : eCoreFamilies[slot];
-}
-
-const char* MaterialSet::selectedFamily(ShapeCode forShape, int slot) const {
-  if (!validSlot(slot)) return "";
-  return forShape == kShapeToroid ? selectedToroidFamilies[slot] : selectedECoreFamilies[slot];
-}
-
-int MaterialSet::grade(ShapeCode forShape, int slot, int gradeSlot) const {
-  if (!validSlot(slot) || !validGrade(gradeSlot)) return 0;
-  return forShape == kShapeToroid ? toroidGrades[slot][gradeSlot] : eCoreGrades[slot][gradeSlot];
-}
-
-int MaterialSet::selectedGrade(ShapeCode forShape, int slot, int gradeSlot) const {
-  if (!validSlot(slot) || !validGrade(gradeSlot)) return 0;
-  return forShape == kShapeToroid ? selectedToroidGrades[slot][gradeSlot]
-                                  : selectedECoreGrades[slot][gradeSlot];
-}
-
-void MaterialSet::setSelectedFamily(ShapeCode forShape, int slot, const char* code) {
-  if (!validSlot(slot)) return;
-  if (forShape == kShapeToroid) {
-    copyCode(selectedToroidFamilies[slot], code);
-  } else {
-    copyCode(selectedECoreFamilies[slot], code);
-  }
-}
-
-void MaterialSet::setSelectedGrade(ShapeCode forShape, int slot, int gradeSlot, int value) {
-  if (!validSlot(slot) || !validGrade(gradeSlot)) return;
-  (forShape == kShapeToroid ? selectedToroidGrades : selectedECoreGrades)[slot][gradeSlot] = value;
-}
-
 void MaterialSet::open(ShapeCode forShape) {
   shape = forShape;
   screen.enabled = true;

@@ -7,14 +7,11 @@
 
 #include <string>
 
-#include "model/core_record.h"
+#include "model/material_selection.h"
 
 namespace velquor {
 
 class ZelkorMaterial;
-
-inline constexpr int kSelectFamilySlots = kFamilyCount;  // one family slot per family
-inline constexpr int kSelectGradeSlots = 9;              // grade slots per family (E-cores use 6)
 
 // What one check box shows.
 struct SelectCheckBox {
@@ -40,32 +37,12 @@ struct MaterialSelectScreen {
   bool shown = false;
 };
 
-class MaterialSet {
+// The selection itself (what the catalog and the graph command read) is the
+// MaterialSelection base.
+class MaterialSet : public MaterialSelection {
  public:
   // Offers the families and grades of `material` and selects all of them.
   explicit MaterialSet(const ZelkorMaterial& material);
-
-  // ---- the selection (what the catalog and the graph command read) ----
-  ShapeCode shape = kShapeToroid;                           // the selection the screen shows and edits
-  char toroidFamilies[kSelectFamilySlots][8] = {};          // offered toroid family codes
-  char eCoreFamilies[kSelectFamilySlots][8] = {};           // offered E-core family codes ("" = none)
-  char selectedToroidFamilies[kSelectFamilySlots][4] = {};  // code of a selected family, or ""
-  char selectedECoreFamilies[kSelectFamilySlots][4] = {};
-  int toroidGrades[kSelectFamilySlots][kSelectGradeSlots] = {};          // offered grades, 0 = none
-  int selectedToroidGrades[kSelectFamilySlots][kSelectGradeSlots] = {};  // 0 = slot not selected
-  int eCoreGrades[kSelectFamilySlots][kSelectGradeSlots] = {};
-  int selectedECoreGrades[kSelectFamilySlots][kSelectGradeSlots] = {};
-  int familyCount = kSelectFamilySlots;
-  int toroidGradeCount = kSelectGradeSlots;
-  int eCoreGradeCount = 6;
-
-  // The fields of one shape (0 toroids, anything else E-cores).
-  const char* family(ShapeCode forShape, int slot) const;
-  const char* selectedFamily(ShapeCode forShape, int slot) const;
-  int grade(ShapeCode forShape, int slot, int gradeSlot) const;
-  int selectedGrade(ShapeCode forShape, int slot, int gradeSlot) const;
-  void setSelectedFamily(ShapeCode forShape, int slot, const char* code);
-  void setSelectedGrade(ShapeCode forShape, int slot, int gradeSlot, int value);
 
   // ---- the selection screen ----
   MaterialSelectScreen screen;

@@ -29,9 +29,6 @@ constexpr int kECoreGrades[kMaterialFamilyCount][kGradeListSlots] = {
     {0}, {14, 26, 40, 60, 75, 90, 0, 0, 0, 0}, {0}, {14, 26, 40, 60, 75, 90, 0, 0, 0, 0}, {0},
 };
 
-// Family-code letters a part number may start with.
-constexpr std::string_view kFamilyLetters = "QABCDE";
-
 // The grades arrive as floats; a value that no int can hold is no grade, and
 // truncating it would be undefined.
 int truncateGrade(float grade) {
@@ -246,25 +243,6 @@ float ZelkorMaterial::coreLoss(ShapeCode shape, std::string_view family, int gra
   if (fk * 1000.0f * B > 0.01f)
     return coreLossDensity(shape, family, grade, fk * 1000.0f, B) * factor * volume;
   return 0;
-}
-
-int ZelkorMaterial::partFamilyCode(char* familyOut, std::size_t size, std::string_view partNumber) {
-  std::size_t i = 0;
-  if (partNumber.size() >= 1 && partNumber[0] == 'E' && (partNumber.size() < 2 || partNumber[1] != 'E'))
-    i = 1;
-  const std::size_t lettersBegin = i;
-  while (i < partNumber.size() && kFamilyLetters.find(partNumber[i]) != std::string_view::npos) ++i;
-  const std::size_t letters = i - lettersBegin;
-  if (letters == 0) return 0;
-  if (familyOut != nullptr && size > 0) {
-    const std::size_t n = std::min(letters, size - 1);
-    std::memcpy(familyOut, partNumber.data() + lettersBegin, n);
-    familyOut[n] = '\0';
-  }
-  if (i < partNumber.size() && partNumber[i] == ' ') ++i;
-  const std::size_t runBegin = i;
-  while (i < partNumber.size() && (partNumber[i] == '-' || partNumber[i] == '0' || partNumber[i] == '9')) ++i;
-  return i > runBegin ? 2 : 1;
 }
 
 float ZelkorMaterial::maxDCBias(std::string_view family, float grade) {

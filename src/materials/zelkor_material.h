@@ -27,7 +27,6 @@ class ZelkorMaterial : public CoreMaterial {
   float coreLossDensity(ShapeCode shape, std::string_view family, int grade, float f, float B) override;
   float coreLoss(ShapeCode shape, std::string_view family, int grade, float volume, float fk, float B,
                  int application, float ratio) override;
-  int partFamilyCode(char* familyOut, std::size_t size, std::string_view partNumber) override;
   float maxDCBias(std::string_view family, float grade) override;
   float startDCBias(std::string_view family, float grade) override;
   int acLimitIndex(std::string_view family, float& limitOut, float& factorOut) override;

@@ -191,7 +191,7 @@ TEST_F(AnalyzeDesignTest, AStackedECoreGrowsInDepth) {
 }
 
 TEST_F(AnalyzeDesignTest, ADiscontinuedMixShowsTheNoticeAndGoesOn) {
-  DiscontinuedCatalog catalog(bench.material, bench.materials, messages);
+  DiscontinuedCatalog catalog(bench.materials, messages);
   DesignRow row = design(kToroid, 37, 15);
   ASSERT_EQ(analyze(kAppDcBiased, row, nullptr, 0, &catalog), 1);
   ASSERT_EQ(messages.messages().size(), 1u);

@@ -12,7 +12,7 @@ namespace velquor::testing {
 
 struct CatalogFixture {
   explicit CatalogFixture(const CatalogTables& tables = builtinCatalogTables())
-      : material(materialMessages), selection(material), catalog(material, selection, messages, tables) {}
+      : material(materialMessages), selection(material), catalog(selection, messages, tables) {}
 
   RecordingMessageService materialMessages;
   RecordingMessageService messages;

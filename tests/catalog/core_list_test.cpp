@@ -308,36 +308,5 @@ TEST(CoreList, AListThatReportedIsBuiltAgain) {
   EXPECT_EQ(f.messages.messages(), first);
 }
 
-TEST(CoreList, ShowCoreListPagesOfTwenty) {
-  CatalogFixture f;
-  selectOnly(f.selection, {0}, {14});  // "QA" 14: one core in each of the 46 sizes
-  ASSERT_EQ(f.catalog.buildCoreList(kShapeToroid), 46);
-  f.catalog.showCoreList(kShapeToroid);
-  const auto& shown = f.messages.messages();
-  ASSERT_EQ(shown.size(), 3u);  // pages 1, 2, 3 of 3
-  for (const RecordedMessage& m : shown) EXPECT_EQ(m.caption, "ZELKOR CATALOG Ordered Toroid List ");
-  const std::string header =
-      " ________ Selected Core List.      page 1 of 3 pages.  _______ \n"
-      "                  46 Cores Total:         Last Core: QA-601014-8\n\n"
-      "  Part No:  QA-014014-8;    Size:   14;    Material:  QA;    Perm:   14;  Catlg Index:   0 \n"
-      "\n"
-      "  Part No:  QA-015014-8;    Size:   15;    Material:  QA;    Perm:   14;  Catlg Index:   9 \n";
-  EXPECT_EQ(shown[0].text.substr(0, header.size()), header);
-  EXPECT_NE(shown[2].text.find("page 3 of 3 pages"), std::string::npos);
-  EXPECT_NE(shown[2].text.find("QA-601014-8;"), std::string::npos);
-
-  // Cancel ends the paging.
-  f.messages.clear();
-  f.messages.setAnswer(MessageAnswer::Cancel);
-  f.catalog.showCoreList(kShapeToroid);
-  EXPECT_EQ(f.messages.messages().size(), 1u);
-
-  // An empty list still shows its one page, naming no last core.
-  f.messages.clear();
-  f.catalog.showCoreList(kShapeECore);
-  ASSERT_EQ(f.messages.messages().size(), 1u);
-  EXPECT_NE(f.messages.messages()[0].text.find("   0 Cores Total:         Last Core: \n"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace velquor

@@ -322,7 +322,6 @@ TEST(ZelkorCatalog, FamilyAndShapeOfAPartNumber) {
   ShapeCode shape = kShapeECore;
   EXPECT_EQ(f.catalog.partShape(shape, "EQD-0990909-060"), 1);
   EXPECT_EQ(shape, kShapeToroid);  // this catalog calls every part a toroid
-  EXPECT_EQ(f.catalog.catalogReady(), 1);
   EXPECT_EQ(f.catalog.catalogMaterial(CoreRecord{}), nullptr);
 }
 
@@ -334,7 +333,6 @@ TEST(CoreCatalog, BaseClassAnswers) {
   EXPECT_EQ(base.getListedCore(core, 0, kShapeToroid), -1);
   char family[8] = "";
   EXPECT_EQ(base.partFamily(family, sizeof family, "QA-1"), 1);
-  EXPECT_EQ(base.catalogReady(), 1);
   EXPECT_EQ(base.buildCoreList(kShapeToroid), 1);
   EXPECT_EQ(base.get_Bobbin_data(nullptr, "EQD-1", 1), 0);
   EXPECT_EQ(base.get_Bobbin_data(&bobbin, "EQD-1", 1), -1);

@@ -672,7 +672,7 @@ TEST(SelectCoreCatalog, DcBiased100MicrohenriesAt10AmperesOverTheWholeToroidList
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
   MaterialSet selection(material);
-  ZelkorCatalog catalog(material, selection, messages);
+  ZelkorCatalog catalog(selection, messages);
   ASSERT_GT(catalog.buildCoreList(kShapeToroid), 100);
   messages.clear();
 
@@ -709,7 +709,7 @@ TEST(SelectCoreCatalog, StackedECoresAndAnImpossibleRequirement) {
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
   MaterialSet selection(material);
-  ZelkorCatalog catalog(material, selection, messages);
+  ZelkorCatalog catalog(selection, messages);
   ASSERT_GT(catalog.buildCoreList(kShapeECore), 10);
   messages.clear();
 

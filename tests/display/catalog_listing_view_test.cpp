@@ -6,8 +6,8 @@
 #include <charconv>
 #include <sstream>
 
-#include "catalog/catalog_listing.h"
 #include "catalog/zelkor_catalog.h"
+#include "design/catalog_listing.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
@@ -28,7 +28,7 @@ TEST(CatalogListing, HoldsEveryCoreOfTheFullCandidateList) {
     RecordingMessageService messages;
     ZelkorMaterial material(messages);
     MaterialSet everything(material);
-    ZelkorCatalog catalog(material, everything, messages);
+    ZelkorCatalog catalog(everything, messages);
     catalog.buildCoreList(shape);
     const auto list = catalog.coreList(shape);
     const auto cores = catalogListing(shape, messages);

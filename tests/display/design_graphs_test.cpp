@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "catalog/zelkor_catalog.h"
-#include "display/design_table.h"
+#include "design/design_table.h"
 #include "display/graph_paint.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
@@ -52,7 +52,7 @@ class DesignGraphs : public ::testing::Test {
   RecordingMessageService messages;
   ZelkorMaterial material{messages};
   MaterialSet selection{material};
-  ZelkorCatalog catalog{material, selection, messages};
+  ZelkorCatalog catalog{selection, messages};
   std::unique_ptr<GraphState> window = std::make_unique<GraphState>();
 
   static DesignRow row(float turns, float al, float percent) {

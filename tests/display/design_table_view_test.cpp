@@ -54,7 +54,7 @@ TableWindowMetrics metrics(int width = 1000, int height = 723, int screenHeight 
 struct TableBench {
   RecordingMessageService messages;
   Workbench bench{messages};
-  DesignTableView view{bench.table, bench.params, bench.requirements, fixedTime()};
+  DesignTableView view{bench.table, bench.params, fixedTime()};
 
   // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands as typed.
   int search(ApplicationType application, ShapeCode shape, const std::vector<std::string>& texts) {
@@ -65,7 +65,12 @@ struct TableBench {
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
     bench.requirements.fieldExit(2);
     EXPECT_TRUE(bench.requirements.Button_OKClick());
+    syncApplication();
     return bench.lastSearch.count;
+  }
+  // What the table window hands the view from the requirements screen.
+  void syncApplication() {
+    view.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
   }
   int toroidSearch() {
     return search(kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "25"});
@@ -76,6 +81,7 @@ struct TableBench {
 
   RecordingCanvas paint(const TableWindowMetrics& m = metrics()) {
     RecordingCanvas canvas(m.clientWidth, m.clientHeight);
+    syncApplication();
     last = view.paint(canvas, m, 25);
     return canvas;
   }

@@ -22,7 +22,6 @@ TEST(CoreMaterialBase, NeutralAnswers) {
   float limit = 3;
   float factor = 4;
   EXPECT_EQ(material.pctPermDC(kShapeToroid, "QA", 60, slope, 10), 0);
-  EXPECT_EQ(material.pctPermDCLegacy("QA", 60, slope, 10), 0);
   EXPECT_EQ(material.pctPermDCToroid("QA", 60, slope, 10), 0);
   EXPECT_EQ(material.permDCToroid("QA", 60, slope, 10), 0);
   EXPECT_EQ(slope, 9);
@@ -33,9 +32,6 @@ TEST(CoreMaterialBase, NeutralAnswers) {
   EXPECT_EQ(material.coreLossDensity(kShapeToroid, "QA", 60, 1e5f, 1000), 0);
   EXPECT_EQ(material.coreLossDensityLegacy("QA", 1000, 1e5f), 0);
   EXPECT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 1, 100, 1000, 0, 0), 0);
-  char family[8] = "keep";
-  EXPECT_EQ(material.partFamilyCode(family, sizeof family, "QA-090060-2"), 0);
-  EXPECT_STREQ(family, "keep");
   EXPECT_EQ(material.maxDCBias("QA", 60), 300);
   EXPECT_EQ(material.startDCBias("QA", 60), 100);
   EXPECT_EQ(material.dcBiasDamping("QA", 60), 0.5f);

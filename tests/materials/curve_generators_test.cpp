@@ -65,9 +65,6 @@ TEST_F(CurveGenerators, AcFluxSeriesEndsAtOneAndAHalfTimesTheLimit) {
   // Through the AC solution, point by point.
   const CurveBuffer* solved = material.acPermCurve(kShapeToroid, "QD", 60, 1, 100, material);
   EXPECT_EQ((*solved)[50].y, calc_pct_perm_ac((*solved)[50].x, kShapeToroid, "QD", 60, material)->percent);
-  // The legacy form is grade 60 toroids.
-  const float at60 = (*material.acPermCurve(kShapeToroid, "QC", 60, 0, 100, material))[40].y;
-  EXPECT_EQ((*material.acPermCurveLegacy("QC", 0, 100, material))[40].y, at60);
   EXPECT_TRUE(messages.messages().empty());
 }
 

@@ -130,7 +130,7 @@ TEST(MaterialSet, FamilyWithoutGradesIsStoredButTakesNoPartInTheList) {
   EXPECT_STREQ(f.set.selectedToroidFamilies[0], "");
 
   RecordingMessageService catalogMessages;
-  ZelkorCatalog catalog(f.material, f.set, catalogMessages);
+  ZelkorCatalog catalog(f.set, catalogMessages);
   EXPECT_EQ(catalog.buildCoreList(kShapeToroid), 0);
 }
 

@@ -294,34 +294,6 @@ TEST_F(ZelkorMaterialTest, CoreLossDensityAndCoreLoss) {
   EXPECT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 2.5f, 100, 0, 0, 0), 0);
 }
 
-TEST_F(ZelkorMaterialTest, PartFamilyCode) {
-  struct Case {
-    const char* partNumber;
-    int fields;
-    const char* family;
-  } cases[] = {
-      {"QB-099060-8", 2, "QB"},      // toroid
-      {"EQD-0990909-060", 2, "QD"},  // E-core: the leading E is skipped
-      {"QD 090", 2, "QD"},           // one blank allowed
-      {"QA", 1, "QA"},               // no digits
-      {"QA  090", 1, "QA"},          // only one blank
-      {"EEQ-090", 2, "EEQ"},         // two leading Es: nothing skipped
-      {"E", 0, "keep"},
-      {"", 0, "keep"},
-      {"123", 0, "keep"},
-      {"qa-090", 0, "keep"},
-  };
-  for (const Case& c : cases) {
-    char family[8] = "keep";
-    EXPECT_EQ(material.partFamilyCode(family, sizeof family, c.partNumber), c.fields) << c.partNumber;
-    EXPECT_STREQ(family, c.family) << c.partNumber;
-  }
-  // A long run of letters is cut to the caller's buffer.
-  char small[4] = {};
-  EXPECT_EQ(material.partFamilyCode(small, sizeof small, std::string(300, 'Q')), 1);
-  EXPECT_STREQ(small, "QQQ");
-}
-
 TEST_F(ZelkorMaterialTest, BadNumbersNeitherCrashNorHang) {
   for (float value : {kNaN, kInf, -kInf, -1.0f, 0.0f, 1e30f, -1e30f, 1e-30f}) {
     float slope = 0;

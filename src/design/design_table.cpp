@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "display/design_table.h"
+#include "design/design_table.h"
 
 #include <algorithm>
 #include <cstring>

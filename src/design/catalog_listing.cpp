@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "catalog/catalog_listing.h"
+#include "design/catalog_listing.h"
 
 #include "catalog/zelkor_catalog.h"
 #include "materials/material_set.h"
@@ -12,7 +12,7 @@ std::vector<CoreRecord> catalogListing(ShapeCode shape, MessageService& messages
   if (shape != kShapeToroid && shape != kShapeECore) return cores;
   ZelkorMaterial material(messages);
   MaterialSet everything(material);  // offers and selects every family and grade
-  ZelkorCatalog catalog(material, everything, messages);
+  ZelkorCatalog catalog(everything, messages);
   catalog.buildCoreList(shape);
   const int count = static_cast<int>(catalog.coreList(shape).size());
   cores.reserve(static_cast<std::size_t>(count));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "display/design_table.h"
+#include "design/design_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "model/material_selection.h"
+
+#include <cstring>
+
+namespace velquor {
+
+namespace {
+
+template <std::size_t N>
+void copyCode(char (&out)[N], const char* code) {
+  std::strncpy(out, code == nullptr ? "" : code, N - 1);
+  out[N - 1] = '\0';
+}
+
+bool validSlot(int slot) { return slot >= 0 && slot < kSelectFamilySlots; }
+bool validGrade(int gradeSlot) { return gradeSlot >= 0 && gradeSlot < kSelectGradeSlots; }
+
+}  // namespace
+
+const char* MaterialSelection::family(ShapeCode forShape, int slot) const {
+  if (!validSlot(slot)) return "";
+  return forShape == kShapeToroid ? toroidFamilies[slot] : eCoreFamilies[slot];
+}
+
+const char* MaterialSelection::selectedFamily(ShapeCode forShape, int slot) const {
+  if (!validSlot(slot)) return "";
+  return forShape == kShapeToroid ? selectedToroidFamilies[slot] : selectedECoreFamilies[slot];
+}
+
+int MaterialSelection::grade(ShapeCode forShape, int slot, int gradeSlot) const {
+  if (!validSlot(slot) || !validGrade(gradeSlot)) return 0;
+  return forShape == kShapeToroid ? toroidGrades[slot][gradeSlot] : eCoreGrades[slot][gradeSlot];
+}
+
+int MaterialSelection::selectedGrade(ShapeCode forShape, int slot, int gradeSlot) const {
+  if (!validSlot(slot) || !validGrade(gradeSlot)) return 0;
+  return forShape == kShapeToroid ? selectedToroidGrades[slot][gradeSlot]
+                                  : selectedECoreGrades[slot][gradeSlot];
+}
+
+void MaterialSelection::setSelectedFamily(ShapeCode forShape, int slot, const char* code) {
+  if (!validSlot(slot)) return;
+  if (forShape == kShapeToroid) {
+    copyCode(selectedToroidFamilies[slot], code);
+  } else {
+    copyCode(selectedECoreFamilies[slot], code);
+  }
+}
+
+void MaterialSelection::setSelectedGrade(ShapeCode forShape, int slot, int gradeSlot, int value) {
+  if (!validSlot(slot) || !validGrade(gradeSlot)) return;
+  (forShape == kShapeToroid ? selectedToroidGrades : selectedECoreGrades)[slot][gradeSlot] = value;
+}
+
+}  // namespace velquor
