@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "display/design_table.h"
+#include "design/design_table.h"
 #include "util/cformat.h"
 
 namespace velquor {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "display/design_table.h"
+#include "design/design_table.h"
 #include "model/design_row.h"
 
 namespace velquor {

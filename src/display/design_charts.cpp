@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "design/core_selector.h"
+#include "design/design_table.h"
 #include "design/sweep.h"
-#include "display/design_table.h"
 #include "util/cformat.h"
 
 namespace velquor {
