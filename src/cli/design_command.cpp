@@ -183,7 +183,8 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   if (format == "csv") {
     // The window's headings carry the units; every number is written plain,
     // in that unit, and the achieved values follow the view's columns.
-    DesignTableView tableView(bench.table, bench.params, bench.requirements, localTimeNow());
+    DesignTableView tableView(bench.table, bench.params, localTimeNow());
+    tableView.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
     tableView.refreshHeadings();
     const std::vector<std::string> units = tableView.columnHeadings(view);
     for (int c = 0; c < columns; ++c)
