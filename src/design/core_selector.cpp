@@ -9,8 +9,8 @@
 #include "catalog/core_catalog.h"
 #include "design/design_params.h"
 #include "design/design_search.h"
+#include "design/design_table.h"
 #include "design/requirement_fields.h"
-#include "display/design_table.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
