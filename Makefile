@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build release run test test-dev test-sanitize test-gui-sanitize bench fuzz format clean
+.PHONY: all deps build release run check test test-dev test-sanitize test-gui-sanitize bench fuzz format clean
 
 all: build
 
@@ -22,7 +22,13 @@ release: deps
 run: release
 	@bash scripts/run-velquor build/release/velquor
 
-test: deps test-dev test-gui-sanitize test-sanitize
+# The cheap checks first: no file includes a folder above its layer (the
+# order is in docs/architecture.md) and every C++ file is formatted.
+check:
+	python3 scripts/check-layers
+	sh scripts/check-format
+
+test: deps check test-dev test-gui-sanitize test-sanitize
 
 test-dev:
 	cmake --preset dev
@@ -58,7 +64,7 @@ fuzz: deps
 	bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -type f | xargs clang-format -i
 
 clean:
 	rm -rf build

@@ -7,11 +7,13 @@
 
 namespace velquor {
 
+// clang-format off
 const BobbinAllowanceRow kBobbinAllowanceTable[kBobbinClasses] = {
     {0.0f, {0.005f, 0.007f, 0.005f, 0.007f}},
     {1.25f, {0.007f, 0.01f, 0.007f, 0.01f}},
     {1.68f, {0.01f, 0.01f, 0.007f, 0.01f}},
     {3.05f, {0.015f, 0.02f, 0.015f, 0.02f}},
 };
+// clang-format on
 
 }  // namespace velquor

@@ -9,6 +9,7 @@
 
 namespace velquor {
 
+// clang-format off
 const DensityRow kDensityTable[kDensityRows] = {
     {1, "QD", 14, 6.2f},
     {1, "QD", 26, 6.35f},
@@ -60,5 +61,6 @@ const DensityRow kDensityTable[kDensityRows] = {
     {0, "QE", 90, 5.47f},
     {0, "QE", 125, 5.55f},
 };
+// clang-format on
 
 }  // namespace velquor

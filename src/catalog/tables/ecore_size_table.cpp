@@ -12,6 +12,7 @@
 
 namespace velquor {
 
+// clang-format off
 const ECoreSizeRow kECoreSizeTable[kECoreSizeRows] = {
     {130604, 0.1217f, 2.986f, 0.3634f, 13.0f, 6.5f, 3.9f, 4.62f, 3.12f, 8.58f},
     {160805, 0.1843f, 3.673f, 0.6769f, 16.0f, 8.0f, 4.8f, 5.68f, 3.84f, 10.56f},
@@ -41,5 +42,6 @@ const ECoreSizeRow kECoreSizeTable[kECoreSizeRows] = {
     {904527, 5.832f, 20.66f, 120.5f, 90.0f, 45.0f, 27.0f, 31.95f, 21.6f, 59.4f},
     {995030, 7.057f, 22.72f, 160.3f, 99.0f, 49.5f, 29.7f, 35.14f, 23.76f, 65.34f},
 };
+// clang-format on
 
 }  // namespace velquor

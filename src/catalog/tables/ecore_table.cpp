@@ -9,6 +9,7 @@
 
 namespace velquor {
 
+// clang-format off
 const CatalogRow kECoreTable[kECoreRows] = {
     {"EQD-0130604-026", 13.3f},
     {"EQD-0130604-040", 20.5f},
@@ -281,5 +282,6 @@ const CatalogRow kECoreTable[kECoreRows] = {
     {"EQB-0995030-090", 351.0f},
     {"", 0.0f},
 };
+// clang-format on
 
 }  // namespace velquor

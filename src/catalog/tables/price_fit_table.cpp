@@ -12,6 +12,7 @@
 
 namespace velquor {
 
+// clang-format off
 const PriceFitRow kPriceFitTable[kPriceFitRows] = {
     {"CQD014", 2, 0, 14, 0.85f, 0.42f, 0.168f, -0.7f, 8.4e-05f},
     {"CQD026", 2, 0, 26, 0.85f, 0.42f, 0.168f, -0.7f, 8.4e-05f},
@@ -71,5 +72,6 @@ const PriceFitRow kPriceFitTable[kPriceFitRows] = {
     {"TQE090", 0, 4, 90, 0.85f, 0.2601f, 0.1f, -0.7f, 5.2e-05f},
     {"TQE125", 0, 4, 125, 0.85f, 0.2683f, 0.1f, -0.7f, 5.4e-05f},
 };
+// clang-format on
 
 }  // namespace velquor

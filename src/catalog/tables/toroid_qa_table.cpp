@@ -10,6 +10,7 @@
 
 namespace velquor {
 
+// clang-format off
 const CatalogRow kToroidTableQA[390] = {
     {"QA-014014-8", 1.86f},
     {"QA-014026-8", 3.45f},
@@ -402,5 +403,6 @@ const CatalogRow kToroidTableQA[390] = {
     {"", 0.0f},
     {"", 0.0f},
 };
+// clang-format on
 
 }  // namespace velquor

@@ -10,6 +10,7 @@
 
 namespace velquor {
 
+// clang-format off
 const CatalogRow kToroidTableQB[318] = {
     {"QB-014014-8", 1.86f},
     {"QB-014026-8", 3.45f},
@@ -330,5 +331,6 @@ const CatalogRow kToroidTableQB[318] = {
     {"QB-601090-8", 797.0f},
     {"", 0.0f},
 };
+// clang-format on
 
 }  // namespace velquor

@@ -10,6 +10,7 @@
 
 namespace velquor {
 
+// clang-format off
 const CatalogRow kToroidTableQC[264] = {
     {"QC-014014-2", 1.86f},
     {"QC-014026-2", 3.45f},
@@ -276,5 +277,6 @@ const CatalogRow kToroidTableQC[264] = {
     {"QC-601125-2", 1110.0f},
     {"", 0.0f},
 };
+// clang-format on
 
 }  // namespace velquor

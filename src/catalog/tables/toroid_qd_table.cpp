@@ -10,6 +10,7 @@
 
 namespace velquor {
 
+// clang-format off
 const CatalogRow kToroidTableQD[271] = {
     {"QD-014014-6", 1.86f},
     {"QD-014026-6", 3.45f},
@@ -283,5 +284,6 @@ const CatalogRow kToroidTableQD[271] = {
     {"QD-601040-6", 354.0f},
     {"QD-601060-6", 531.0f},
 };
+// clang-format on
 
 }  // namespace velquor

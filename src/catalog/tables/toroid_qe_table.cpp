@@ -10,6 +10,7 @@
 
 namespace velquor {
 
+// clang-format off
 const CatalogRow kToroidTableQE[315] = {
     {"QE-014014-8", 1.86f},
     {"QE-014026-8", 3.45f},
@@ -327,5 +328,6 @@ const CatalogRow kToroidTableQE[315] = {
     {"QE-601060-8", 531.0f},
     {"QE-601075-8", 664.0f},
 };
+// clang-format on
 
 }  // namespace velquor

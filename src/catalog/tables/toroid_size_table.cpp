@@ -13,6 +13,7 @@
 
 namespace velquor {
 
+// clang-format off
 const ToroidSizeRow kToroidSizeTable[kToroidSizeRows] = {
     {14, 3.56f, 2.21f, 1.39f, 3.61f, 2.16f, 1.44f, 0.009207f, 0.8729f, 0.008037f, 0.03664f, 0.0003373f},
     {15, 3.81f, 2.35f, 1.71f, 3.87f, 2.29f, 1.77f, 0.01224f, 0.931f, 0.0114f, 0.04119f, 0.0005042f},
@@ -61,5 +62,6 @@ const ToroidSizeRow kToroidSizeTable[kToroidSizeRows] = {
     {553, 140.46f, 73.35f, 50.03f, 140.95f, 72.86f, 50.52f, 16.21f, 31.33f, 507.9f, 41.69f, 675.8f},
     {601, 152.65f, 79.38f, 67.7f, 153.15f, 78.88f, 68.2f, 23.94f, 33.97f, 813.2f, 48.87f, 1170.0f},
 };
+// clang-format on
 
 }  // namespace velquor
