@@ -8,7 +8,7 @@
 #include <string>
 
 #include "design/design_search.h"
-#include "display/design_table.h"
+#include "design/design_table.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
