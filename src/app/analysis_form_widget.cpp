@@ -133,6 +133,7 @@ bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
   const int field = fieldOf(watched);
   if (field < 0) return QWidget::eventFilter(watched, event);
   QLineEdit* edit = params_[static_cast<std::size_t>(field)];
+  if (retypeDecimalComma(*edit, *event)) return true;
 
   if (event->type() == QEvent::FocusOut) {
     logic_.ParamKeyExit(field);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/field_keys.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace velquor {
@@ -24,6 +25,15 @@ FormKey formKeyOf(const QKeyEvent& event, char& character) {
     return FormKey::Character;
   }
   return FormKey::Other;
+}
+
+bool retypeDecimalComma(QLineEdit& edit, QEvent& event) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const auto& keyEvent = static_cast<const QKeyEvent&>(event);
+  if (keyEvent.text() != QStringLiteral(",")) return false;
+  QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, keyEvent.modifiers(), QStringLiteral("."));
+  QCoreApplication::sendEvent(&edit, &point);
+  return true;
 }
 
 }  // namespace velquor

@@ -20,6 +20,11 @@ namespace velquor {
 // The form key of a Qt key event, with its character for a character key.
 FormKey formKeyOf(const QKeyEvent& event, char& character);
 
+// A decimal comma typed into an entry field goes in as the decimal point
+// ("1,5" is 1.5, never 15): the point is sent to `edit` in the comma's place,
+// through the same filters. True when `event` was that comma (consumed).
+bool retypeDecimalComma(QLineEdit& edit, QEvent& event);
+
 // What a window does for its fields.
 struct FieldEventActions {
   std::function<void(int from, int to)> moveFocus;  // leave `from` by key and focus `to` (-1: stay)
@@ -39,6 +44,7 @@ std::optional<bool> handleFieldEvent(Logic& logic, int k, QLineEdit& edit, QEven
                                      const FieldEventActions& actions) {
   switch (event.type()) {
     case QEvent::KeyPress: {
+      if (retypeDecimalComma(edit, event)) return true;
       auto& keyEvent = static_cast<QKeyEvent&>(event);
       char character = 0;
       const FormKey key = formKeyOf(keyEvent, character);

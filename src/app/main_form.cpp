@@ -319,8 +319,15 @@ void TMainForm::showTitles() {
   versDateLabel_->setText(QString::fromStdString(state_.versionDate));
 }
 
+void TMainForm::handCatalogOver() {
+  bench_->requirements.setCatalog(&bench_->catalog, &bench_->material, state_.catalogKind);
+}
+
 void TMainForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) showTitles();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    handCatalogOver();
+    showTitles();
+  }
   QMainWindow::changeEvent(event);
 }
 
@@ -358,15 +365,19 @@ void TMainForm::catalogListingCommand() {
 void TMainForm::salesOfficesCommand() { services_.messages.show(kSalesOfficesCaption, kSalesOfficesText); }
 
 void TMainForm::saveRequirementCommand() {
-  const std::string date = logDateText(std::time(nullptr));
-  const std::string file = services_.dialogs.saveFileName(kRequirementDialogTitle, kRequirementDialogFilter,
-                                                          kRequirementInitialName);
-  if (file.empty()) return;
   // The requirement last accepted may be of an application chosen on the
   // requirements screen itself; take it over so the entry is not empty.
   syncFromRequirements();
   std::string summary;
-  requirementSummary(state_.application, bench_->requirements.accepted(), summary);
+  if (requirementSummary(state_.application, bench_->requirements.accepted(), summary) == 0 ||
+      summary.empty()) {
+    services_.messages.show(kNothingToSaveCaption, kNothingToSaveText);
+    return;
+  }
+  const std::string date = logDateText(std::time(nullptr));
+  const std::string file = services_.dialogs.saveFileName(kRequirementDialogTitle, kRequirementDialogFilter,
+                                                          kRequirementInitialName);
+  if (file.empty()) return;
   saveRequirementToFile(file, date, summary, services_.messages);
 }
 
@@ -404,6 +415,8 @@ void TMainForm::dataDisplayCommand() {
 
 void TMainForm::analysisCommand() {
   if (analysis_ == nullptr) return;
+  // A window manager may not have activated the main window yet.
+  handCatalogOver();
   if (bench_->table.result.hasResults == 1) lower();
   if (graphs_) graphs_->designGraph().close();
   analysis_->showAnalysis(bench_->requirements.application(), selectedTableRow());

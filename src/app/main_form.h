@@ -57,6 +57,9 @@ class TMainForm : public QMainWindow {
   void parametersCommand();
   void dataDisplayCommand();
   void analysisCommand();
+  // Hands the catalog, material and catalog kind to the requirements form,
+  // where every screen finds them; done on every activation.
+  void handCatalogOver();
   void selectCoreShape(ShapeCode shape);
   // The Data Display graphs of the selected design row: 1 % permeability
   // versus DC bias, 2 versus AC flux, 3 inductance versus current.

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/window_placer.h"
+#include "toolkit/message_service.h"
 
 namespace velquor {
 namespace {
@@ -19,8 +20,9 @@ constexpr const char* kFamilyCaptions[kSelectFamilySlots] = {"QAP", "QB", "QC", 
 
 }  // namespace
 
-TZelkorMaterialSelect::TZelkorMaterialSelect(MaterialSet& materials, QWidget* parent)
-    : QWidget(parent, Qt::Window), materials_(materials) {
+TZelkorMaterialSelect::TZelkorMaterialSelect(MaterialSet& materials, MessageService* messages,
+                                             QWidget* parent)
+    : QWidget(parent, Qt::Window), materials_(materials), messages_(messages) {
   setObjectName("ZelkorMaterialSelect");
   setWindowTitle("ZelkorMaterialSelector");
   // The panels live in a page that scrolls when the screen is smaller than they are.
@@ -124,7 +126,10 @@ TZelkorMaterialSelect::TZelkorMaterialSelect(MaterialSet& materials, QWidget* pa
     refresh();
   });
   connect(ok, &QPushButton::clicked, this, [this] {
-    materials_.ok();
+    if (!materials_.ok()) {
+      if (messages_ != nullptr) messages_->show(kNoMaterialCaption, kNoMaterialText);
+      return;
+    }
     closeForm();
   });
   connect(cancel, &QPushButton::clicked, this, [this] {

@@ -13,12 +13,20 @@ class QScrollArea;
 
 namespace velquor {
 
+class MessageService;
+
+// The message of an OK with no grade ticked.
+inline constexpr const char* kNoMaterialCaption = "MATERIAL SELECTION";
+inline constexpr const char* kNoMaterialText = "At least one material must be selected for a design.";
+
 // The material selection screen "ZelkorMaterialSelector", modeless, bound to
 // the selection logic of the MaterialSet.
 class TZelkorMaterialSelect final : public QWidget {
   Q_OBJECT
  public:
-  explicit TZelkorMaterialSelect(MaterialSet& materials, QWidget* parent = nullptr);
+  // `messages` tells the user why OK did not close the screen; it may be null.
+  explicit TZelkorMaterialSelect(MaterialSet& materials, MessageService* messages = nullptr,
+                                 QWidget* parent = nullptr);
 
   // After the opener set the shape: activation, then the window shows.
   void showForm();
@@ -33,6 +41,7 @@ class TZelkorMaterialSelect final : public QWidget {
   void closeForm();
 
   MaterialSet& materials_;
+  MessageService* messages_;
   QLabel* heading_;
   QCheckBox* families_[kSelectFamilySlots] = {};
   QGroupBox* groups_[kSelectFamilySlots] = {};

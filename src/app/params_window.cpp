@@ -7,9 +7,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -101,6 +103,10 @@ TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : EntryFieldWindow(
   });
   connect(okButton_, &QPushButton::clicked, this, &TParamsForm::Button_OKClick);
   connect(cancelButton_, &QPushButton::clicked, this, &TParamsForm::CancelClick);
+  // Escape is CANCEL, wherever the focus is on the screen.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, &TParamsForm::CancelClick);
 }
 
 void TParamsForm::refresh() {
@@ -131,6 +137,11 @@ void TParamsForm::Button_OKClick() {
 void TParamsForm::CancelClick() {
   logic_.CancelClick();
   refresh();
+  if (logic_.closeRequested()) {
+    logic_.clearCloseRequest();
+    setEnabled(false);
+    hide();
+  }
 }
 
 }  // namespace velquor

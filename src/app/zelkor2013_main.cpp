@@ -44,7 +44,7 @@ TZelkor2013Main::~TZelkor2013Main() = default;
 
 void TZelkor2013Main::createForms() {
   Workbench& bench = *bench_;
-  materialSelect_ = new TZelkorMaterialSelect(bench.materials, this);
+  materialSelect_ = new TZelkorMaterialSelect(bench.materials, &services_.messages, this);
   reqtForm_ = new TReqtForm(bench.requirements, this);
   help_ = new THelp(this);
   aboutBox_ = new TAboutBox(this);

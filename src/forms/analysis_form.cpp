@@ -248,6 +248,15 @@ void AnalysisForm::readOperatingValues() {
 }
 
 bool AnalysisForm::ButtonOK_Click() {
+  // A rejected entry leaves the previous design's report as it was.
+  const DesignRow keptRow = row_;
+  const auto keptElectrical = electrical_;
+  const auto keptMechanical = mechanical_;
+  const auto keptCore = core_;
+  const auto keptBobbin = bobbin_;
+  const auto keptShape = shape_;
+  const int keptResult = lastResult_;
+
   // 1. What rows 3 and up may hold.
   const std::string allowed = std::string(kBaseAllowed) + row_.wire.std_name;
 
@@ -295,7 +304,11 @@ bool AnalysisForm::ButtonOK_Click() {
   // 8. Catalog and material of the part number.
   catalog_ = requirements_.catalog();
   material_ = requirements_.material();
-  if (catalog_ == nullptr || material_ == nullptr) return false;
+  if (catalog_ == nullptr || material_ == nullptr) {
+    messages_.show(kDataEntryError,
+                   "NO CORE CATALOG: the analysis has no catalog to look the part number up in");
+    return false;
+  }
   ShapeCode partShape = 0;
   // The graph buttons draw for the shape of the part typed, not of the prefill.
   if (catalog_->partShape(partShape, buffers_[1]) >= 1) shape_ = partShape;
@@ -325,8 +338,23 @@ bool AnalysisForm::ButtonOK_Click() {
   clearResults(row_);
   AnalysisContext context{messages_, params_, catalog_, material_, windg_, wireKind_, wireSize_};
   lastResult_ = analyze_design(context, application_, core_, bobbin_, row_, op_);
-  if (lastResult_ < 1) {
+  // The catalog found the part when the analysis filled its core record.
+  const bool knownPart = core_.AL > 0 || core_.partNumber[0] != '\0';
+  if (lastResult_ < 1 && knownPart) {
+    // The analysis of this part found the entry impossible (a winding that
+    // does not fit): no results are shown for it.
     clearReportValues(electrical_, mechanical_);
+    return false;
+  }
+  if (lastResult_ < 1) {
+    // An unknown part number: the previous design's report stays.
+    row_ = keptRow;
+    electrical_ = keptElectrical;
+    mechanical_ = keptMechanical;
+    core_ = keptCore;
+    bobbin_ = keptBobbin;
+    shape_ = keptShape;
+    lastResult_ = keptResult;
     return false;
   }
 

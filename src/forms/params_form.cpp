@@ -93,6 +93,8 @@ void ParamsForm::FormActivate() {
   unitsIndex_ = params_.units;
   gaugeIndex_ = params_.gaugeStd;
   for (int k = 0; k < kParamsFieldCount; ++k) storedTexts_[static_cast<std::size_t>(k)] = field(k).text;
+  storedGauge_ = params_.gaugeStd;
+  storedUnits_ = unitsIndex_;
   typeOver_ = true;
   enterCount_ = 0;
 }
@@ -164,6 +166,7 @@ bool ParamsForm::Button_OKClick() {
     storedTexts_[static_cast<std::size_t>(k)] = field(k).text.substr(0, kParamsTextCapacity);
   storedTexts_[1] = texts[1];
   storedTexts_[kParamsField1A] = texts[1];
+  storedGauge_ = params_.gaugeStd;
 
   // 2. Characters.
   for (int k = 0; k <= 8; ++k) {
@@ -200,13 +203,24 @@ bool ParamsForm::Button_OKClick() {
   params_.units =
       static_cast<std::uint8_t>(((unitsIndex_ % kUnitSystemCount) + kUnitSystemCount) % kUnitSystemCount);
   unitsIndex_ = params_.units;
+  storedUnits_ = unitsIndex_;
   params_.applyUnitSystem();
   closeRequested_ = true;
   return true;
 }
 
 void ParamsForm::CancelClick() {
+  // The gauge list changes the gauge standard at once; CANCEL takes that
+  // back too, so the copper-area text is read in the unit it was written in.
+  params_.gaugeStd = storedGauge_;
+  gaugeIndex_ = storedGauge_;
+  unitsIndex_ = storedUnits_;
   for (int k = 0; k < kParamsFieldCount; ++k) field(k).text = storedTexts_[static_cast<std::size_t>(k)];
+  field(1).visible = storedGauge_ != kGaugeMetric;
+  field(kParamsField1A).visible = storedGauge_ == kGaugeMetric;
+  typeOver_ = true;
+  enterCount_ = 0;
+  closeRequested_ = true;
 }
 
 }  // namespace velquor

@@ -12,6 +12,7 @@
 
 #include "forms/form_keys.h"
 #include "model/application.h"
+#include "model/wire_record.h"  // the gauge standard codes
 
 namespace velquor {
 
@@ -56,7 +57,9 @@ class ParamsForm {
   // Checks and stores the entries; true when they were accepted and the
   // screen closes.
   bool Button_OKClick();
-  void CancelClick();  // the texts of the last activation or OK go back
+  // The texts, the gauge standard and the units choice of the last
+  // activation or OK go back, and the screen closes.
+  void CancelClick();
 
   // --- what the screen shows
   ParamsField& field(int k) { return fields_.at(static_cast<std::size_t>(k)); }
@@ -86,6 +89,8 @@ class ParamsForm {
   std::string titleCaption_;
   int unitsIndex_ = 1;
   int gaugeIndex_ = 1;
+  std::uint8_t storedGauge_ = kGaugeAwg;  // the choices of the last activation or OK
+  int storedUnits_ = 1;
   bool typeOver_ = false;
   int enterCount_ = 0;
   bool closeRequested_ = false;

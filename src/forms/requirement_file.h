@@ -14,7 +14,14 @@ class MessageService;
 inline constexpr const char* kRequirementDialogTitle = "SAVE REQUIREMENTS ONLY";
 inline constexpr const char* kRequirementDialogFilter =
     "Requirement files (*.req)|*.REQ|Ascii files (*.asc)|*.ASC|All Files (*.*)|*.*";
-inline constexpr const char* kRequirementInitialName = "KANDRIX_REQTS**.REQ";
+// A name every file system takes (the original's "KANDRIX_REQTS**.REQ"
+// held two asterisks).
+inline constexpr const char* kRequirementInitialName = "KANDRIX_REQTS.REQ";
+// Said when no requirement has been accepted yet.
+inline constexpr const char* kNothingToSaveCaption = "SAVE REQUIREMENTS ONLY";
+inline constexpr const char* kNothingToSaveText =
+    "No requirement has been accepted yet: there is nothing to save. Press OK on a requirements screen "
+    "first.";
 inline constexpr const char* kRequirementSavedCaption = "Requirements Will Be Saved to File:";
 inline constexpr const char* kRequirementFileErrorCaption = "REQUIREMENT FILE ERROR";
 

@@ -2,6 +2,7 @@
 #include "forms/requirements_form.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -205,7 +206,11 @@ void RequirementsForm::fieldExit(int k) {
       if (showsRipple(application_)) {
         updateRipple();
       } else if (application_ == kAppResonant) {
-        field(7).text = cformat("%4.1f", static_cast<double>(currentResonantFrequency()));
+        // Only a frequency that is a number goes into the field: an input
+        // too large for one leaves it empty, and OK names that input.
+        const float f = currentResonantFrequency();
+        const std::string text = cformat("%4.1f", static_cast<double>(f));
+        field(7).text = std::isfinite(f) && text.size() <= kRequirementTextCapacity ? text : std::string();
       }
       break;
     default:
@@ -295,6 +300,19 @@ void RequirementsForm::readEntries() {
 }
 
 bool RequirementsForm::checkCharacters() {
+  // A text longer than OK reads would be cut without a word ("000000000010"
+  // read as 1): name the field instead.
+  for (const RequirementFieldInfo& f : requirementFields(application_)) {
+    std::string text = field(f.field).text;
+    const std::size_t last = text.find_last_not_of(' ');
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    if (text.size() <= kRequirementTextCapacity) continue;
+    constexpr std::size_t kShown = 60;
+    const std::string shown = text.size() > kShown ? text.substr(0, kShown) + "…" : text;
+    messages_.show(kEntryErrorCaption, cformat("Parameter%2d. %s has more than %d characters", f.field,
+                                               shown.c_str(), kRequirementTextCapacity));
+    return false;
+  }
   const int k = firstInvalidField(application_, storedTexts_);
   if (k < 0) return true;
   messages_.show(kEntryErrorCaption,

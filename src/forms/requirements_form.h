@@ -55,6 +55,13 @@ class RequirementsForm {
   // --- opening, as the main window does it
   void open(ApplicationType application, ShapeCode shape, std::uint8_t catalogId, CoreCatalog* catalog,
             CoreMaterial* material);
+  // The main window's activation: the catalog and material every screen
+  // looks parts up in, so the analysis screen has them before any design.
+  void setCatalog(CoreCatalog* catalog, CoreMaterial* material, std::uint8_t catalogId) {
+    catalog_ = catalog;
+    material_ = material;
+    catalogId_ = catalogId;
+  }
   void setDesignStarter(DesignStarter starter) { starter_ = std::move(starter); }
   // Told when the shape box changes and when "Core &Material" is pressed.
   void setMaterialSelectionHooks(std::function<void(ShapeCode)> shapeChanged,

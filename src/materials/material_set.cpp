@@ -103,7 +103,17 @@ void MaterialSet::clickFamily(int slot) {
   screen.families[slot].checked = !screen.families[slot].checked;
 }
 
-void MaterialSet::ok() {
+bool MaterialSet::anyGradeTicked() const {
+  for (int i = 0; i < kSelectFamilySlots; ++i) {
+    for (int j = 0; j < kSelectGradeSlots; ++j) {
+      if (screen.grades[i][j].visible && screen.grades[i][j].checked && grade(shape, i, j) > 0) return true;
+    }
+  }
+  return false;
+}
+
+bool MaterialSet::ok() {
+  if (!anyGradeTicked()) return false;
   for (int i = 0; i < kSelectFamilySlots; ++i) {
     setSelectedFamily(shape, i, screen.families[i].checked ? family(shape, i) : "");
     for (int j = 0; j < kSelectGradeSlots; ++j) {
@@ -112,6 +122,7 @@ void MaterialSet::ok() {
   }
   screen.enabled = false;
   screen.shown = false;
+  return true;
 }
 
 void MaterialSet::cancel() {

@@ -59,7 +59,11 @@ class MaterialSet : public MaterialSelection {
   // A click on a family box toggles it and does nothing further.
   void clickFamily(int slot);
   // Stores the checks of the screen into the selection of `shape` and closes.
-  void ok();
+  // A screen with no grade ticked would leave no material to design with:
+  // then nothing changes, the screen stays open, and false is returned.
+  bool ok();
+  // Whether the screen has at least one grade ticked.
+  bool anyGradeTicked() const;
   // Closes and keeps the selection.
   void cancel();
 };

@@ -295,16 +295,22 @@ TEST_F(AnalysisFormTest, PartNumbersOfAnyLength) {
   }
 }
 
-TEST_F(AnalysisFormTest, AFailedAnalysisClearsTheReportValues) {
+TEST_F(AnalysisFormTest, AnUnknownPartNumberKeepsThePreviousReport) {
   open(kAppDcBiased);
   enter(kGoodDcBiased);
   ASSERT_TRUE(form.ButtonOK_Click());
   EXPECT_GT(form.electrical()[0].value, 0);
+  const auto electrical = form.electrical();
+  const auto mechanical = form.mechanical();
+  // The rejected entry is refused; the last design's report stays beside it.
   enter(with(kGoodDcBiased, {{1, "QZ-999999-9"}}));
   EXPECT_FALSE(form.ButtonOK_Click());
+  EXPECT_TRUE(form.reportShown());
   for (int i = 0; i < kReportValueLines; ++i) {
-    EXPECT_EQ(form.electrical()[static_cast<std::size_t>(i)].value, 0);
-    EXPECT_EQ(form.mechanical()[static_cast<std::size_t>(i)].value, 0);
+    EXPECT_EQ(form.electrical()[static_cast<std::size_t>(i)].value,
+              electrical[static_cast<std::size_t>(i)].value);
+    EXPECT_EQ(form.mechanical()[static_cast<std::size_t>(i)].value,
+              mechanical[static_cast<std::size_t>(i)].value);
   }
 }
 

@@ -176,6 +176,29 @@ TEST_F(ParamsFormTest, CancelPutsBackTheTextsOfTheLastActivationOrOk) {
   form.CancelClick();
   EXPECT_EQ(form.field(0).text, "60");
   EXPECT_EQ(form.field(kParamsField1A).text, form.field(1).text);
+  EXPECT_TRUE(form.closeRequested());
+}
+
+TEST_F(ParamsFormTest, CancelTakesBackAGaugeSwitchExactly) {
+  // Switching to the metric gauge converts the copper area into a density;
+  // CANCEL restores the gauge, the units choice and the circular mils, and a
+  // later OK stores the 150 cmil/A it shows, not 1316.
+  form.FormActivate();
+  form.GaugeBoxChange(kGaugeMetric);
+  form.UnitsBoxChange(kUnitsMetric);
+  EXPECT_EQ(form.copperField(), kParamsField1A);
+  form.CancelClick();
+  EXPECT_EQ(form.gaugeIndex(), kGaugeAwg);
+  EXPECT_EQ(form.unitsIndex(), kUnitsEnglish);
+  EXPECT_EQ(form.copperField(), 1);
+  EXPECT_TRUE(form.field(1).visible);
+  EXPECT_FALSE(form.field(kParamsField1A).visible);
+  EXPECT_EQ(form.field(1).text, "150.00");
+  form.clearCloseRequest();
+  ASSERT_TRUE(form.Button_OKClick());
+  EXPECT_EQ(params.circularMilsPerAmpere(kAppDcBiased), 150.0f);
+  EXPECT_EQ(params.gaugeStd, kGaugeAwg);
+  EXPECT_EQ(params.units, kUnitsEnglish);
 }
 
 TEST_F(ParamsFormTest, KeysNavigateTheVisibleFieldsAndTwoEntersPressOk) {

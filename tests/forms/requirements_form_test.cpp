@@ -162,8 +162,15 @@ TEST_F(RequirementsFormTest, OkMessagesInTheirOrder) {
 
 TEST_F(RequirementsFormTest, LongAndHugeEntriesAreReadSafely) {
   openFor(kAppDcBiased);
-  // Eleven digits are read; a twelfth is cut. The strand count saturates.
+  // Eleven digits are read; a twelfth is refused with the field named, never
+  // cut without a word. An eleven-digit strand count saturates.
   enter(0, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "999999999999999"});
+  EXPECT_FALSE(form.Button_OKClick());
+  EXPECT_EQ(lastMessage(), "Parameter10. 999999999999999 has more than 11 characters");
+  enter(0, {"100", "0", "000000000010", "", "", "12", "5", "100", "25", "1", "1"});
+  EXPECT_FALSE(form.Button_OKClick());
+  EXPECT_EQ(lastMessage(), "Parameter 2. 000000000010 has more than 11 characters");
+  enter(0, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "99999999999"});
   ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
   EXPECT_EQ(started->strands, 2147483647);
 }

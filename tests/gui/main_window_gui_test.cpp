@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window: start-up, commands, menus, the Files menu with the
 // requirement file, the parameter log at close, help and about.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "app/about_box.h"
 #include "app/analysis_form_widget.h"
@@ -256,7 +260,7 @@ class MainWindowGuiTest : public QObject {
     QCOMPARE(app.dialogs.asked[0].title, std::string("SAVE REQUIREMENTS ONLY"));
     QCOMPARE(app.dialogs.asked[0].filter,
              std::string("Requirement files (*.req)|*.REQ|Ascii files (*.asc)|*.ASC|All Files (*.*)|*.*"));
-    QCOMPARE(app.dialogs.asked[0].initialName, std::string("KANDRIX_REQTS**.REQ"));
+    QCOMPARE(app.dialogs.asked[0].initialName, std::string("KANDRIX_REQTS.REQ"));
     QCOMPARE(app.messages.messages().size(), std::size_t{2});
     QCOMPARE(app.messages.messages()[0],
              (RecordedMessage{"Requirements Will Be Saved to File:", path.toStdString()}));
@@ -272,6 +276,30 @@ class MainWindowGuiTest : public QObject {
         date + "\n\n\n" + entry + entry + "$");
     QVERIFY2(whole.match(text).hasMatch(), qPrintable(text));
     QCOMPARE(text.count("List of Requirements"), 1);
+  }
+
+  void aPipeAsTheParameterLogIsNamedAndNeverWaitedOn() {
+    AppFixture app;
+    const QString log = app.folder.filePath("ZelkorDesignParams.log");
+    QVERIFY(::mkfifo(log.toLocal8Bit().constData(), 0600) == 0);
+    app.messages.clear();
+    app.restart();  // would wait forever on the pipe if it were opened as a file
+    QCOMPARE(
+        app.messages.messages(),
+        (std::vector<RecordedMessage>{{"PARAMETER LOG", "The parameter log " + log.toStdString() +
+                                                            " cannot be read: it is a pipe, not a file."}}));
+  }
+
+  void savingBeforeAnyAcceptedRequirementSaysThereIsNothingToSave() {
+    AppFixture app;
+    app.dialogs.answers = {app.folder.filePath("early.REQ").toStdString()};
+    app.window->saveRequirementCommand();
+    QVERIFY(app.dialogs.asked.empty());  // no file is asked for
+    QCOMPARE(app.messages.messages(),
+             (std::vector<RecordedMessage>{{"SAVE REQUIREMENTS ONLY",
+                                            "No requirement has been accepted yet: there is nothing to save. "
+                                            "Press OK on a requirements screen first."}}));
+    QVERIFY(!QFile::exists(app.folder.filePath("early.REQ")));
   }
 
   void requirementFileOfAnotherProgramIsAppendedTo() {
@@ -380,8 +408,9 @@ class MainWindowGuiTest : public QObject {
     w.MaterialSelectionClick();
     TZelkorMaterialSelect* selection = w.materialSelect();
     QTest::mouseClick(selection->findChild<QPushButton*>("SelectNone"), Qt::LeftButton);
-    QTest::mouseClick(selection->familyBox(2), Qt::LeftButton, {},
-                      QPoint(8, selection->familyBox(2)->height() / 2));
+    // One grade of QC: its family box follows (a family box alone is no material).
+    QTest::mouseClick(selection->gradeBox(2, 0), Qt::LeftButton, {},
+                      QPoint(8, selection->gradeBox(2, 0)->height() / 2));
     QTest::mouseClick(selection->findChild<QPushButton*>("OK"), Qt::LeftButton);
     properties->actions()[5]->trigger();
     for (int i = 0; i < kMaterialGraphSlots; ++i) {
@@ -399,11 +428,57 @@ class MainWindowGuiTest : public QObject {
     w.MaterialSelectionClick();
     QTest::mouseClick(w.materialSelect()->findChild<QPushButton*>("SelectNone"), Qt::LeftButton);
     QTest::mouseClick(w.materialSelect()->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    // OK with nothing ticked says a material is needed and keeps the screen.
+    QCOMPARE(app.messages.messages().back(),
+             (RecordedMessage{"MATERIAL SELECTION", "At least one material must be selected for a design."}));
+    QVERIFY(w.materialSelect()->isVisible());
+    QTest::mouseClick(w.materialSelect()->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    // A selection without families (as the logic may still be given) opens no graph.
+    for (int i = 0; i < kSelectFamilySlots; ++i)
+      w.workbench().materials.setSelectedFamily(kShapeToroid, i, "");
     w.showMaterialGraphs(3);
     for (int i = 0; i < kMaterialGraphSlots; ++i) QVERIFY(w.graphs()->materialGraph(i) == nullptr);
     // A design graph of an empty row opens nothing either.
     menuItem(w, "Da&ta Display", "Inductance vs Current")->trigger();
     QVERIFY(!w.graphs()->designGraph().isVisible());
+  }
+
+  void analysisInAFreshSessionHasTheCatalogAndKeepsItsReport() {
+    AppFixture app;
+    TZelkor2013Main& w = *app.window;
+    // No automatic design was opened: the main window handed the catalog over.
+    QTest::mouseClick(w.findChild<QPushButton*>("AnalysisButton"), Qt::LeftButton);
+    TAnalysForm05* analysis = w.analysisForm();
+    QVERIFY(analysis->isVisible());
+    const char* texts[] = {"", "QE-096125-8", "#15", "37", "10", "12", "5", "100"};
+    for (int k = 1; k <= 7; ++k) analysis->param(k)->setText(texts[k]);
+    QTest::mouseClick(analysis->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+    QVERIFY2(analysis->logic().reportShown(), app.lastText().c_str());
+    const auto values = [analysis] {
+      std::vector<float> v;
+      for (const ReportLine& line : analysis->logic().electrical()) v.push_back(line.value);
+      return v;
+    };
+    const std::vector<float> report = values();
+    QVERIFY(std::any_of(report.begin(), report.end(), [](float v) { return v > 0; }));
+
+    // A part number the catalog lacks is refused with a message; the
+    // previous design's report stays beside the new inputs.
+    app.messages.clear();
+    analysis->param(1)->setText("QE-999999-9");
+    QTest::mouseClick(analysis->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+    QVERIFY(!app.messages.messages().empty());
+    QVERIFY(analysis->logic().reportShown());
+    QVERIFY(values() == report);
+    QCOMPARE(analysis->param(1)->text(), QString("QE-999999-9"));
+
+    // So do turns the checks refuse.
+    app.messages.clear();
+    analysis->param(1)->setText("QE-096125-8");
+    analysis->param(3)->setText("0");
+    QTest::mouseClick(analysis->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+    QVERIFY(!app.messages.messages().empty());
+    QVERIFY(values() == report);
   }
 
   void analysisCommandTakesTheSelectedDesign() {

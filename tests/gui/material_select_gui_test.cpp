@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstring>
+#include <vector>
 
 #include "app/material_select_window.h"
 #include "forms/workbench.h"
@@ -88,19 +89,26 @@ class MaterialSelectGuiTest : public QObject {
     QCOMPARE(QString(set.selectedECoreFamilies[1]), QString("QB"));  // the E-core selection is separate
   }
 
-  void aFamilyWithoutGradesKeepsItsCode() {
+  void okWithNoGradeTickedSaysAMaterialIsNeeded() {
+    // Nothing ticked, or a family box alone: no material to design with. OK
+    // says so, the screen stays and the stored selection is kept.
     AppFixture app;
     TZelkorMaterialSelect* form = open(app, kShapeToroid);
+    const MaterialSet& set = app.window->workbench().materials;
+    const int grade = set.selectedToroidGrades[2][0];
     click(form, "SelectNone");
     for (int i = 0; i < kSelectFamilySlots; ++i) QVERIFY(!form->familyBox(i)->isChecked());
-    clickBox(form->familyBox(0));
-    QVERIFY(form->familyBox(0)->isChecked());
-    QVERIFY(!form->gradeBox(0, 0)->isChecked());
-    click(form, "OK");
-    const MaterialSet& set = app.window->workbench().materials;
-    QCOMPARE(QString(set.selectedToroidFamilies[0]), QString("QA"));
-    QCOMPARE(set.selectedToroidGrades[0][0], 0);
-    QCOMPARE(std::strlen(set.selectedToroidFamilies[2]), std::size_t{0});
+    for (bool familyAlone : {false, true}) {
+      if (familyAlone) clickBox(form->familyBox(0));
+      app.messages.clear();
+      click(form, "OK");
+      QCOMPARE(app.messages.messages(),
+               (std::vector<RecordedMessage>{
+                   {"MATERIAL SELECTION", "At least one material must be selected for a design."}}));
+      QVERIFY(form->isVisible());
+      QCOMPARE(QString(set.selectedToroidFamilies[2]), QString("QC"));
+      QCOMPARE(set.selectedToroidGrades[2][0], grade);
+    }
   }
 
   void cancelKeepsTheSelectionAndTheNextOpeningShowsIt() {

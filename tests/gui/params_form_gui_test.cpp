@@ -146,14 +146,48 @@ class ParamsFormGuiTest : public QObject {
     QVERIFY(qAbs(app.window->workbench().params.circularMilsPerAmpere(kAppDcBiased) - 150.0f) < 0.01f);
   }
 
-  void cancelPutsTheTextsBackAndStaysOpen() {
+  void cancelPutsTheTextsBackAndCloses() {
     AppFixture app;
     TParamsForm* form = open(app);
     QVERIFY(form != nullptr);
     replace(form->param(3), "77");
     QTest::mouseClick(form->findChild<QPushButton*>("ButtonCancel"), Qt::LeftButton);
     QCOMPARE(form->param(3)->text(), QString(" 40.00"));
-    QVERIFY(form->isVisible());
+    QVERIFY(!form->isVisible());
+  }
+
+  void cancelAfterAGaugeSwitchKeepsTheStoredCopperArea() {
+    AppFixture app;
+    TParamsForm* form = open(app);
+    QVERIFY(form != nullptr);
+    auto* gauge = form->findChild<QComboBox*>("GaugeBox");
+    gauge->setCurrentIndex(0);
+    QTest::mouseClick(form->findChild<QPushButton*>("ButtonCancel"), Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(app.window->workbench().params.gaugeStd, kGaugeAwg);
+    form = open(app);
+    QCOMPARE(gauge->currentIndex(), 1);
+    QCOMPARE(form->param(1)->text(), QString("150.00"));
+    clickOk(form);
+    QCOMPARE(app.window->workbench().params.circularMilsPerAmpere(kAppDcBiased), 150.0f);
+  }
+
+  void aDecimalCommaIsTheDecimalPoint() {
+    AppFixture app;
+    TParamsForm* form = open(app);
+    QVERIFY(form != nullptr);
+    QTest::keyClicks(form->param(7), "0,5");
+    QCOMPARE(form->param(7)->text(), QString("0.5"));
+  }
+
+  void escapeClosesLikeCancel() {
+    AppFixture app;
+    TParamsForm* form = open(app);
+    QVERIFY(form != nullptr);
+    replace(form->param(3), "77");
+    QTest::keyClick(form->param(3), Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(app.window->workbench().params.minPercentPerm(kAppDcBiased), 40.0f);
   }
 
   void doubleEnterPressesOk() {

@@ -84,6 +84,34 @@ class ReqtFormGuiTest : public QObject {
     QCOMPARE(testing::typeEach(form->param(0), ".5"), QStringList({"12.", "12.5"}));
   }
 
+  void aHugePeakVoltageIsNamedAndNoInfinityWritten() {
+    AppFixture app;
+    TReqtForm* form = open(app, kAppResonant);
+    QVERIFY(form != nullptr);
+    form->param(0)->setText("50");
+    form->param(2)->setText("5");
+    form->param(3)->setFocus();
+    form->param(3)->setText(QString(400, '9'));
+    form->param(0)->setFocus();  // leaving the field computes the frequency
+    QVERIFY(!form->param(7)->text().contains("inf"));
+    form->Button_OKClick();
+    QVERIFY(!app.messages.messages().empty());
+    const RecordedMessage& shown = app.messages.messages().back();
+    QCOMPARE(shown.caption, std::string("DATA ENTRY ERROR"));
+    QVERIFY2(shown.text.rfind("Parameter 3. 999", 0) == 0, shown.text.c_str());
+    QVERIFY(shown.text.find("has more than 11 characters") != std::string::npos);
+    QVERIFY(shown.text.size() < 120);
+  }
+
+  void aDecimalCommaIsTheDecimalPoint() {
+    AppFixture app;
+    TReqtForm* form = open(app, kAppDcBiased);
+    QVERIFY(form != nullptr);
+    // "1,5" is one and a half amperes, not fifteen.
+    QTest::keyClicks(form->param(2), "1,5");
+    QCOMPARE(form->param(2)->text(), QString("1.5"));
+  }
+
   void negativeTemperatureIsTypedAndStored() {
     AppFixture app;
     TReqtForm* form = open(app, kAppDcBiased);

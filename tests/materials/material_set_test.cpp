@@ -117,21 +117,27 @@ TEST(MaterialSet, UncheckingEveryGradeUnchecksTheFamilyAndOkStoresNothingForIt) 
   EXPECT_EQ(f.set.selectedECoreGrades[3][0], 14);
 }
 
-TEST(MaterialSet, FamilyWithoutGradesIsStoredButTakesNoPartInTheList) {
+TEST(MaterialSet, OkWithNoGradeTickedKeepsTheSelectionAndTheScreen) {
+  // A family box alone, or nothing at all, leaves no material to design
+  // with: OK refuses and the stored selection stays as it was.
   SetFixture f;
   f.set.open(kShapeToroid);
   f.set.activate();
+  const std::string before = f.set.selectedToroidFamilies[0];
+  const int gradeBefore = f.set.selectedToroidGrades[0][0];
   f.set.selectNone();
+  EXPECT_FALSE(f.set.anyGradeTicked());
+  EXPECT_FALSE(f.set.ok());
   f.set.clickFamily(1);  // "QB" box alone, no grade box
-  EXPECT_TRUE(f.set.screen.families[1].checked);
-  f.set.ok();
-  EXPECT_STREQ(f.set.selectedToroidFamilies[1], "QB");
-  for (int j = 0; j < 9; ++j) EXPECT_EQ(f.set.selectedToroidGrades[1][j], 0);
+  EXPECT_FALSE(f.set.ok());
+  EXPECT_TRUE(f.set.screen.shown);
+  EXPECT_EQ(f.set.selectedToroidFamilies[0], before);
+  EXPECT_EQ(f.set.selectedToroidGrades[0][0], gradeBefore);
+  f.set.clickGrade(1, 0);
+  EXPECT_TRUE(f.set.anyGradeTicked());
+  EXPECT_TRUE(f.set.ok());
   EXPECT_STREQ(f.set.selectedToroidFamilies[0], "");
-
-  RecordingMessageService catalogMessages;
-  ZelkorCatalog catalog(f.set, catalogMessages);
-  EXPECT_EQ(catalog.buildCoreList(kShapeToroid), 0);
+  EXPECT_STREQ(f.set.selectedToroidFamilies[1], "QB");
 }
 
 TEST(MaterialSet, SelectAllChecksHiddenBoxesToo) {
