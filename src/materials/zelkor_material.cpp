@@ -238,7 +238,13 @@ float ZelkorMaterial::coreLoss(ShapeCode shape, std::string_view family, int gra
     // A PFC choke sees the full swing only at the crest of the line; the
     // factor averages the swing term over the half cycle.
     B = 0.5f * B;
-    factor = pfcLossFactor(ratio, 2, 12);
+    // The factor depends on the requirement's voltage ratio alone, the same
+    // for every candidate of a search: it is worked out when the ratio changes.
+    if (!(ratio == pfcRatio_)) {
+      pfcRatio_ = ratio;
+      pfcFactor_ = pfcLossFactor(ratio, 2, 12);
+    }
+    factor = pfcFactor_;
   }
   if (fk * 1000.0f * B > 0.01f)
     return coreLossDensity(shape, family, grade, fk * 1000.0f, B) * factor * volume;

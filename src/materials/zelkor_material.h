@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -83,6 +84,9 @@ class ZelkorMaterial : public CoreMaterial {
   RowIndex acFluxIndex_[2];
   RowIndex frequencyIndex_[2];
   RowIndex coreLossIndex_[2];
+  // The PFC loss factor of the last voltage ratio asked for (none at first).
+  float pfcRatio_ = std::numeric_limits<float>::quiet_NaN();
+  float pfcFactor_ = 0;
 };
 
 // Bm, the peak AC flux density (gauss) up to which the AC permeability fit of

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// 10,000 requirements through the batch engine of `velquor design --batch`,
+// on one and on two threads: each design on a fresh requirements screen,
+// the first kept row of each written as CSV text, the results delivered in
+// input order. Wall time is what counts here.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/design_batch.h"
+#include "requirement_table.h"
+
+namespace velquor {
+namespace {
+
+using namespace benchtable;
+
+// 10,000 requirements: every started application in turn, one in four an E-core.
+std::vector<DesignRequest> batchTable() {
+  const ApplicationType applications[] = {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor,
+                                          kAppResonant};
+  std::vector<std::vector<Requirement>> perApplication;
+  for (ApplicationType a : applications) perApplication.push_back(requirementTable(a, 2000));
+  std::vector<DesignRequest> table;
+  for (int i = 0; i < 10000; ++i) {
+    DesignRequest request;
+    request.application = applications[i % 5];
+    request.shape = i % 4 == 3 ? kShapeECore : kShapeToroid;
+    request.entries = perApplication[static_cast<std::size_t>(i % 5)][static_cast<std::size_t>(i / 5)].fields;
+    table.push_back(request);
+  }
+  return table;
+}
+
+void BM_DesignBatch10000(benchmark::State& state) {
+  const std::vector<DesignRequest> table = batchTable();
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  const MaterialSet selection(material);
+  // The parameters as a command-line run prepares them.
+  DesignParams params;
+  params.applyUnitSystem();
+  std::size_t written = 0;
+  for (auto _ : state) {
+    written = 0;
+    runDesignBatch(
+        table.size(), static_cast<int>(state.range(0)),
+        [&](DesignWorker& worker, std::size_t i) {
+          BatchResult result;
+          result.failed = !worker.run(table[i], params, selection);
+          if (worker.bench.lastSearch.count > 0) {
+            for (int c = 0; c < 12; ++c) {
+              result.out += worker.bench.table.cell(TableView::Electrical, 0, c);
+              result.out += ',';
+            }
+          }
+          result.out += '\n';
+          return result;
+        },
+        [&](std::size_t, BatchResult& result) { written += result.out.size(); });
+  }
+  state.counters["bytes"] = static_cast<double>(written);
+}
+BENCHMARK(BM_DesignBatch10000)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velquor
