@@ -19,6 +19,7 @@
 #include "app/graph_windows.h"
 #include "app/qt_canvas.h"
 #include "app/qt_printer.h"
+#include "app/tradeoff_window.h"
 #include "display/achieved_line.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
@@ -56,6 +57,7 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
       Button2(makeButton(this, "Button2", "DISPLAY DIMENSIONS")),
       Button3(makeButton(this, "Button3", "INDUCTANCE")),
       Button5(makeButton(this, "Button5", "ANALYSIS")),
+      TradeoffsBtn(makeButton(this, "TradeoffsBtn", "TRADE-OFFS")),
       AchievedLabel(new QLabel(this)) {
   setObjectName("TDataTablPFE");
   AchievedLabel->setObjectName("AchievedLabel");
@@ -67,8 +69,9 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
   // their row wider than a small screen.
   QFont buttonFont = QApplication::font();
   buttonFont.setPointSizeF(buttonFont.pointSizeF());
-  for (QPushButton* button : {PrintBtn, CloseBtn, Button1, Button2, Button3, Button5})
+  for (QPushButton* button : {PrintBtn, CloseBtn, Button1, Button2, Button3, Button5, TradeoffsBtn})
     button->setFont(buttonFont);
+  TradeoffsBtn->setToolTip("Chart two quantities of the kept designs against each other");
   AchievedLabel->setFont(buttonFont);
 
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -117,6 +120,7 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
     logic_.AnalysisBtnClick();
   });
   connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
+  connect(TradeoffsBtn, &QPushButton::clicked, this, [this] { TradeoffsBtnClick(); });
   connect(CloseBtn, &QPushButton::clicked, this, [this] { logic_.OnClose(); });
 }
 
@@ -130,6 +134,28 @@ void TDataTablPFE::showDesignTable() {
   raise();
   activateWindow();
   update();
+  if (tradeoffs_ != nullptr && tradeoffs_->isVisible()) tradeoffs_->refreshChart();
+}
+
+void TDataTablPFE::TradeoffsBtnClick() {
+  if (dialogs_ == nullptr) return;
+  if (TradeoffWindow::keptRows(bench_.table) == 0) {
+    bench_.messages.show("TRADE-OFFS", "No design has been kept yet: run a design first.");
+    return;
+  }
+  if (tradeoffs_ == nullptr) {
+    tradeoffs_ = new TradeoffWindow(
+        bench_.table, bench_.messages, *dialogs_, [this] { return logic_.selectedRow(); },
+        [this](int row) {
+          logic_.selectRow(row);
+          selectionMoved();
+        },
+        this);
+  }
+  tradeoffs_->refreshChart();
+  tradeoffs_->show();
+  tradeoffs_->raise();
+  tradeoffs_->activateWindow();
 }
 
 void TDataTablPFE::syncApplication() {
@@ -162,7 +188,7 @@ int TDataTablPFE::placeButtons() {
     if (button->geometry() != rect) button->setGeometry(rect);
     x += buttonWidth + gap;
   };
-  for (QPushButton* button : {Button1, Button2, Button3, Button5})
+  for (QPushButton* button : {Button1, Button2, Button3, Button5, TradeoffsBtn})
     place(button, button->sizeHint().width() + 16);
   const int sideWidth = std::max(PrintBtn->sizeHint().width(), CloseBtn->sizeHint().width()) + 16;
   // PRINT and CLOSE at the right end of the last row when they fit there.
@@ -237,6 +263,7 @@ void TDataTablPFE::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void TDataTablPFE::selectionMoved() {
+  if (tradeoffs_ != nullptr && tradeoffs_->isVisible()) tradeoffs_->refreshChart();
   if (ScrollBar1->value() != logic_.selectedRow()) {
     const QSignalBlocker block(ScrollBar1);
     ScrollBar1->setMaximum(std::max(ScrollBar1->maximum(), logic_.selectedRow()));

@@ -16,9 +16,11 @@ class QScrollBar;
 
 namespace velquor {
 
+class FileDialogs;
 class GraphWindows;
 class Printer;
 class TAnalysForm05;
+class TradeoffWindow;
 struct Workbench;
 
 class TDataTablPFE final : public QWidget {
@@ -47,6 +49,14 @@ class TDataTablPFE final : public QWidget {
   void setAnalysisForm(TAnalysForm05* analysis) { analysis_ = analysis; }
   // Prints on `printer` instead of the system's printer (tests).
   void setPrinter(Printer* printer) { printer_ = printer; }
+  // Where the trade-off chart's EXPORT asks for its file name; without it
+  // TRADE-OFFS does nothing.
+  void setFileDialogs(FileDialogs* dialogs) { dialogs_ = dialogs; }
+
+  // "TRADE-OFFS": the trade-off chart of the kept rows, beside the table.
+  void TradeoffsBtnClick();
+  // The trade-off chart window, once TRADE-OFFS opened it.
+  TradeoffWindow* tradeoffWindow() const { return tradeoffs_; }
 
   DesignTableView& logic() { return logic_; }
   // The achieved values of the selected row as the window shows them.
@@ -74,6 +84,8 @@ class TDataTablPFE final : public QWidget {
   GraphWindows* graphs_ = nullptr;
   TAnalysForm05* analysis_ = nullptr;
   Printer* printer_ = nullptr;
+  FileDialogs* dialogs_ = nullptr;
+  TradeoffWindow* tradeoffs_ = nullptr;
   std::function<std::tm()> clock_ = localTimeNow;
   TablePlacement placement_;
   int buttonsHeight_ = 0;  // the strip of buttons above the table
@@ -85,6 +97,7 @@ class TDataTablPFE final : public QWidget {
   QPushButton* Button2;
   QPushButton* Button3;
   QPushButton* Button5;
+  QPushButton* TradeoffsBtn;
   QLabel* AchievedLabel;  // what the selected row achieves, one line under the buttons
 };
 

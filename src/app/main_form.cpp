@@ -20,6 +20,7 @@
 #include "app/about_box.h"
 #include "app/analysis_form_widget.h"
 #include "app/catalog_listing_window.h"
+#include "app/chart_window.h"
 #include "app/data_table_form.h"
 #include "app/file_dialogs.h"
 #include "app/graph_windows.h"
@@ -28,14 +29,19 @@
 #include "app/material_select_window.h"
 #include "app/params_window.h"
 #include "app/reqt_window.h"
+#include "app/sweep_window.h"
 #include "app/window_placer.h"
 #include "app/wire_tables_window.h"
+#include "design/core_selector.h"
 #include "design/params_log.h"
 #include "design/requirements.h"
+#include "display/design_charts.h"
+#include "forms/chart_names.h"
 #include "forms/file_menu.h"
 #include "forms/params_form.h"
 #include "forms/requirement_file.h"
 #include "forms/sales_offices.h"
+#include "forms/selector_setup.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 
@@ -200,6 +206,9 @@ void TMainForm::buildScreen() {
   QPushButton* listings = button("CatalogListingsButton", "Catalog Listings ",
                                  "Display Core Data from the Kandrix Catalog", 5, 2);
   connect(listings, &QPushButton::clicked, this, &TMainForm::catalogListingCommand);
+  QPushButton* selector = button("CoreSelectorButton", "Core Selector",
+                                 "Chart of the Energy L·I² Each Core of the Selected Materials Holds", 6, 2);
+  connect(selector, &QPushButton::clicked, this, &TMainForm::coreSelectorCommand);
   grid->setRowStretch(7, 1);
   // Three columns of equal width.
   int widest = 0;
@@ -259,6 +268,8 @@ void TMainForm::buildMenus() {
   });
   QAction* wireTables = references->addAction("Wire Tables");
   connect(wireTables, &QAction::triggered, this, &TMainForm::wireTablesCommand);
+  QAction* coreSelector = references->addAction("Core Selector");
+  connect(coreSelector, &QAction::triggered, this, &TMainForm::coreSelectorCommand);
   QAction* salesOffices = references->addAction("Sales Offices");
   connect(salesOffices, &QAction::triggered, this, &TMainForm::salesOfficesCommand);
 
@@ -362,6 +373,35 @@ void TMainForm::catalogListingCommand() {
   if (catalogListing_ != nullptr) catalogListing_->showCatalog(state_.coreShape);
 }
 
+void TMainForm::coreSelectorCommand() {
+  syncFromRequirements();
+  Workbench& bench = *bench_;
+  const ShapeCode shape = state_.coreShape == kShapeECore ? kShapeECore : kShapeToroid;
+  const SelectorSetup setup =
+      selectorSetup(bench.requirements, bench.params, shape, bench.catalog, &bench.material);
+  const SelectorResult result = runCoreSelector(bench.params, setup.session, setup.point);
+  if (coreSelector_ == nullptr) {
+    coreSelector_ = new ChartWindow(services_.messages, services_.dialogs, this);
+    coreSelector_->setObjectName("CoreSelectorWindow");
+    coreSelector_->setPickHandler([this](const ChartPick& pick) {
+      if (analysis_ == nullptr || pick.point.name.empty()) return;
+      analysis_->showPart(kAppDcBiased, pick.point.name);
+    });
+  }
+  coreSelector_->setCharts({selectorChart(result, selectorShapeName(shape))}, 1, selectorChartStem(shape));
+  coreSelector_->show();
+  coreSelector_->raise();
+  coreSelector_->activateWindow();
+}
+
+void TMainForm::sweepCommand() {
+  if (sweep_ == nullptr) {
+    QWidget* parent = reqtForm_ != nullptr ? static_cast<QWidget*>(reqtForm_) : static_cast<QWidget*>(this);
+    sweep_ = new SweepWindow(*bench_, services_.messages, services_.dialogs, parent);
+  }
+  sweep_->openDialog(bench_->requirements);
+}
+
 void TMainForm::salesOfficesCommand() { services_.messages.show(kSalesOfficesCaption, kSalesOfficesText); }
 
 void TMainForm::saveRequirementCommand() {
@@ -457,7 +497,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   for (QWidget* window : {static_cast<QWidget*>(materialSelect_), static_cast<QWidget*>(reqtForm_),
                           static_cast<QWidget*>(help_), static_cast<QWidget*>(paramsForm_),
                           static_cast<QWidget*>(dataTable_), static_cast<QWidget*>(analysis_),
-                          static_cast<QWidget*>(wireTables_), static_cast<QWidget*>(catalogListing_)}) {
+                          static_cast<QWidget*>(wireTables_), static_cast<QWidget*>(catalogListing_),
+                          static_cast<QWidget*>(coreSelector_), static_cast<QWidget*>(sweep_)}) {
     if (window != nullptr) window->hide();
   }
   if (graphs_) {

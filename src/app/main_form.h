@@ -31,6 +31,8 @@ class TAnalysForm05;
 class GraphWindows;
 class TWireTablesForm;
 class TCatalogListingForm;
+class ChartWindow;
+class SweepWindow;
 
 // The main window's screen, menus and command handlers. TZelkor2013Main fills
 // in the catalog, the titles and the other windows.
@@ -69,6 +71,14 @@ class TMainForm : public QMainWindow {
   void wireTablesCommand();
   void catalogListingCommand();
   void salesOfficesCommand();
+  // "Core Selector": the energy each core of the selected materials holds,
+  // at the accepted DC-biased requirement or the defaults; a click on a
+  // core opens it in the analysis screen.
+  void coreSelectorCommand();
+  ChartWindow* coreSelectorWindow() const { return coreSelector_; }
+  // "SWEEP…" of the requirements screen: the dialog of the sweep window.
+  void sweepCommand();
+  SweepWindow* sweepWindow() const { return sweep_; }
 
   Workbench& workbench() { return *bench_; }
   MainFormState& state() { return state_; }
@@ -108,6 +118,8 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<GraphWindows> graphs_;
   TWireTablesForm* wireTables_ = nullptr;
   TCatalogListingForm* catalogListing_ = nullptr;
+  ChartWindow* coreSelector_ = nullptr;
+  SweepWindow* sweep_ = nullptr;
 
  private:
   void buildScreen();

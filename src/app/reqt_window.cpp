@@ -110,7 +110,11 @@ TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : EntryFieldWindo
   okButton_ = new QPushButton("&OK", this);
   okButton_->setObjectName("Button_OK");
   setHint(okButton_, "Press to begin the Design Process");
+  sweepButton_ = new QPushButton("SWEEP…", this);
+  sweepButton_->setObjectName("SweepBtn");
+  setHint(sweepButton_, "Press to design for a range of one of these values and chart the results");
   buttons->addWidget(materialButton_);
+  buttons->addWidget(sweepButton_);
   buttons->addStretch(1);
   buttons->addWidget(cancelButton_);
   buttons->addWidget(okButton_);
@@ -120,7 +124,8 @@ TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : EntryFieldWindo
   setTabOrder(param(kRequirementFieldCount - 1), shapeBox_);
   setTabOrder(shapeBox_, windingBox_);
   setTabOrder(windingBox_, materialButton_);
-  setTabOrder(materialButton_, cancelButton_);
+  setTabOrder(materialButton_, sweepButton_);
+  setTabOrder(sweepButton_, cancelButton_);
   setTabOrder(cancelButton_, okButton_);
 
   connect(shapeBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -141,6 +146,9 @@ TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : EntryFieldWindo
   connect(okButton_, &QPushButton::clicked, this, &TReqtForm::Button_OKClick);
   connect(cancelButton_, &QPushButton::clicked, this, &TReqtForm::ButtonCancelClick);
   connect(materialButton_, &QPushButton::clicked, this, [this] { logic_.CoreMaterialClick(); });
+  connect(sweepButton_, &QPushButton::clicked, this, [this] {
+    if (onSweep_) onSweep_();
+  });
 
   refresh();
 }

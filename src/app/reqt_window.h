@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "app/entry_field_window.h"
 #include "forms/requirements_form.h"
@@ -27,6 +28,9 @@ class TReqtForm final : public EntryFieldWindow<RequirementsForm> {
 
   void Button_OKClick() override;
   void ButtonCancelClick();
+  // What "SWEEP…" opens: the sweep of one of the screen's values.
+  void setSweepHandler(std::function<void()> handler) { onSweep_ = std::move(handler); }
+  QPushButton* sweepButton() const { return sweepButton_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +45,8 @@ class TReqtForm final : public EntryFieldWindow<RequirementsForm> {
   QPushButton* okButton_;
   QPushButton* cancelButton_;
   QPushButton* materialButton_;
+  QPushButton* sweepButton_;
+  std::function<void()> onSweep_;
 };
 
 }  // namespace velquor

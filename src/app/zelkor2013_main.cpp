@@ -46,6 +46,7 @@ void TZelkor2013Main::createForms() {
   Workbench& bench = *bench_;
   materialSelect_ = new TZelkorMaterialSelect(bench.materials, &services_.messages, this);
   reqtForm_ = new TReqtForm(bench.requirements, this);
+  reqtForm_->setSweepHandler([this] { sweepCommand(); });
   help_ = new THelp(this);
   aboutBox_ = new TAboutBox(this);
   paramsLogic_ = std::make_unique<ParamsForm>(services_.messages, bench.params);
@@ -61,6 +62,7 @@ void TZelkor2013Main::createForms() {
     WindowPlacer::manage(window, this);
   dataTable_->setGraphWindows(graphs_.get());
   dataTable_->setAnalysisForm(analysis_);
+  dataTable_->setFileDialogs(&services_.dialogs);
   wireTables_ = new TWireTablesForm(services_.messages, bench.params, this);
   catalogListing_ = new TCatalogListingForm(services_.messages, this);
   catalogListing_->setAnalysisTarget([this](const std::string& part) {

@@ -12,6 +12,7 @@
 #include "cli/design_options.h"
 #include "cli/json_values.h"
 #include "cli/sweep_run.h"
+#include "forms/sweep_table.h"
 #include "util/cformat.h"
 
 namespace velquor {
@@ -21,40 +22,6 @@ struct SweepFormat {
   std::string format = "text";
 };
 
-// The columns of a step's row, in the units of the trade-off quantities.
-constexpr TradeoffQuantity kSweepColumns[] = {
-    TradeoffQuantity::CoreVolume, TradeoffQuantity::TotalLoss, TradeoffQuantity::CopperLoss,
-    TradeoffQuantity::CoreLoss,   TradeoffQuantity::TempRise,  TradeoffQuantity::Price,
-    TradeoffQuantity::Turns,      TradeoffQuantity::WoundOd,   TradeoffQuantity::WoundHeight,
-    TradeoffQuantity::Weight,
-};
-
-std::string heading(const TradeoffQuantityInfo& info) {
-  return info.unit.empty() ? std::string(info.label)
-                           : std::string(info.label) + " (" + std::string(info.unit) + ")";
-}
-
-void writeCsv(const SweepRun& run, std::ostream& out) {
-  out << run.range.key << (run.unit.empty() ? "" : " (" + run.unit + ")") << ",Rows kept,Core Part Number";
-  for (const TradeoffQuantity q : kSweepColumns) out << ',' << heading(tradeoffInfo(q));
-  out << ",Message\n";
-  for (const SweepStep& step : run.steps) {
-    out << step.valueText << ',' << step.rowsKept << ',';
-    if (step.chosenRow >= 0) {
-      out << step.row.partNumber;
-      for (const TradeoffQuantity q : kSweepColumns)
-        out << ',' << cformat("%.6g", tradeoffValue(step.row, q));
-      out << ",\n";
-    } else {
-      for (std::size_t i = 0; i < std::size(kSweepColumns); ++i) out << ',';
-      std::string message = step.message;
-      for (char& c : message)
-        if (c == '"') c = '\'';
-      out << ",\"" << message << "\"\n";
-    }
-  }
-}
-
 void writeJson(const SweepRun& run, std::ostream& out) {
   nlohmann::json steps = nlohmann::json::array();
   for (const SweepStep& step : run.steps) {
@@ -62,7 +29,7 @@ void writeJson(const SweepRun& run, std::ostream& out) {
     if (step.chosenRow >= 0) {
       item["row"] = step.chosenRow + 1;
       item["partNumber"] = step.row.partNumber;
-      for (const TradeoffQuantity q : kSweepColumns)
+      for (const TradeoffQuantity q : sweepColumns())
         item[std::string(tradeoffInfo(q).key)] = tradeoffValue(step.row, q);
     } else {
       item["message"] = step.message;
@@ -117,7 +84,7 @@ void installSweepCommand(CLI::App& app, CommandContext& context) {
     context.exitStatus = sweepFromOptions(*design, *chart, "sweep", context, run);
     if (!run) return;
     if (kind == "csv") {
-      writeCsv(*run, context.out);
+      writeSweepCsv(*run, context.out);
     } else if (kind == "json") {
       writeJson(*run, context.out);
     } else {

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/sweep_run.h"
 
-#include <algorithm>
-#include <atomic>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 #include "cli/command.h"
 #include "design/requirement_fields.h"
@@ -43,22 +40,12 @@ SweepStep runStep(StepBench& worker, const DesignOptions& design, const SweepRan
   Workbench* bench = &worker.bench;
   const DesignRunResult run = runDesignFromOptions(options, *bench, worker.messages, context, "sweep");
   step.status = run.status;
-  if (run.started) {
-    step.rowsKept = bench->lastSearch.count;
-    step.chosenRow = chosenSweepRow(bench->table, step.rowsKept, best);
-    if (step.chosenRow >= 0) {
-      step.row = bench->table.row(step.chosenRow);
-    } else {
-      step.status = kExitFailed;
-    }
-  }
-  if (step.chosenRow < 0) {
-    // The last message says why: the form's check or the search's end.
-    std::string text = err.str();
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    const std::size_t line = text.rfind('\n');
-    step.message = line == std::string::npos ? text : text.substr(line + 1);
-  }
+  // The last message says why: the form's check or the search's end.
+  std::string text = err.str();
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  const std::size_t line = text.rfind('\n');
+  takeSweepResult(step, *bench, run.started, best, line == std::string::npos ? text : text.substr(line + 1));
+  if (run.started && step.chosenRow < 0) step.status = kExitFailed;
   return step;
 }
 
@@ -74,19 +61,10 @@ SweepRun runSweep(const DesignOptions& design, const SweepRange& range, std::opt
             requirementFieldOfOption(static_cast<ApplicationType>(application), range.key))
       run.unit = field->unit;
   }
-  const std::vector<double> values = sweepValues(range);
-  run.steps.resize(values.size());
-  std::atomic<std::size_t> next{0};
-  auto worker = [&] {
-    auto own = std::make_unique<StepBench>();
-    for (std::size_t i = next++; i < values.size(); i = next++)
-      run.steps[i] = runStep(*own, design, range, values[i], best);
-  };
-  const int threads = std::clamp(jobs, 1, static_cast<int>(values.size()));
-  std::vector<std::thread> pool;
-  for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
-  worker();
-  for (std::thread& thread : pool) thread.join();
+  run.steps = runSweepSteps(sweepValues(range), jobs, [&]() -> SweepStepRunner {
+    auto own = std::make_shared<StepBench>();
+    return [&, own](double value) { return runStep(*own, design, range, value, best); };
+  });
   return run;
 }
 

@@ -11,14 +11,9 @@
 
 #include "cli/design_options.h"
 #include "design/sweep.h"
+#include "forms/sweep_runner.h"
 
 namespace velquor {
-
-struct SweepRun {
-  SweepRange range;
-  std::string unit;  // the swept field's unit label
-  std::vector<SweepStep> steps;
-};
 
 // The steps in the order of the values; `jobs` threads (at least 1). A step
 // whose search failed has its status and message and no row.

@@ -167,19 +167,36 @@ class CellCanvas final : public Canvas {
 
 }  // namespace
 
+ChartCell chartGridCell(int count, int columns, int width, int height, int index) {
+  columns = std::max(1, columns);
+  const int rows = std::max(1, (count + columns - 1) / columns);
+  ChartCell cell;
+  cell.width = width / columns;
+  cell.height = height / rows;
+  cell.left = (index % columns) * cell.width;
+  cell.top = (index / columns) * cell.height;
+  return cell;
+}
+
 void paintChartGrid(const std::vector<Chart>& charts, int columns, Canvas& canvas) {
   canvas.fillRect(0, 0, canvas.width(), canvas.height(), colors::kWhite);
-  if (charts.empty()) return;
-  columns = std::max(1, columns);
-  const int rows = (static_cast<int>(charts.size()) + columns - 1) / columns;
-  const int cellWidth = canvas.width() / columns;
-  const int cellHeight = canvas.height() / rows;
-  for (std::size_t i = 0; i < charts.size(); ++i) {
-    const int column = static_cast<int>(i) % columns;
-    const int row = static_cast<int>(i) / columns;
-    CellCanvas cell(canvas, column * cellWidth, row * cellHeight, cellWidth, cellHeight);
-    paintChart(charts[i], cell);
+  const int count = static_cast<int>(charts.size());
+  for (int i = 0; i < count; ++i) {
+    const ChartCell place = chartGridCell(count, columns, canvas.width(), canvas.height(), i);
+    CellCanvas cell(canvas, place.left, place.top, place.width, place.height);
+    paintChart(charts[static_cast<std::size_t>(i)], cell);
   }
+}
+
+std::vector<ChartLayout> layoutChartGrid(const std::vector<Chart>& charts, int columns, Canvas& canvas) {
+  std::vector<ChartLayout> layouts;
+  const int count = static_cast<int>(charts.size());
+  for (int i = 0; i < count; ++i) {
+    const ChartCell place = chartGridCell(count, columns, canvas.width(), canvas.height(), i);
+    CellCanvas cell(canvas, place.left, place.top, place.width, place.height);
+    layouts.push_back(layoutChart(charts[static_cast<std::size_t>(i)], cell));
+  }
+  return layouts;
 }
 
 Color chartSeriesColor(int index) {

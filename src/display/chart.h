@@ -102,6 +102,20 @@ void paintChart(const Chart& chart, Canvas& canvas);
 // Several charts on one canvas, `columns` to a row, each in its own cell.
 void paintChartGrid(const std::vector<Chart>& charts, int columns, Canvas& canvas);
 
+// Where chart `index` of a grid of `count` charts sits on a canvas of
+// `width` x `height` pixels, as paintChartGrid places it.
+struct ChartCell {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+ChartCell chartGridCell(int count, int columns, int width, int height, int index);
+
+// The layout of each chart of a grid in its own cell's pixels (a pixel of
+// the canvas less its cell's corner), for the readout and the clicks.
+std::vector<ChartLayout> layoutChartGrid(const std::vector<Chart>& charts, int columns, Canvas& canvas);
+
 // The point nearest to a pixel within `radius` pixels, over every series
 // that draws markers (and the lines-only series when no marker is near).
 struct ChartHit {

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "forms/sweep_request.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "design/requirement_fields.h"
+
+namespace velquor {
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const auto first =
+      std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+  const auto last =
+      std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); });
+  return first < last.base() ? std::string(first, last.base()) : std::string();
+}
+
+// A plain decimal number, the whole text.
+std::optional<double> plainNumber(const std::string& text) {
+  const std::string t = trimmed(text);
+  if (t.empty() || t.find_first_not_of("-+.0123456789") != std::string::npos) return std::nullopt;
+  double value = 0;
+  const char* begin = t.data() + (t[0] == '+' ? 1 : 0);
+  const auto [end, ec] = std::from_chars(begin, t.data() + t.size(), value);
+  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::vector<SweepChoice> sweepChoices(ApplicationType application) {
+  std::vector<SweepChoice> choices;
+  for (const RequirementFieldInfo& field : requirementFields(application)) {
+    if (field.option == nullptr) continue;
+    choices.push_back({field.option, field.label, field.unit, field.field});
+  }
+  return choices;
+}
+
+std::optional<SweepRange> sweepRangeOf(const SweepEntries& entries, const std::vector<SweepChoice>& choices,
+                                       std::string& error) {
+  error.clear();
+  const auto choice = std::find_if(choices.begin(), choices.end(),
+                                   [&](const SweepChoice& c) { return c.key == entries.key; });
+  if (choice == choices.end()) {
+    error = "Choose the value to vary.";
+    return std::nullopt;
+  }
+  const std::optional<double> from = plainNumber(entries.from);
+  if (!from) {
+    error = "From must be a plain number, such as 2.5.";
+    return std::nullopt;
+  }
+  const std::optional<double> to = plainNumber(entries.to);
+  if (!to) {
+    error = "To must be a plain number, such as 20.";
+    return std::nullopt;
+  }
+  const std::string countText = trimmed(entries.count);
+  int count = 0;
+  const auto [end, ec] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
+  if (countText.empty() || ec != std::errc() || end != countText.data() + countText.size() || count < 2 ||
+      count > kMaxSweepValues) {
+    error = "Values must be a whole number from 2 to " + std::to_string(kMaxSweepValues) + ".";
+    return std::nullopt;
+  }
+  if (entries.logarithmic && !(*from > 0 && *to > 0)) {
+    error = "Equal ratios need From and To above 0.";
+    return std::nullopt;
+  }
+  SweepRange range;
+  range.key = entries.key;
+  range.from = *from;
+  range.to = *to;
+  range.count = count;
+  range.logarithmic = entries.logarithmic;
+  return range;
+}
+
+}  // namespace velquor
