@@ -13,11 +13,12 @@
 namespace velquor {
 
 std::vector<SweepStep> runSweepSteps(const std::vector<double>& values, int jobs,
-                                     const SweepStepRunner& step) {
+                                     const SweepStepFactory& makeStep) {
   std::vector<SweepStep> steps(values.size());
   if (values.empty()) return steps;
   std::atomic<std::size_t> next{0};
   auto worker = [&] {
+    const SweepStepRunner step = makeStep();
     for (std::size_t i = next++; i < values.size(); i = next++) steps[i] = step(values[i]);
   };
   const int threads = std::clamp(jobs, 1, static_cast<int>(values.size()));

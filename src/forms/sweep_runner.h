@@ -26,10 +26,13 @@ struct SweepRun {
 
 // One step: the search at one value, as its SweepStep.
 using SweepStepRunner = std::function<SweepStep(double value)>;
+// Makes one thread's step runner; each thread calls it once, so a runner
+// may keep a workbench of its own from value to value.
+using SweepStepFactory = std::function<SweepStepRunner()>;
 
 // The steps in the order of `values`, on `jobs` threads (at least 1).
 std::vector<SweepStep> runSweepSteps(const std::vector<double>& values, int jobs,
-                                     const SweepStepRunner& step);
+                                     const SweepStepFactory& makeStep);
 
 // What a step's search kept: the rows, the row reported and, without one,
 // `why` as its message. `started` says whether OK started the search.
