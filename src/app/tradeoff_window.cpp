@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "design/design_table.h"
 #include "display/design_charts.h"
-#include "display/design_table.h"
 #include "forms/chart_names.h"
 
 namespace velquor {

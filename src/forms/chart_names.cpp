@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "display/design_table.h"
+#include "design/design_table.h"
 
 namespace velquor {
 
