@@ -2,6 +2,7 @@
 #include "app/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QStringList>
 
 namespace velquor {
@@ -44,6 +45,18 @@ std::string QtFileDialogs::openFileName(const std::string& title, const std::str
   return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), QString(),
                                       qtNameFilters(filter))
       .toStdString();
+}
+
+int QtFileDialogs::chooseItem(const std::string& title, const std::string& label,
+                              const std::vector<std::string>& items) {
+  if (items.empty()) return -1;
+  QStringList list;
+  for (const std::string& item : items) list << QString::fromStdString(item);
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(parent_, QString::fromStdString(title),
+                                               QString::fromStdString(label), list, 0, false, &ok);
+  if (!ok) return -1;
+  return static_cast<int>(list.indexOf(chosen));
 }
 
 }  // namespace velquor

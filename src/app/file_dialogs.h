@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -17,6 +18,10 @@ class FileDialogs {
   virtual std::string saveFileName(const std::string& title, const std::string& filter,
                                    const std::string& initialName) = 0;
   virtual std::string openFileName(const std::string& title, const std::string& filter) = 0;
+  // Lets the user pick one of `items` (listed under `label`); -1 when the
+  // user cancelled or there was nothing to pick.
+  virtual int chooseItem(const std::string& title, const std::string& label,
+                         const std::vector<std::string>& items) = 0;
 };
 
 // Qt's file dialogs, modal over `parent`.
@@ -27,6 +32,8 @@ class QtFileDialogs final : public FileDialogs {
   std::string saveFileName(const std::string& title, const std::string& filter,
                            const std::string& initialName) override;
   std::string openFileName(const std::string& title, const std::string& filter) override;
+  int chooseItem(const std::string& title, const std::string& label,
+                 const std::vector<std::string>& items) override;
 
  private:
   QWidget* parent_;

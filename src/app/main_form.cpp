@@ -37,13 +37,17 @@
 #include "design/requirements.h"
 #include "display/design_charts.h"
 #include "forms/chart_names.h"
+#include "forms/design_log.h"
 #include "forms/file_menu.h"
 #include "forms/params_form.h"
 #include "forms/requirement_file.h"
+#include "forms/requirement_file_reader.h"
 #include "forms/sales_offices.h"
 #include "forms/selector_setup.h"
+#include "forms/text_file_reading.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
+#include "util/cformat.h"
 
 namespace velquor {
 namespace {
@@ -254,6 +258,18 @@ void TMainForm::buildMenus() {
       case FileCommand::SaveRequirement:
         connect(action, &QAction::triggered, this, &TMainForm::saveRequirementCommand);
         break;
+      case FileCommand::OpenRequirement:
+        connect(action, &QAction::triggered, this, &TMainForm::openRequirementFileCommand);
+        break;
+      case FileCommand::OpenLog:
+        connect(action, &QAction::triggered, this, &TMainForm::openLogCommand);
+        break;
+      case FileCommand::SaveLog:
+        connect(action, &QAction::triggered, this, [this] { saveLogCommand(false); });
+        break;
+      case FileCommand::SaveCondensed:
+        connect(action, &QAction::triggered, this, [this] { saveLogCommand(true); });
+        break;
     }
   }
 
@@ -427,6 +443,89 @@ void TMainForm::openFileCommand() {
   std::error_code error;
   const std::filesystem::path full = std::filesystem::absolute(file, error);
   reportOpenedFile(error ? file : full.string(), services_.messages);
+}
+
+void TMainForm::showLoadedRequirement(const AcceptedRequirement& requirement) {
+  state_.coreShape = requirement.shape == kShapeECore ? kShapeECore : kShapeToroid;
+  state_.setApplication(requirement.application);
+  bench_->requirements.loadRequirement(requirement);
+  syncFromRequirements();
+  toroidItem_->setChecked(state_.toroidChecked());
+  eCoreItem_->setChecked(state_.eCoreChecked());
+  if (reqtForm_ != nullptr) reqtForm_->showForm();
+}
+
+void TMainForm::openRequirementFileCommand() {
+  const std::string file =
+      services_.dialogs.openFileName(kOpenRequirementDialogTitle, kRequirementDialogFilter);
+  if (file.empty()) return;
+  const RequirementFileReading reading = readRequirementFile(file);
+  if (!reading.problem.empty()) {
+    services_.messages.show(kOpenRequirementCaption, fileProblemText(file, reading.badLine, reading.problem));
+    return;
+  }
+  if (!reading.skipped.empty()) {
+    std::string text = cformat("%zu entries of %s cannot be read and are not offered:\n",
+                               reading.skipped.size(), file.c_str());
+    for (const std::string& skipped : reading.skipped) text += skipped + "\n";
+    services_.messages.show(kOpenRequirementCaption, text);
+  }
+  std::vector<std::string> items;
+  for (std::size_t k = 0; k < reading.entries.size(); ++k)
+    items.push_back(cformat("%zu.  %s", k + 1, requirementEntryTitle(reading.entries[k]).c_str()));
+  const int chosen = services_.dialogs.chooseItem(kOpenRequirementCaption,
+                                                  "Requirement to load into the requirements screen:", items);
+  if (chosen < 0 || chosen >= static_cast<int>(reading.entries.size())) return;
+  showLoadedRequirement(reading.entries[static_cast<std::size_t>(chosen)].requirement);
+}
+
+void TMainForm::saveLogCommand(bool condensed) {
+  if (bench_->table.result.hasResults == 0) {
+    services_.messages.show(kLogCaption, "There is no design to save yet: run a design first.");
+    return;
+  }
+  const std::string date = logDateText(std::time(nullptr));
+  const std::string file =
+      services_.dialogs.saveFileName(condensed ? kSaveCondensedDialogTitle : kSaveLogDialogTitle,
+                                     kLogDialogFilter, condensed ? kCondensedInitialName : kLogInitialName);
+  if (file.empty()) return;
+  syncFromRequirements();
+  const DesignLog log = captureDesignLog(bench_->table, bench_->params, bench_->requirements.accepted(), date,
+                                         condensed ? selectedTableRow() : -1);
+  std::string error;
+  if (!writeDesignLog(log, file, error)) services_.messages.show(kLogCaption, error);
+}
+
+void TMainForm::openLogCommand() {
+  const std::string file = services_.dialogs.openFileName(kOpenLogDialogTitle, kLogDialogFilter);
+  if (file.empty()) return;
+  const DesignLogReading reading = readDesignLog(file);
+  if (!reading.ok) {
+    services_.messages.show(kLogCaption, fileProblemText(file, reading.line, reading.problem));
+    return;
+  }
+  // The logged texts are in the log's units and wire standard; the table's
+  // headings follow the parameters, so these take the log's.
+  DesignParams& params = bench_->params;
+  if (params.units != reading.log.units || params.gaugeStd != reading.log.gaugeStd) {
+    params.units = reading.log.units;
+    params.gaugeStd = reading.log.gaugeStd;
+    params.applyUnitSystem();
+    services_.messages.show(kLogCaption,
+                            cformat("The units are now %s and the wire gauge %s, as in the log.",
+                                    unitSystemSpec(params.units).name, gaugeLogCode(params.gaugeStd)));
+  }
+  applyDesignLog(reading.log, bench_->table, &bench_->material);
+  if (dataTable_ != nullptr) {
+    dataTable_->scrollBar()->setValue(0);
+    dataTable_->showDesignTable();
+  }
+  std::string summary;
+  requirementSummary(reading.log.requirement.application, reading.log.requirement, summary);
+  if (services_.messages.show(
+          kLogCaption, "Load the requirement of this log into the requirements screen?\n\n" + summary) ==
+      MessageAnswer::Ok)
+    showLoadedRequirement(reading.log.requirement);
 }
 
 void TMainForm::gettingStartedCommand() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app_services.h"
+#include "design/requirements.h"
 #include "forms/main_form_state.h"
 
 class QAction;
@@ -53,6 +54,15 @@ class TMainForm : public QMainWindow {
   // Commands of the menus and buttons.
   void saveRequirementCommand();
   void openFileCommand();
+  // "Open Requirement File": lists the file's entries and loads the chosen one.
+  void openRequirementFileCommand();
+  // "Save as Logfile" (every row) and "Save as Condensed Data File" (the selected row).
+  void saveLogCommand(bool condensed);
+  // "Open Logfile": the log's rows into the data table, and on request its
+  // requirement into the requirements screen.
+  void openLogCommand();
+  // Puts a saved requirement on the requirements screen and shows it.
+  void showLoadedRequirement(const AcceptedRequirement& requirement);
   void gettingStartedCommand();
   void helpTopicsCommand();
   void aboutCommand();

@@ -13,13 +13,14 @@ void installPlotCommand(CLI::App& app, CommandContext& context);
 void installAnalyzeCommand(CLI::App& app, CommandContext& context);
 void installCatalogCommand(CLI::App& app, CommandContext& context);
 void installSweepCommand(CLI::App& app, CommandContext& context);
+void installLogCommand(CLI::App& app, CommandContext& context);
 
 const std::vector<CommandInstaller>& commandInstallers() {
   // One line per command; `velquor --help` lists them in this order.
   static const std::vector<CommandInstaller> installers = {
       &installVersionCommand, &installCoreCommand,     &installListCommand, &installDesignCommand,
       &installWireCommand,    &installMaterialCommand, &installPlotCommand, &installAnalyzeCommand,
-      &installCatalogCommand, &installSweepCommand,
+      &installCatalogCommand, &installSweepCommand,    &installLogCommand,
   };
   return installers;
 }

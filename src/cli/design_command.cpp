@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -17,14 +18,18 @@
 #include "cli/command.h"
 #include "cli/design_batch_command.h"
 #include "cli/design_options.h"
+#include "cli/design_table_headings.h"
 #include "cli/json_values.h"
 #include "cli/number_option.h"
 #include "cli/table_text.h"
+#include "design/params_log.h"
 #include "display/design_table_view.h"
 #include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
+#include "forms/design_log.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
+#include "toolkit/printer.h"
 #include "util/cformat.h"
 
 namespace velquor {
@@ -33,58 +38,11 @@ namespace {
 // The table's options beside the requirement.
 struct TableOptions {
   std::string view = "electrical";
-  std::string format;      // text unless given
-  std::optional<int> row;  // the kept row a MAS document describes, 1 for the first
+  std::string format;                  // text unless given
+  std::optional<int> row;              // the kept row a MAS document describes, 1 for the first
+  std::optional<std::string> saveLog;  // a log file to write, JSON or CSV by its name
+  std::optional<std::string> print;    // a PDF file of the printed design table
 };
-
-std::vector<std::string> headings(TableView view, int application) {
-  const bool resonant = application == kResonantApplicationCode;
-  switch (view) {
-    case TableView::Electrical:
-      return {"Core Part Number",
-              "Price",
-              "AL nH",
-              "Turns",
-              "Wire",
-              "%Fill",
-              "Rdc Ohms",
-              resonant ? "Rac Ohms" : "Bac Gauss",
-              resonant ? "Bac Gauss" : "%Perm",
-              "Core Loss W",
-              "Copper Loss W",
-              "Temp Rise C"};
-    case TableView::ToroidDimensions:
-      return {"Core Part Number",
-              "OD",
-              "ID",
-              "Height",
-              "Ac sq cm",
-              "Lm cm",
-              "Turns",
-              "Wire",
-              "Dia",
-              "Wound OD",
-              "Wound ID",
-              "Wound Height"};
-    case TableView::ECoreDimensions:
-      return {"Core Part Number",
-              "A",
-              "B",
-              "C",
-              "D",
-              "F",
-              "G",
-              "Ac sq cm",
-              "Lm cm",
-              "Turns",
-              "Wire",
-              "Dia",
-              "Build",
-              "Height",
-              "Flange"};
-  }
-  return {};
-}
 
 // The achieved values of each row, after the view's columns.
 constexpr const char* kAchievedCsvHeadings[] = {
@@ -134,6 +92,29 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   const bool started = run.started;
   const int app = run.application;
 
+  if (started && tableOptions.saveLog) {
+    const DesignLog log = captureDesignLog(bench.table, bench.params, bench.requirements.accepted(),
+                                           logDateText(std::time(nullptr)));
+    std::string error;
+    if (!writeDesignLog(log, *tableOptions.saveLog, error)) {
+      context.err << "velquor design: " << error << '\n';
+      return kExitFailed;
+    }
+  }
+  if (started && tableOptions.print) {
+    std::unique_ptr<Printer> printer = context.pdfPrinter ? context.pdfPrinter(*tableOptions.print) : nullptr;
+    DesignTableView printed(bench.table, bench.params, localTimeNow());
+    printed.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
+    if (viewName == "dimensions") printed.DimensionClick();
+    if (!printer || !printed.PrintBtnClick(*printer)) {
+      context.err << "velquor design: cannot write " << *tableOptions.print
+                  << (printer ? ": " + printer->errorText()
+                              : std::string(": PDF output needs the desktop build"))
+                  << '\n';
+      return kExitFailed;
+    }
+  }
+
   const DesignTable& table = bench.table;
   const DesignSearchOutcome& outcome = bench.lastSearch;
   const int rowsShown = started ? outcome.count + (outcome.endRow ? 1 : 0) : 0;
@@ -179,7 +160,7 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   }
   if (!kept) return kExitFailed;
 
-  const std::vector<std::string> head = headings(view, app);
+  const std::vector<std::string> head = designTableHeadings(view, app);
   if (format == "csv") {
     // The window's headings carry the units; every number is written plain,
     // in that unit, and the achieved values follow the view's columns.
@@ -266,6 +247,9 @@ void installDesignCommand(CLI::App& app, CommandContext& context) {
       ->needs(batchFile);
   command->add_flag("--best", batch->best, "a batch keeps only the first kept row of each requirement")
       ->needs(batchFile);
+  command->add_option("--save-log", tableOptions->saveLog,
+                      "Write the design as a log file (JSON, or CSV for *.csv)");
+  command->add_option("--print", tableOptions->print, "Print the design table, every row, to this PDF file");
   command->callback([options, tableOptions, batch, batchFile, &context] {
     if (batchFile->count() > 0) {
       if (tableOptions->row) {

@@ -53,6 +53,13 @@ const char* DesignTable::cell(TableView view, int row, int col) const {
       .data();
 }
 
+void DesignTable::restoreCell(TableView view, int row, int column, const std::string& text) {
+  const int v = static_cast<int>(view);
+  if (v < 0 || v >= kTableViews || row < 0 || row >= kDesignRowSlots || column < 0 || column >= kTableCells)
+    return;
+  setCell(view, row, column, text);
+}
+
 void DesignTable::setCell(TableView view, int row, int col, const std::string& text) {
   Cell& c =
       (*texts_)[static_cast<std::size_t>(view)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];

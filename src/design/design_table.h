@@ -64,6 +64,10 @@ class DesignTable {
   // be a permutation of 0 to n - 1.
   void reorderRows(const std::vector<int>& order);
 
+  // Puts back a cell a log or session file kept (cut to 31 characters);
+  // a place outside the table is ignored.
+  void restoreCell(TableView view, int row, int column, const std::string& text);
+
   // The text of one cell; "" outside the table.
   const char* cell(TableView view, int row, int column) const;
   const std::string& stackedMark() const { return stackedMark_; }

@@ -11,7 +11,15 @@ namespace velquor {
 
 class MessageService;
 
-enum class FileCommand { Notice, Open, SaveRequirement };
+enum class FileCommand {
+  Notice,
+  Open,
+  OpenRequirement,
+  OpenLog,
+  SaveRequirement,
+  SaveLog,
+  SaveCondensed,
+};
 
 struct FileMenuItem {
   const char* caption;

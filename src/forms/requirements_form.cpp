@@ -127,6 +127,46 @@ void RequirementsForm::FormActivate() {
   enterCount_ = 0;
 }
 
+void RequirementsForm::loadRequirement(const AcceptedRequirement& requirement) {
+  application_ = requirement.application;
+  entered(application_) = requirement.record;
+  params_.setAmbientTemperature(application_, requirement.record.Ta);
+  stack_ = requirement.stack;
+  strands_ = requirement.strands;
+  shape_ = requirement.shape;
+  FormActivate();
+  // After activation, which picks the resonant application's winding.
+  windg_ = requirement.windg;
+  if (shapeChanged_) shapeChanged_(shape_);
+}
+
+RequirementsFormState RequirementsForm::state() const {
+  RequirementsFormState s;
+  s.application = application_;
+  s.shape = shape_;
+  s.windg = windg_;
+  s.savedWindg = savedWindg_;
+  s.stack = stack_;
+  s.strands = strands_;
+  s.entered = entered_;
+  s.record = record_;
+  return s;
+}
+
+void RequirementsForm::restoreState(const RequirementsFormState& s) {
+  application_ = s.application;
+  lastActivated_ = s.application;  // the winding is the one kept, not the activation's
+  shape_ = s.shape;
+  windg_ = s.windg;
+  savedWindg_ = s.savedWindg;
+  stack_ = s.stack;
+  strands_ = s.strands;
+  entered_ = s.entered;
+  record_ = s.record;
+  FormActivate();
+  if (shapeChanged_) shapeChanged_(shape_);
+}
+
 std::string RequirementsForm::activationText(int k) const {
   const RequirementFieldInfo* info = requirementField(application_, k);
   if (info == nullptr) return formatEntry(EntryFormat::Fixed2, 0.0);

@@ -48,6 +48,18 @@ int firstInvalidField(ApplicationType application,
 // (catalog, material, construction) before it calls this.
 using DesignStarter = std::function<void(DesignDG& session)>;
 
+// Everything the screen keeps between activations, for a session file.
+struct RequirementsFormState {
+  ApplicationType application = kAppDcBiased;
+  ShapeCode shape = kShapeToroid;
+  WindingType windg = kWindingFullWindow;
+  WindingType savedWindg = kWindingFullWindow;  // brought back when the resonant application is left
+  float stack = 1;
+  std::int32_t strands = 1;
+  std::array<RequirementRecord, kApplicationCount> entered{};  // per application
+  RequirementRecord record;                                    // the requirement record
+};
+
 class RequirementsForm {
  public:
   RequirementsForm(MessageService& messages, DesignParams& params, DesignTable& table);
@@ -66,6 +78,16 @@ class RequirementsForm {
   // Told when the shape box changes and when "Core &Material" is pressed.
   void setMaterialSelectionHooks(std::function<void(ShapeCode)> shapeChanged,
                                  std::function<void(ShapeCode)> showSelection);
+
+  // A saved requirement back on the screen: its application, every field of
+  // that application filled from its record (the ambient temperature into
+  // the parameters, as OK stores it), and its construction. OK then designs
+  // it again.
+  void loadRequirement(const AcceptedRequirement& requirement);
+  // The screen's kept values, and putting them back (the fields are then
+  // shown as on activation).
+  RequirementsFormState state() const;
+  void restoreState(const RequirementsFormState& state);
 
   // --- events
   void FormActivate();

@@ -11,7 +11,7 @@
 namespace velquor {
 namespace {
 
-TEST(FileMenuTest, ElevenItemsNineOfThemNotices) {
+TEST(FileMenuTest, ElevenItemsEachWithItsHint) {
   int notices = 0;
   std::set<std::string> captions;
   for (const FileMenuItem& item : kFileMenuItems) {
@@ -21,9 +21,13 @@ TEST(FileMenuTest, ElevenItemsNineOfThemNotices) {
     if (item.command == FileCommand::Notice) ++notices;
   }
   EXPECT_EQ(captions.size(), 11u);
-  EXPECT_EQ(notices, 9);
+  EXPECT_EQ(notices, 5);
   EXPECT_EQ(kFileMenuItems[1].command, FileCommand::Open);
+  EXPECT_EQ(kFileMenuItems[2].command, FileCommand::OpenRequirement);
+  EXPECT_EQ(kFileMenuItems[3].command, FileCommand::OpenLog);
   EXPECT_EQ(kFileMenuItems[6].command, FileCommand::SaveRequirement);
+  EXPECT_EQ(kFileMenuItems[7].command, FileCommand::SaveLog);
+  EXPECT_EQ(kFileMenuItems[8].command, FileCommand::SaveCondensed);
   EXPECT_STREQ(kFileMenuItems[4].caption, "Open  Last Session File");  // two blanks, as the menu shows it
 }
 

@@ -34,6 +34,16 @@ class ScriptedDialogs final : public FileDialogs {
     return next();
   }
 
+  int chooseItem(const std::string& title, const std::string& label,
+                 const std::vector<std::string>& items) override {
+    asked.push_back({title, label, ""});
+    offered.push_back(items);
+    if (choices.empty()) return -1;
+    const int choice = choices.front();
+    choices.pop_front();
+    return choice < static_cast<int>(items.size()) ? choice : -1;
+  }
+
   struct Asked {
     std::string title;
     std::string filter;
@@ -41,6 +51,8 @@ class ScriptedDialogs final : public FileDialogs {
   };
   std::deque<std::string> answers;
   std::vector<Asked> asked;
+  std::deque<int> choices;                        // answers of chooseItem; none is Cancel
+  std::vector<std::vector<std::string>> offered;  // the items of each chooseItem
 
  private:
   std::string next() {

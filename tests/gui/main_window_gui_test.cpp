@@ -239,7 +239,7 @@ class MainWindowGuiTest : public QObject {
       descriptions.push_back(item.notice);
     }
     QCOMPARE(app.messages.messages().size(), descriptions.size());
-    QCOMPARE(descriptions.size(), std::size_t{9});
+    QCOMPARE(descriptions.size(), std::size_t{5});
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
       const RecordedMessage& m = app.messages.messages()[i];
       QCOMPARE(m.caption, std::string("Optional Feature Available by Special Order"));

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// Every stored field of a design row by name, with its unit, so the log and
+// session files write and read each field the same way and a CSV heading
+// can name the unit of each column.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/design_row.h"
+
+namespace velquor {
+
+struct DesignRowFloatField {
+  const char* name;  // key in files, the member's name
+  const char* unit;  // "" for a count or a ratio
+  float DesignRow::*member;
+};
+
+// The float fields of a row, in record order (the wire's fields are apart).
+const std::vector<DesignRowFloatField>& designRowFloatFields();
+
+struct WireFloatField {
+  const char* name;
+  const char* unit;
+  float WireRecord::*member;
+};
+const std::vector<WireFloatField>& wireFloatFields();
+
+}  // namespace velquor

@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: MIT
+#include "forms/design_log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "design/params_log.h"
+#include "display/design_row_fields.h"
+#include "forms/json_reading.h"
+#include "forms/requirement_json.h"
+#include "forms/text_file_reading.h"
+#include "util/cformat.h"
+
+namespace velquor {
+namespace {
+
+constexpr const char* kViewKeys[kTableViews] = {"electrical", "toroidDimensions", "ecoreDimensions"};
+
+template <std::size_t N>
+std::string textOf(const char (&chars)[N]) {
+  return std::string(chars, strnlen(chars, N));
+}
+
+std::string exactText(float value) {
+  if (!std::isfinite(value)) return "";
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string csvField(const std::string& text) {
+  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+nlohmann::json rowJson(const LoggedRow& logged) {
+  const DesignRow& r = logged.row;
+  nlohmann::json json = {{"catalogKind", r.catalogKind},
+                         {"partNumber", textOf(r.partNumber)},
+                         {"materialName", textOf(r.materialName)},
+                         {"shape", r.shape},
+                         {"strands", r.strands}};
+  for (const DesignRowFloatField& field : designRowFloatFields())
+    json[field.name] = floatToJson(r.*field.member);
+  nlohmann::json wire = {{"gage_std", r.wire.gage_std}, {"std_name", textOf(r.wire.std_name)}};
+  for (const WireFloatField& field : wireFloatFields()) wire[field.name] = floatToJson(r.wire.*field.member);
+  json["wire"] = wire;
+  nlohmann::json texts = nlohmann::json::object();
+  for (int v = 0; v < kTableViews; ++v) texts[kViewKeys[v]] = logged.texts[static_cast<std::size_t>(v)];
+  json["texts"] = texts;
+  return json;
+}
+
+bool readRow(JsonChecker& c, const nlohmann::json& json, const std::string& at, LoggedRow& out) {
+  LoggedRow logged;
+  DesignRow& r = logged.row;
+  int catalogKind = 0;
+  int shape = 0;
+  int strands = 0;
+  if (!c.integer(json, at, "catalogKind", catalogKind, 0, 2) ||
+      !c.text(json, at, "partNumber", r.partNumber) || !c.text(json, at, "materialName", r.materialName) ||
+      !c.integer(json, at, "shape", shape, 0, 2) || !c.integer(json, at, "strands", strands, 0, 1000000))
+    return false;
+  r.catalogKind = static_cast<std::uint8_t>(catalogKind);
+  r.shape = static_cast<std::uint8_t>(shape);
+  r.strands = strands;
+  for (const DesignRowFloatField& field : designRowFloatFields())
+    if (!c.number(json, at, field.name, r.*field.member)) return false;
+  const nlohmann::json* wire = c.member(json, at, "wire");
+  if (wire == nullptr) return false;
+  int gageStd = 0;
+  if (!c.integer(*wire, at + "/wire", "gage_std", gageStd, 0, 2) ||
+      !c.text(*wire, at + "/wire", "std_name", r.wire.std_name))
+    return false;
+  r.wire.gage_std = static_cast<std::uint8_t>(gageStd);
+  for (const WireFloatField& field : wireFloatFields())
+    if (!c.number(*wire, at + "/wire", field.name, r.wire.*field.member)) return false;
+  const nlohmann::json* texts = c.member(json, at, "texts");
+  if (texts == nullptr) return false;
+  for (int v = 0; v < kTableViews; ++v) {
+    const std::string place = at + "/texts";
+    const nlohmann::json* cells = c.array(*texts, place, kViewKeys[v], kTableCells);
+    if (cells == nullptr) return false;
+    for (std::size_t k = 0; k < cells->size(); ++k) {
+      const std::string cellPlace = place + "/" + kViewKeys[v];
+      if (!c.textAt(*cells, cellPlace, k, logged.texts[static_cast<std::size_t>(v)][k], kCellCapacity - 1))
+        return false;
+    }
+  }
+  out = logged;
+  return true;
+}
+
+}  // namespace
+
+DesignLog captureDesignLog(const DesignTable& table, const DesignParams& params,
+                           const AcceptedRequirement& requirement, const std::string& dateText, int onlyRow) {
+  DesignLog log;
+  log.saved = dateText;
+  log.requirement = requirement;
+  log.units = params.units;
+  log.gaugeStd = params.gaugeStd;
+  for (int k = 0; k < kParamCheckedCount; ++k)
+    log.parameters[static_cast<std::size_t>(k)] = params.value(requirement.application, k);
+  log.requirementLines = table.requirementLines;
+  log.result = table.result;
+  log.stackedCores = table.stackedMark().empty() ? 1.0f : requirement.stack;
+  if (table.result.hasResults == 0) return log;
+  const int shown = std::clamp(table.result.rowCount, 0, kDesignRowSlots);
+  int first = 0;
+  int last = shown;
+  if (onlyRow >= 0) {
+    log.condensed = true;
+    first = std::min(onlyRow, shown - 1);
+    last = first + 1;
+  }
+  log.selectedRow = first;
+  for (int r = first; r < last; ++r) {
+    LoggedRow logged;
+    logged.row = table.row(r);
+    logged.row.material = nullptr;
+    for (int v = 0; v < kTableViews; ++v)
+      for (int c = 0; c < kTableCells; ++c)
+        logged.texts[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] =
+            table.cell(static_cast<TableView>(v), r, c);
+    log.rows.push_back(std::move(logged));
+  }
+  return log;
+}
+
+std::string designLogJson(const DesignLog& log) {
+  nlohmann::json parameters = {{"units", unitSystemSpec(log.units).name},
+                               {"gauge", gaugeLogCode(log.gaugeStd)}};
+  for (int k = 0; k < kParamCheckedCount; ++k) {
+    const char* key = kDesignParamTable[k].logKey[0] != '\0' ? kDesignParamTable[k].logKey : "Ambient";
+    parameters[key] = floatToJson(log.parameters[static_cast<std::size_t>(k)]);
+  }
+  nlohmann::json lines = nlohmann::json::array();
+  for (const RequirementLine& line : log.requirementLines)
+    lines.push_back(
+        {{"label", textOf(line.label)}, {"value", textOf(line.value)}, {"units", textOf(line.units)}});
+  const DesignTableResult& r = log.result;
+  nlohmann::json result = {{"hasResults", r.hasResults != 0},
+                           {"application", applicationCode(r.application)},
+                           {"shape", r.shape},
+                           {"wireStandardName", textOf(r.wireStandardName)},
+                           {"rowCount", r.rowCount},
+                           {"operatingCurrent", floatToJson(r.operatingCurrent)},
+                           {"operatingAcCurrent", floatToJson(r.operatingAcCurrent)},
+                           {"operatingResonantPeak", floatToJson(r.operatingResonantPeak)}};
+  nlohmann::json rows = nlohmann::json::array();
+  for (const LoggedRow& row : log.rows) rows.push_back(rowJson(row));
+  const nlohmann::json json = {{"format", kLogFormat},
+                               {"version", kLogVersion},
+                               {"saved", log.saved},
+                               {"condensed", log.condensed},
+                               {"selectedRow", log.selectedRow},
+                               {"requirement", acceptedRequirementJson(log.requirement)},
+                               {"parameters", parameters},
+                               {"requirementLines", lines},
+                               {"stackedCores", floatToJson(log.stackedCores)},
+                               {"result", result},
+                               {"rows", rows}};
+  return json.dump(2) + "\n";
+}
+
+std::string designLogCsv(const DesignLog& log) {
+  std::string text = "partNumber,materialName,shape,catalogKind,strands";
+  auto heading = [](const std::string& name, const char* unit) {
+    return "," + (unit[0] != '\0' ? name + " (" + unit + ")" : name);
+  };
+  for (const DesignRowFloatField& field : designRowFloatFields()) text += heading(field.name, field.unit);
+  text += ",wire.std_name,wire.gage_std";
+  for (const WireFloatField& field : wireFloatFields())
+    text += heading(std::string("wire.") + field.name, field.unit);
+  text += '\n';
+  for (const LoggedRow& logged : log.rows) {
+    const DesignRow& r = logged.row;
+    text += csvField(textOf(r.partNumber)) + "," + csvField(textOf(r.materialName)) + "," +
+            std::to_string(r.shape) + "," + std::to_string(r.catalogKind) + "," + std::to_string(r.strands);
+    for (const DesignRowFloatField& field : designRowFloatFields()) text += "," + exactText(r.*field.member);
+    text += "," + csvField(textOf(r.wire.std_name)) + "," + std::to_string(r.wire.gage_std);
+    for (const WireFloatField& field : wireFloatFields()) text += "," + exactText(r.wire.*field.member);
+    text += '\n';
+  }
+  return text;
+}
+
+bool isCsvName(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".csv";
+}
+
+bool writeDesignLog(const DesignLog& log, const std::filesystem::path& file, std::string& error) {
+  const std::string bytes = isCsvName(file) ? designLogCsv(log) : designLogJson(log);
+  if (!replaceFileWhole(file, bytes)) {
+    error = cformat("The log file %s could not be written.", file.c_str());
+    return false;
+  }
+  return true;
+}
+
+DesignLogReading parseDesignLog(const std::string& text) {
+  DesignLogReading reading;
+  nlohmann::json json;
+  if (!parseJsonText(text, json, reading.problem, reading.line)) return reading;
+  JsonChecker c(text);
+  DesignLog log;
+  std::string format;
+  int version = 0;
+  if (!c.text(json, "", "format", format, 32)) {
+    reading.problem = "it is not a Velquor log file (no \"format\": \"velquor-log\")";
+    reading.line = 1;
+    return reading;
+  }
+  if (format != kLogFormat) {
+    c.fail("/format", "is \"" + format + "\", not \"" + kLogFormat + "\"");
+  } else if (c.integer(json, "", "version", version, 1, 1000000) && version != kLogVersion) {
+    c.fail("/version", cformat("is %d; this program reads version %d", version, kLogVersion));
+  }
+  bool condensed = false;
+  c.text(json, "", "saved", log.saved, 64);
+  c.boolean(json, "", "condensed", condensed);
+  log.condensed = condensed;
+  c.integer(json, "", "selectedRow", log.selectedRow, 0, kDesignRowSlots - 1);
+  if (const nlohmann::json* requirement = c.member(json, "", "requirement"))
+    readAcceptedRequirement(c, *requirement, "/requirement", log.requirement);
+  if (const nlohmann::json* parameters = c.member(json, "", "parameters")) {
+    std::string units;
+    std::string gauge;
+    if (c.text(*parameters, "/parameters", "units", units, 16)) {
+      bool found = false;
+      for (int u = 0; u < kUnitSystemCount; ++u) {
+        if (units == kUnitSystemTable[u].name) {
+          log.units = static_cast<std::uint8_t>(u);
+          found = true;
+        }
+      }
+      if (!found) c.fail("/parameters/units", "\"" + units + "\" is no unit system");
+    }
+    if (c.text(*parameters, "/parameters", "gauge", gauge, 16)) {
+      bool found = false;
+      for (int g = 0; g < kGaugeStandardCount; ++g) {
+        if (gauge == kGaugeLogCodes[g]) {
+          log.gaugeStd = static_cast<std::uint8_t>(g);
+          found = true;
+        }
+      }
+      if (!found) c.fail("/parameters/gauge", "\"" + gauge + "\" is no gauge standard");
+    }
+    for (int k = 0; k < kParamCheckedCount; ++k) {
+      const DesignParamSpec& spec = kDesignParamTable[k];
+      const char* key = spec.logKey[0] != '\0' ? spec.logKey : "Ambient";
+      double lowest = spec.minimum;
+      double highest = spec.maximum;
+      if (k == kParamCopperArea) {
+        lowest = kCopperAreaStoredMin;
+        highest = kCopperAreaStoredMax;
+      }
+      c.number(*parameters, "/parameters", key, log.parameters[static_cast<std::size_t>(k)], lowest, highest);
+    }
+  }
+  if (const nlohmann::json* lines = c.array(json, "", "requirementLines", kRequirementLineCount)) {
+    for (std::size_t k = 0; k < lines->size() && c.ok(); ++k) {
+      const std::string at = "/requirementLines/" + std::to_string(k);
+      RequirementLine& line = log.requirementLines[k];
+      c.text((*lines)[k], at, "label", line.label);
+      c.text((*lines)[k], at, "value", line.value);
+      c.text((*lines)[k], at, "units", line.units);
+    }
+  }
+  c.number(json, "", "stackedCores", log.stackedCores, 0.001, 100);
+  if (const nlohmann::json* result = c.member(json, "", "result")) {
+    DesignTableResult& r = log.result;
+    bool has = false;
+    int shape = 0;
+    c.boolean(*result, "/result", "hasResults", has);
+    r.hasResults = has ? 1 : 0;
+    std::string code;
+    if (c.text(*result, "/result", "application", code, 15)) {
+      const int a = applicationFromCode(code.c_str());
+      if (a < 0) c.fail("/result/application", "\"" + code + "\" names no application");
+      r.application = static_cast<std::uint8_t>(a < 0 ? 0 : a);
+    }
+    c.integer(*result, "/result", "shape", shape, 0, 2);
+    r.shape = static_cast<std::uint8_t>(shape);
+    c.text(*result, "/result", "wireStandardName", r.wireStandardName);
+    c.integer(*result, "/result", "rowCount", r.rowCount, 0, kDesignRowSlots);
+    c.number(*result, "/result", "operatingCurrent", r.operatingCurrent);
+    c.number(*result, "/result", "operatingAcCurrent", r.operatingAcCurrent);
+    c.number(*result, "/result", "operatingResonantPeak", r.operatingResonantPeak);
+  }
+  if (const nlohmann::json* rows = c.array(json, "", "rows", kDesignRowSlots)) {
+    for (std::size_t k = 0; k < rows->size() && c.ok(); ++k) {
+      LoggedRow row;
+      if (readRow(c, (*rows)[k], "/rows/" + std::to_string(k), row)) log.rows.push_back(std::move(row));
+    }
+    if (c.ok() && log.result.hasResults != 0 && log.rows.empty())
+      c.fail("/rows", "is empty for a design with results");
+    if (c.ok() && !log.condensed && log.result.hasResults != 0 &&
+        static_cast<int>(log.rows.size()) != log.result.rowCount)
+      c.fail("/rows",
+             cformat("holds %zu rows where the result shows %d", log.rows.size(), log.result.rowCount));
+  }
+  if (!c.ok()) {
+    reading.problem = c.problem();
+    reading.line = c.line();
+    return reading;
+  }
+  reading.ok = true;
+  reading.log = std::move(log);
+  return reading;
+}
+
+DesignLogReading readDesignLog(const std::filesystem::path& file) {
+  const TextFileReading text = readTextFile(file);
+  if (!text.ok) {
+    DesignLogReading reading;
+    reading.problem = text.problem;
+    reading.line = text.badLine;
+    return reading;
+  }
+  return parseDesignLog(text.text);
+}
+
+void applyDesignLog(const DesignLog& log, DesignTable& table, const CoreMaterial* material) {
+  table.beginDesignTable(log.stackedCores);
+  table.requirementLines = log.requirementLines;
+  for (std::size_t k = 0; k < log.rows.size() && k < static_cast<std::size_t>(kDesignRowSlots); ++k) {
+    const int r = static_cast<int>(k);
+    table.row(r) = log.rows[k].row;
+    table.row(r).material = material;
+    for (int v = 0; v < kTableViews; ++v)
+      for (int c = 0; c < kTableCells; ++c)
+        table.restoreCell(static_cast<TableView>(v), r, c,
+                          log.rows[k].texts[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)]);
+  }
+  const int count = static_cast<int>(log.rows.size());
+  if (count < kDesignRowSlots) table.row(count) = DesignRow{};
+  table.result = log.result;
+  // The condensed row is followed by an empty end row, so the scroll bar can select it.
+  if (log.condensed) table.result.rowCount = std::min(count + 1, kDesignRowSlots);
+}
+
+}  // namespace velquor

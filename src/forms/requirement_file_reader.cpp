@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: MIT
+#include "forms/requirement_file_reader.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <optional>
+
+#include "forms/text_file_reading.h"
+#include "util/autoformat.h"
+#include "util/cformat.h"
+
+namespace velquor {
+namespace {
+
+constexpr const char* kHeaderTitle = "List of Requirements for Various Inductor Designs";
+constexpr const char* kHeaderProducer = "Produced by KANDRIX Velquor";
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// A date line in the ctime form "Thu Dec 31 04:40:51 2026".
+bool isDateLine(const std::string& line) {
+  char weekday[4] = {};
+  char month[4] = {};
+  int day = 0, hours = 0, minutes = 0, seconds = 0, year = 0, used = 0;
+  if (std::sscanf(line.c_str(), "%3s %3s %2d %2d:%2d:%2d %4d%n", weekday, month, &day, &hours, &minutes,
+                  &seconds, &year, &used) != 7)
+    return false;
+  if (static_cast<std::size_t>(used) != line.size()) return false;
+  static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  bool dayOk = false;
+  bool monthOk = false;
+  for (const char* d : kDays) dayOk = dayOk || std::strcmp(d, weekday) == 0;
+  for (const char* m : kMonths) monthOk = monthOk || std::strcmp(m, month) == 0;
+  return dayOk && monthOk && day >= 1 && day <= 31 && hours <= 23 && minutes <= 59 && seconds <= 60;
+}
+
+// The whole text as a finite number; nothing otherwise.
+std::optional<double> wholeNumber(const std::string& text) {
+  const std::string t = trimmed(text);
+  if (t.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// A number followed by a literal suffix ("100 k", "60 Hz", "25 C").
+std::optional<double> numberWithSuffix(const std::string& text, const std::string& suffix) {
+  const std::string t = trimmed(text);
+  if (t.size() < suffix.size() || t.compare(t.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return std::nullopt;
+  return wholeNumber(t.substr(0, t.size() - suffix.size()));
+}
+
+// An eng_format quantity: "470.0 uH", "1.500 mH", "10.00 A", "3.000 A rms", or "0.0000".
+std::optional<double> engineeringValue(const std::string& text, const std::string& unit) {
+  const std::string t = trimmed(text);
+  if (t == "0.0000") return 0.0;
+  char* end = nullptr;
+  const double number = std::strtod(t.c_str(), &end);
+  if (end == t.c_str() || !std::isfinite(number)) return std::nullopt;
+  std::string rest = trimmed(std::string(end));
+  if (rest.size() < unit.size() || rest.compare(rest.size() - unit.size(), unit.size(), unit) != 0)
+    return std::nullopt;
+  const std::string prefix = rest.substr(0, rest.size() - unit.size());
+  // The short prefixes of eng_format; "p" is read as pico, the one a
+  // requirement can reach.
+  static const std::map<std::string, double> kPrefixes = {
+      {"", 1.0},   {"a", 1e-18}, {"f", 1e-15}, {"p", 1e-12}, {"n", 1e-9}, {"u", 1e-6},
+      {"m", 1e-3}, {"k", 1e3},   {"Meg", 1e6}, {"g", 1e9},   {"t", 1e12}, {"e", 1e18}};
+  const auto found = kPrefixes.find(prefix);
+  if (found == kPrefixes.end()) return std::nullopt;
+  const double value = number * found->second;
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+float asFloat(double value) { return static_cast<float>(value); }
+
+// The "Key: value" items after the application code.
+bool splitItems(const std::string& body, std::vector<std::pair<std::string, std::string>>& items,
+                std::string& why) {
+  std::size_t start = 0;
+  while (start < body.size()) {
+    std::size_t end = body.find(", ", start);
+    if (end == std::string::npos) end = body.size();
+    const std::string item = body.substr(start, end - start);
+    const std::size_t colon = item.find(": ");
+    if (colon == std::string::npos) {
+      why = cformat("\"%s\" is not a \"name: value\" item", item.c_str());
+      return false;
+    }
+    items.emplace_back(trimmed(item.substr(0, colon)), item.substr(colon + 2));
+    start = end + 2;
+  }
+  return true;
+}
+
+struct ItemReader {
+  const char* key;
+  // "H" and "A"-like units are eng_format quantities; others are suffixes
+  // ("" for a plain number).
+  enum Kind { Engineering, Suffix } kind;
+  const char* unit;
+  void (*store)(RequirementRecord& record, double value);
+};
+
+#define STORE(expr) [](RequirementRecord& r, double v) { expr; }
+
+const ItemReader kL1{"L1", ItemReader::Engineering, "H", STORE(r.L1 = asFloat(v * 1000.0))};
+const ItemReader kRs{"Rs", ItemReader::Suffix, "", STORE(r.Rs = asFloat(v))};
+const ItemReader kTa{"Ta", ItemReader::Suffix, " C", STORE(r.Ta = asFloat(v))};
+const ItemReader kFk{"f", ItemReader::Suffix, " k", STORE(r.fk = asFloat(v))};
+const ItemReader kVon{"Von", ItemReader::Suffix, "", STORE(r.Von = asFloat(v))};
+const ItemReader kVoff{"Voff", ItemReader::Suffix, "", STORE(r.Voff = asFloat(v))};
+const ItemReader kI1{"I1", ItemReader::Engineering, "A", STORE(r.I1 = asFloat(v))};
+const ItemReader kL2{"L2", ItemReader::Engineering, "H", STORE(r.L2 = asFloat(v * 1000.0))};
+
+const std::vector<ItemReader>& readersOf(ApplicationType application) {
+  static const std::vector<ItemReader> dc = {kL1, kRs, kI1, kVon, kVoff, kFk, kTa};
+  static const std::vector<ItemReader> swing = {
+      kL1,
+      kRs,
+      kI1,
+      kL2,
+      {"I2", ItemReader::Engineering, "A", STORE(r.I2 = asFloat(v))},
+      kVon,
+      kVoff,
+      {"f k", ItemReader::Suffix, "", STORE(r.fk = asFloat(v))},
+      kTa};
+  static const std::vector<ItemReader> pfc = {kL1,
+                                              kRs,
+                                              kI1,
+                                              {"Vpfc1", ItemReader::Suffix, "", STORE(r.Vpfc1 = asFloat(v))},
+                                              {"Vpfc2", ItemReader::Suffix, "", STORE(r.Vpfc2 = asFloat(v))},
+                                              kFk,
+                                              kTa};
+  static const std::vector<ItemReader> ac = {
+      kL1,
+      kRs,
+      {"I1", ItemReader::Engineering, "A rms", STORE(r.I1rms = asFloat(v))},
+      kL2,
+      {"I2", ItemReader::Engineering, "A rms", STORE(r.I2rms = asFloat(v))},
+      {"f", ItemReader::Suffix, " Hz", STORE(r.fHz = asFloat(v))},
+      kTa};
+  static const std::vector<ItemReader> resonant = {
+      kL1,
+      kRs,
+      {"Ipk", ItemReader::Engineering, "A", STORE(r.Ipk = asFloat(v))},
+      {"Vpk", ItemReader::Suffix, "", STORE(r.Vpk = asFloat(v))},
+      kFk,
+      kTa};
+  switch (application) {
+    case kAppCtrlSwing:
+      return swing;
+    case kAppPfcBoost:
+      return pfc;
+    case kAppAcInductor:
+      return ac;
+    case kAppResonant:
+      return resonant;
+    default:
+      return dc;
+  }
+}
+
+#undef STORE
+
+bool parseConstruction(const std::string& line, AcceptedRequirement& requirement, std::string& why) {
+  char shape[4] = {};
+  char stack[32] = {};
+  char winding[8] = {};
+  int strands = 0;
+  int used = 0;
+  const std::string t = trimmed(line);
+  if (std::sscanf(t.c_str(), "Shape: %3[A-Z], Stack: %31[0-9.], Windg: %7[A-Za-z], Strands: %d%n", shape,
+                  stack, winding, &strands, &used) != 4 ||
+      static_cast<std::size_t>(used) != t.size()) {
+    why = "the construction line (\"Shape: ..., Stack: ..., Windg: ..., Strands: ...\") cannot be read";
+    return false;
+  }
+  const std::string s = shape;
+  if (s == "T") {
+    requirement.shape = kShapeToroid;
+  } else if (s == "E") {
+    requirement.shape = kShapeECore;
+  } else if (s == "CM") {
+    requirement.shape = kShapeComposite;
+  } else {
+    why = cformat("the shape \"%s\" is none of T, E and CM", shape);
+    return false;
+  }
+  const std::optional<double> stackValue = wholeNumber(stack);
+  if (!stackValue || *stackValue <= 0 || *stackValue > 100) {
+    why = cformat("the stack \"%s\" is not a count from above 0 to 100", stack);
+    return false;
+  }
+  requirement.stack = asFloat(*stackValue);
+  const std::string w = winding;
+  if (w != "Full" && w != "Singl") {
+    why = cformat("the winding \"%s\" is neither Full nor Singl", winding);
+    return false;
+  }
+  requirement.windg = w == "Full" ? kWindingFullWindow : kWindingSingleLayer;
+  if (strands < 1 || strands > 10000) {
+    why = cformat("the strands %d are not a count from 1 to 10000", strands);
+    return false;
+  }
+  requirement.strands = strands;
+  return true;
+}
+
+}  // namespace
+
+bool parseRequirementSummary(const std::string& requirementLine, const std::string& constructionLine,
+                             AcceptedRequirement& requirement, std::string& why) {
+  const std::string line = trimmed(requirementLine);
+  const std::size_t comma = line.find(", ");
+  const std::string code = line.substr(0, comma);
+  ApplicationType application = kAppDcBiased;
+  if (code == "DC BIASED") {
+    application = kAppDcBiased;
+  } else if (code == "WIDESWNG") {
+    // The swing applications share this line; the screen's is the controlled swing.
+    application = kAppCtrlSwing;
+  } else if (code == "PFCBOOST") {
+    application = kAppPfcBoost;
+  } else if (code == "ACINDUCTOR") {
+    application = kAppAcInductor;
+  } else if (code == "RESONANT") {
+    application = kAppResonant;
+  } else {
+    why = cformat("\"%s\" names no application", code.substr(0, 40).c_str());
+    return false;
+  }
+  if (comma == std::string::npos) {
+    why = "the requirement line holds no values";
+    return false;
+  }
+  std::vector<std::pair<std::string, std::string>> items;
+  if (!splitItems(line.substr(comma + 2), items, why)) return false;
+  const std::vector<ItemReader>& readers = readersOf(application);
+  if (items.size() != readers.size()) {
+    why = cformat("the %s line holds %zu values, not %zu", code.c_str(), items.size(), readers.size());
+    return false;
+  }
+  AcceptedRequirement read;
+  read.application = application;
+  for (std::size_t k = 0; k < readers.size(); ++k) {
+    const ItemReader& reader = readers[k];
+    if (items[k].first != reader.key) {
+      why = cformat("\"%s\" stands where \"%s\" belongs", items[k].first.c_str(), reader.key);
+      return false;
+    }
+    const std::optional<double> value = reader.kind == ItemReader::Engineering
+                                            ? engineeringValue(items[k].second, reader.unit)
+                                            : numberWithSuffix(items[k].second, reader.unit);
+    if (!value || !std::isfinite(asFloat(*value))) {
+      why = cformat("the value of %s, \"%s\", cannot be read", reader.key, items[k].second.c_str());
+      return false;
+    }
+    reader.store(read.record, *value);
+  }
+  read.record.I1again = read.record.I1;
+  if (!parseConstruction(constructionLine, read, why)) return false;
+  requirement = read;
+  return true;
+}
+
+RequirementFileReading readRequirementText(const std::string& text) {
+  RequirementFileReading reading;
+  const std::vector<std::string> lines = linesOf(text);
+  bool header = false;
+  int firstForeign = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = trimmed(lines[i]);
+    const int number = static_cast<int>(i) + 1;
+    if (line.empty()) continue;
+    if (line == kHeaderTitle || line.rfind(kHeaderProducer, 0) == 0) {
+      header = true;
+      continue;
+    }
+    if (!isDateLine(line)) {
+      if (firstForeign == 0) firstForeign = number;
+      continue;
+    }
+    // An entry: the date, the requirement line, the construction line.
+    std::size_t next = i + 1;
+    while (next < lines.size() && trimmed(lines[next]).empty()) ++next;
+    const std::string requirementLine = next < lines.size() ? lines[next] : std::string();
+    const std::string constructionLine = next + 1 < lines.size() ? lines[next + 1] : std::string();
+    RequirementFileEntry entry;
+    entry.line = number;
+    entry.date = line;
+    std::string why;
+    if (next >= lines.size()) {
+      reading.skipped.push_back(
+          cformat("The entry of %s (line %d) ends before its requirement.", line.c_str(), number));
+      break;
+    }
+    if (parseRequirementSummary(requirementLine, constructionLine, entry.requirement, why)) {
+      reading.entries.push_back(entry);
+      i = next + 1;
+    } else {
+      reading.skipped.push_back(
+          cformat("The entry of %s (line %d) was skipped: %s.", line.c_str(), number, why.c_str()));
+      // The entry's own lines are not taken for foreign text.
+      i = next < lines.size() && !isDateLine(trimmed(lines[next])) ? next : i;
+    }
+  }
+  if (!header && reading.entries.empty()) {
+    reading.badLine = firstForeign != 0 ? firstForeign : 1;
+    reading.problem = reading.skipped.empty()
+                          ? "it is not a requirement file (no header, no dated requirement)"
+                          : "it holds no requirement that can be read";
+  } else if (reading.entries.empty()) {
+    reading.badLine = firstForeign;
+    reading.problem =
+        reading.skipped.empty() ? "it holds no requirement yet" : "it holds no requirement that can be read";
+  }
+  return reading;
+}
+
+RequirementFileReading readRequirementFile(const std::filesystem::path& file) {
+  const TextFileReading text = readTextFile(file);
+  if (!text.ok) {
+    RequirementFileReading reading;
+    reading.problem = text.problem;
+    reading.badLine = text.badLine;
+    return reading;
+  }
+  return readRequirementText(text.text);
+}
+
+std::string requirementEntryTitle(const RequirementFileEntry& entry) {
+  const AcceptedRequirement& r = entry.requirement;
+  const float current = r.application == kAppAcInductor ? r.record.I1rms
+                        : r.application == kAppResonant ? r.record.Ipk
+                                                        : r.record.I1;
+  return cformat("%s  %s  L1 %s, I %s", entry.date.c_str(), applicationCode(r.application),
+                 trimmed(eng_format(r.record.L1 * 0.001f, 4, "H")).c_str(),
+                 trimmed(eng_format(current, 4, "A")).c_str());
+}
+
+}  // namespace velquor

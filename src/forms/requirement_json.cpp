@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#include "forms/requirement_json.h"
+
+#include "design/requirement_fields.h"
+#include "forms/json_reading.h"
+
+namespace velquor {
+namespace {
+
+// Requirement values beyond these are no requirement anyone enters; the
+// requirements screen checks the rest when OK is pressed.
+constexpr double kLargestValue = 1.0e9;
+
+bool isRecordQuantity(const QuantityInfo& info) { return info.member != nullptr; }
+
+}  // namespace
+
+nlohmann::json requirementRecordJson(const RequirementRecord& record) {
+  nlohmann::json json = nlohmann::json::object();
+  for (int q = 0; q < kQuantityCount; ++q) {
+    const QuantityInfo& info = quantityInfo(static_cast<Quantity>(q));
+    if (isRecordQuantity(info)) json[info.key] = floatToJson(record.*info.member);
+  }
+  return json;
+}
+
+bool readRequirementRecord(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
+                           RequirementRecord& record) {
+  RequirementRecord read;
+  for (int q = 0; q < kQuantityCount; ++q) {
+    const QuantityInfo& info = quantityInfo(static_cast<Quantity>(q));
+    if (!isRecordQuantity(info)) continue;
+    if (!checker.number(object, pointer, info.key, read.*info.member, -kLargestValue, kLargestValue))
+      return false;
+  }
+  read.I1again = read.I1;
+  record = read;
+  return true;
+}
+
+const char* shapeKey(ShapeCode shape) {
+  return shape == kShapeECore ? "ecore" : shape == kShapeComposite ? "composite" : "toroid";
+}
+
+bool readShape(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
+               const std::string& key, ShapeCode& shape) {
+  std::string text;
+  if (!checker.text(object, pointer, key, text, 16)) return false;
+  for (ShapeCode s : {kShapeToroid, kShapeECore, kShapeComposite}) {
+    if (text == shapeKey(s)) {
+      shape = s;
+      return true;
+    }
+  }
+  checker.fail(pointer + "/" + key, "is none of \"toroid\", \"ecore\" and \"composite\"");
+  return false;
+}
+
+bool readApplication(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
+                     const std::string& key, ApplicationType& application) {
+  std::string code;
+  if (!checker.text(object, pointer, key, code, 15)) return false;
+  const int found = applicationFromCode(code.c_str());
+  if (found < 0 || !isStartedFromMainWindow(static_cast<ApplicationType>(found))) {
+    checker.fail(pointer + "/" + key, "\"" + code + "\" is none of the five applications");
+    return false;
+  }
+  application = static_cast<ApplicationType>(found);
+  return true;
+}
+
+nlohmann::json acceptedRequirementJson(const AcceptedRequirement& r) {
+  return {{"application", applicationCode(r.application)},
+          {"record", requirementRecordJson(r.record)},
+          {"shape", shapeKey(r.shape)},
+          {quantityKey(Quantity::Stack), floatToJson(r.stack)},
+          {"winding", r.windg == kWindingSingleLayer ? "single" : "full"},
+          {quantityKey(Quantity::Strands), r.strands}};
+}
+
+bool readAcceptedRequirement(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
+                             AcceptedRequirement& requirement) {
+  AcceptedRequirement read;
+  if (!readApplication(checker, object, pointer, "application", read.application)) return false;
+  const nlohmann::json* record = checker.member(object, pointer, "record");
+  if (record == nullptr || !readRequirementRecord(checker, *record, pointer + "/record", read.record))
+    return false;
+  if (!readShape(checker, object, pointer, "shape", read.shape)) return false;
+  if (!checker.number(object, pointer, quantityKey(Quantity::Stack), read.stack, 0.001, 100)) return false;
+  std::string winding;
+  if (!checker.text(object, pointer, "winding", winding, 8)) return false;
+  if (winding != "full" && winding != "single") {
+    checker.fail(pointer + "/winding", "is neither \"full\" nor \"single\"");
+    return false;
+  }
+  read.windg = winding == "single" ? kWindingSingleLayer : kWindingFullWindow;
+  int strands = 1;
+  if (!checker.integer(object, pointer, quantityKey(Quantity::Strands), strands, 1, 10000)) return false;
+  read.strands = strands;
+  requirement = read;
+  return true;
+}
+
+}  // namespace velquor

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// One requirement per application as typed on the requirements screen, and
+// the OK that designs it on a workbench.
+#pragma once
+
+#include "forms/workbench.h"
+
+namespace velquor::testing {
+
+struct DesignCase {
+  ApplicationType application;
+  const char* texts[kRequirementFieldCount];  // "" leaves a field as it is
+};
+
+inline constexpr DesignCase kDesignCases[] = {
+    {kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"}},
+    {kAppCtrlSwing, {"100", "0.05", "10", "300", "2", "12", "5", "100", "-10", "2", "1"}},
+    {kAppPfcBoost, {"500", "0", "4", "", "", "370", "400", "65", "30", "1.5", "2"}},
+    {kAppAcInductor, {"10000", "0", "3", "15000", "0.5", "", "", "60", "25", "1", "1"}},
+    {kAppResonant, {"20", "0", "2", "100", "", "", "", "", "25", "1", "2"}},
+};
+
+// Types the case's texts (leaving each field, so the resonant frequency
+// follows as on the screen) and presses OK; true when the design started.
+inline bool typeRequirement(Workbench& bench, const DesignCase& c, ShapeCode shape = kShapeToroid) {
+  bench.requirements.open(c.application, shape, 0, &bench.catalog, &bench.material);
+  for (int k = 0; k < kRequirementFieldCount; ++k) {
+    if (bench.requirements.field(k).visible && c.texts[k][0] != '\0') {
+      bench.requirements.setFieldText(k, c.texts[k]);
+      bench.requirements.fieldExit(k);
+    }
+  }
+  return bench.requirements.Button_OKClick();
+}
+
+}  // namespace velquor::testing
