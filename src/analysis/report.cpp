@@ -237,9 +237,47 @@ void drawReportView(Canvas& canvas, std::span<const ReportLine> lines, int fontH
   drawLines(canvas, lines, layout, params, false);
 }
 
+std::vector<std::string> wrapText(Canvas& canvas, const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string paragraph = text.substr(start, end - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+    std::string line;
+    std::size_t i = 0;
+    while (i < paragraph.size()) {
+      std::size_t next = paragraph.find(' ', i);
+      if (next == std::string::npos) next = paragraph.size();
+      const std::string word = paragraph.substr(i, next - i);
+      const std::string tried = line.empty() ? word : line + " " + word;
+      if (!line.empty() && canvas.textWidth(tried) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = tried;
+      }
+      // A word wider than the line is cut where it must be.
+      while (line.size() > 1 && canvas.textWidth(line) > width) {
+        std::size_t fit = line.size() - 1;
+        while (fit > 1 && canvas.textWidth(line.substr(0, fit)) > width) --fit;
+        lines.push_back(line.substr(0, fit));
+        line = line.substr(fit);
+      }
+      i = next + 1;
+    }
+    lines.push_back(line);
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
 bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
                  const ElectricalReport& electrical, const MechanicalReport& mechanical,
-                 const DesignParams& params) {
+                 const DesignParams& params, const ReportExtras* extras) {
   if (!printer.beginDocument(PageOrientation::Portrait, inputs.applicationTitle + "  ANALYSIS")) return false;
   Canvas& canvas = printer.canvas();
   const int W = printer.pageWidth();
@@ -263,6 +301,15 @@ bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
   y += static_cast<int>(1.5 * lineHeight);
   canvas.textOut(W - 2 * c - canvas.textWidth(inputs.dateTime), y, inputs.dateTime);
   y += static_cast<int>(2.5 * lineHeight);
+  if (extras != nullptr && !extras->requirement.empty()) {
+    canvas.textOut(c, y, "REQUIREMENT:");
+    y += lineHeight;
+    for (const std::string& line : extras->requirement) {
+      canvas.textOut(c + c / 2, y, line);
+      y += lineHeight;
+    }
+    y += lineHeight;
+  }
 
   // A long part number would run into its label: the entries move right.
   const ReportInputRow& first = inputs.rows[0];
@@ -302,6 +349,23 @@ bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
   y += 2 * lineHeight;
   table("ELECTRICAL PROPERTIES:", electrical);
   table("MECHANICAL PROPERTIES:", mechanical);
+  if (extras != nullptr && !extras->notes.empty()) {
+    y += lineHeight;
+    canvas.textOut(c, y, "NOTES:");
+    y += static_cast<int>(1.5 * lineHeight);
+    const std::vector<std::string> lines = wrapText(canvas, extras->notes, W - 3 * c);
+    const int bottom = H - H / 20;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      // The page is one page: what does not fit is said to be cut.
+      if (y + 2 * lineHeight > bottom && k + 1 < lines.size()) {
+        canvas.textOut(c + c / 2, y,
+                       cformat("(%zu more lines of notes do not fit on the page)", lines.size() - k));
+        break;
+      }
+      canvas.textOut(c + c / 2, y, lines[k]);
+      y += lineHeight;
+    }
+  }
   return printer.endDocument();
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/application.h"
 #include "model/core_record.h"
@@ -81,11 +82,24 @@ struct ReportInputs {
   bool markRow2 = true;                                // " X " between the wire and the strands
 };
 
+// What the Files menu's "Print" adds to the page of one design: the
+// requirement it was designed for, above the inputs, and the user's notes
+// below the tables.
+struct ReportExtras {
+  std::vector<std::string> requirement;
+  std::string notes;
+};
+
 // Prints the inputs and both tables on one portrait page. `fontSize` is the
 // form's font size in points. False when the printer could not start or
-// finish the document.
+// finish the document. Notes longer than the page has room for end with a
+// line saying they were cut.
 bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
                  const ElectricalReport& electrical, const MechanicalReport& mechanical,
-                 const DesignParams& params);
+                 const DesignParams& params, const ReportExtras* extras = nullptr);
+
+// `text` broken into lines no wider than `width` pixels on `canvas`, at
+// blanks where it can; its own line breaks are kept.
+std::vector<std::string> wrapText(Canvas& canvas, const std::string& text, int width);
 
 }  // namespace velquor

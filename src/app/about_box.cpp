@@ -52,8 +52,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   addLine("Comments", "Free software, distributed under the MIT licence.");
   addLine("Offer",
           "Inductor design on powder cores: automatic design for DC biased, controlled swing, PFC boost, "
-          "AC and resonant inductors, analysis of existing designs, and material data. "
-          "Extended versions with other catalogs and optional features can be made available.");
+          "AC and resonant inductors, analysis of existing designs, material data, wire tables and "
+          "catalog listings, with session and log files.");
   addLine("Contact", "Contact: the Velquor project, see its README.md (\"Using Velquor\").");
   outer->addWidget(frame);
 

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/field_keys.h"
 #include "app/graph_windows.h"
@@ -237,12 +239,44 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
   };
   analysis_.setGraphHooks(std::move(hooks));
 
-  resize(kFormWidth, 500);
+  resize(kFormWidth, 700);  // the report, then the notes along the bottom
+  NotesLabel = new QLabel("Notes (printed by Files > Print, kept in the session):", this);
+  NotesLabel->setObjectName("NotesLabel");
+  Notes = new QPlainTextEdit(this);
+  Notes->setObjectName("NotesEdit");
+  Notes->setToolTip("Your notes on this design");
+  connect(Notes, &QPlainTextEdit::textChanged, this,
+          [this] { bench_.notes = Notes->toPlainText().toStdString(); });
   placeControls();
   refreshFromLogic();
 }
 
 TAnalysForm05::~TAnalysForm05() = default;
+
+void TAnalysForm05::refreshNotes() {
+  const QString notes = QString::fromStdString(bench_.notes);
+  if (Notes->toPlainText() != notes) Notes->setPlainText(notes);
+}
+
+void TAnalysForm05::printSingleDesign(ApplicationType application, int tableRow,
+                                      const std::vector<std::string>& requirement) {
+  if (bench_.table.result.hasResults != 0) {
+    showAnalysis(application, tableRow);
+  } else if (!isVisible()) {
+    bench_.messages.show("PRINT",
+                         "There is no design to print: run a design, or enter one on the analysis screen.");
+    return;
+  }
+  fieldsToLogic();
+  QtPrinter systemPrinter(&bench_.messages);
+  Printer& printer = printer_ != nullptr ? *printer_ : systemPrinter;
+  ReportExtras extras;
+  extras.requirement = requirement;
+  extras.notes = bench_.notes;
+  if (!analysis_.OnPrint(printer, &extras) && !printer.errorText().empty())
+    bench_.messages.show("PRINT", printer.errorText());
+  refreshFromLogic();
+}
 
 QPushButton* TAnalysForm05::button(const char* name) const {
   for (QPushButton* b : buttons_)
@@ -284,6 +318,11 @@ void TAnalysForm05::placeControls() {
   const int okTop = kFirstRowTop + 8 * kRowPitch + 2;
   Button_OK->setGeometry(kEntryLeft, okTop, kEntryWidth, rowHeight + 2);
   ButtonCancel->setGeometry(kUnitLeft, okTop, 100, rowHeight + 2);
+  // The notes along the bottom, under the report.
+  const int notesHeight = 4 * rowHeight;
+  const int notesTop = std::max(okTop + 2 * rowHeight, height() - notesHeight - 8);
+  NotesLabel->setGeometry(kLabelLeft, notesTop - rowHeight, width() - 2 * kLabelLeft, rowHeight);
+  Notes->setGeometry(kLabelLeft, notesTop, width() - 2 * kLabelLeft, notesHeight);
 }
 
 void TAnalysForm05::resizeEvent(QResizeEvent* event) {
@@ -318,6 +357,7 @@ void TAnalysForm05::FormActivate() {
 }
 
 void TAnalysForm05::showAnalysis(ApplicationType application, int tableRow) {
+  refreshNotes();
   analysis_.load(application, tableRow);
   show();
   raise();

@@ -7,12 +7,15 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "forms/analysis_form.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace velquor {
@@ -68,6 +71,14 @@ class TAnalysForm05 final : public TInputForm {
   void showAnalysis(ApplicationType application, int tableRow = 0);
   // The catalog listing's "To Analysis": the screen with that part, not analysed yet.
   void showPart(ApplicationType application, const std::string& partNumber);
+  // The Files menu's "Print": analyses the table's row (or the screen's
+  // entries without results) and prints it on one page with the
+  // requirement and the notes.
+  void printSingleDesign(ApplicationType application, int tableRow,
+                         const std::vector<std::string>& requirement);
+  // The notes box shows the workbench's notes (after a session is opened).
+  void refreshNotes();
+  QPlainTextEdit* notesEdit() const { return Notes; }
   // Prints on `printer` instead of the system's printer (tests).
   void setPrinter(Printer* printer) { printer_ = printer; }
 
@@ -96,6 +107,8 @@ class TAnalysForm05 final : public TInputForm {
   GraphWindows* graphs_;
   Printer* printer_ = nullptr;
   QLabel* TimeLabel;
+  QLabel* NotesLabel;
+  QPlainTextEdit* Notes;  // the user's notes, kept on the workbench
   std::array<QPushButton*, kAnalysisButtonCount> buttons_{};
 };
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,6 +39,7 @@
 #include "design/requirements.h"
 #include "display/design_charts.h"
 #include "forms/chart_names.h"
+#include "forms/data_file_kind.h"
 #include "forms/design_log.h"
 #include "forms/file_menu.h"
 #include "forms/params_form.h"
@@ -44,6 +47,7 @@
 #include "forms/requirement_file_reader.h"
 #include "forms/sales_offices.h"
 #include "forms/selector_setup.h"
+#include "forms/session_file.h"
 #include "forms/text_file_reading.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
@@ -245,32 +249,44 @@ void TMainForm::buildMenus() {
   for (const FileMenuItem& item : kFileMenuItems) {
     QAction* action = files->addAction(item.caption);
     setHint(action, item.hint);
-    switch (item.command) {
-      case FileCommand::Notice: {
-        const std::string notice = item.notice;
-        connect(action, &QAction::triggered, this,
-                [this, notice] { showNotice(notice, services_.messages); });
-        break;
+    const FileCommand command = item.command;
+    connect(action, &QAction::triggered, this, [this, command] {
+      switch (command) {
+        case FileCommand::New:
+          newCommand();
+          break;
+        case FileCommand::Open:
+          openFileCommand();
+          break;
+        case FileCommand::OpenRequirement:
+          openRequirementFileCommand();
+          break;
+        case FileCommand::OpenLog:
+          openLogCommand();
+          break;
+        case FileCommand::OpenLastSession:
+          openLastSessionCommand();
+          break;
+        case FileCommand::Close:
+          closeFileCommand();
+          break;
+        case FileCommand::SaveRequirement:
+          saveRequirementCommand();
+          break;
+        case FileCommand::SaveLog:
+          saveLogCommand(false);
+          break;
+        case FileCommand::SaveCondensed:
+          saveLogCommand(true);
+          break;
+        case FileCommand::SaveSession:
+          saveSessionCommand();
+          break;
+        case FileCommand::Print:
+          printCommand();
+          break;
       }
-      case FileCommand::Open:
-        connect(action, &QAction::triggered, this, &TMainForm::openFileCommand);
-        break;
-      case FileCommand::SaveRequirement:
-        connect(action, &QAction::triggered, this, &TMainForm::saveRequirementCommand);
-        break;
-      case FileCommand::OpenRequirement:
-        connect(action, &QAction::triggered, this, &TMainForm::openRequirementFileCommand);
-        break;
-      case FileCommand::OpenLog:
-        connect(action, &QAction::triggered, this, &TMainForm::openLogCommand);
-        break;
-      case FileCommand::SaveLog:
-        connect(action, &QAction::triggered, this, [this] { saveLogCommand(false); });
-        break;
-      case FileCommand::SaveCondensed:
-        connect(action, &QAction::triggered, this, [this] { saveLogCommand(true); });
-        break;
-    }
+    });
   }
 
   QMenu* references = bar->addMenu("&References");
@@ -440,9 +456,57 @@ void TMainForm::saveRequirementCommand() {
 void TMainForm::openFileCommand() {
   const std::string file = services_.dialogs.openFileName(kOpenDialogTitle, kOpenDialogFilter);
   if (file.empty()) return;
-  std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(file, error);
-  reportOpenedFile(error ? file : full.string(), services_.messages);
+  const TextFileReading text = readTextFile(file);
+  if (!text.ok) {
+    services_.messages.show(kOpenFileCaption, fileProblemText(file, text.badLine, text.problem));
+    return;
+  }
+  const DataFileKind kind = dataFileKind(text.text);
+  bool opened = false;
+  switch (kind) {
+    case DataFileKind::Session:
+      opened = openSessionFile(file);
+      break;
+    case DataFileKind::Log:
+      opened = openLogFile(file);
+      break;
+    case DataFileKind::Requirement:
+      opened = openRequirementFile(file);
+      break;
+    case DataFileKind::Unknown:
+      services_.messages.show(
+          kOpenFileCaption, cformat("The file %s is none of the files this program opens: a session file, a "
+                                    "log file (both JSON, written by Save Session and Save as Logfile) or a "
+                                    "requirement file (written by Save Requirement TO File).",
+                                    file.c_str()));
+      return;
+  }
+  if (!opened) return;
+  openedFile_ = file;
+  setWindowTitle(QString("Zelkor2013Main - %1")
+                     .arg(QString::fromStdString(std::filesystem::path(file).filename().string())));
+}
+
+void TMainForm::closeFileCommand() {
+  if (openedFile_.empty()) {
+    services_.messages.show(kCloseFileCaption, "No file is open: Open names the file that Close closes.");
+    return;
+  }
+  openedFile_.clear();
+  setWindowTitle("Zelkor2013Main");
+}
+
+void TMainForm::newCommand() {
+  const bool unsaved = bench_->table.result.hasResults != 0 && bench_->runs != savedRuns_;
+  if (unsaved &&
+      services_.messages.show(kNewCaption,
+                              "The design results are not saved in a log or session file. Clear the "
+                              "requirement anyway? (OK clears it, Cancel keeps it.)") != MessageAnswer::Ok)
+    return;
+  syncFromRequirements();
+  state_.setApplication(state_.application);
+  bench_->requirements.clearRequirement();
+  if (reqtForm_ != nullptr) reqtForm_->showForm();
 }
 
 void TMainForm::showLoadedRequirement(const AcceptedRequirement& requirement) {
@@ -458,11 +522,14 @@ void TMainForm::showLoadedRequirement(const AcceptedRequirement& requirement) {
 void TMainForm::openRequirementFileCommand() {
   const std::string file =
       services_.dialogs.openFileName(kOpenRequirementDialogTitle, kRequirementDialogFilter);
-  if (file.empty()) return;
+  if (!file.empty()) openRequirementFile(file);
+}
+
+bool TMainForm::openRequirementFile(const std::string& file) {
   const RequirementFileReading reading = readRequirementFile(file);
   if (!reading.problem.empty()) {
     services_.messages.show(kOpenRequirementCaption, fileProblemText(file, reading.badLine, reading.problem));
-    return;
+    return false;
   }
   if (!reading.skipped.empty()) {
     std::string text = cformat("%zu entries of %s cannot be read and are not offered:\n",
@@ -475,8 +542,9 @@ void TMainForm::openRequirementFileCommand() {
     items.push_back(cformat("%zu.  %s", k + 1, requirementEntryTitle(reading.entries[k]).c_str()));
   const int chosen = services_.dialogs.chooseItem(kOpenRequirementCaption,
                                                   "Requirement to load into the requirements screen:", items);
-  if (chosen < 0 || chosen >= static_cast<int>(reading.entries.size())) return;
+  if (chosen < 0 || chosen >= static_cast<int>(reading.entries.size())) return false;
   showLoadedRequirement(reading.entries[static_cast<std::size_t>(chosen)].requirement);
+  return true;
 }
 
 void TMainForm::saveLogCommand(bool condensed) {
@@ -493,16 +561,23 @@ void TMainForm::saveLogCommand(bool condensed) {
   const DesignLog log = captureDesignLog(bench_->table, bench_->params, bench_->requirements.accepted(), date,
                                          condensed ? selectedTableRow() : -1);
   std::string error;
-  if (!writeDesignLog(log, file, error)) services_.messages.show(kLogCaption, error);
+  if (!writeDesignLog(log, file, error)) {
+    services_.messages.show(kLogCaption, error);
+    return;
+  }
+  if (!condensed) savedRuns_ = bench_->runs;
 }
 
 void TMainForm::openLogCommand() {
   const std::string file = services_.dialogs.openFileName(kOpenLogDialogTitle, kLogDialogFilter);
-  if (file.empty()) return;
+  if (!file.empty()) openLogFile(file);
+}
+
+bool TMainForm::openLogFile(const std::string& file) {
   const DesignLogReading reading = readDesignLog(file);
   if (!reading.ok) {
     services_.messages.show(kLogCaption, fileProblemText(file, reading.line, reading.problem));
-    return;
+    return false;
   }
   // The logged texts are in the log's units and wire standard; the table's
   // headings follow the parameters, so these take the log's.
@@ -516,6 +591,7 @@ void TMainForm::openLogCommand() {
                                     unitSystemSpec(params.units).name, gaugeLogCode(params.gaugeStd)));
   }
   applyDesignLog(reading.log, bench_->table, &bench_->material);
+  savedRuns_ = bench_->runs;
   if (dataTable_ != nullptr) {
     dataTable_->scrollBar()->setValue(0);
     dataTable_->showDesignTable();
@@ -526,6 +602,84 @@ void TMainForm::openLogCommand() {
           kLogCaption, "Load the requirement of this log into the requirements screen?\n\n" + summary) ==
       MessageAnswer::Ok)
     showLoadedRequirement(reading.log.requirement);
+  return true;
+}
+
+void TMainForm::saveSessionCommand() {
+  const std::string date = logDateText(std::time(nullptr));
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  const std::string initial = QDir(folder).filePath(kSessionInitialName).toStdString();
+  const std::string file =
+      services_.dialogs.saveFileName(kSaveSessionDialogTitle, kSessionDialogFilter, initial);
+  if (file.empty()) return;
+  syncFromRequirements();
+  const Session session = captureSession(*bench_, state_.application, state_.coreShape, date);
+  std::string error;
+  if (!writeSessionFile(session, file, error)) {
+    services_.messages.show(kSessionCaption, error);
+    return;
+  }
+  savedRuns_ = bench_->runs;
+  if (!rememberLastSessionFile(services_.workingFolder, file))
+    services_.messages.show(
+        kSessionCaption,
+        cformat("The session was saved, but the program could not note %s as the last session "
+                "file in %s.",
+                file.c_str(), services_.workingFolder.c_str()));
+}
+
+void TMainForm::openLastSessionCommand() {
+  const std::filesystem::path file = lastSessionFile(services_.workingFolder);
+  if (file.empty()) {
+    services_.messages.show(kSessionCaption, "No session has been saved yet: Save Session writes one.");
+    return;
+  }
+  openSessionFile(file.string());
+}
+
+bool TMainForm::openSessionFile(const std::string& file) {
+  const SessionReading reading = readSessionFile(file, bench_->material);
+  if (!reading.ok) {
+    services_.messages.show(kSessionCaption, fileProblemText(file, reading.line, reading.problem));
+    return false;
+  }
+  const Session& session = reading.session;
+  applySession(session, *bench_);
+  savedRuns_ = bench_->runs;
+  state_.application = session.application;
+  state_.coreShape = session.coreShape == kShapeECore ? kShapeECore : kShapeToroid;
+  toroidItem_->setChecked(state_.toroidChecked());
+  eCoreItem_->setChecked(state_.eCoreChecked());
+  // Every screen shows the restored values.
+  if (reqtForm_ != nullptr) reqtForm_->refresh();
+  if (paramsLogic_) paramsLogic_->setApplication(bench_->params.application);
+  if (paramsForm_ != nullptr && paramsForm_->isVisible()) paramsForm_->showForm();
+  if (analysis_ != nullptr) analysis_->refreshNotes();
+  if (dataTable_ != nullptr && bench_->table.result.hasResults != 0) {
+    dataTable_->scrollBar()->setValue(0);
+    dataTable_->showDesignTable();
+  }
+  return true;
+}
+
+void TMainForm::printCommand() {
+  if (analysis_ == nullptr) return;
+  syncFromRequirements();
+  std::vector<std::string> requirement;
+  std::string summary;
+  if (requirementSummary(bench_->requirements.application(), bench_->requirements.accepted(), summary) == 1) {
+    std::size_t start = 0;
+    while (start < summary.size()) {
+      const std::size_t end = summary.find('\n', start);
+      std::string line = summary.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      if (!line.empty()) requirement.push_back(line);
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+  analysis_->printSingleDesign(bench_->requirements.application(), selectedTableRow(), requirement);
 }
 
 void TMainForm::gettingStartedCommand() {

@@ -56,11 +56,28 @@ class TMainForm : public QMainWindow {
   void openFileCommand();
   // "Open Requirement File": lists the file's entries and loads the chosen one.
   void openRequirementFileCommand();
+  bool openRequirementFile(const std::string& file);
   // "Save as Logfile" (every row) and "Save as Condensed Data File" (the selected row).
   void saveLogCommand(bool condensed);
   // "Open Logfile": the log's rows into the data table, and on request its
   // requirement into the requirements screen.
   void openLogCommand();
+  bool openLogFile(const std::string& file);
+  // "Save Session" and "Open  Last Session File".
+  void saveSessionCommand();
+  void openLastSessionCommand();
+  // Restores every screen and the data table from a session file; false,
+  // with a message, when the file cannot be used (nothing changes then).
+  bool openSessionFile(const std::string& file);
+  // "New": the current application's requirement back to its defaults,
+  // asking first when results are not saved.
+  void newCommand();
+  // "Close": forgets the file opened with Open; its name leaves the title.
+  void closeFileCommand();
+  // "Print": the selected design analysed, with the requirement and the notes, on one page.
+  void printCommand();
+  // The file opened with Open, shown in the window title; empty for none.
+  const std::string& openedFile() const { return openedFile_; }
   // Puts a saved requirement on the requirements screen and shows it.
   void showLoadedRequirement(const AcceptedRequirement& requirement);
   void gettingStartedCommand();
@@ -145,6 +162,8 @@ class TMainForm : public QMainWindow {
   QAction* eCoreItem_ = nullptr;
   QMenu* coreSelectionMenu_ = nullptr;
   QMenu* materialsPopup_ = nullptr;
+  std::string openedFile_;
+  int savedRuns_ = 0;  // the design runs whose results a log or session holds
 };
 
 }  // namespace velquor

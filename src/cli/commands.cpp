@@ -14,13 +14,14 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context);
 void installCatalogCommand(CLI::App& app, CommandContext& context);
 void installSweepCommand(CLI::App& app, CommandContext& context);
 void installLogCommand(CLI::App& app, CommandContext& context);
+void installSessionCommand(CLI::App& app, CommandContext& context);
 
 const std::vector<CommandInstaller>& commandInstallers() {
   // One line per command; `velquor --help` lists them in this order.
   static const std::vector<CommandInstaller> installers = {
       &installVersionCommand, &installCoreCommand,     &installListCommand, &installDesignCommand,
       &installWireCommand,    &installMaterialCommand, &installPlotCommand, &installAnalyzeCommand,
-      &installCatalogCommand, &installSweepCommand,    &installLogCommand,
+      &installCatalogCommand, &installSweepCommand,    &installLogCommand,  &installSessionCommand,
   };
   return installers;
 }

@@ -427,9 +427,9 @@ ReportInputs AnalysisForm::reportInputs() const {
   return inputs;
 }
 
-bool AnalysisForm::OnPrint(Printer& printer) {
+bool AnalysisForm::OnPrint(Printer& printer, const ReportExtras* extras) {
   ButtonOK_Click();
-  return printReport(printer, fontSize_, reportInputs(), electrical_, mechanical_, params_);
+  return printReport(printer, fontSize_, reportInputs(), electrical_, mechanical_, params_, extras);
 }
 
 void AnalysisForm::OnElectrical() {

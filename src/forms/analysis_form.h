@@ -112,7 +112,7 @@ class AnalysisForm : public InputForm {
   }
   // Runs OK, then prints the report whatever OK found; false when the
   // printer could not print.
-  bool OnPrint(Printer& printer);
+  bool OnPrint(Printer& printer, const ReportExtras* extras = nullptr);
   void OnElectrical();
   void OnMechanical();
   void OnDCPerm();

@@ -135,7 +135,7 @@ DesignLog captureDesignLog(const DesignTable& table, const DesignParams& params,
   return log;
 }
 
-std::string designLogJson(const DesignLog& log) {
+nlohmann::json designLogObject(const DesignLog& log) {
   nlohmann::json parameters = {{"units", unitSystemSpec(log.units).name},
                                {"gauge", gaugeLogCode(log.gaugeStd)}};
   for (int k = 0; k < kParamCheckedCount; ++k) {
@@ -168,8 +168,10 @@ std::string designLogJson(const DesignLog& log) {
                                {"stackedCores", floatToJson(log.stackedCores)},
                                {"result", result},
                                {"rows", rows}};
-  return json.dump(2) + "\n";
+  return json;
 }
+
+std::string designLogJson(const DesignLog& log) { return designLogObject(log).dump(2) + "\n"; }
 
 std::string designLogCsv(const DesignLog& log) {
   std::string text = "partNumber,materialName,shape,catalogKind,strands";
@@ -208,35 +210,29 @@ bool writeDesignLog(const DesignLog& log, const std::filesystem::path& file, std
   return true;
 }
 
-DesignLogReading parseDesignLog(const std::string& text) {
-  DesignLogReading reading;
-  nlohmann::json json;
-  if (!parseJsonText(text, json, reading.problem, reading.line)) return reading;
-  JsonChecker c(text);
+bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::string& at, DesignLog& out) {
   DesignLog log;
   std::string format;
   int version = 0;
-  if (!c.text(json, "", "format", format, 32)) {
-    reading.problem = "it is not a Velquor log file (no \"format\": \"velquor-log\")";
-    reading.line = 1;
-    return reading;
+  if (!c.text(json, at, "format", format, 32)) {
+    return false;
   }
   if (format != kLogFormat) {
-    c.fail("/format", "is \"" + format + "\", not \"" + kLogFormat + "\"");
-  } else if (c.integer(json, "", "version", version, 1, 1000000) && version != kLogVersion) {
-    c.fail("/version", cformat("is %d; this program reads version %d", version, kLogVersion));
+    c.fail(at + "/format", "is \"" + format + "\", not \"" + kLogFormat + "\"");
+  } else if (c.integer(json, at, "version", version, 1, 1000000) && version != kLogVersion) {
+    c.fail(at + "/version", cformat("is %d; this program reads version %d", version, kLogVersion));
   }
   bool condensed = false;
-  c.text(json, "", "saved", log.saved, 64);
-  c.boolean(json, "", "condensed", condensed);
+  c.text(json, at, "saved", log.saved, 64);
+  c.boolean(json, at, "condensed", condensed);
   log.condensed = condensed;
-  c.integer(json, "", "selectedRow", log.selectedRow, 0, kDesignRowSlots - 1);
-  if (const nlohmann::json* requirement = c.member(json, "", "requirement"))
-    readAcceptedRequirement(c, *requirement, "/requirement", log.requirement);
-  if (const nlohmann::json* parameters = c.member(json, "", "parameters")) {
+  c.integer(json, at, "selectedRow", log.selectedRow, 0, kDesignRowSlots - 1);
+  if (const nlohmann::json* requirement = c.member(json, at, "requirement"))
+    readAcceptedRequirement(c, *requirement, at + "/requirement", log.requirement);
+  if (const nlohmann::json* parameters = c.member(json, at, "parameters")) {
     std::string units;
     std::string gauge;
-    if (c.text(*parameters, "/parameters", "units", units, 16)) {
+    if (c.text(*parameters, at + "/parameters", "units", units, 16)) {
       bool found = false;
       for (int u = 0; u < kUnitSystemCount; ++u) {
         if (units == kUnitSystemTable[u].name) {
@@ -244,9 +240,9 @@ DesignLogReading parseDesignLog(const std::string& text) {
           found = true;
         }
       }
-      if (!found) c.fail("/parameters/units", "\"" + units + "\" is no unit system");
+      if (!found) c.fail(at + "/parameters/units", "\"" + units + "\" is no unit system");
     }
-    if (c.text(*parameters, "/parameters", "gauge", gauge, 16)) {
+    if (c.text(*parameters, at + "/parameters", "gauge", gauge, 16)) {
       bool found = false;
       for (int g = 0; g < kGaugeStandardCount; ++g) {
         if (gauge == kGaugeLogCodes[g]) {
@@ -254,69 +250,79 @@ DesignLogReading parseDesignLog(const std::string& text) {
           found = true;
         }
       }
-      if (!found) c.fail("/parameters/gauge", "\"" + gauge + "\" is no gauge standard");
+      if (!found) c.fail(at + "/parameters/gauge", "\"" + gauge + "\" is no gauge standard");
     }
     for (int k = 0; k < kParamCheckedCount; ++k) {
-      const DesignParamSpec& spec = kDesignParamTable[k];
-      const char* key = spec.logKey[0] != '\0' ? spec.logKey : "Ambient";
-      double lowest = spec.minimum;
-      double highest = spec.maximum;
+      const DesignParamSpec& param = kDesignParamTable[k];
+      const char* key = param.logKey[0] != '\0' ? param.logKey : "Ambient";
+      double lowest = param.minimum;
+      double highest = param.maximum;
       if (k == kParamCopperArea) {
         lowest = kCopperAreaStoredMin;
         highest = kCopperAreaStoredMax;
       }
-      c.number(*parameters, "/parameters", key, log.parameters[static_cast<std::size_t>(k)], lowest, highest);
+      c.number(*parameters, at + "/parameters", key, log.parameters[static_cast<std::size_t>(k)], lowest,
+               highest);
     }
   }
-  if (const nlohmann::json* lines = c.array(json, "", "requirementLines", kRequirementLineCount)) {
+  if (const nlohmann::json* lines = c.array(json, at, "requirementLines", kRequirementLineCount)) {
     for (std::size_t k = 0; k < lines->size() && c.ok(); ++k) {
-      const std::string at = "/requirementLines/" + std::to_string(k);
+      const std::string place = at + "/requirementLines/" + std::to_string(k);
       RequirementLine& line = log.requirementLines[k];
-      c.text((*lines)[k], at, "label", line.label);
-      c.text((*lines)[k], at, "value", line.value);
-      c.text((*lines)[k], at, "units", line.units);
+      c.text((*lines)[k], place, "label", line.label);
+      c.text((*lines)[k], place, "value", line.value);
+      c.text((*lines)[k], place, "units", line.units);
     }
   }
-  c.number(json, "", "stackedCores", log.stackedCores, 0.001, 100);
-  if (const nlohmann::json* result = c.member(json, "", "result")) {
+  c.number(json, at, "stackedCores", log.stackedCores, 0.001, 100);
+  if (const nlohmann::json* result = c.member(json, at, "result")) {
     DesignTableResult& r = log.result;
     bool has = false;
     int shape = 0;
-    c.boolean(*result, "/result", "hasResults", has);
+    c.boolean(*result, at + "/result", "hasResults", has);
     r.hasResults = has ? 1 : 0;
     std::string code;
-    if (c.text(*result, "/result", "application", code, 15)) {
+    if (c.text(*result, at + "/result", "application", code, 15)) {
       const int a = applicationFromCode(code.c_str());
-      if (a < 0) c.fail("/result/application", "\"" + code + "\" names no application");
+      if (a < 0) c.fail(at + "/result/application", "\"" + code + "\" names no application");
       r.application = static_cast<std::uint8_t>(a < 0 ? 0 : a);
     }
-    c.integer(*result, "/result", "shape", shape, 0, 2);
+    c.integer(*result, at + "/result", "shape", shape, 0, 2);
     r.shape = static_cast<std::uint8_t>(shape);
-    c.text(*result, "/result", "wireStandardName", r.wireStandardName);
-    c.integer(*result, "/result", "rowCount", r.rowCount, 0, kDesignRowSlots);
-    c.number(*result, "/result", "operatingCurrent", r.operatingCurrent);
-    c.number(*result, "/result", "operatingAcCurrent", r.operatingAcCurrent);
-    c.number(*result, "/result", "operatingResonantPeak", r.operatingResonantPeak);
+    c.text(*result, at + "/result", "wireStandardName", r.wireStandardName);
+    c.integer(*result, at + "/result", "rowCount", r.rowCount, 0, kDesignRowSlots);
+    c.number(*result, at + "/result", "operatingCurrent", r.operatingCurrent);
+    c.number(*result, at + "/result", "operatingAcCurrent", r.operatingAcCurrent);
+    c.number(*result, at + "/result", "operatingResonantPeak", r.operatingResonantPeak);
   }
-  if (const nlohmann::json* rows = c.array(json, "", "rows", kDesignRowSlots)) {
+  if (const nlohmann::json* rows = c.array(json, at, "rows", kDesignRowSlots)) {
     for (std::size_t k = 0; k < rows->size() && c.ok(); ++k) {
       LoggedRow row;
-      if (readRow(c, (*rows)[k], "/rows/" + std::to_string(k), row)) log.rows.push_back(std::move(row));
+      if (readRow(c, (*rows)[k], at + "/rows/" + std::to_string(k), row)) log.rows.push_back(std::move(row));
     }
     if (c.ok() && log.result.hasResults != 0 && log.rows.empty())
-      c.fail("/rows", "is empty for a design with results");
+      c.fail(at + "/rows", "is empty for a design with results");
     if (c.ok() && !log.condensed && log.result.hasResults != 0 &&
         static_cast<int>(log.rows.size()) != log.result.rowCount)
-      c.fail("/rows",
+      c.fail(at + "/rows",
              cformat("holds %zu rows where the result shows %d", log.rows.size(), log.result.rowCount));
   }
-  if (!c.ok()) {
+  if (!c.ok()) return false;
+  out = std::move(log);
+  return true;
+}
+
+DesignLogReading parseDesignLog(const std::string& text) {
+  DesignLogReading reading;
+  nlohmann::json json;
+  if (!parseJsonText(text, json, reading.problem, reading.line)) return reading;
+  JsonChecker c(text);
+  if (!readDesignLogObject(c, json, "", reading.log)) {
     reading.problem = c.problem();
     reading.line = c.line();
     return reading;
   }
   reading.ok = true;
-  reading.log = std::move(log);
   return reading;
 }
 

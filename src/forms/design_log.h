@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ DesignLog captureDesignLog(const DesignTable& table, const DesignParams& params,
                            int onlyRow = -1);
 
 std::string designLogJson(const DesignLog& log);
+// The same as a JSON object, and its reader, for files that embed a log (the
+// session keeps its last result so).
+class JsonChecker;
+nlohmann::json designLogObject(const DesignLog& log);
+bool readDesignLogObject(JsonChecker& checker, const nlohmann::json& json, const std::string& pointer,
+                         DesignLog& log);
 // One heading line ("partNumber,materialName,...,ac (cm2),...") and one
 // line per row; numbers as their shortest exact decimal.
 std::string designLogCsv(const DesignLog& log);

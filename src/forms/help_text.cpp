@@ -110,7 +110,7 @@ REFERENCES:
 2. R. W. Erickson and D. Maksimovic, "Fundamentals of Power Electronics", 2nd ed., Kluwer, 2001, chapters on the boost converter and power factor correction (losses of PFC boost inductors).
 
 OTHER CATALOGS AND OPTIONAL FEATURES:
-Extended versions with other core catalogs, wire tables, catalog listings and session files can be made available. Contact: the Velquor project, see its README.md ("Using Velquor").
+The program carries one catalog, its own built-in powder-core data. Wire tables (References > Wire Tables), catalog listings (References > Cores Catalog), session files, log files and requirement files (Files menu) are part of the program; README.md describes each file format and the commands of the command line.
 
 TECHNICAL SUPPORT:
 For technical support, questions and reports of faults, write to the maintainers of the Velquor project named in its README.md.)";

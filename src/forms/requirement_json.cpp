@@ -33,7 +33,6 @@ bool readRequirementRecord(JsonChecker& checker, const nlohmann::json& object, c
     if (!checker.number(object, pointer, info.key, read.*info.member, -kLargestValue, kLargestValue))
       return false;
   }
-  read.I1again = read.I1;
   record = read;
   return true;
 }
@@ -85,6 +84,7 @@ bool readAcceptedRequirement(JsonChecker& checker, const nlohmann::json& object,
   const nlohmann::json* record = checker.member(object, pointer, "record");
   if (record == nullptr || !readRequirementRecord(checker, *record, pointer + "/record", read.record))
     return false;
+  read.record.I1again = read.record.I1;  // the record holds the maximum current twice
   if (!readShape(checker, object, pointer, "shape", read.shape)) return false;
   if (!checker.number(object, pointer, quantityKey(Quantity::Stack), read.stack, 0.001, 100)) return false;
   std::string winding;

@@ -140,6 +140,13 @@ void RequirementsForm::loadRequirement(const AcceptedRequirement& requirement) {
   if (shapeChanged_) shapeChanged_(shape_);
 }
 
+void RequirementsForm::clearRequirement() {
+  entered(application_) = RequirementRecord{};
+  stack_ = 1.0f;
+  strands_ = 1;
+  FormActivate();
+}
+
 RequirementsFormState RequirementsForm::state() const {
   RequirementsFormState s;
   s.application = application_;

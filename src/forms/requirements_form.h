@@ -86,6 +86,9 @@ class RequirementsForm {
   void loadRequirement(const AcceptedRequirement& requirement);
   // The screen's kept values, and putting them back (the fields are then
   // shown as on activation).
+  // "New": the current application's entries back to their defaults (0),
+  // one core and one strand.
+  void clearRequirement();
   RequirementsFormState state() const;
   void restoreState(const RequirementsFormState& state);
 

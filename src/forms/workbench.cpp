@@ -12,6 +12,7 @@ Workbench::Workbench(MessageService& messageService)
       requirements(messageService, params, table) {
   // The OK action of the requirements form runs the design on this bench.
   requirements.setDesignStarter([this](DesignDG& session) {
+    ++runs;
     if (session.catalog != nullptr) session.catalog->buildCoreList(session.shape);
     lastSearch = search.designSearch(session, session.application, session.shape, session.stack,
                                      session.windg, session.strands);

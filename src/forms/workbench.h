@@ -5,6 +5,8 @@
 // command line builds its own, so runs never share state.
 #pragma once
 
+#include <string>
+
 #include "catalog/zelkor_catalog.h"
 #include "design/design_params.h"
 #include "design/design_search.h"
@@ -31,6 +33,8 @@ struct Workbench {
   DesignSearch search;
   RequirementsForm requirements;
   DesignSearchOutcome lastSearch;  // what the last design run ended with
+  int runs = 0;                    // design runs started, so a saved result can be told from a newer one
+  std::string notes;               // the user's notes on the analysis screen, printed and kept in sessions
 };
 
 }  // namespace velquor

@@ -5,15 +5,18 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/analysis_form_widget.h"
 #include "app/data_table_form.h"
 #include "app/reqt_window.h"
 #include "forms/design_log.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
+#include "toolkit/recording_canvas.h"
 
 namespace velquor {
 
@@ -154,6 +157,125 @@ class FilesMenuGuiTest : public QObject {
     QCOMPARE(reopened.result.rowCount, 2);
     QVERIFY(app.window->reqtForm()->isVisible());
     QCOMPARE(app.window->reqtForm()->param(0)->text().trimmed(), QString("100.00"));
+  }
+
+  void aSessionBringsBackEveryScreenWithoutASearch() {
+    AppFixture app;
+    accept(app, kAppCtrlSwing, {"100", "0.05", "10", "300", "2", "12", "5", "100", "-10", "2", "1"});
+    Workbench& bench = app.window->workbench();
+    bench.params.units = kUnitsMetric;
+    bench.params.setValue(kAppPfcBoost, kParamWindowFill, 35);
+    bench.materials.setSelectedGrade(kShapeToroid, 2, 0, 0);
+    app.window->analysisCommand();
+    app.window->analysisForm()->notesEdit()->setPlainText("Use the short leads.");
+    const int rows = bench.table.result.rowCount;
+    const std::string part = bench.table.row(5).partNumber;
+    const QString path = app.folder.filePath("work.json");
+    app.dialogs.answers = {path.toStdString()};
+    filesItem(*app.window, "Save Session")->trigger();
+    QVERIFY(app.dialogs.asked.back().initialName.find("velquor-session.json") != std::string::npos);
+    QVERIFY(contents(path).contains("\"format\": \"velquor-session\""));
+
+    app.restart();
+    app.messages.clear();
+    filesItem(*app.window, "Open  Last Session File")->trigger();
+    QVERIFY2(app.messages.messages().empty(), app.lastText().c_str());
+    Workbench& back = app.window->workbench();
+    QCOMPARE(back.runs, 0);  // no search ran
+    QCOMPARE(back.table.result.rowCount, rows);
+    QCOMPARE(std::string(back.table.row(5).partNumber), part);
+    QVERIFY(app.window->dataTable()->isVisible());
+    QCOMPARE(back.requirements.application(), kAppCtrlSwing);
+    QCOMPARE(app.window->reqtForm()->param(3)->text().trimmed(), QString("300.00"));
+    QCOMPARE(app.window->reqtForm()->param(8)->text().trimmed(), QString("-10.0"));
+    QCOMPARE(back.params.units, kUnitsMetric);
+    QCOMPARE(back.params.value(kAppPfcBoost, kParamWindowFill), 35.0f);
+    QCOMPARE(back.materials.selectedGrade(kShapeToroid, 2, 0), 0);
+    QCOMPARE(app.window->analysisForm()->notesEdit()->toPlainText(), QString("Use the short leads."));
+
+    // Print: one page with the requirement, the analysis and the notes.
+    RecordingPrinter printer;
+    app.window->analysisForm()->setPrinter(&printer);
+    app.window->dataTable()->scrollBar()->setValue(5);
+    filesItem(*app.window, "Print")->trigger();
+    QCOMPARE(printer.documentsFinished(), 1);
+    QCOMPARE(printer.pages(), 1);
+    QVERIFY(printer.page().findText("REQUIREMENT:") != nullptr);
+    QVERIFY(printer.page().findText("NOTES:") != nullptr);
+    QVERIFY(printer.page().findText("Use the short leads.") != nullptr);
+    QVERIFY(printer.page().findText("ELECTRICAL PROPERTIES:") != nullptr);
+    QVERIFY(printer.page().findText("MECHANICAL PROPERTIES:") != nullptr);
+    QCOMPARE(app.window->analysisForm()->param(1)->text().trimmed().toStdString(), part);
+  }
+
+  void openTellsTheFileByItsContentAndCloseForgetsIt() {
+    AppFixture app;
+    accept(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
+    const QString log = app.folder.filePath("a.json");
+    const QString session = app.folder.filePath("b.json");
+    const QString requirements = app.folder.filePath("c.REQ");
+    const QString other = app.folder.filePath("d.txt");
+    app.dialogs.answers = {log.toStdString(), session.toStdString(), requirements.toStdString()};
+    filesItem(*app.window, "Save as Logfile")->trigger();
+    filesItem(*app.window, "Save Session")->trigger();
+    filesItem(*app.window, "Save Requirement TO File")->trigger();
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"something else\"}\n");
+    file.close();
+
+    app.restart();
+    app.messages.clear();
+    app.messages.setAnswer(MessageAnswer::Cancel);
+    app.dialogs.answers = {log.toStdString()};
+    filesItem(*app.window, "Open")->trigger();
+    QCOMPARE(app.dialogs.asked.back().title, std::string("OPEN FOR INPUT OR OUTPUT"));
+    QCOMPARE(app.window->workbench().table.result.hasResults, std::uint8_t{1});
+    QVERIFY(app.window->windowTitle().endsWith("a.json"));
+    QCOMPARE(app.window->openedFile(), log.toStdString());
+
+    app.dialogs.answers = {requirements.toStdString()};
+    app.dialogs.choices = {0};
+    filesItem(*app.window, "Open")->trigger();
+    QVERIFY(app.window->reqtForm()->isVisible());
+    QVERIFY(app.window->windowTitle().endsWith("c.REQ"));
+
+    app.dialogs.answers = {session.toStdString()};
+    filesItem(*app.window, "Open")->trigger();
+    QVERIFY(app.window->windowTitle().endsWith("b.json"));
+
+    app.messages.clear();
+    app.dialogs.answers = {other.toStdString()};
+    filesItem(*app.window, "Open")->trigger();
+    QCOMPARE(app.messages.messages().size(), std::size_t{1});
+    QVERIFY(app.lastText().find("a session file, a log file") != std::string::npos);
+    QVERIFY(app.window->windowTitle().endsWith("b.json"));  // nothing changed
+
+    filesItem(*app.window, "Close")->trigger();
+    QCOMPARE(app.window->windowTitle(), QString("Zelkor2013Main"));
+    QVERIFY(app.window->openedFile().empty());
+  }
+
+  void newAsksFirstWhenResultsAreNotSaved() {
+    AppFixture app;
+    accept(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "2", "3"});
+    app.messages.clear();
+    app.messages.setAnswer(MessageAnswer::Cancel);
+    filesItem(*app.window, "New")->trigger();
+    QCOMPARE(app.messages.messages().size(), std::size_t{1});
+    QCOMPARE(app.window->reqtForm()->param(0)->text().trimmed(), QString("100"));
+    app.messages.setAnswer(MessageAnswer::Ok);
+    filesItem(*app.window, "New")->trigger();
+    QCOMPARE(app.window->reqtForm()->param(0)->text().trimmed(), QString("0.00"));
+    QCOMPARE(app.window->reqtForm()->param(9)->text().trimmed(), QString("1"));
+    // Saved results are not asked about.
+    accept(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
+    app.dialogs.answers = {app.folder.filePath("saved.json").toStdString()};
+    filesItem(*app.window, "Save as Logfile")->trigger();
+    app.messages.clear();
+    filesItem(*app.window, "New")->trigger();
+    QVERIFY(app.messages.messages().empty());
+    QCOMPARE(app.window->reqtForm()->param(0)->text().trimmed(), QString("0.00"));
   }
 
   void savingALogWithoutADesignSaysSo() {

@@ -229,24 +229,6 @@ class MainWindowGuiTest : public QObject {
     QVERIFY(app.messages.messages().empty());
   }
 
-  void noticesShareTheirCaptionAndClosingLines() {
-    AppFixture app;
-    TZelkor2013Main& w = *app.window;
-    std::vector<std::string> descriptions;
-    for (const FileMenuItem& item : kFileMenuItems) {
-      if (item.command != FileCommand::Notice) continue;
-      menuItem(w, "Files", item.caption)->trigger();
-      descriptions.push_back(item.notice);
-    }
-    QCOMPARE(app.messages.messages().size(), descriptions.size());
-    QCOMPARE(descriptions.size(), std::size_t{5});
-    for (std::size_t i = 0; i < descriptions.size(); ++i) {
-      const RecordedMessage& m = app.messages.messages()[i];
-      QCOMPARE(m.caption, std::string("Optional Feature Available by Special Order"));
-      QCOMPARE(m.text, descriptions[i] + "\n\nIt is Available at a moderate cost.\n" + kNoticeContactLine);
-    }
-  }
-
   void requirementFileWrittenTwice() {
     AppFixture app;
     acceptSampleRequirement(app);
@@ -334,16 +316,6 @@ class MainWindowGuiTest : public QObject {
     app.dialogs.answers = {""};  // the dialog cancelled: no message, no file
     app.window->saveRequirementCommand();
     QVERIFY(app.messages.messages().empty());
-  }
-
-  void openFileShowsTheNameTwice() {
-    AppFixture app;
-    const std::string path = app.folder.filePath("data.txt").toStdString();
-    app.dialogs.answers = {path};
-    menuItem(*app.window, "Files", "Open")->trigger();
-    QCOMPARE(app.dialogs.asked.at(0).title, std::string("OPEN FOR INPUT OR OUTPUT"));
-    const RecordedMessage shown{"Test of FIleName", path};
-    QCOMPARE(app.messages.messages(), (std::vector<RecordedMessage>{shown, shown}));
   }
 
   void helpPagesAndAbout() {

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+#include "forms/session_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "display/design_row_fields.h"
+#include "forms/workbench.h"
+#include "support/design_cases.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+// A bench where every kind of setting differs from the defaults.
+void setEverything(Workbench& bench) {
+  bench.params.units = kUnitsMetric;
+  bench.params.gaugeStd = kGaugeSwg;
+  bench.params.applyUnitSystem();
+  bench.params.application = kAppPfcBoost;
+  bench.params.setValue(kAppDcBiased, kParamTempRiseLimit, 55);
+  bench.params.setValue(kAppAcInductor, kParamWindowFill, 33.3f);
+  bench.params.setValue(kAppResonant, kParamLeadLength, 1.75f);
+  bench.params.setValue(kAppInverterOut, kParamTempRiseExponent, 0.9f);
+  bench.materials.setSelectedGrade(kShapeToroid, 0, 1, 0);
+  bench.materials.setSelectedFamily(kShapeECore, 1, "");
+  bench.materials.shape = kShapeECore;
+  bench.notes = "Wind tightly.\nCheck the lead length, \"twice\".";
+  for (const testing::DesignCase& c : testing::kDesignCases) ASSERT_TRUE(testing::typeRequirement(bench, c));
+}
+
+TEST(SessionFile, SavedAndReopenedRestoresEveryValue) {
+  RecordingMessageService messages;
+  Workbench saved(messages);
+  setEverything(saved);
+  ASSERT_EQ(saved.table.result.hasResults, 1);
+  const Session session = captureSession(saved, kAppResonant, kShapeECore, "Thu Dec 31 10:00:00 2026");
+  const std::string text = sessionJson(session);
+
+  RecordingMessageService quiet;
+  Workbench restored(quiet);
+  const SessionReading reading = parseSession(text, restored.material);
+  ASSERT_TRUE(reading.ok) << reading.problem << " at line " << reading.line;
+  EXPECT_EQ(reading.session.application, kAppResonant);
+  EXPECT_EQ(reading.session.coreShape, kShapeECore);
+  applySession(reading.session, restored);
+
+  // Every application's entries and the construction.
+  const RequirementsFormState a = saved.requirements.state();
+  const RequirementsFormState b = restored.requirements.state();
+  EXPECT_EQ(b.application, a.application);
+  EXPECT_EQ(b.shape, a.shape);
+  EXPECT_EQ(b.windg, a.windg);
+  EXPECT_EQ(b.savedWindg, a.savedWindg);
+  EXPECT_EQ(b.stack, a.stack);
+  EXPECT_EQ(b.strands, a.strands);
+  for (int app = 0; app < kApplicationCount; ++app)
+    EXPECT_EQ(requirementBlock(b.entered[app]), requirementBlock(a.entered[app])) << applicationCode(app);
+  EXPECT_EQ(requirementBlock(b.record), requirementBlock(a.record));
+  saved.requirements.FormActivate();  // the typed texts shown as the screen shows them on activation
+  for (int k = 0; k < kRequirementFieldCount; ++k)
+    EXPECT_EQ(restored.requirements.field(k).text, saved.requirements.field(k).text) << "field " << k;
+  // The parameters of every application, units and gauge.
+  EXPECT_EQ(restored.params.units, kUnitsMetric);
+  EXPECT_EQ(restored.params.gaugeStd, kGaugeSwg);
+  EXPECT_EQ(restored.params.application, kAppPfcBoost);
+  EXPECT_EQ(restored.params.dimensionFactor(), saved.params.dimensionFactor());
+  for (int app = 0; app < kApplicationCount; ++app)
+    for (int k = 0; k < kParamCheckedCount; ++k)
+      EXPECT_EQ(restored.params.value(app, k), saved.params.value(app, k))
+          << applicationCode(app) << " " << k;
+  // The material selection of both shapes.
+  for (ShapeCode shape : {kShapeToroid, kShapeECore})
+    for (int f = 0; f < kSelectFamilySlots; ++f) {
+      EXPECT_STREQ(restored.materials.selectedFamily(shape, f), saved.materials.selectedFamily(shape, f));
+      for (int g = 0; g < kSelectGradeSlots; ++g)
+        EXPECT_EQ(restored.materials.selectedGrade(shape, f, g), saved.materials.selectedGrade(shape, f, g));
+    }
+  EXPECT_EQ(restored.materials.shape, kShapeECore);
+  EXPECT_EQ(restored.notes, saved.notes);
+  // The result, without a search.
+  EXPECT_EQ(restored.lastSearch.count, 0);
+  EXPECT_EQ(restored.table.result.rowCount, saved.table.result.rowCount);
+  for (int r = 0; r < saved.table.result.rowCount; ++r) {
+    EXPECT_STREQ(restored.table.row(r).partNumber, saved.table.row(r).partNumber);
+    for (const DesignRowFloatField& field : designRowFloatFields())
+      EXPECT_EQ(restored.table.row(r).*field.member, saved.table.row(r).*field.member) << field.name;
+    for (int v = 0; v < kTableViews; ++v)
+      for (int c = 0; c < kTableCells; ++c)
+        EXPECT_STREQ(restored.table.cell(static_cast<TableView>(v), r, c),
+                     saved.table.cell(static_cast<TableView>(v), r, c));
+  }
+  // Saved again, the restored bench writes the same file.
+  EXPECT_EQ(sessionJson(captureSession(restored, kAppResonant, kShapeECore, "Thu Dec 31 10:00:00 2026")),
+            text);
+}
+
+TEST(SessionFile, BadSessionsAreRefusedAndChangeNothing) {
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  setEverything(bench);
+  const std::string good =
+      sessionJson(captureSession(bench, kAppDcBiased, kShapeToroid, "Thu Dec 31 10:00:00 2026"));
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  };
+  // The first `from` after `anchor`, replaced.
+  auto replacedAfter = [&](const std::string& anchor, const std::string& from, const std::string& to) {
+    std::string text = good;
+    const std::size_t at = text.find(from, text.find(anchor));
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* says;
+  } cases[] = {
+      {"a log, not a session", replaced("\"velquor-session\"", "\"velquor-log\""), "not \"velquor-session\""},
+      {"a newer version", replaced("\"version\": 1", "\"version\": 3"), "reads version 1"},
+      {"truncated", good.substr(0, good.size() * 2 / 3), "truncated"},
+      {"garbled", replaced("\"stack\": ", "\"stack\": 1..5, \"x\": "), "not valid JSON"},
+      {"a family the slot does not offer", replacedAfter("\"families\"", "\"QA\"", "\"QZ\""),
+       "not the family of this slot"},
+      {"a grade the slot does not offer", replacedAfter("\"grades\"", "14", "15"), "grade 14 of this slot"},
+      {"a parameter out of range", replacedAfter("\"blocks\"", "\"Trise_lim\": 55", "\"Trise_lim\": 555"),
+       "outside 0 to 200"},
+      {"an unknown application",
+       replaced("\"application\": \"DC BIASED\",\n  \"coreShape\"",
+                "\"application\": \"BUCK\",\n  \"coreShape\""),
+       "none of the five applications"},
+      {"binary", std::string("{\"format\"\0", 10), "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    const SessionReading reading = parseSession(c.text, bench.material);
+    EXPECT_FALSE(reading.ok) << c.name;
+    EXPECT_NE(reading.problem.find(c.says), std::string::npos) << c.name << ": " << reading.problem;
+    EXPECT_GT(reading.line, 0) << c.name;
+  }
+}
+
+TEST(SessionFile, TheLastSessionFileIsRemembered) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velquor-last-session-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(lastSessionFile(folder).empty());
+  ASSERT_TRUE(rememberLastSessionFile(folder, folder / "a session.json"));
+  EXPECT_EQ(lastSessionFile(folder), folder / "a session.json");
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace velquor
