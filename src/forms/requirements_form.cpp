@@ -333,7 +333,7 @@ AcceptedRequirement RequirementsForm::accepted() const {
   return a;
 }
 
-RequirementRecord& RequirementsForm::entered(ApplicationType a) {
+RequirementRecord& RequirementsForm::enteredValues(ApplicationType a) {
   return entered_.at(a < entered_.size() ? a : 0);
 }
 
@@ -373,7 +373,7 @@ float RequirementsForm::storedValue(int k) const {
 }
 
 void RequirementsForm::storeEntries() {
-  RequirementRecord& values = entered(application_);
+  RequirementRecord& values = enteredValues(application_);
   for (const RequirementFieldInfo& f : requirementFields(application_)) {
     if (!keptApart(f.quantity))
       *recordValue(values, f.quantity) = entryToValue(f.scale, storedValue(f.field));

@@ -148,7 +148,7 @@ class RequirementsForm {
   int nextVisible(int from, int step) const;
   float fieldValue(int k) const;
   float storedValue(int k) const;
-  RequirementRecord& entered(ApplicationType application);
+  RequirementRecord& enteredValues(ApplicationType application);
 
   // The steps of OK, in their order.
   void readEntries();       // the field texts, cut to their capacity, become the stored texts

@@ -105,6 +105,38 @@ TEST_F(RequirementsFormTest, AcceptsARequirementAndStartsTheDesign) {
   EXPECT_EQ(form.field(10).text, " 3");
 }
 
+TEST_F(RequirementsFormTest, TheRecordKeepsWhatEachApplicationLastAccepted) {
+  openFor(kAppDcBiased);
+  enter(0, {"100", "0", "10", "", "", "12", "5", "100"});
+  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
+  form.TitleLabelClick();
+  form.TitleLabelClick();
+  ASSERT_EQ(form.application(), kAppPfcBoost);
+  enter(0, {"500", "0", "5", "", "", "370", "400", "50"});
+  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
+  // Only the PFC quantities changed; the ON voltage of the DC design stays.
+  EXPECT_FLOAT_EQ(form.record().L1, 0.5f);
+  EXPECT_FLOAT_EQ(form.record().I1, 5.0f);
+  EXPECT_FLOAT_EQ(form.record().Vpfc2, 370.0f);  // Param5 is the peak input
+  EXPECT_FLOAT_EQ(form.record().Vpfc1, 400.0f);
+  EXPECT_FLOAT_EQ(form.record().Von, 12.0f);
+  EXPECT_FLOAT_EQ(form.record().I1again, 5.0f);
+  EXPECT_FLOAT_EQ(form.entered(kAppDcBiased).I1, 10.0f);
+  EXPECT_FLOAT_EQ(form.entered(kAppPfcBoost).fk, 50.0f);
+
+  // The second inductance of a powerline inductor is typed in µH and kept in mH too.
+  form.TitleLabelClick();
+  ASSERT_EQ(form.application(), kAppAcInductor);
+  enter(0, {"1000", "0", "5", "2000", "2", "", "", "60"});
+  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
+  EXPECT_FLOAT_EQ(form.record().L2, 2.0f);
+  EXPECT_FLOAT_EQ(form.record().I1rms, 5.0f);
+  EXPECT_FLOAT_EQ(form.record().fHz, 60.0f);
+  for (int i = 0; i < 5; ++i) form.TitleLabelClick();
+  ASSERT_EQ(form.application(), kAppAcInductor);
+  EXPECT_EQ(form.field(3).text, "2000.00");
+}
+
 TEST_F(RequirementsFormTest, OkMessagesInTheirOrder) {
   struct Case {
     ApplicationType application;
