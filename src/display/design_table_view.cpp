@@ -243,6 +243,18 @@ void DesignTableView::drawRows(Canvas& canvas, int y, std::optional<Color> frame
       canvas, [this, view](int row, int column) { return table_.cell(view, row, column); }, y, frame);
 }
 
+std::array<RequirementLine, kRequirementLineCount> DesignTableView::shownRequirementLines() const {
+  // A first label too short to say what it is reads as the inductance at
+  // the maximum current; the search's lines themselves stay as they are.
+  std::array<RequirementLine, kRequirementLineCount> lines = table_.requirementLines;
+  RequirementLine& first = lines[0];
+  if (strnlen(first.label, sizeof first.label) < 10) {
+    std::strncpy(first.label, kShortLabelReplacement, sizeof first.label - 1);
+    first.label[sizeof first.label - 1] = '\0';
+  }
+  return lines;
+}
+
 TablePlacement DesignTableView::paint(Canvas& canvas, const TableWindowMetrics& window, int buttonHeight) {
   canvas.setFontSize(kTableFontSize);
   canvas.setFontColor(colors::kBlack);
@@ -266,17 +278,11 @@ TablePlacement DesignTableView::paint(Canvas& canvas, const TableWindowMetrics& 
   layout_.tableWidth = window.clientWidth * 0.92;
   layout_.rowsLeft = 0;
 
-  RequirementLine& first = table_.requirementLines[0];
-  if (strnlen(first.label, sizeof first.label) < 10) {
-    std::strncpy(first.label, kShortLabelReplacement, sizeof first.label - 1);
-    first.label[sizeof first.label - 1] = '\0';
-  }
-
   placement.printButtonTop = window.windowHeight - 4 * buttonHeight;
   placement.closeButtonTop = placement.printButtonTop + buttonHeight * 3 / 2;
 
   drawTitleBlock(canvas);
-  drawRequirementLines(canvas, table_.requirementLines);
+  drawRequirementLines(canvas, shownRequirementLines());
 
   const int end = drawHeaderRows(canvas, currentHeadings(), 0, layout_.headerTop, layout_.tableWidth);
   const int rowsTop = end + layout_.rowHeight / 2;
@@ -594,7 +600,7 @@ void DesignTableView::printPage(Canvas& canvas, int P, int Q, int first, int cou
 
   canvas.textOut(P - 2 * layout_.leftMargin - canvas.textWidth(dateText_), layout_.topMargin,
                  trimmedDateText());
-  drawRequirementLines(canvas, table_.requirementLines);
+  drawRequirementLines(canvas, shownRequirementLines());
   const int end =
       drawHeaderRows(canvas, currentHeadings(), layout_.leftMargin, layout_.headerTop, layout_.tableWidth);
   layout_.rowsLeft = layout_.leftMargin;

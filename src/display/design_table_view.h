@@ -144,6 +144,8 @@ class DesignTableView : public DataTableProto {
   void selectView(TableView view);
   void buildHeadings();
   void drawTitleBlock(Canvas& canvas);
+  // The requirement lines as the window and the printout show them.
+  std::array<RequirementLine, kRequirementLineCount> shownRequirementLines() const;
   void drawRows(Canvas& canvas, int y, std::optional<Color> frame);
   void drawSortMark(Canvas& canvas, int x, int y, double width) const;
   // Rows 0 to n - 1 are designs; the end row follows them.

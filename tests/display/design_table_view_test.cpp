@@ -238,7 +238,8 @@ TEST(DesignTableView, ShortFirstLabelAndEmptyLines) {
   std::strcpy(t.bench.table.requirementLines[0].value, "100");
   std::strcpy(t.bench.table.requirementLines[5].label, "Von");
   const RecordingCanvas canvas = t.paint();
-  EXPECT_STREQ(t.bench.table.requirementLines[0].label, "Inductance At Max Current:");
+  // Painting shows the longer label but never changes the search's lines.
+  EXPECT_STREQ(t.bench.table.requirementLines[0].label, "L:");
   const CanvasOp* label = canvas.findText("Inductance At Max Current:");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->y, 76);  // topMargin + 1.5 rows
