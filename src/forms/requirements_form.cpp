@@ -129,7 +129,7 @@ void RequirementsForm::FormActivate() {
 
 void RequirementsForm::loadRequirement(const AcceptedRequirement& requirement) {
   application_ = requirement.application;
-  entered(application_) = requirement.record;
+  enteredValues(application_) = requirement.record;
   params_.setAmbientTemperature(application_, requirement.record.Ta);
   stack_ = requirement.stack;
   strands_ = requirement.strands;
@@ -141,7 +141,7 @@ void RequirementsForm::loadRequirement(const AcceptedRequirement& requirement) {
 }
 
 void RequirementsForm::clearRequirement() {
-  entered(application_) = RequirementRecord{};
+  enteredValues(application_) = RequirementRecord{};
   stack_ = 1.0f;
   strands_ = 1;
   FormActivate();

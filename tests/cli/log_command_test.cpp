@@ -18,7 +18,7 @@ namespace {
 using velquor::testing::runCli;
 
 const std::vector<std::string> kSample = {"design", "--app", "dcbiased", "--L1", "100", "--I1", "10",
-                                          "--Von",  "12",    "--Voff",     "5",    "--f", "100"};
+                                          "--Von",  "12",    "--Voff",   "5",    "--f", "100"};
 
 std::vector<std::string> sampleWith(std::initializer_list<std::string> more) {
   std::vector<std::string> args = kSample;
@@ -34,7 +34,8 @@ std::string readAll(const std::filesystem::path& file) {
 }
 
 struct Folder {
-  Folder() : path(std::filesystem::temp_directory_path() / ("velquor-log-test-" + std::to_string(::getpid()))) {
+  Folder()
+      : path(std::filesystem::temp_directory_path() / ("velquor-log-test-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(path);
   }
   ~Folder() { std::filesystem::remove_all(path); }
@@ -71,9 +72,11 @@ TEST(LogCommand, AFileThatIsNoLogIsNamedWithItsLine) {
   const auto result = runCli({"log", notes.string()});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find(notes.string() + " cannot be used: line 2:"), std::string::npos) << result.err;
-  EXPECT_NE(runCli({"log", (folder.path / "missing.json").string()}).err.find("No such file"), std::string::npos);
+  EXPECT_NE(runCli({"log", (folder.path / "missing.json").string()}).err.find("No such file"),
+            std::string::npos);
   // A log that cannot be written fails the command after the table.
-  const auto unwritable = runCli(sampleWith({"--save-log", (folder.path / "no" / "such" / "x.json").string()}));
+  const auto unwritable =
+      runCli(sampleWith({"--save-log", (folder.path / "no" / "such" / "x.json").string()}));
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("could not be written"), std::string::npos) << unwritable.err;
 }
@@ -81,13 +84,15 @@ TEST(LogCommand, AFileThatIsNoLogIsNamedWithItsLine) {
 TEST(LogCommand, PrintWritesEveryRowOverPages) {
   Folder folder;
   const std::filesystem::path pdf = folder.path / "table.pdf";
-  const auto result = testing::runProgram(sampleWith({"--print", pdf.string()}), {"QT_QPA_PLATFORM=offscreen"});
+  const auto result =
+      testing::runProgram(sampleWith({"--print", pdf.string()}), {"QT_QPA_PLATFORM=offscreen"});
   if (result.err.find("needs the desktop build") != std::string::npos) GTEST_SKIP() << "built without Qt";
   ASSERT_EQ(result.status, 0) << result.err;
   const std::string bytes = readAll(pdf);
   ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
   const std::regex page("/Type\\s*/Page[^s]");
-  const auto pages = std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator());
+  const auto pages =
+      std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator());
   EXPECT_GE(pages, 2);
 }
 
