@@ -173,6 +173,15 @@ int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, con
   const int jobs =
       chart.jobs > 0 ? chart.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   run = runSweep(design, *range, best, jobs);
+  // An option every step lacks (a missing operating value) is the user's
+  // to mend once, not a failure of each step.
+  for (const SweepStep& step : run->steps) {
+    if (step.status == kExitUsage && !step.valueText.empty()) {
+      context.err << step.message << '\n';
+      run.reset();
+      return kExitUsage;
+    }
+  }
   for (const SweepStep& step : run->steps)
     if (step.chosenRow < 0) return kExitFailed;
   return kExitOk;
