@@ -92,6 +92,12 @@ TEST(SweepCommand, BadOptionsAreUsageErrorsAndAStepWithoutADesignFails) {
       EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
     }
   }
+  // A missing operating value is named once, as `velquor design` names it.
+  const auto missing =
+      runCli({"sweep", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--f", "100", "--vary", "I1=1:2:2"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "velquor sweep: DC BIASED needs --Von\n");
+  EXPECT_EQ(missing.out, "");
   const auto failing =
       runCli(with(with({"sweep"}, kRequirement), {"--vary", "I1=10:5000:2", "--format", "csv"}));
   EXPECT_NE(failing.out.find("\n5000,0,,"), std::string::npos) << failing.out;
