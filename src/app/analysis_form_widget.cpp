@@ -7,17 +7,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cstring>
 
 #include "app/field_keys.h"
+#include "app/file_dialogs.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
 #include "app/qt_canvas.h"
 #include "app/qt_printer.h"
 #include "display/design_graphs.h"
+#include "exchange/mas_files.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 
@@ -175,7 +179,8 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
       bench_(bench),
       analysis_(bench.messages, bench.params, bench.table, bench.requirements),
       graphs_(graphs),
-      TimeLabel(makeLabel(this, "TimeLabel")) {
+      TimeLabel(makeLabel(this, "TimeLabel")),
+      MasButton(new QPushButton("MAS", this)) {
   setObjectName("TAnalysForm05");
   setWindowTitle(kAnalysisCaption);
   setAutoFillBackground(true);
@@ -212,6 +217,18 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
   connect(buttons_[5], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnInductance); });
   connect(buttons_[6], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnLoss); });
   connect(buttons_[7], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnAging); });
+
+  // Exchange with MAS tools: one button with its two commands.
+  MasButton->setObjectName("MasButton");
+  MasButton->setFocusPolicy(Qt::ClickFocus);
+  auto* masMenu = new QMenu(MasButton);
+  masMenu->setObjectName("MasMenu");
+  connect(masMenu->addAction(QString::fromUtf8(kMasExportTitle)), &QAction::triggered, this,
+          [this] { ExportMasClick(); });
+  connect(masMenu->addAction(QString::fromUtf8(kMasImportTitle)), &QAction::triggered, this,
+          [this] { ImportMasClick(); });
+  MasButton->setMenu(masMenu);
+  MasButton->hide();
 
   AnalysisGraphHooks hooks;
   hooks.permeabilityGraph = [this](int kind, const CoreMaterial*, ShapeCode, const std::string&, int,
@@ -278,6 +295,36 @@ void TAnalysForm05::printSingleDesign(ApplicationType application, int tableRow,
   refreshFromLogic();
 }
 
+void TAnalysForm05::setFileDialogs(FileDialogs* dialogs) {
+  dialogs_ = dialogs;
+  MasButton->setVisible(dialogs_ != nullptr);
+}
+
+void TAnalysForm05::ExportMasClick() {
+  if (dialogs_ == nullptr) return;
+  if (!analysis_.reportShown()) {
+    bench_.messages.show(kMasMessageCaption, "Analyse a design first: there is no report to write as MAS.");
+    return;
+  }
+  const DesignRow& row = analysis_.row();
+  const std::string file = dialogs_->saveFileName(
+      kMasExportTitle, kMasFileFilter,
+      masFileName(std::string(row.partNumber, strnlen(row.partNumber, sizeof row.partNumber))));
+  if (file.empty()) return;
+  exportAnalysisMas(analysis_, bench_, file, bench_.messages);
+}
+
+void TAnalysForm05::ImportMasClick() {
+  if (dialogs_ == nullptr) return;
+  const std::string file = dialogs_->openFileName(kMasImportTitle, kMasFileFilter);
+  if (file.empty()) return;
+  importAnalysisMas(analysis_, file, bench_.messages);
+  refreshFromLogic();
+  show();
+  raise();
+  update();
+}
+
 QPushButton* TAnalysForm05::button(const char* name) const {
   for (QPushButton* b : buttons_)
     if (b->objectName() == QLatin1String(name)) return b;
@@ -295,6 +342,7 @@ void TAnalysForm05::placeControls() {
     button->setGeometry(x, kButtonRowTop, w, rowHeight + 2);
     if (analysis_.buttons()[static_cast<std::size_t>(b)].visible) x += w + 4;
   }
+  MasButton->setGeometry(x, kButtonRowTop, metrics.horizontalAdvance(MasButton->text()) + 40, rowHeight + 2);
   Labl_Title->setGeometry(kLabelLeft, kTitleTop, 420, rowHeight);
   TimeLabel->setGeometry(width() - 230, kTitleTop, 220, rowHeight);
   TimeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

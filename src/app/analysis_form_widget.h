@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace velquor {
 
+class FileDialogs;
+
 class GraphWindows;
 class Printer;
 struct Workbench;
@@ -81,8 +83,14 @@ class TAnalysForm05 final : public TInputForm {
   QPlainTextEdit* notesEdit() const { return Notes; }
   // Prints on `printer` instead of the system's printer (tests).
   void setPrinter(Printer* printer) { printer_ = printer; }
+  // The file dialogs of "Export MAS…" and "Import MAS…"; without them the
+  // MAS button is hidden.
+  void setFileDialogs(FileDialogs* dialogs);
 
   AnalysisForm& logic() { return analysis_; }
+  QPushButton* masButton() const { return MasButton; }
+  void ExportMasClick();
+  void ImportMasClick();
   QPushButton* button(const char* name) const;
   QLabel* label(int k) const { return labels_.at(static_cast<std::size_t>(k)); }
   QLabel* timeLabel() const { return TimeLabel; }
@@ -106,9 +114,11 @@ class TAnalysForm05 final : public TInputForm {
   AnalysisForm analysis_;
   GraphWindows* graphs_;
   Printer* printer_ = nullptr;
+  FileDialogs* dialogs_ = nullptr;
   QLabel* TimeLabel;
   QLabel* NotesLabel;
   QPlainTextEdit* Notes;  // the user's notes, kept on the workbench
+  QPushButton* MasButton;
   std::array<QPushButton*, kAnalysisButtonCount> buttons_{};
 };
 

@@ -14,13 +14,16 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstring>
 
 #include "app/analysis_form_widget.h"
+#include "app/file_dialogs.h"
 #include "app/graph_windows.h"
 #include "app/qt_canvas.h"
 #include "app/qt_printer.h"
 #include "app/tradeoff_window.h"
 #include "display/achieved_line.h"
+#include "exchange/mas_files.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 
@@ -58,7 +61,8 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
       Button3(makeButton(this, "Button3", "INDUCTANCE")),
       Button5(makeButton(this, "Button5", "ANALYSIS")),
       TradeoffsBtn(makeButton(this, "TradeoffsBtn", "TRADE-OFFS")),
-      AchievedLabel(new QLabel(this)) {
+      AchievedLabel(new QLabel(this)),
+      MasBtn(makeButton(this, "MasBtn", kMasExportTitle)) {
   setObjectName("TDataTablPFE");
   AchievedLabel->setObjectName("AchievedLabel");
   setWindowTitle(QString::fromUtf8(logic_.caption().c_str()));
@@ -69,10 +73,11 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
   // their row wider than a small screen.
   QFont buttonFont = QApplication::font();
   buttonFont.setPointSizeF(buttonFont.pointSizeF());
-  for (QPushButton* button : {PrintBtn, CloseBtn, Button1, Button2, Button3, Button5, TradeoffsBtn})
+  for (QPushButton* button : {PrintBtn, CloseBtn, Button1, Button2, Button3, Button5, TradeoffsBtn, MasBtn})
     button->setFont(buttonFont);
   TradeoffsBtn->setToolTip("Chart two quantities of the kept designs against each other");
   AchievedLabel->setFont(buttonFont);
+  MasBtn->hide();
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1280, 1024);
@@ -121,10 +126,33 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
   });
   connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
   connect(TradeoffsBtn, &QPushButton::clicked, this, [this] { TradeoffsBtnClick(); });
+  connect(MasBtn, &QPushButton::clicked, this, [this] { ExportMasClick(); });
   connect(CloseBtn, &QPushButton::clicked, this, [this] { logic_.OnClose(); });
 }
 
 TDataTablPFE::~TDataTablPFE() = default;
+
+void TDataTablPFE::setFileDialogs(FileDialogs* dialogs) {
+  dialogs_ = dialogs;
+  MasBtn->setVisible(dialogs_ != nullptr);
+  placeButtons();
+}
+
+void TDataTablPFE::ExportMasClick() {
+  if (dialogs_ == nullptr) return;
+  const int row = logic_.selectedRow();
+  if (bench_.table.result.hasResults == 0 || row < 0 || row >= bench_.lastSearch.count) {
+    bench_.messages.show(kMasMessageCaption, "Select a design row of the table to write as MAS.");
+    return;
+  }
+  const DesignRow& design = bench_.table.row(row);
+  const std::string file = dialogs_->saveFileName(
+      kMasExportTitle, kMasFileFilter,
+      masFileName(std::string(design.partNumber, strnlen(design.partNumber, sizeof design.partNumber))));
+  if (file.empty()) return;
+  exportDesignRowMas(bench_, row, file, bench_.messages);
+  update();
+}
 
 void TDataTablPFE::showDesignTable() {
   logic_.noteSearch(clock_());
@@ -188,8 +216,8 @@ int TDataTablPFE::placeButtons() {
     if (button->geometry() != rect) button->setGeometry(rect);
     x += buttonWidth + gap;
   };
-  for (QPushButton* button : {Button1, Button2, Button3, Button5, TradeoffsBtn})
-    place(button, button->sizeHint().width() + 16);
+  for (QPushButton* button : {Button1, Button2, Button3, Button5, TradeoffsBtn, MasBtn})
+    if (!button->isHidden()) place(button, button->sizeHint().width() + 16);
   const int sideWidth = std::max(PrintBtn->sizeHint().width(), CloseBtn->sizeHint().width()) + 16;
   // PRINT and CLOSE at the right end of the last row when they fit there.
   const int rightStart = width() - margin - 2 * sideWidth - gap;

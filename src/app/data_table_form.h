@@ -49,9 +49,9 @@ class TDataTablPFE final : public QWidget {
   void setAnalysisForm(TAnalysForm05* analysis) { analysis_ = analysis; }
   // Prints on `printer` instead of the system's printer (tests).
   void setPrinter(Printer* printer) { printer_ = printer; }
-  // Where the trade-off chart's EXPORT asks for its file name; without it
-  // TRADE-OFFS does nothing.
-  void setFileDialogs(FileDialogs* dialogs) { dialogs_ = dialogs; }
+  // Where "Export MAS…" and the trade-off chart's EXPORT ask for their file
+  // names; without them the MAS button is hidden and TRADE-OFFS does nothing.
+  void setFileDialogs(FileDialogs* dialogs);
 
   // "TRADE-OFFS": the trade-off chart of the kept rows, beside the table.
   void TradeoffsBtnClick();
@@ -64,6 +64,8 @@ class TDataTablPFE final : public QWidget {
   QScrollBar* scrollBar() const { return ScrollBar1; }
 
   void PrintBtnClick();
+  // "Export MAS…": the selected row as a MAS document.
+  void ExportMasClick();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -99,6 +101,7 @@ class TDataTablPFE final : public QWidget {
   QPushButton* Button5;
   QPushButton* TradeoffsBtn;
   QLabel* AchievedLabel;  // what the selected row achieves, one line under the buttons
+  QPushButton* MasBtn;
 };
 
 }  // namespace velquor

@@ -63,6 +63,7 @@ void TZelkor2013Main::createForms() {
   dataTable_->setGraphWindows(graphs_.get());
   dataTable_->setAnalysisForm(analysis_);
   dataTable_->setFileDialogs(&services_.dialogs);
+  analysis_->setFileDialogs(&services_.dialogs);
   wireTables_ = new TWireTablesForm(services_.messages, bench.params, this);
   catalogListing_ = new TCatalogListingForm(services_.messages, this);
   catalogListing_->setAnalysisTarget([this](const std::string& part) {

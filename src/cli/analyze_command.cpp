@@ -4,8 +4,6 @@
 // report tables, as JSON, or as the printed report in a PDF file.
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -23,6 +21,7 @@
 #include "cli/number_option.h"
 #include "design/requirement_fields.h"
 #include "exchange/mas_analysis.h"
+#include "exchange/mas_files.h"
 #include "forms/analysis_form.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
@@ -47,9 +46,6 @@ struct AnalyzeOptions {
   std::optional<std::string> pdf;
   std::optional<std::string> mas;  // a MAS document to take the design from
 };
-
-// A MAS document larger than this is no single inductor.
-constexpr std::streamsize kMasFileLimit = 16 * 1024 * 1024;
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -96,19 +92,10 @@ void writeLines(std::ostream& out, const char* heading, std::span<const ReportLi
 // Reads a MAS document into `imported`; false (with the message written)
 // when the file cannot be read or the document cannot be mapped.
 bool importMas(const std::string& path, MasImportResult& imported, CommandContext& context) {
-  std::ifstream in(path, std::ios::binary);
   std::string text;
-  if (in) {
-    text.resize(static_cast<std::size_t>(kMasFileLimit) + 1);
-    in.read(text.data(), kMasFileLimit + 1);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-  }
-  if (!in && !in.eof()) {
-    context.err << "velquor analyze: cannot read " << path << '\n';
-    return false;
-  }
-  if (text.size() > static_cast<std::size_t>(kMasFileLimit)) {
-    context.err << "velquor analyze: " << path << " is larger than 16 MiB\n";
+  std::string error;
+  if (!readMasFile(path, text, error)) {
+    context.err << "velquor analyze: " << error << '\n';
     return false;
   }
   imported = readMasText(text);

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#include "exchange/mas_files.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "exchange/mas_analysis.h"
+#include "forms/analysis_form.h"
+#include "forms/workbench.h"
+#include "toolkit/message_service.h"
+#include "util/staged_file.h"
+
+namespace velquor {
+namespace {
+
+bool writeDocument(const MasExportResult& written, const std::filesystem::path& path,
+                   MessageService& messages) {
+  if (!written.ok) {
+    messages.show(kMasMessageCaption, "The design cannot be written as MAS: " + written.error);
+    return false;
+  }
+  if (!replaceFileWhole(path, written.document.dump(2) + "\n")) {
+    messages.show(kMasMessageCaption, "Cannot write " + path.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool readMasFile(const std::filesystem::path& path, std::string& text, std::string& error) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    error = "cannot read " + path.string() + ": a folder";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + path.string();
+    return false;
+  }
+  text.assign(kMasFileLimit + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {
+    error = "cannot read " + path.string();
+    return false;
+  }
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMasFileLimit) {
+    error = path.string() + " is larger than 16 MiB";
+    return false;
+  }
+  return true;
+}
+
+std::string masFileName(const std::string& partNumber) {
+  return (partNumber.empty() ? std::string("design") : partNumber) + ".mas.json";
+}
+
+bool exportDesignRowMas(Workbench& bench, int tableRow, const std::filesystem::path& path,
+                        MessageService& messages) {
+  if (bench.table.result.hasResults == 0 || tableRow < 0 || tableRow >= bench.lastSearch.count) {
+    messages.show(kMasMessageCaption, "Select a design row of the table to write as MAS.");
+    return false;
+  }
+  const ApplicationType application = bench.requirements.application();
+  AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
+  loadDesignRowForMas(form, application, tableRow, bench.requirements.record(),
+                      bench.requirements.windingType());
+  if (!form.ButtonOK_Click()) return false;  // the analysis showed why
+  return writeDocument(masDocumentOfAnalysis(form, bench.catalog, bench.material,
+                                             masRequirementOf(application, bench.requirements.record())),
+                       path, messages);
+}
+
+bool exportAnalysisMas(const AnalysisForm& form, Workbench& bench, const std::filesystem::path& path,
+                       MessageService& messages) {
+  if (!form.reportShown()) {
+    messages.show(kMasMessageCaption, "Analyse a design first: there is no report to write as MAS.");
+    return false;
+  }
+  return writeDocument(
+      masDocumentOfAnalysis(form, bench.catalog, bench.material, masRequirementOfAnalysis(form)), path,
+      messages);
+}
+
+bool importAnalysisMas(AnalysisForm& form, const std::filesystem::path& path, MessageService& messages) {
+  std::string text;
+  std::string error;
+  if (!readMasFile(path, text, error)) {
+    messages.show(kMasMessageCaption, error);
+    return false;
+  }
+  const MasImportResult imported = readMasText(text);
+  if (!imported.ok) {
+    messages.show(kMasMessageCaption, path.filename().string() + " cannot be analysed: " + imported.error);
+    return false;
+  }
+  loadMasImport(form, imported);
+  form.On_PN_KeyUp(FormKey::Enter);  // capitals, as typed
+  return form.ButtonOK_Click();
+}
+
+}  // namespace velquor
