@@ -11,6 +11,7 @@
 #include "materials/core_material.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/constants.h"
 #include "wire/ac_resistance.h"
 #include "wire/temperature_rise.h"
 #include "wire/winding.h"
@@ -42,10 +43,11 @@ bool isDiscontinued(const CoreRecord& core) {
 void scaleForStack(CoreRecord& core, float s) {
   const float extra = s - 1.0f;
   if (core.shape == kShapeECore) {
-    core.MLT += 2.0f * core.eDepth * extra / 12.0f;  // inches of depth → feet of turn
+    core.MLT +=
+        2.0f * core.eDepth * extra / static_cast<float>(kInchesPerFoot);  // inches of depth → feet of turn
     core.eDepth *= s;
   } else {
-    core.MLT += 2.0f * core.Ht * extra / 12.0f;
+    core.MLT += 2.0f * core.Ht * extra / static_cast<float>(kInchesPerFoot);
   }
   core.Ae *= s;
   core.AL *= s;

@@ -17,6 +17,7 @@
 
 #include "app/qt_canvas.h"
 #include "display/graph_paint.h"
+#include "util/constants.h"
 #include "util/staged_file.h"
 
 namespace velquor {
@@ -97,8 +98,8 @@ bool writeFigure(const std::string& path, int width, int height, const FigurePai
     }
     case FigureFormat::Png: {
       QImage image(width, height, QImage::Format_RGB32);
-      image.setDotsPerMeterX(static_cast<int>(kFigureDpi / 0.0254));
-      image.setDotsPerMeterY(static_cast<int>(kFigureDpi / 0.0254));
+      image.setDotsPerMeterX(static_cast<int>(kFigureDpi / kMetresPerInch));
+      image.setDotsPerMeterY(static_cast<int>(kFigureDpi / kMetresPerInch));
       image.fill(Qt::white);
       QPainter painter(&image);
       paintOn(painter, width, height, paint);

@@ -10,6 +10,7 @@
 #include "catalog/part_number.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/constants.h"
 
 namespace velquor {
 
@@ -19,11 +20,8 @@ constexpr const char* kLookupCaption = "ZELKOR Catalog Lookup < error >";
 constexpr int kMergeStepLimit = 5000;
 
 // Unit conversions of the catalog formulas.
-constexpr float kPi = 3.14159f;
-constexpr float kInchPerMm = 0.03937f;
-constexpr float kInchPerCm = 0.3937f;
 constexpr float kPoundPerGram = 0.0022045856f;
-constexpr long double kFootPerInch = 1.0L / 12.0L;
+constexpr long double kFootPerInch = 1.0L / kInchesPerFoot;
 
 template <std::size_t N>
 void copyText(char (&out)[N], std::string_view text) {
@@ -199,16 +197,18 @@ int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view fam
 
   record.shape = kShapeToroid;
   copyText(record.family, reading.family);
-  record.OD = size->OD * kInchPerMm;
-  record.ID = size->ID * kInchPerMm;
-  record.Ht = size->Ht * kInchPerMm;
+  record.OD = size->OD * kInchesPerMillimetreFourDigits;
+  record.ID = size->ID * kInchesPerMillimetreFourDigits;
+  record.Ht = size->Ht * kInchesPerMillimetreFourDigits;
   record.Ae = size->Ae;
   record.le = size->le;
   // The window in thousands of circular mils: cm² to square inches, then to
   // circular mils (4/π per square mil).
-  record.Aw = kInchPerCm * kInchPerCm * (size->windowArea * 1000.0f * 4.0f / kPi);
-  record.MLT = static_cast<float>((size->OD - size->ID + 2.0f * size->Ht + 0.35f * kPi * size->ID) *
-                                  kInchPerMm * kFootPerInch);
+  record.Aw = kInchesPerCentimetreFourDigits * kInchesPerCentimetreFourDigits *
+              (size->windowArea * 1000.0f * 4.0f / kPiFiveDigitsFloat);
+  record.MLT =
+      static_cast<float>((size->OD - size->ID + 2.0f * size->Ht + 0.35f * kPiFiveDigitsFloat * size->ID) *
+                         kInchesPerMillimetreFourDigits * kFootPerInch);
   record.volume = size->Ae * size->le;
   if (withCost) addToroidCost(record);
 
@@ -259,20 +259,22 @@ int ZelkorCatalog::readECoreRow(CoreRecord& record, int k, bool withCost) {
   }
   if (size == nullptr) return rows - k;
 
-  record.eWidth = size->A * kInchPerMm;
-  record.eHeight = size->B * kInchPerMm;
-  record.eDepth = size->C * kInchPerMm;
-  record.eWindowHeight = size->D * kInchPerMm;
-  record.eLegWidth = size->F * kInchPerMm;
-  record.eInsideWidth = size->E * kInchPerMm;
+  record.eWidth = size->A * kInchesPerMillimetreFourDigits;
+  record.eHeight = size->B * kInchesPerMillimetreFourDigits;
+  record.eDepth = size->C * kInchesPerMillimetreFourDigits;
+  record.eWindowHeight = size->D * kInchesPerMillimetreFourDigits;
+  record.eLegWidth = size->F * kInchesPerMillimetreFourDigits;
+  record.eInsideWidth = size->E * kInchesPerMillimetreFourDigits;
   record.Ae = size->Ae;
   record.le = size->le;
   record.volume = size->Ve;
   // One side's window, 2D high and (E - F)/2 wide, in thousands of square mils.
-  record.Aw = kInchPerMm * kInchPerMm * 1000.0f * size->D * (size->E - size->F);
-  record.MLT = static_cast<float>(
-      (2.0f * kInchPerMm * (size->F + size->C) + 0.5f * kPi * kInchPerMm * (size->E - size->F)) *
-      kFootPerInch);
+  record.Aw = kInchesPerMillimetreFourDigits * kInchesPerMillimetreFourDigits * 1000.0f * size->D *
+              (size->E - size->F);
+  record.MLT =
+      static_cast<float>((2.0f * kInchesPerMillimetreFourDigits * (size->F + size->C) +
+                          0.5f * kPiFiveDigitsFloat * kInchesPerMillimetreFourDigits * (size->E - size->F)) *
+                         kFootPerInch);
   if (withCost) {
     const int permeability = static_cast<int>(record.permeability);
     record.weight =

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "materials/core_material.h"
+#include "util/constants.h"
 
 namespace velquor {
 namespace {
@@ -66,7 +67,9 @@ AchievedValues achievedValues(ApplicationType application, const CoreRecord& cor
   };
   // The flux swing of half a switching period at `volts` across the winding.
   auto switchingFlux = [&](double volts) {
-    return N * core.Ae * d.fk > 0 ? static_cast<float>(volts * 0.25 / N / core.Ae / d.fk * 100000.0) : 0.0f;
+    return N * core.Ae * d.fk > 0
+               ? static_cast<float>(volts * 0.25 / N / core.Ae / d.fk * kGaussCm2PerVoltPerKilohertz)
+               : 0.0f;
   };
   switch (application) {
     case kAppDcBiased:

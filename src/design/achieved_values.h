@@ -10,6 +10,7 @@
 #include "model/application.h"
 #include "model/core_record.h"
 #include "model/design_row.h"
+#include "util/constants.h"
 
 namespace velquor {
 
@@ -26,9 +27,6 @@ struct AchievedValues {
   float rippleCurrent = 0;        // A peak to peak; 0 for the AC applications
   bool solved = true;             // false when the AC permeability data gave no value
 };
-
-// 0.4·π: H in oersteds = 1.256636·N·I / le with le in cm.
-inline constexpr double kOerstedPerAmpereTurnPerCm = 1.256636;
 
 // DC field, oersted, of N turns carrying I amperes.
 float dcField(const CoreRecord& core, float N, float I);

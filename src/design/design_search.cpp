@@ -14,6 +14,7 @@
 #include "materials/core_material.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/constants.h"
 #include "wire/temperature_rise.h"
 #include "wire/winding.h"
 
@@ -40,7 +41,6 @@ const char* wireFailureReason(int code) {
   }
 }
 
-constexpr double kPi = 3.14159;
 constexpr const char* kEndOfCatalog = "END OF CATALOG";
 
 void copyText(char* target, std::size_t capacity, const char* source) {
@@ -76,8 +76,8 @@ CoreDrive driveOfApplication(const DesignDG& session, ApplicationType applicatio
   switch (application) {
     case kAppPfcBoost:
       drive.Isq = 0.5 * session.I1 * session.I1;
-      drive.Bac = 0.25 * session.Vpfc1 / N / core.Ae / session.fk * 1e5 * 0.5;
-      drive.currentScale = core.le / (0.4 * kPi * N);
+      drive.Bac = 0.25 * session.Vpfc1 / N / core.Ae / session.fk * kGaussCm2PerVoltPerKilohertz * 0.5;
+      drive.currentScale = core.le / (kOerstedPerAmpereTurnPerCm * N);
       drive.Ratio = session.Vpfc1 > 1e-6f ? session.Vpfc2 / session.Vpfc1 : 0.0;
       // The loss is rated at the full swing of the line's peak.
       drive.lossFluxFactor = 2.0f;
@@ -102,7 +102,7 @@ CoreDrive driveOfApplication(const DesignDG& session, ApplicationType applicatio
     case kAppResonant: {
       drive.Isq = 0.5 * session.Ipk * session.Ipk;
       const double V = session.fk * 4e-6 * session.Ipk * N * N * core.AL * 100.0 / P;
-      drive.Bac = 0.25 * V / N / core.Ae / session.fk * 1e5;
+      drive.Bac = 0.25 * V / N / core.Ae / session.fk * kGaussCm2PerVoltPerKilohertz;
       drive.currentScale = (10.0 / sqrt2) * core.Ae / N / core.AL;
       break;
     }
@@ -111,9 +111,9 @@ CoreDrive driveOfApplication(const DesignDG& session, ApplicationType applicatio
       if (N * core.Ae * session.fk * session.Von * session.Voff > 0) {
         // The flux swing of a buck-type filter: the volt-seconds of the switching period.
         const double V = 2.0 * session.Von * session.Voff / (session.Von + session.Voff);
-        drive.Bac = 0.25 * V / N / core.Ae / session.fk * 1e5;
+        drive.Bac = 0.25 * V / N / core.Ae / session.fk * kGaussCm2PerVoltPerKilohertz;
       }
-      drive.currentScale = core.le / (0.4 * kPi * N);
+      drive.currentScale = core.le / (kOerstedPerAmpereTurnPerCm * N);
       break;
     }
   }

@@ -7,6 +7,7 @@
 
 #include "util/autoformat.h"
 #include "util/cformat.h"
+#include "util/constants.h"
 
 namespace velquor {
 namespace {
@@ -88,7 +89,7 @@ void DesignTable::formatDesignRow(int rowNumber, std::uint8_t /*catalogKind*/, c
                                   int lengthUnit, int application) {
   if (rowNumber < 0 || rowNumber >= kDesignRowSlots) return;
   const bool metric = lengthUnit == kLengthUnitMetric;
-  const double u = metric ? 25.4 : 1.0;
+  const double u = metric ? kMillimetresPerInch : 1.0;
   // Millimetres get two decimals, inches three.
   auto dimension = [&](double inches) {
     return u > 1.0 ? cformat("%6.2f", inches * u) : cformat("%6.3f", inches * u);

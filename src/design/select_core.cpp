@@ -14,13 +14,12 @@
 #include "model/core_record.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/constants.h"
 
 namespace velquor {
 
 namespace {
 
-// 0.4·π: H in oersteds = 1.256636·N·I / le with le in cm.
-constexpr double kOerstedFactor = kOerstedPerAmpereTurnPerCm;
 // No AC inductor of the catalog's cores comes near this many turns; a real
 // solution beyond it has run away.
 constexpr double kMaxAcTurns = 1e5;
@@ -62,10 +61,11 @@ double turnsFor(double L, double AL, double percent) {
 void scaleForStack(CoreRecord& core, ShapeCode shape, float stack) {
   const float extra = stack - 1.0f;
   if (shape == kShapeECore) {
-    core.MLT += 2.0f * core.eDepth * extra / 12.0f;  // inches of depth → feet of turn
+    core.MLT +=
+        2.0f * core.eDepth * extra / static_cast<float>(kInchesPerFoot);  // inches of depth → feet of turn
     core.eDepth *= stack;
   } else {
-    core.MLT += 2.0f * core.Ht * extra / 12.0f;
+    core.MLT += 2.0f * core.Ht * extra / static_cast<float>(kInchesPerFoot);
   }
   core.Ae *= stack;
   core.AL *= stack;
@@ -84,7 +84,7 @@ float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, fl
   if (material == nullptr) return 0;
   const std::string_view family = familyOf(core);
   const int grade = gradeOf(core);
-  const double ampereTurnsToH = kOerstedFactor * I / core.le;
+  const double ampereTurnsToH = kOerstedPerAmpereTurnPerCm * I / core.le;
   const double K = ampereTurnsToH * ampereTurnsToH * L * 1e6 / core.AL;
 
   const double Hmax = material->maxDCBias(family, core.permeability);
@@ -152,7 +152,7 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
   double H = std::pow(0.01 * P0, 1.0 / x) * Hs;
 
   // Full-load bias: H² · P(H) / 100 = (0.4π·I1/le)² · L1·1e6/AL, damped by 0.7.
-  const double fullLoad = std::pow(kOerstedFactor * s.I1 / le, 2.0) * (nanohenries(s.L1) / AL);
+  const double fullLoad = std::pow(kOerstedPerAmpereTurnPerCm * s.I1 / le, 2.0) * (nanohenries(s.L1) / AL);
   double delta = 10;
   for (int pass = 0; std::fabs(delta) * 100.0 > H; ++pass) {
     if (pass >= kBiasIterationLimit) return -1;
@@ -188,7 +188,7 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
     success = true;
   } else {
     // Solve the light-load point on its own, then carry its turns to full load.
-    const double lightLoad = std::pow(kOerstedFactor * s.I2 / le, 2.0) * (nanohenries(s.L2) / AL);
+    const double lightLoad = std::pow(kOerstedPerAmpereTurnPerCm * s.I2 / le, 2.0) * (nanohenries(s.L2) / AL);
     delta = 10;
     for (int pass = 0; H2 > 0.1 && std::fabs(delta) * 100.0 > H2; ++pass) {
       if (pass >= kBiasIterationLimit) return -1;

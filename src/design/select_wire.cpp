@@ -8,6 +8,7 @@
 #include "model/core_record.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/constants.h"
 #include "wire/ac_resistance.h"
 #include "wire/winding.h"
 #include "wire/wire_table.h"
@@ -29,7 +30,7 @@ constexpr double kSkinDepthRatioLimit = 3.0;
 // The largest wire of which turns × strands fit side by side around the
 // inside of the toroid's hole, with 0.02 inch clearance.
 double singleLayerDiameter(float turns, int strands, float insideDiameter) {
-  const double s = std::sin(3.14159 / turns / strands);
+  const double s = std::sin(kPiFiveDigits / turns / strands);
   return s * (insideDiameter - 0.02) / (s + 1.0);
 }
 

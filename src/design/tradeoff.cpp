@@ -8,11 +8,11 @@
 #include <numeric>
 
 #include "model/design_row.h"
+#include "util/constants.h"
 
 namespace velquor {
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kGramsPerPound = 453.59237;
 
 constexpr std::array<TradeoffQuantityInfo, 10> kQuantities{{

@@ -5,13 +5,11 @@
 
 #include "model/wire_record.h"
 #include "util/cformat.h"
+#include "util/constants.h"
 #include "wire/wire_listing.h"
 
 namespace velquor {
 namespace {
-
-constexpr double kMmPerInch = 25.4;
-constexpr double kFeetPerMetre = 3.280839895013123;
 
 const char* standardTitle(std::uint8_t standard) {
   switch (standard) {
@@ -71,7 +69,7 @@ bool wireListingTable(std::uint8_t standard, bool metricUnits,
       "C.");
   for (const WireListingRow& row : rows) {
     auto dimension = [&](float inch) {
-      return metricUnits ? cformat("%.4f", static_cast<double>(inch) * kMmPerInch)
+      return metricUnits ? cformat("%.4f", static_cast<double>(inch) * kMillimetresPerInch)
                          : cformat("%.5f", static_cast<double>(inch));
     };
     std::vector<std::string> cells = {row.size, dimension(row.diaBare)};

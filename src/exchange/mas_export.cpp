@@ -13,6 +13,7 @@
 #include "materials/zelkor_material.h"
 #include "model/wire_record.h"
 #include "util/cformat.h"
+#include "util/constants.h"
 
 namespace velquor {
 namespace {
@@ -272,11 +273,12 @@ class Writer {
   // ---- the core ----------------------------------------------------------------
 
   json shapeObject(const CoreRecord& c) {
-    const double m = kMetrePerInch;
+    const double m = kMetresPerInch;
     if (c.shape == kShapeECore) {
       return {{"type", "custom"},
               {"family", "e"},
-              {"name", cformat("E %.2f/%.2f/%.2f", c.eWidth * 25.4, c.eHeight * 25.4, c.eDepth * 25.4)},
+              {"name", cformat("E %.2f/%.2f/%.2f", c.eWidth * kMillimetresPerInch,
+                               c.eHeight * kMillimetresPerInch, c.eDepth * kMillimetresPerInch)},
               {"magneticCircuit", "open"},
               {"dimensions",
                {{"A", num(c.eWidth * m)},
@@ -288,7 +290,8 @@ class Writer {
     }
     return {{"type", "custom"},
             {"family", "t"},
-            {"name", cformat("T %.2f/%.2f/%.2f", c.OD * 25.4, c.ID * 25.4, c.Ht * 25.4)},
+            {"name", cformat("T %.2f/%.2f/%.2f", c.OD * kMillimetresPerInch, c.ID * kMillimetresPerInch,
+                             c.Ht * kMillimetresPerInch)},
             {"magneticCircuit", "closed"},
             {"dimensions", {{"A", num(c.OD * m)}, {"B", num(c.ID * m)}, {"C", num(c.Ht * m)}}}};
   }
@@ -304,7 +307,7 @@ class Writer {
   }
 
   json processedDescription(const CoreRecord& c, int stacks) {
-    const double m = kMetrePerInch;
+    const double m = kMetresPerInch;
     const double ae = c.Ae * kSquareMetrePerSquareCm * stacks;
     const double le = c.le * kMetrePerCm;
     json effective = {{"effectiveLength", num(le)},
@@ -351,7 +354,7 @@ class Writer {
   // along the depth.
   json pieces(const CoreRecord& c, const json& shape, const std::string& material, int stacks) {
     json out = json::array();
-    const double depth = (c.shape == kShapeECore ? c.eDepth : c.Ht) * kMetrePerInch;
+    const double depth = (c.shape == kShapeECore ? c.eDepth : c.Ht) * kMetresPerInch;
     for (int k = 0; k < stacks; ++k) {
       const double z = num((k - (stacks - 1) / 2.0) * depth);
       if (c.shape == kShapeECore) {
@@ -410,7 +413,7 @@ class Writer {
   // ---- the coil ----------------------------------------------------------------
 
   json wireObject(const WireRecord& w) {
-    const double m = kMetrePerInch;
+    const double m = kMetresPerInch;
     std::string sizeName;
     json wire = {{"type", "round"}, {"material", "copper"}, {"numberConductors", 1}};
     switch (w.gage_std) {

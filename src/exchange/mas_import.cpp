@@ -176,9 +176,9 @@ class Reader {
     for (const CoreListEntry& entry : catalog.coreList(kShapeToroid)) {
       CoreRecord record;
       if (catalog.get_core_data(record, entry.partNumber) < 1) continue;
-      if (near(*od, record.OD * kMetrePerInch, kMasCoreMatchTolerance) &&
-          near(*id, record.ID * kMetrePerInch, kMasCoreMatchTolerance) &&
-          near(*ht, record.Ht * kMetrePerInch, kMasCoreMatchTolerance) &&
+      if (near(*od, record.OD * kMetresPerInch, kMasCoreMatchTolerance) &&
+          near(*id, record.ID * kMetresPerInch, kMasCoreMatchTolerance) &&
+          near(*ht, record.Ht * kMetresPerInch, kMasCoreMatchTolerance) &&
           near(*mu, record.permeability, kMasCoreMatchTolerance) &&
           (wantedFamily.empty() || wantedFamily == entry.family))
         matches.push_back(entry.partNumber);
@@ -350,7 +350,8 @@ class Reader {
     std::vector<WireSize> found;
     for (const WireSize& size : candidates) {
       const auto wire = tableWire(size);
-      if (wire && near(metres, wire->dia_bare * kMetrePerInch, kMasWireMatchTolerance)) found.push_back(size);
+      if (wire && near(metres, wire->dia_bare * kMetresPerInch, kMasWireMatchTolerance))
+        found.push_back(size);
     }
     return found;
   }
@@ -421,9 +422,9 @@ class Reader {
         refuse(path, sizeName(*named) + " is not a size of Velquor's wire tables");
         return;
       }
-      if (diameter && !near(*diameter, table->dia_bare * kMetrePerInch, kMasWireMatchTolerance)) {
+      if (diameter && !near(*diameter, table->dia_bare * kMetresPerInch, kMasWireMatchTolerance)) {
         refuse(path + "/conductingDiameter",
-               cformat("%g m is not the %.6g m of %s", *diameter, table->dia_bare * kMetrePerInch,
+               cformat("%g m is not the %.6g m of %s", *diameter, table->dia_bare * kMetresPerInch,
                        sizeName(*named).c_str()));
         return;
       }

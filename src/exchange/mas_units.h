@@ -2,14 +2,14 @@
 // Factors from the engine's units to the SI units of MAS documents.
 #pragma once
 
+#include "util/constants.h"
+
 namespace velquor::mas {
 
-inline constexpr double kMetrePerInch = 0.0254;
 inline constexpr double kSquareMetrePerSquareCm = 1e-4;
 inline constexpr double kMetrePerCm = 0.01;
 inline constexpr double kCubicMetrePerCubicCm = 1e-6;
 inline constexpr double kTeslaPerGauss = 1e-4;
-inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kAmperePerMetrePerOersted = 1000.0 / (4.0 * kPi);
 inline constexpr double kWattPerMilliwatt = 1e-3;
 // mW/cm³ to W/m³.

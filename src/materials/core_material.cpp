@@ -7,6 +7,7 @@
 
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/constants.h"
 
 namespace velquor {
 
@@ -170,7 +171,7 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
 
 float pfcLossFactor(float r, float exponent, int steps) {
   if (steps <= 0) return 0;
-  const float delta = 3.14159f / static_cast<float>(steps);
+  const float delta = kPiFiveDigitsFloat / static_cast<float>(steps);
   float theta = 0;
   float sum = 0;
   for (int k = 1; k <= steps; ++k) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "util/constants.h"
 #include "wire/tables/ac_resistance_tables.h"
 #include "wire/wire_table.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kSkinDepthInchRootHz = 2.795275590551181;  // 71 mm over the root of f in Hz
 constexpr double kMaxPitch = 5.0;                           // last K1 column
-constexpr double kPi = 3.14159;
 // Beyond this x the exponentials overflow a double; the ratio has long since
 // settled at x / 2 - 1.
 constexpr double kLargeX = 700.0;
@@ -90,7 +90,7 @@ float calc_ac_res_Fr(WireRecord& wire, float turns, int strands, float id, float
   double fr = 1.0;
   if (static_cast<double>(id) * od > 1e-8) {
     for (const double diameter : {static_cast<double>(id), static_cast<double>(od)}) {
-      double pitch = kPi * diameter / (d * turns * strands);
+      double pitch = kPiFiveDigits * diameter / (d * turns * strands);
       // Also maps the infinite pitch of zero turns to the last column.
       if (!(pitch <= kMaxPitch)) pitch = kMaxPitch;
       fr += 0.5 * q * k1_factor(pitch, diaDepth) * k2_factor(permeability, pitch, spacing, diaDepth) / pitch;

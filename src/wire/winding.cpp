@@ -7,19 +7,19 @@
 
 #include "model/core_record.h"
 #include "util/cformat.h"
+#include "util/constants.h"
 #include "wire/wire_table.h"
 
 namespace velquor {
 namespace {
 
-constexpr double kPi = 3.14159;
 constexpr double kFullWindowRatio = 2.15;  // space taken per copper area when the window is full
 constexpr double kSpaceFactorPerFill = 0.218;
 constexpr double kMaxSpaceFactor = 0.83;
-constexpr double kCm2PerIn2 = 6.4516;
-constexpr double kCm2PerIn2Winding = 6.451;  // as the winding's E-core area has always used it
+// 6.4516 cut to three decimals: the E-core surface area of a finished winding
+// has always used it, and its printed temperature rise depends on it.
+constexpr double kSquareCmPerSquareInchThreeDecimals = 6.451;
 constexpr double kKcmilToCmil = 1000.0;
-constexpr double kInchPerFoot = 12.0;
 
 // The wound outside diameter and, when asked, the hole and build of a toroid.
 struct ToroidFit {
@@ -67,7 +67,7 @@ ToroidFit fitToroid(const CoreRecord& core, int turns, double copper, double dia
 }
 
 double toroidArea(double woundOd, const CoreRecord& core) {
-  return kPi * woundOd * (woundOd / 2.0 + core.Ht + woundOd - core.OD) * kCm2PerIn2;
+  return kPiFiveDigits * woundOd * (woundOd / 2.0 + core.Ht + woundOd - core.OD) * kSquareCmPerSquareInch;
 }
 
 // The outside of an E-core set does not depend on the winding. Families QA to
@@ -102,7 +102,7 @@ bool ecore_layers(float windingLength, float diaNom, int turns, int strands, ECo
 }
 
 float winding_wire_length(int turns, float meanTurnLength, float leadLength) {
-  return static_cast<float>(turns * static_cast<double>(meanTurnLength) + 2.0 * leadLength / kInchPerFoot);
+  return static_cast<float>(turns * static_cast<double>(meanTurnLength) + 2.0 * leadLength / kInchesPerFoot);
 }
 
 float calc_winding(DesignRow& row, const CoreRecord& core, int turns, int standard, float size,
@@ -127,15 +127,15 @@ float calc_winding(DesignRow& row, const CoreRecord& core, int turns, int standa
     row.woundHeight = static_cast<float>(core.Ht + woundOd - core.OD);
     row.surfaceArea = static_cast<float>(toroidArea(woundOd, core));
     row.meanTurnLength =
-        static_cast<float>((core.OD - core.ID + 2.0 * core.Ht + kPi * fit.build) / kInchPerFoot);
+        static_cast<float>((core.OD - core.ID + 2.0 * core.Ht + kPiFiveDigits * fit.build) / kInchesPerFoot);
   } else if (core.shape == kShapeECore) {
     ECoreLayers layers;
     if (!ecore_layers(bobbin.windingLength, row.wire.dia_nom, turns, strands, layers)) return -1;
     row.build = layers.build;
     row.meanTurnLength =
-        static_cast<float>((kPi * layers.build + bobbin.windingInnerPerimeter) / kInchPerFoot);
+        static_cast<float>((kPiFiveDigits * layers.build + bobbin.windingInnerPerimeter) / kInchesPerFoot);
     row.woundHeight = static_cast<float>(2.0 * layers.build + core.eDepth);
-    row.surfaceArea = static_cast<float>(ecoreArea(core, kCm2PerIn2Winding));
+    row.surfaceArea = static_cast<float>(ecoreArea(core, kSquareCmPerSquareInchThreeDecimals));
   }
   // Other shapes have no geometry: the row's mean turn stands.
 
@@ -158,7 +158,7 @@ float calcSurfaceArea(int windingType, int turns, int strands, float areaCmil, f
     const ToroidFit fit = fitToroid(core, turns, copper, diaNom, type, fullWindow);
     return static_cast<float>(toroidArea(fit.woundOd, core));
   }
-  if (core.shape == kShapeECore) return static_cast<float>(ecoreArea(core, kCm2PerIn2));
+  if (core.shape == kShapeECore) return static_cast<float>(ecoreArea(core, kSquareCmPerSquareInch));
   return -1.0f;
 }
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "util/constants.h"
 #include "wire/tables/wire_tables.h"
 
 namespace velquor {
 namespace {
 
-constexpr float kInchPerMm = 0.03937007874015748f;
 constexpr float kCopperOhmCmilPerFt = 10.3713f;  // copper resistivity at 20 °C
 constexpr float kTemperatureDivisor = 254.4f;    // °C, copper's resistance slope
 constexpr float kPoundPerCmilFt = 3.044e-6f;     // copper density
@@ -35,7 +35,7 @@ bool metricPass(WireRecord& wire, int mode, float value, float allowed) {
   wire.gage_std = kGaugeMetric;
   const float* chosen = nullptr;
   for (const float& size : kMetricSizesMm) {
-    const float inch = kInchPerMm * size;
+    const float inch = kInchesPerMillimetre * size;
     const bool fits = mode == kWireBySize   ? value + 0.001f >= size
                       : mode == kWireByArea ? value * 1e-6f >= inch * inch
                                             : inch <= allowed;
@@ -46,11 +46,11 @@ bool metricPass(WireRecord& wire, int mode, float value, float allowed) {
   }
   if (chosen == nullptr) return false;
   wire.gage = *chosen;
-  wire.dia_bare = kInchPerMm * *chosen;
+  wire.dia_bare = kInchesPerMillimetre * *chosen;
   for (const MetricInsulationRow& row : kMetricInsulation) {
     if (std::fabs(row.nominal - *chosen) < 0.005f) {
-      wire.build = 2.0f * row.radialThickness * kInchPerMm;
-      wire.dia_max = row.maxOverall * kInchPerMm;
+      wire.build = 2.0f * row.radialThickness * kInchesPerMillimetre;
+      wire.dia_max = row.maxOverall * kInchesPerMillimetre;
       return true;
     }
   }
