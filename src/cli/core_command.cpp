@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // `velquor core PART`: the catalog record of one core.
-#include <charconv>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -21,13 +20,6 @@ struct CoreOptions {
   std::string partNumber;
   std::string format = "text";
 };
-
-// The shortest text that reads back as the same float.
-std::string floatText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 void printCore(const CoreRecord& core, const std::string& format, std::ostream& out) {
   if (format == "json") {

@@ -2,7 +2,6 @@
 #include "cli/json_values.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -10,6 +9,7 @@
 #include "design/design_search.h"
 #include "design/design_table.h"
 #include "toolkit/message_service.h"
+#include "util/text_fields.h"
 
 namespace velquor {
 namespace {
@@ -20,12 +20,7 @@ std::string text(const char* field, std::size_t capacity) {
 
 }  // namespace
 
-std::string floatText(float value) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string floatText(float value) { return shortestFloatText(value); }
 
 nlohmann::json floatJson(float value) {
   if (!std::isfinite(value)) return nullptr;

@@ -2,10 +2,10 @@
 #include "display/catalog_listing_view.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "util/cformat.h"
+#include "util/text_fields.h"
 
 namespace velquor {
 namespace {
@@ -45,24 +45,6 @@ const std::vector<CatalogColumn> kECoreColumns = {
     {"Price", "price", &CoreRecord::price, 2},
 };
 
-std::string exactFloat(float value) {
-  if (!std::isfinite(value)) return "";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-// A CSV field: quoted when it holds a comma, a quote or a line end.
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
 }  // namespace
 
 const std::vector<CatalogColumn>& catalogColumns(ShapeCode shape) {
@@ -82,7 +64,7 @@ std::string catalogCell(const CoreRecord& core, const CatalogColumn& column) {
 
 std::string catalogExactText(const CoreRecord& core, const CatalogColumn& column) {
   if (column.field == nullptr) return std::string(column.key[0] == 'p' ? core.partNumber : core.family);
-  return exactFloat(core.*column.field);
+  return csvNumber(core.*column.field);
 }
 
 CatalogListingView::CatalogListingView(ShapeCode shape, std::vector<CoreRecord> cores)
@@ -187,7 +169,7 @@ std::string coreRecordsCsv(const std::vector<const CoreRecord*>& cores) {
   text += '\n';
   for (const CoreRecord* core : cores) {
     text += csvField(core->partNumber) + "," + std::to_string(core->shape) + "," + csvField(core->family);
-    for (const CoreNumberField& field : coreNumberFields()) text += "," + exactFloat(core->*field.field);
+    for (const CoreNumberField& field : coreNumberFields()) text += "," + csvNumber(core->*field.field);
     text += '\n';
   }
   return text;

@@ -2,8 +2,6 @@
 #include "forms/design_log.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 
 #include "design/params_log.h"
@@ -12,6 +10,7 @@
 #include "forms/requirement_json.h"
 #include "forms/text_file_reading.h"
 #include "util/cformat.h"
+#include "util/text_fields.h"
 
 namespace velquor {
 namespace {
@@ -21,23 +20,6 @@ constexpr const char* kViewKeys[kTableViews] = {"electrical", "toroidDimensions"
 template <std::size_t N>
 std::string textOf(const char (&chars)[N]) {
   return std::string(chars, strnlen(chars, N));
-}
-
-std::string exactText(float value) {
-  if (!std::isfinite(value)) return "";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
 }
 
 nlohmann::json rowJson(const LoggedRow& logged) {
@@ -187,9 +169,9 @@ std::string designLogCsv(const DesignLog& log) {
     const DesignRow& r = logged.row;
     text += csvField(textOf(r.partNumber)) + "," + csvField(textOf(r.materialName)) + "," +
             std::to_string(r.shape) + "," + std::to_string(r.catalogKind) + "," + std::to_string(r.strands);
-    for (const DesignRowFloatField& field : designRowFloatFields()) text += "," + exactText(r.*field.member);
+    for (const DesignRowFloatField& field : designRowFloatFields()) text += "," + csvNumber(r.*field.member);
     text += "," + csvField(textOf(r.wire.std_name)) + "," + std::to_string(r.wire.gage_std);
-    for (const WireFloatField& field : wireFloatFields()) text += "," + exactText(r.wire.*field.member);
+    for (const WireFloatField& field : wireFloatFields()) text += "," + csvNumber(r.wire.*field.member);
     text += '\n';
   }
   return text;
