@@ -99,6 +99,41 @@ const std::map<std::string, Needs> kQuantities = {
     {"freq", {false, false, true}},   {"loss", {false, true, true}},    {"limits", {false, false, false}},
 };
 
+// A family or grade the catalog does not make would be answered with
+// invented values (the limit tables are keyed by grade alone, so "QB" 147
+// gets a limit although no "QB" core has that grade): the answer names the
+// ones there are. The grade lists are the ones the catalog parts and the
+// material selection use. Empty when the family makes the grade.
+std::string unknownMaterial(ShapeCode shape, const std::string& family, int grade) {
+  RecordingMessageService quiet;
+  const ZelkorMaterial lists(quiet);
+  const bool ecore = shape == kShapeECore;
+  const char* shapeName = ecore ? "E-core" : "toroid";
+  const int families = ecore ? lists.ecoreFamilyCount() : lists.toroidFamilyCount();
+  std::string familyNames;
+  int slot = -1;
+  for (int i = 0; i < families; ++i) {
+    const std::string code = ecore ? lists.ecoreFamilyCode(i) : lists.toroidFamilyCode(i);
+    if (code.empty()) continue;
+    familyNames += (familyNames.empty() ? "" : ", ") + code;
+    if (code == family) slot = i;
+  }
+  if (slot < 0)
+    return "no " + std::string(shapeName) + " family " + shownArgument(family) + "; the families are " +
+           familyNames;
+  std::string gradeNames;
+  bool made = false;
+  for (int g = 0; g < kGradeListSlots; ++g) {
+    const int listed = ecore ? lists.ecorePermeability(slot, g) : lists.toroidPermeability(slot, g);
+    if (listed <= 0) continue;
+    gradeNames += (gradeNames.empty() ? "" : ", ") + std::to_string(listed);
+    made = made || listed == grade;
+  }
+  if (made) return {};
+  return "no grade " + std::to_string(grade) + " in " + shapeName + " family " + family +
+         "; the grades are " + gradeNames;
+}
+
 int run(const MaterialOptions& options, CommandContext& context) {
   const Needs needs = kQuantities.at(options.quantity);
   const std::pair<bool, const char*> missing[] = {
@@ -120,27 +155,10 @@ int run(const MaterialOptions& options, CommandContext& context) {
     }
   }
   const ShapeCode shape = options.shape == "ecore" ? kShapeECore : kShapeToroid;
-  {
-    // A family the model does not hold would be answered with invented
-    // values: name the ones it holds.
-    RecordingMessageService quiet;
-    const ZelkorMaterial lists(quiet);
-    const bool ecore = shape == kShapeECore;
-    const int families = ecore ? lists.ecoreFamilyCount() : lists.toroidFamilyCount();
-    std::string familyNames;
-    int slot = -1;
-    for (int i = 0; i < families; ++i) {
-      const std::string code = ecore ? lists.ecoreFamilyCode(i) : lists.toroidFamilyCode(i);
-      if (code.empty()) continue;
-      familyNames += (familyNames.empty() ? "" : ", ") + code;
-      if (code == options.family) slot = i;
-    }
-    const char* shapeName = ecore ? "E-core" : "toroid";
-    if (slot < 0) {
-      context.err << "velquor material: no " << shapeName << " family " << shownArgument(options.family)
-                  << "; the families are " << familyNames << '\n';
-      return kExitFailed;
-    }
+  const std::string unknown = unknownMaterial(shape, options.family, options.grade);
+  if (!unknown.empty()) {
+    context.err << "velquor material: " << unknown << '\n';
+    return kExitFailed;
   }
   const float H = static_cast<float>(options.H.value_or(0));
   const float B = static_cast<float>(options.B.value_or(0));

@@ -67,6 +67,11 @@ TEST(BadInput, EachCaseGivesOneLineAndItsStatus) {
       {{"material", "limits", "--family", "QZ", "--grade", "60"},
        1,
        "velquor material: no toroid family QZ; the families are QA, QB, QC, QD, QE\n"},
+      {{"material", "limits", "--family", "QA", "--grade", "61"},
+       1,
+       "velquor material: no grade 61 in toroid family QA; the grades are 14, 26, 60, 125, 147, 160, 173, "
+       "205, "
+       "250\n"},
       {{"wire", "--gauge", "awg", "--size", "inf"},
        2,
        "velquor: --size: needs a number from -3 to 50 (AWG, SWG) or 0.05 to 8 mm (metric), not \"inf\" (see "

@@ -3,8 +3,11 @@
 
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <tuple>
 
+#include "catalog/catalog_tables.h"
 #include "support/cli_runner.h"
 
 namespace velquor {
@@ -56,7 +59,8 @@ TEST(MaterialCommand, JsonAnswersOfEachQuantity) {
        "lossDensity",
        880,
        5},
-      {{"material", "limits", "--family", "QB", "--grade", "147", "--format", "json"}, "maxDCBias", 800, 0},
+      {{"material", "limits", "--family", "QB", "--grade", "14", "--format", "json"}, "maxDCBias", 2500, 0},
+      {{"material", "limits", "--family", "QC", "--grade", "147", "--format", "json"}, "maxDCBias", 600, 0},
       {{"material", "limits", "--family", "QA", "--grade", "60", "--format", "json"}, "startDCBias", 100, 0},
       {{"material", "limits", "--family", "QE", "--grade", "60", "--format", "json"}, "acFluxLimit", 8000, 0},
       {{"material", "limits", "--family", "QB", "--grade", "60", "--format", "json"}, "acFactor", 0.6, 1e-6},
@@ -79,33 +83,84 @@ TEST(MaterialCommand, TextForPeople) {
   EXPECT_NE(result.out.find("\nslope        -"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find(" %/Oe\n"), std::string::npos) << result.out;
 
-  result = runCli({"material", "limits", "--family", "QD", "--grade", "19"});
+  result = runCli({"material", "limits", "--family", "QD", "--grade", "90"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out,
-            "maxDCBias    0 Oe\n"
-            "startDCBias  315.78946 Oe\n"
+            "maxDCBias    1000 Oe\n"
+            "startDCBias  66.666664 Oe\n"
             "acFluxLimit  10000 G\n"
             "acFactor     0.95\n");
 }
 
-TEST(MaterialCommand, MissingDataGivesTheModelsZeroOrNone) {
-  // No row: a zero answer for DC bias.
-  auto json =
-      jsonOf({"material", "dcbias", "--family", "QD", "--grade", "125", "--H", "10", "--format", "json"});
-  EXPECT_EQ(json["percent"], 0);
-  // A family without E-cores is no E-core material.
-  const auto ecore = runCli({"material", "loss", "--family", "QA", "--grade", "60", "--shape", "ecore", "--f",
-                             "1000", "--B", "100", "--format", "json"});
-  EXPECT_EQ(ecore.status, 1);
-  EXPECT_EQ(ecore.err, "velquor material: no E-core family QA; the families are QB, QD\n");
-  // None for the AC permeability: null values, status 1.
-  json =
-      jsonOf({"material", "acflux", "--family", "QA", "--grade", "61", "--B", "1000", "--format", "json"}, 1);
-  EXPECT_TRUE(json["percent"].is_null());
-  EXPECT_TRUE(json["slope"].is_null());
-  auto result = runCli({"material", "acflux", "--family", "QA", "--grade", "61", "--B", "1000"});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "percent      none\nslope        none\n");
+TEST(MaterialCommand, AnUnknownFamilyOrGradeIsNamedWithTheValidOnes) {
+  // The grades are those the family is made in: a coefficient row without a
+  // part ("QD" 19) or a limit row of another family ("QB" 147) is no grade.
+  struct Case {
+    const char* quantity;
+    const char* family;
+    const char* grade;
+    const char* shape;
+    const char* err;
+  } cases[] = {
+      {"acflux", "QA", "61", "toroid",
+       "no grade 61 in toroid family QA; the grades are 14, 26, 60, 125, 147, 160, 173, 205, 250"},
+      {"limits", "QB", "147", "toroid",
+       "no grade 147 in toroid family QB; the grades are 14, 26, 40, 60, 75, 90, 125"},
+      {"limits", "QD", "19", "toroid",
+       "no grade 19 in toroid family QD; the grades are 14, 26, 40, 60, 75, 90"},
+      {"dcbias", "QD", "35", "toroid",
+       "no grade 35 in toroid family QD; the grades are 14, 26, 40, 60, 75, 90"},
+      {"dcbias", "QD", "125", "toroid",
+       "no grade 125 in toroid family QD; the grades are 14, 26, 40, 60, 75, 90"},
+      {"freq", "QE", "147", "toroid",
+       "no grade 147 in toroid family QE; the grades are 14, 26, 40, 60, 75, 90, 125"},
+      {"acsolve", "QC", "173", "toroid",
+       "no grade 173 in toroid family QC; the grades are 14, 26, 60, 125, 147, 160"},
+      {"loss", "QB", "125", "ecore",
+       "no grade 125 in E-core family QB; the grades are 14, 26, 40, 60, 75, 90"},
+      {"limits", "QX", "60", "toroid", "no toroid family QX; the families are QA, QB, QC, QD, QE"},
+      {"loss", "QA", "60", "ecore", "no E-core family QA; the families are QB, QD"},
+      {"dcbias", "qa", "60", "toroid", "no toroid family qa; the families are QA, QB, QC, QD, QE"},
+  };
+  for (const Case& c : cases) {
+    for (const char* format : {"text", "json"}) {
+      const auto result = runCli({"material", c.quantity, "--family", c.family, "--grade", c.grade, "--shape",
+                                  c.shape, "--f", "1000", "--B", "1000", "--H", "10", "--format", format});
+      EXPECT_EQ(result.status, 1) << c.quantity << ' ' << c.family << ' ' << c.grade;
+      EXPECT_EQ(result.err, std::string("velquor material: ") + c.err + "\n");
+      EXPECT_EQ(result.out, "");
+    }
+  }
+}
+
+TEST(MaterialCommand, EveryGradeOfTheCatalogIsAnswered) {
+  // The family and grade of every part (toroid "QA-014026-8", E-core
+  // "EQD-0130604-026"), each queried once.
+  std::set<std::tuple<std::string, std::string, std::string>> made;
+  const CatalogTables& tables = builtinCatalogTables();
+  for (const auto& family : tables.toroidFamilies) {
+    for (const CatalogRow& row : family) {
+      const std::string part = row.partNumber;
+      if (part.empty()) continue;
+      const std::size_t dash = part.find('-');
+      made.insert({"toroid", part.substr(0, dash), std::to_string(std::stoi(part.substr(dash + 4, 3)))});
+    }
+  }
+  for (const CatalogRow& row : tables.eCores) {
+    const std::string part = row.partNumber;
+    if (part.empty()) continue;
+    made.insert({"ecore", part.substr(1, part.find('-') - 1),
+                 std::to_string(std::stoi(part.substr(part.rfind('-') + 1)))});
+  }
+  ASSERT_GT(made.size(), 40u);
+  for (const auto& [shape, family, grade] : made) {
+    for (const char* quantity : {"limits", "dcbias", "loss"}) {
+      const auto result = runCli({"material", quantity, "--family", family, "--grade", grade, "--shape",
+                                  shape, "--H", "10", "--f", "100000", "--B", "1000"});
+      EXPECT_EQ(result.status, 0) << quantity << ' ' << shape << ' ' << family << ' ' << grade << ' '
+                                  << result.err;
+    }
+  }
 }
 
 TEST(MaterialCommand, AnUnknownFamilyIsNamedWithTheValidOnes) {
