@@ -3,6 +3,7 @@
 // they are (no shell), and keeps its status and what it wrote.
 #pragma once
 
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,8 +27,11 @@ inline std::string readPipe(int fd) {
   return text;
 }
 
+// `env` entries ("NAME=value") are set and `unset` names removed in the
+// child only.
 inline ProgramResult runProgram(const std::vector<std::string>& args,
-                                const std::vector<std::string>& env = {}) {
+                                const std::vector<std::string>& env = {},
+                                const std::vector<std::string>& unset = {}) {
   ProgramResult result;
   int out[2];
   int err[2];
@@ -44,6 +48,7 @@ inline ProgramResult runProgram(const std::vector<std::string>& args,
     std::vector<std::string> words = args;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    for (const std::string& name : unset) ::unsetenv(name.c_str());
     for (const std::string& setting : env) ::putenv(const_cast<char*>(setting.c_str()));
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
