@@ -12,6 +12,7 @@
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 #include "util/constants.h"
+#include "util/fixed_text.h"
 #include "wire/ac_resistance.h"
 #include "wire/temperature_rise.h"
 #include "wire/winding.h"
@@ -20,15 +21,7 @@
 namespace velquor {
 namespace {
 
-void copyText(char* target, std::size_t capacity, const char* source) {
-  const std::size_t length = strnlen(source, capacity - 1);
-  std::memcpy(target, source, length);
-  target[length] = '\0';
-}
-
-std::string_view familyOf(const CoreRecord& core) {
-  return {core.family, strnlen(core.family, sizeof core.family)};
-}
+std::string_view familyOf(const CoreRecord& core) { return fieldText(core.family); }
 
 bool isDiscontinued(const CoreRecord& core) {
   const std::string_view family = familyOf(core);
@@ -109,7 +102,7 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
   MessageService& messages = context.messages;
   if (context.catalog == nullptr) return 0;
   CoreCatalog& catalog = *context.catalog;
-  const std::string_view partNumber(row.partNumber, strnlen(row.partNumber, sizeof row.partNumber));
+  const std::string_view partNumber = fieldText(row.partNumber);
 
   // 1. The core, afresh: the scaling of a previous run must not carry over.
   core = CoreRecord{};
@@ -133,7 +126,7 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
   row.al = core.AL;
   row.ac = core.Ae;
   row.coreVolume = core.volume;
-  copyText(row.materialName, sizeof row.materialName, core.family);
+  copyBounded(row.materialName, fieldText(core.family));
   if (isDiscontinued(core)) messages.show(kDiscontinuedNoticeCaption, kDiscontinuedNoticeText);
 
   const std::string_view family = familyOf(core);

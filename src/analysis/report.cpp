@@ -11,6 +11,7 @@
 #include "toolkit/printer.h"
 #include "util/autoformat.h"
 #include "util/cformat.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 namespace {
@@ -24,7 +25,7 @@ void setText(char (&target)[N], std::string_view text) {
 
 template <std::size_t N>
 std::string_view textOf(const char (&field)[N]) {
-  return {field, strnlen(field, N)};
+  return fieldText(field);
 }
 
 bool unitHas(const ReportLine& line, std::string_view word) {
@@ -163,7 +164,7 @@ std::string lineFormatText(const char* format, double value) {
   if (!std::isfinite(value)) return "****";
   // The formats are data, so they are read here rather than handed to printf:
   // literal text, one %[flags][width][.precision]f, literal text.
-  const std::string_view text(format, strnlen(format, sizeof(ReportLine::format)));
+  const std::string_view text = fieldText(format, sizeof(ReportLine::format));
   const std::size_t percent = text.find('%');
   if (percent != std::string_view::npos) {
     std::size_t p = percent + 1;

@@ -24,6 +24,7 @@
 #include "exchange/mas_files.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 
@@ -307,9 +308,8 @@ void TAnalysForm05::ExportMasClick() {
     return;
   }
   const DesignRow& row = analysis_.row();
-  const std::string file = dialogs_->saveFileName(
-      kMasExportTitle, kMasFileFilter,
-      masFileName(std::string(row.partNumber, strnlen(row.partNumber, sizeof row.partNumber))));
+  const std::string file = dialogs_->saveFileName(kMasExportTitle, kMasFileFilter,
+                                                  masFileName(std::string(fieldText(row.partNumber))));
   if (file.empty()) return;
   exportAnalysisMas(analysis_, bench_, file, bench_.messages);
 }

@@ -26,6 +26,7 @@
 #include "exchange/mas_files.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 
@@ -146,9 +147,8 @@ void TDataTablPFE::ExportMasClick() {
     return;
   }
   const DesignRow& design = bench_.table.row(row);
-  const std::string file = dialogs_->saveFileName(
-      kMasExportTitle, kMasFileFilter,
-      masFileName(std::string(design.partNumber, strnlen(design.partNumber, sizeof design.partNumber))));
+  const std::string file = dialogs_->saveFileName(kMasExportTitle, kMasFileFilter,
+                                                  masFileName(std::string(fieldText(design.partNumber))));
   if (file.empty()) return;
   exportDesignRowMas(bench_, row, file, bench_.messages);
   update();

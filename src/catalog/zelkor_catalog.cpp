@@ -11,6 +11,7 @@
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 #include "util/constants.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 
@@ -22,13 +23,6 @@ constexpr int kMergeStepLimit = 5000;
 // Unit conversions of the catalog formulas.
 constexpr float kPoundPerGram = 0.0022045856f;
 constexpr long double kFootPerInch = 1.0L / kInchesPerFoot;
-
-template <std::size_t N>
-void copyText(char (&out)[N], std::string_view text) {
-  const std::size_t n = std::min(text.size(), N - 1);
-  std::memcpy(out, text.data(), n);
-  out[n] = '\0';
-}
 
 std::string textOf(std::string_view text) { return std::string(text); }
 
@@ -46,8 +40,8 @@ ZelkorCatalog::ZelkorCatalog(const MaterialSelection& selection, MessageService&
       toroidList_(kToroidListCapacity),
       eCoreList_(kECoreListCapacity) {
   for (int i = 0; i < kFamilyCount; ++i) {
-    copyText(toroidFamilies_[i], selection.toroidFamilies[i]);
-    copyText(eCoreFamilies_[i], selection.eCoreFamilies[i]);
+    copyBounded(toroidFamilies_[i], fieldText(selection.toroidFamilies[i]));
+    copyBounded(eCoreFamilies_[i], fieldText(selection.eCoreFamilies[i]));
   }
   indexPartNumbers();
 }
@@ -57,7 +51,7 @@ void ZelkorCatalog::indexPartNumbers() {
     parts.reserve(rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
       const char* text = rows[k].partNumber;
-      const std::string_view part(text, strnlen(text, sizeof rows[k].partNumber));
+      const std::string_view part = fieldText(text, sizeof rows[k].partNumber);
       if (!part.empty()) parts.emplace(part, static_cast<int>(k));
     }
   };
@@ -173,7 +167,7 @@ int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view fam
   if (k == rows) return 0;
 
   const CatalogRow& row = table[k];
-  copyText(record.partNumber, row.partNumber);
+  copyBounded(record.partNumber, fieldText(row.partNumber));
   record.AL = row.AL;
   const ToroidReading reading = readToroidPartNumber(row.partNumber);
   record.permeability = reading.fields >= 2 ? static_cast<float>(reading.first % 1000) : 0.0f;
@@ -196,7 +190,7 @@ int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view fam
   }
 
   record.shape = kShapeToroid;
-  copyText(record.family, reading.family);
+  copyBounded(record.family, fieldText(reading.family));
   record.OD = size->OD * kInchesPerMillimetreFourDigits;
   record.ID = size->ID * kInchesPerMillimetreFourDigits;
   record.Ht = size->Ht * kInchesPerMillimetreFourDigits;
@@ -237,13 +231,13 @@ int ZelkorCatalog::readECoreRow(CoreRecord& record, int k, bool withCost) {
   if (k >= rows) return rows - k;
   const CatalogRow& row = tables_.eCores[k];
   record.shape = kShapeECore;
-  copyText(record.partNumber, row.partNumber);
+  copyBounded(record.partNumber, fieldText(row.partNumber));
   record.AL = row.AL;
   const std::string_view text = row.partNumber;
   int grade = 0;
   if (readIntegerAt(text, 12, grade)) record.permeability = static_cast<float>(grade);
   const ECoreReading reading = velquor::readECoreRow(text);
-  if (reading.fields >= 2) copyText(record.family, reading.family);
+  if (reading.fields >= 2) copyBounded(record.family, fieldText(reading.family));
 
   record.OD = record.ID = record.Ht = 0;
   record.eWidth = record.eHeight = record.eDepth = 0;
@@ -448,10 +442,10 @@ int ZelkorCatalog::buildToroidList() {
       const int permeability = static_cast<int>(row.permeability);
       if (isSelected(current, permeability)) {
         CoreListEntry& entry = toroidList_[toroidListLength_++];
-        copyText(entry.partNumber, row.partNumber);
+        copyBounded(entry.partNumber, fieldText(row.partNumber));
         entry.sizeCode = size;
         entry.rowIndex = next[current];
-        copyText(entry.family, family);
+        copyBounded(entry.family, family);
         entry.permeability = permeability;
       }
       ++next[current];
@@ -498,11 +492,11 @@ int ZelkorCatalog::buildECoreList() {
     }
     if (!selected) continue;
     CoreListEntry& entry = eCoreList_[eCoreListLength_++];
-    copyText(entry.partNumber, row.partNumber);
+    copyBounded(entry.partNumber, fieldText(row.partNumber));
     CoreRecord scratch;
     entry.sizeCode = eCoreSizeCode(scratch, k);
     entry.rowIndex = k;
-    copyText(entry.family, row.family);
+    copyBounded(entry.family, fieldText(row.family));
     entry.permeability = permeability;
   }
   return eCoreListLength_;

@@ -9,14 +9,13 @@
 #include "design/design_search.h"
 #include "design/design_table.h"
 #include "toolkit/message_service.h"
+#include "util/fixed_text.h"
 #include "util/text_fields.h"
 
 namespace velquor {
 namespace {
 
-std::string text(const char* field, std::size_t capacity) {
-  return std::string(field, strnlen(field, capacity));
-}
+std::string text(const char* field, std::size_t capacity) { return std::string(fieldText(field, capacity)); }
 
 }  // namespace
 

@@ -7,13 +7,12 @@
 
 #include "materials/core_material.h"
 #include "util/constants.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 namespace {
 
-std::string_view familyOf(const CoreRecord& core) {
-  return {core.family, strnlen(core.family, sizeof core.family)};
-}
+std::string_view familyOf(const CoreRecord& core) { return fieldText(core.family); }
 
 int gradeOf(const CoreRecord& core) { return static_cast<int>(core.permeability); }
 

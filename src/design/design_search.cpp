@@ -15,6 +15,7 @@
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 #include "util/constants.h"
+#include "util/fixed_text.h"
 #include "wire/temperature_rise.h"
 #include "wire/winding.h"
 
@@ -42,12 +43,6 @@ const char* wireFailureReason(int code) {
 }
 
 constexpr const char* kEndOfCatalog = "END OF CATALOG";
-
-void copyText(char* target, std::size_t capacity, const char* source) {
-  const std::size_t length = strnlen(source, capacity - 1);
-  std::memcpy(target, source, length);
-  target[length] = '\0';
-}
 
 CoreMaterial* materialFor(const DesignDG& session) {
   CoreMaterial* material = nullptr;
@@ -174,7 +169,7 @@ int DesignSearch::windCandidate(DesignDG& session, ApplicationType application, 
     wireResult = select_wire(session, application, row, Irms, session.Ta, session.Rs, core.shape, windg, core,
                              walk.bobbin, wireContext);
   }
-  copyText(walk.lastWireStandard, sizeof walk.lastWireStandard, row.wire.std_name);
+  copyBounded(walk.lastWireStandard, fieldText(row.wire.std_name));
   return wireResult;
 }
 
@@ -182,8 +177,8 @@ void DesignSearch::acceptRow(const DesignDG& session, ApplicationType applicatio
                              const CoreDrive& drive, CoreMaterial* material, float P, float Pcore, float Pcu,
                              float SA, float Trise, float stack, Walk& walk) {
   const CoreRecord& core = session.core;
-  copyText(row.partNumber, sizeof row.partNumber, core.partNumber);
-  copyText(row.materialName, sizeof row.materialName, core.family);
+  copyBounded(row.partNumber, fieldText(core.partNumber));
+  copyBounded(row.materialName, fieldText(core.family));
   row.material = material;
   row.catalogKind = session.catalogId;
   row.ac = core.Ae;
@@ -216,7 +211,7 @@ void DesignSearch::handOverResults(const DesignDG& session, const Walk& walk) {
   DesignTableResult& result = table_.result;
   result.hasResults = 1;
   result.shape = session.core.shape;
-  copyText(result.wireStandardName, sizeof result.wireStandardName, walk.lastWireStandard);
+  copyBounded(result.wireStandardName, fieldText(walk.lastWireStandard));
   result.rowCount = walk.count + 1;
   result.operatingCurrent = session.I1;
   result.operatingAcCurrent = session.I1rms;
@@ -262,9 +257,9 @@ void DesignSearch::reportEnd(DesignDG& session, ApplicationType application, flo
     text += lossLine(walk);
     messages_.show("  ...END OF CATALOG REACHED ...", text);
   }
-  copyText(session.core.partNumber, sizeof session.core.partNumber, kEndOfCatalog);
+  copyBounded(session.core.partNumber, kEndOfCatalog);
   DesignRow& endRow = table_.row(count);
-  copyText(endRow.partNumber, sizeof endRow.partNumber, kEndOfCatalog);
+  copyBounded(endRow.partNumber, kEndOfCatalog);
   table_.formatDesignRow(count, session.catalogId, session.core, stack, walk.bobbin, endRow, params_.units,
                          application);
 }
@@ -316,7 +311,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     const float Trise = search_temperature_rise(limits.TriseFactor, limits.TriseExp, Pcore, Pcu, SA);
 
     // The loss line of the last core that reached the temperature test.
-    copyText(walk.lossPart, sizeof walk.lossPart, core.partNumber);
+    copyBounded(walk.lossPart, fieldText(core.partNumber));
     walk.lossCore = Pcore;
     walk.lossCopper = Pcu;
     walk.lossRise = Trise;

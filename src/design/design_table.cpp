@@ -5,9 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "util/aught_text.h"
 #include "util/autoformat.h"
 #include "util/cformat.h"
 #include "util/constants.h"
+#include "util/fixed_text.h"
+#include "util/number_text.h"
 
 namespace velquor {
 namespace {
@@ -65,21 +68,15 @@ void DesignTable::setCell(TableView view, int row, int col, const std::string& t
   Cell& c =
       (*texts_)[static_cast<std::size_t>(view)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   // A cell keeps at most 31 characters; longer texts are cut.
-  const std::size_t length = text.size() < c.size() - 1 ? text.size() : c.size() - 1;
-  std::memcpy(c.data(), text.data(), length);
-  c[length] = '\0';
+  copyBounded(c.data(), c.size(), text);
   writtenRows_ = std::max(writtenRows_, row + 1);
 }
 
 std::string tableWireText(const WireRecord& wire) {
   if (wire.gage_std == kGaugeAwg || wire.gage_std == kGaugeSwg) {
-    const int n = static_cast<int>(wire.gage);
+    const int n = truncatedInt(wire.gage);
     if (n > 0) return cformat("#%3d", n);
-    // 1/0 is stored as 0, 2/0 as -1 ...: one zero per aught in a 4-character field.
-    std::string field = "    ";
-    const int zeros = 1 - n < 4 ? 1 - n : 4;
-    for (int i = 0; i < zeros; ++i) field[static_cast<std::size_t>(i)] = '0';
-    return cformat("# %s", field.c_str());
+    return cformat("# %s", aughtField(static_cast<float>(n)).c_str());
   }
   return cformat("%4.2f", static_cast<double>(wire.gage));
 }
@@ -96,7 +93,7 @@ void DesignTable::formatDesignRow(int rowNumber, std::uint8_t /*catalogKind*/, c
   };
 
   using enum TableView;
-  std::string part(core.partNumber, strnlen(core.partNumber, sizeof core.partNumber));
+  std::string part(fieldText(core.partNumber));
   for (TableView view : {Electrical, ToroidDimensions, ECoreDimensions}) setCell(view, rowNumber, 0, part);
   if (part.find("END") != std::string::npos) return;  // the end row has only its part number
 

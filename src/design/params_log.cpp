@@ -20,6 +20,7 @@
 #include "model/application.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/local_time.h"
 #include "util/staged_file.h"
 
 namespace velquor {
@@ -232,14 +233,11 @@ BlockReading readBlock(const BlockLines& block) {
 }  // namespace
 
 std::string logDateText(std::time_t when) {
+  // The English names of ctime whatever the user's locale, so the readers
+  // of the files it dates always recognise the line.
   std::tm local{};
-  if (localtime_r(&when, &local) == nullptr) return {};
-  char text[64];
-  const std::size_t n = std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local);
-  std::string_view view(text, n);
-  while (!view.empty() && view.front() == ' ') view.remove_prefix(1);
-  while (!view.empty() && (view.back() == ' ' || view.back() == '\n')) view.remove_suffix(1);
-  return std::string(view);
+  if (!localTimeAt(when, local)) return {};
+  return ctimeLine(local);
 }
 
 std::string formatParamsLog(const DesignParams& params, const std::string& dateText) {

@@ -15,6 +15,8 @@
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 #include "util/constants.h"
+#include "util/fixed_text.h"
+#include "util/number_text.h"
 
 namespace velquor {
 
@@ -38,17 +40,11 @@ bool isOneOf(std::string_view family, const std::string_view (&list)[Count]) {
   return std::find(std::begin(list), std::end(list), family) != std::end(list);
 }
 
-std::string_view familyOf(const CoreRecord& core) {
-  return {core.family, strnlen(core.family, sizeof core.family)};
-}
+std::string_view familyOf(const CoreRecord& core) { return fieldText(core.family); }
 
 // The grade the material operations take: the core's permeability truncated.
 // A value no int can hold is no grade at all.
-int gradeOf(const CoreRecord& core) {
-  const float grade = core.permeability;
-  if (!(grade > static_cast<float>(INT_MIN) && grade < static_cast<float>(INT_MAX))) return 0;
-  return static_cast<int>(grade);
-}
+int gradeOf(const CoreRecord& core) { return truncatedInt(core.permeability); }
 
 // Whole turns for L millihenries on a core of AL nH/turn² that keeps
 // `percent` of its permeability: N² · AL · percent/100 = L · 1e6.

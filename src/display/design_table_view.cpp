@@ -13,6 +13,7 @@
 #include "design/design_params.h"
 #include "model/core_record.h"
 #include "toolkit/printer.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 
@@ -154,8 +155,7 @@ void DesignTableView::buildHeadings() {
 }
 
 void DesignTableView::refreshHeadings() {
-  const std::string wire(table_.result.wireStandardName,
-                         strnlen(table_.result.wireStandardName, sizeof table_.result.wireStandardName));
+  const std::string wire(fieldText(table_.result.wireStandardName));
   const char* metricMark = wire == "Metric" ? "mm" : "";
   const char* unit = params_.dimensionUnit();
   const std::string& stacked = table_.stackedMark();
@@ -248,10 +248,7 @@ std::array<RequirementLine, kRequirementLineCount> DesignTableView::shownRequire
   // the maximum current; the search's lines themselves stay as they are.
   std::array<RequirementLine, kRequirementLineCount> lines = table_.requirementLines;
   RequirementLine& first = lines[0];
-  if (strnlen(first.label, sizeof first.label) < 10) {
-    std::strncpy(first.label, kShortLabelReplacement, sizeof first.label - 1);
-    first.label[sizeof first.label - 1] = '\0';
-  }
+  if (fieldText(first.label).size() < 10) copyBounded(first.label, kShortLabelReplacement);
   return lines;
 }
 

@@ -10,17 +10,11 @@
 #include "toolkit/canvas.h"
 #include "toolkit/printer.h"
 #include "util/cformat.h"
+#include "util/local_time.h"
 
 namespace velquor {
 
 namespace {
-
-std::string trimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(first, last - first + 1));
-}
 
 std::string withoutCarriageReturn(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -88,29 +82,6 @@ void printYLabel(const GraphState& graph, Canvas& canvas, int pageWidth, int pag
 
 }  // namespace
 
-std::tm systemLocalTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  return local;
-}
-
-std::string printedDateText(const std::tm& time) {
-  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  // The C library's asctime layout; fields out of range are held to it
-  // rather than read past the name tables.
-  const char* day = kDays[std::clamp(time.tm_wday, 0, 6)];
-  const char* month = kMonths[std::clamp(time.tm_mon, 0, 11)];
-  return trimBlanks(cformat("%.3s %.3s%3d %.2d:%.2d:%.2d %d\n", day, month, time.tm_mday, time.tm_hour,
-                            time.tm_min, time.tm_sec, 1900 + time.tm_year));
-}
-
 PrintedYLabel splitPrintedYLabel(std::string_view text) {
   PrintedYLabel label;
   const std::size_t first = text.find('\n');
@@ -146,7 +117,7 @@ bool printGraph(GraphState& graph, Printer& printer, const GraphClock& clock) {
   const int labelFontHeight = canvas.fontHeight();
 
   canvas.setFontHeight(std::max(smallestPrintedHeight(canvas), static_cast<int>(0.7 * labelFontHeight)));
-  const std::string date = printedDateText(clock ? clock() : systemLocalTime());
+  const std::string date = ctimeLine(clock ? clock() : localTimeNow());
   canvas.textOut(pageWidth - 3 * pageWidth / 36 - canvas.textWidth(date),
                  static_cast<int>(0.95 * pageHeight + pageHeight / 60), date);
 

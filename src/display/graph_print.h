@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "display/graph_state.h"
+#include "util/local_time.h"
 
 namespace velquor {
 
@@ -18,12 +19,8 @@ inline constexpr int kMinPrintedPoints = 8;
 class Printer;
 
 // Gives the local date and time for the printed page; tests pass a fixed one.
+// The page shows it as ctimeLine writes it ("Thu Dec 31 04:40:51 2026").
 using GraphClock = std::function<std::tm()>;
-std::tm systemLocalTime();
-
-// The C library's 24-character date text ("Thu Dec 31 04:40:51 2026"),
-// blanks at either end trimmed.
-std::string printedDateText(const std::tm& time);
 
 // The y label split at its first two line breaks. Without a break, line2 is
 // the whole text; line1 is dropped when the first break comes before the
@@ -38,6 +35,6 @@ PrintedYLabel splitPrintedYLabel(std::string_view text);
 // Prints the graph and finishes the document; hides "PRINT GRAPH" until the
 // next paint of the window. False when the printer could not start or
 // finish the document.
-bool printGraph(GraphState& graph, Printer& printer, const GraphClock& clock = systemLocalTime);
+bool printGraph(GraphState& graph, Printer& printer, const GraphClock& clock = localTimeNow);
 
 }  // namespace velquor

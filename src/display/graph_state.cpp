@@ -6,20 +6,11 @@
 
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 
-namespace {
-
-template <std::size_t N>
-void copyBounded(char (&target)[N], std::string_view text) {
-  const std::size_t length = std::min(text.size(), N - 1);
-  // An empty view may carry no data pointer at all: copy nothing then.
-  if (length > 0) std::memcpy(target, text.data(), length);
-  target[length] = '\0';
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int usableCurveCount(const GraphState& graph) {
   const int limit = std::clamp(graph.maxCurves, 0, kGraphMaxCurves);

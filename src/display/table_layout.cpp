@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "util/cformat.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 
@@ -19,27 +20,6 @@ void TableScrollBar::setMaximum(int value) {
 }
 
 void TableScrollBar::setPosition(int value) { position = std::clamp(value, 0, maximum); }
-
-std::string ctimeText(const std::tm& local) {
-  static constexpr const char* kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  static constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const int day = std::clamp(local.tm_wday, 0, 6);
-  const int month = std::clamp(local.tm_mon, 0, 11);
-  return cformat("%.3s %.3s%3d %.2d:%.2d:%.2d %d\n", kDays[day], kMonths[month], local.tm_mday, local.tm_hour,
-                 local.tm_min, local.tm_sec, 1900 + local.tm_year);
-}
-
-std::tm localTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#if defined(_WIN32)
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  return local;
-}
 
 DataTableProto::DataTableProto(const std::tm& created) : dateText_(ctimeText(created)) {}
 
@@ -105,10 +85,10 @@ void DataTableProto::drawRequirementLines(Canvas& canvas,
                                           const std::array<RequirementLine, kRequirementLineCount>& lines) {
   for (int k = 0; k < kRequirementLineCount; ++k) {
     const RequirementLine& line = lines[static_cast<std::size_t>(k)];
-    const std::string label(line.label, strnlen(line.label, sizeof line.label));
+    const std::string label(fieldText(line.label));
     if (label.empty()) continue;
-    const std::string value(line.value, strnlen(line.value, sizeof line.value));
-    const std::string units(line.units, strnlen(line.units, sizeof line.units));
+    const std::string value(fieldText(line.value));
+    const std::string units(fieldText(line.units));
     const bool left = k < 5;
     const int x = left ? layout_.leftMargin : layout_.layoutWidth / 2;
     const int index = left ? k : k - 5;

@@ -16,6 +16,7 @@
 #include "design/design_table.h"
 #include "model/requirement_line.h"
 #include "toolkit/canvas.h"
+#include "util/local_time.h"
 
 namespace velquor {
 
@@ -98,11 +99,6 @@ struct TableScrollBar {
   void setPosition(int value);
 };
 
-// The ctime text of a local time, "Thu Dec 31 05:19:02 2026\n", written
-// without the C library's shared buffer.
-std::string ctimeText(const std::tm& local);
-// The local time now.
-std::tm localTimeNow();
 // A cell text without the blanks its format padded it with on the left.
 std::string_view withoutLeadingBlanks(std::string_view text);
 

@@ -12,6 +12,7 @@
 #include "exchange/mas_units.h"
 #include "forms/analysis_form.h"
 #include "util/cformat.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 std::string masFieldText(double value) {
@@ -56,9 +57,7 @@ MasExportResult masDocumentOfAnalysis(const AnalysisForm& form, CoreCatalog& cat
   source.winding = form.windingType();
   source.requirement = requirement;
   const DesignRow& row = form.row();
-  if (catalog.get_core_data(
-          source.core, std::string_view(row.partNumber, strnlen(row.partNumber, sizeof row.partNumber))) <
-      1) {
+  if (catalog.get_core_data(source.core, fieldText(row.partNumber)) < 1) {
     result.error = "magnetic/core: the catalog no longer finds the analysed core";
     return result;
   }

@@ -14,6 +14,7 @@
 #include "model/wire_record.h"
 #include "util/cformat.h"
 #include "util/constants.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 namespace {
@@ -34,9 +35,7 @@ constexpr const char* kLossOrigin =
     "velquor core-loss model: P = d (B f)^2 + f / (a / B^3 + b / B^2.3 + c / B^1.65), the family and "
     "grade's fit, evaluated at each point";
 
-std::string text(const char* field, std::size_t capacity) {
-  return std::string(field, strnlen(field, capacity));
-}
+std::string text(const char* field, std::size_t capacity) { return std::string(fieldText(field, capacity)); }
 
 // The values come from single-precision fields: each is written as the
 // shortest text that reads back as the same float (0.1 mH is 0.0001 H, not

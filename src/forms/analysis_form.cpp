@@ -19,8 +19,12 @@
 #include "toolkit/canvas.h"
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
+#include "util/aught_text.h"
 #include "util/autoformat.h"
 #include "util/cformat.h"
+#include "util/fixed_text.h"
+#include "util/local_time.h"
+#include "util/number_text.h"
 #include "wire/wire_size_text.h"
 
 namespace velquor {
@@ -30,39 +34,11 @@ constexpr const char* kDataEntryError = "DATA ENTRY ERROR";
 constexpr const char* kEssentialDataMissing = "ESSENTIAL DATA MISSING";
 constexpr const char* kBaseAllowed = " .0123456789#";
 
-template <std::size_t N>
-void copyText(char (&target)[N], std::string_view text) {
-  const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
-  std::memcpy(target, text.data(), length);
-  target[length] = '\0';
-}
-
 std::string localTimeText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  localtime_r(&now, &parts);
+  const std::tm parts = localTimeNow();
   char text[32] = {};
   std::strftime(text, sizeof text, "%m/%d/%Y  %H:%M:%S", &parts);
   return text;
-}
-
-// "%f" of a field; 0 for a text that holds no number.
-float readFloat(const std::string& text) {
-  float value = 0;
-  if (std::sscanf(text.c_str(), "%f", &value) != 1) return 0;
-  return value;
-}
-
-// "%d" of a field without the overflow of sscanf: a count beyond the integer
-// range reads as the nearest end of it.
-std::int32_t readInt(const std::string& text) {
-  errno = 0;
-  char* end = nullptr;
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  if (end == text.c_str()) return 0;
-  if (value > 2147483647LL) return 2147483647;
-  if (value < -2147483647LL) return -2147483647;
-  return static_cast<std::int32_t>(value);
 }
 
 std::string upper(std::string text) {
@@ -116,11 +92,7 @@ std::string AnalysisForm::wireText(const DesignRow& source) const {
   if (wire.gage_std == kGaugeMetric) return cformat("%5.2f %s", static_cast<double>(wire.gage), "mm");
   if (wire.gage > 0) return cformat("#%2.0f %s", static_cast<double>(wire.gage), name);
   // 1/0 to 4/0 as runs of zeros in a four-character field.
-  char zeros[5] = "    ";
-  const float count = 1.0f - wire.gage;
-  const int run = count >= 4.0f ? 4 : static_cast<int>(count);
-  for (int i = 0; i < run; ++i) zeros[i] = '0';
-  return cformat("#%s %s", zeros, name);
+  return cformat("#%s %s", aughtField(wire.gage).c_str(), name);
 }
 
 void AnalysisForm::load(ApplicationType application, int tableRow) {
@@ -130,7 +102,7 @@ void AnalysisForm::load(ApplicationType application, int tableRow) {
 
   if (table_.result.hasResults != 0 && tableRow >= 0 && tableRow < kDesignRowSlots) {
     const DesignRow& source = table_.row(tableRow);
-    buffers_[1] = std::string(source.partNumber, strnlen(source.partNumber, kAnalysisPartCapacity));
+    buffers_[1] = std::string(fieldText(source.partNumber, kAnalysisPartCapacity));
     gaugeStd_ = source.wire.gage_std;
     CoreCatalog* catalog = requirements_.catalog();
     if (catalog != nullptr) {
@@ -242,7 +214,7 @@ bool AnalysisForm::checkCharacters(const std::string& allowed) {
 
 void AnalysisForm::readOperatingValues() {
   for (const OperatingFieldInfo& f : operatingFields(application_))
-    *recordValue(op_, f.quantity) = readFloat(buffers_[static_cast<std::size_t>(f.row)]);
+    *recordValue(op_, f.quantity) = leadingFloat(buffers_[static_cast<std::size_t>(f.row)]);
   // The analysis computes in kilohertz; a powerline inductor is given its line frequency.
   if (application_ == kAppAcInductor) op_.fk = op_.fHz * 0.001f;
 }
@@ -267,7 +239,7 @@ bool AnalysisForm::ButtonOK_Click() {
         fields_[static_cast<std::size_t>(k)].text.substr(0, kAnalysisEntryCapacity);
 
   // 3. The wire tables stop at -100 degrees.
-  if (readFloat(buffers_[8]) < -100.0f) {
+  if (leadingFloat(buffers_[8]) < -100.0f) {
     buffers_[8] = cformat("%4.0f", -100.0);
     fields_[8].text = buffers_[8];
   }
@@ -290,9 +262,9 @@ bool AnalysisForm::ButtonOK_Click() {
   fields_[1].text = buffers_[1];
 
   // 6. Counts.
-  const std::int32_t strands = readInt(buffers_[13]);
-  const float turns = readFloat(buffers_[3]);
-  float stack = readFloat(buffers_[12]);
+  const std::int32_t strands = leadingInt(buffers_[13]);
+  const float turns = leadingFloat(buffers_[3]);
+  float stack = leadingFloat(buffers_[12]);
 
   // 7. The part number.
   if (buffers_[1].size() <= 4) {
@@ -330,7 +302,7 @@ bool AnalysisForm::ButtonOK_Click() {
   row_.stackedCores = stack;
 
   // 10. The part and the operating point.
-  copyText(row_.partNumber, buffers_[1]);
+  copyBounded(row_.partNumber, buffers_[1]);
   readOperatingValues();
 
   // 11, 12. A fresh report from a fresh analysis.

@@ -10,6 +10,7 @@
 #include "forms/requirement_json.h"
 #include "forms/text_file_reading.h"
 #include "util/cformat.h"
+#include "util/fixed_text.h"
 #include "util/text_fields.h"
 
 namespace velquor {
@@ -19,7 +20,7 @@ constexpr const char* kViewKeys[kTableViews] = {"electrical", "toroidDimensions"
 
 template <std::size_t N>
 std::string textOf(const char (&chars)[N]) {
-  return std::string(chars, strnlen(chars, N));
+  return std::string(fieldText(chars));
 }
 
 nlohmann::json rowJson(const LoggedRow& logged) {

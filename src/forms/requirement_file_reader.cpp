@@ -12,6 +12,7 @@
 #include "forms/text_file_reading.h"
 #include "util/autoformat.h"
 #include "util/cformat.h"
+#include "util/local_time.h"
 
 namespace velquor {
 namespace {
@@ -36,25 +37,6 @@ std::vector<std::string> linesOf(const std::string& text) {
     start = end + 1;
   }
   return lines;
-}
-
-// A date line in the ctime form "Thu Dec 31 04:40:51 2026".
-bool isDateLine(const std::string& line) {
-  char weekday[4] = {};
-  char month[4] = {};
-  int day = 0, hours = 0, minutes = 0, seconds = 0, year = 0, used = 0;
-  if (std::sscanf(line.c_str(), "%3s %3s %2d %2d:%2d:%2d %4d%n", weekday, month, &day, &hours, &minutes,
-                  &seconds, &year, &used) != 7)
-    return false;
-  if (static_cast<std::size_t>(used) != line.size()) return false;
-  static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  bool dayOk = false;
-  bool monthOk = false;
-  for (const char* d : kDays) dayOk = dayOk || std::strcmp(d, weekday) == 0;
-  for (const char* m : kMonths) monthOk = monthOk || std::strcmp(m, month) == 0;
-  return dayOk && monthOk && day >= 1 && day <= 31 && hours <= 23 && minutes <= 59 && seconds <= 60;
 }
 
 // The whole text as a finite number; nothing otherwise.
@@ -303,7 +285,7 @@ RequirementFileReading readRequirementText(const std::string& text) {
       header = true;
       continue;
     }
-    if (!isDateLine(line)) {
+    if (!isCtimeLine(line)) {
       if (firstForeign == 0) firstForeign = number;
       continue;
     }
@@ -328,7 +310,7 @@ RequirementFileReading readRequirementText(const std::string& text) {
       reading.skipped.push_back(
           cformat("The entry of %s (line %d) was skipped: %s.", line.c_str(), number, why.c_str()));
       // The entry's own lines are not taken for foreign text.
-      i = next < lines.size() && !isDateLine(trimmed(lines[next])) ? next : i;
+      i = next < lines.size() && !isCtimeLine(trimmed(lines[next])) ? next : i;
     }
   }
   if (!header && reading.entries.empty()) {

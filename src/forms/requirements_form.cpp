@@ -13,6 +13,8 @@
 #include "toolkit/message_service.h"
 #include "util/autoformat.h"
 #include "util/cformat.h"
+#include "util/fixed_text.h"
+#include "util/number_text.h"
 
 namespace velquor {
 namespace {
@@ -25,25 +27,6 @@ bool onlyFrom(const std::string& text, const char* allowed) {
 
 // A field's text as a float, as the C library reads it: leading blanks
 // skipped, reading stops at the first character that does not fit.
-float textToFloat(const std::string& text) {
-  const float value = std::strtof(text.c_str(), nullptr);
-  return value;
-}
-
-std::int32_t textToInt(const std::string& text) {
-  errno = 0;
-  const long value = std::strtol(text.c_str(), nullptr, 10);
-  // Eleven digits overflow a 32-bit count; keep the largest one instead.
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(value);
-}
-
-void copyCut(char* target, std::size_t capacity, const std::string& text) {
-  const std::size_t length = text.size() < capacity - 1 ? text.size() : capacity - 1;
-  std::memcpy(target, text.data(), length);
-  target[length] = '\0';
-}
 
 bool showsRipple(ApplicationType a) { return a == kAppDcBiased || a == kAppCtrlSwing || a == kAppPfcBoost; }
 
@@ -211,7 +194,7 @@ void RequirementsForm::relabel() {
   rippleVisible_ = showsRipple(application_);
 }
 
-float RequirementsForm::fieldValue(int k) const { return textToFloat(field(k).text); }
+float RequirementsForm::fieldValue(int k) const { return leadingFloat(field(k).text); }
 
 float RequirementsForm::currentRipple() const {
   // The boost choke sees the output voltage (field 6), not the buck's on and off voltages.
@@ -369,7 +352,7 @@ bool RequirementsForm::checkCharacters() {
 }
 
 float RequirementsForm::storedValue(int k) const {
-  return textToFloat(storedTexts_[static_cast<std::size_t>(k)]);
+  return leadingFloat(storedTexts_[static_cast<std::size_t>(k)]);
 }
 
 void RequirementsForm::storeEntries() {
@@ -391,7 +374,7 @@ bool RequirementsForm::readConstruction() {
   }
   params_.setAmbientTemperature(application_, storedValue(ta));
   stack_ = storedValue(sharedField(Quantity::Stack));
-  strands_ = textToInt(storedTexts_[static_cast<std::size_t>(sharedField(Quantity::Strands))]);
+  strands_ = leadingInt(storedTexts_[static_cast<std::size_t>(sharedField(Quantity::Strands))]);
   if (static_cast<double>(strands_) * stack_ < 0.1) {
     messages_.show(kEntryErrorCaption, "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO");
     return false;
@@ -413,9 +396,9 @@ void RequirementsForm::toRecord() {
 void RequirementsForm::copyRequirementLines() {
   for (int k = 0; k < kRequirementLineCount; ++k) {
     RequirementLine& line = table_.requirementLines[static_cast<std::size_t>(k)];
-    copyCut(line.label, sizeof line.label, field(k).label);
-    copyCut(line.value, sizeof line.value, storedTexts_[static_cast<std::size_t>(k)]);
-    copyCut(line.units, sizeof line.units, field(k).unit);
+    copyBounded(line.label, field(k).label);
+    copyBounded(line.value, storedTexts_[static_cast<std::size_t>(k)]);
+    copyBounded(line.units, field(k).unit);
   }
   table_.result.hasResults = 0;
 }

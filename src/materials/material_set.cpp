@@ -5,6 +5,7 @@
 
 #include "materials/zelkor_material.h"
 #include "util/cformat.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 
@@ -16,8 +17,7 @@ constexpr const char* kGroupCaptions[kSelectFamilySlots] = {"QAP Perms", "QBS Pe
 
 template <std::size_t N>
 void copyCode(char (&out)[N], const char* code) {
-  std::strncpy(out, code == nullptr ? "" : code, N - 1);
-  out[N - 1] = '\0';
+  copyBounded(out, code == nullptr ? "" : code);
 }
 
 bool validSlot(int slot) { return slot >= 0 && slot < kSelectFamilySlots; }

@@ -12,6 +12,8 @@
 #include "materials/coefficients/coefficient_tables.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/fixed_text.h"
+#include "util/number_text.h"
 
 namespace velquor {
 
@@ -28,13 +30,6 @@ constexpr int kToroidGrades[kMaterialFamilyCount][kGradeListSlots] = {
 constexpr int kECoreGrades[kMaterialFamilyCount][kGradeListSlots] = {
     {0}, {14, 26, 40, 60, 75, 90, 0, 0, 0, 0}, {0}, {14, 26, 40, 60, 75, 90, 0, 0, 0, 0}, {0},
 };
-
-// The grades arrive as floats; a value that no int can hold is no grade, and
-// truncating it would be undefined.
-int truncateGrade(float grade) {
-  if (!(grade > static_cast<float>(INT_MIN) && grade < static_cast<float>(INT_MAX))) return 0;
-  return static_cast<int>(grade);
-}
 
 // Family slot of a coefficient row's family: the tables hold only the five
 // two-letter codes, so a text of another length or letter has no row.
@@ -100,8 +95,8 @@ ZelkorMaterial::ZelkorMaterial(MessageService& messages)
       frequencyIndex_{indexRows(frequencyToroidTable()), indexRows(frequencyECoreTable())},
       coreLossIndex_{indexRows(coreLossToroidTable()), indexRows(coreLossECoreTable())} {
   for (int f = 0; f < kMaterialFamilyCount; ++f) {
-    std::strncpy(toroidFamilyCodes_[f], kToroidFamilies[f], kFamilyCodeSize - 1);
-    std::strncpy(ecoreFamilyCodes_[f], kECoreFamilies[f], kFamilyCodeSize - 1);
+    copyBounded(toroidFamilyCodes_[f], kToroidFamilies[f]);
+    copyBounded(ecoreFamilyCodes_[f], kECoreFamilies[f]);
     for (int g = 0; g < kGradeListSlots; ++g) {
       toroidPermeabilities_[f][g] = kToroidGrades[f][g];
       ecorePermeabilities_[f][g] = kECoreGrades[f][g];
@@ -255,7 +250,8 @@ float ZelkorMaterial::maxDCBias(std::string_view family, float grade) {
   const int index = familyIndex(family);
   if (index < 0) return 0;
   const int group = std::min(index, 2);
-  const int g = truncateGrade(grade);
+  // The grades arrive as floats; a value no int can hold is no grade.
+  const int g = truncatedInt(grade);
   for (const DcBiasLimitRow& row : dcBiasLimitTable()) {
     if (row.permeability == g) return row.limit[group];
   }

@@ -3,14 +3,15 @@
 
 #include <cstring>
 
+#include "util/fixed_text.h"
+
 namespace velquor {
 
 namespace {
 
 template <std::size_t N>
 void copyCode(char (&out)[N], const char* code) {
-  std::strncpy(out, code == nullptr ? "" : code, N - 1);
-  out[N - 1] = '\0';
+  copyBounded(out, code == nullptr ? "" : code);
 }
 
 bool validSlot(int slot) { return slot >= 0 && slot < kSelectFamilySlots; }

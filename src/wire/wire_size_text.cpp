@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "util/aught_text.h"
 #include "util/cformat.h"
+#include "util/fixed_text.h"
 
 namespace velquor {
 namespace {
@@ -91,10 +93,8 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
     // are refused by the form afterwards; they keep the text as typed rather
     // than grow an endless run of zeros. The run is counted as a float first:
     // a size such as -1e30 has no int.
-    const float run = 1.0f - size;
-    if (run > static_cast<float>(kLargestAwgRun)) return 1;
-    const int zeros = static_cast<int>(run);
-    text = cformat("#%s %s", std::string(static_cast<std::size_t>(zeros), '0').c_str(), unit);
+    if (1.0f - size > static_cast<float>(kLargestAwgRun)) return 1;
+    text = cformat("#%s %s", std::string(static_cast<std::size_t>(aughtZeroCount(size)), '0').c_str(), unit);
   }
   return 1;
 }
@@ -102,11 +102,9 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
 int parse_wire_size(char* text, std::size_t capacity, float& size, std::uint8_t& kind, WireRecord& wire,
                     float& first, float& second, MessageService& messages) {
   if (text == nullptr || capacity == 0) return 1;
-  std::string working(text, strnlen(text, capacity));
+  std::string working(fieldText(text, capacity));
   const int result = parse_wire_size(working, size, kind, wire, first, second, messages);
-  const std::size_t length = working.size() < capacity - 1 ? working.size() : capacity - 1;
-  std::memcpy(text, working.data(), length);
-  text[length] = '\0';
+  copyBounded(text, capacity, working);
   return result;
 }
 

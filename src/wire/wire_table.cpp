@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "util/constants.h"
+#include "util/fixed_text.h"
 #include "wire/tables/wire_tables.h"
 
 namespace velquor {
@@ -24,10 +25,7 @@ constexpr float kAwgLargeMaxExtra = 0.0037f;  // inch, maximum over bare above A
 // build); the bound only keeps a malformed table from looping.
 constexpr int kMaxFitPasses = 16;
 
-void setName(WireRecord& wire, const char* name) {
-  std::memset(wire.std_name, 0, sizeof wire.std_name);
-  std::strncpy(wire.std_name, name, sizeof wire.std_name - 1);
-}
+void setName(WireRecord& wire, const char* name) { copyBounded(wire.std_name, name); }
 
 // One pass of the metric branch; false when no size qualifies.
 bool metricPass(WireRecord& wire, int mode, float value, float allowed) {

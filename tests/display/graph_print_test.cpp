@@ -28,19 +28,6 @@ std::tm fixedTime(int wday, int mon, int mday, int hour, int min, int sec, int y
   return t;
 }
 
-TEST(GraphPrint, DateTextIsTheCLibraryLayoutTrimmed) {
-  struct Case {
-    std::tm time;
-    const char* text;
-  };
-  const Case cases[] = {
-      {fixedTime(4, 11, 31, 4, 40, 51, 2026), "Thu Dec 31 04:40:51 2026"},
-      {fixedTime(4, 0, 1, 0, 0, 5, 2026), "Thu Jan  1 00:00:05 2026"},    // the day is padded inside
-      {fixedTime(9, 14, 3, 12, 0, 0, 2027), "Sat Dec  3 12:00:00 2027"},  // names held to their tables
-  };
-  for (const Case& c : cases) EXPECT_EQ(printedDateText(c.time), c.text);
-}
-
 TEST(GraphPrint, YLabelSplitsAtItsFirstTwoBreaks) {
   struct Case {
     const char* label;

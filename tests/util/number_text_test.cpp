@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "util/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace velquor {
+namespace {
+
+TEST(LeadingInt, ReadsTheLeadingCountAndHoldsItToTheIntRange) {
+  struct Case {
+    const char* text;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"3", 3},
+      {"  12 strands", 12},  // blanks skipped, the rest ignored
+      {"-4", -4},
+      {"+7", 7},
+      {"2.9", 2},
+      {"", 0},
+      {"x5", 0},  // no leading number
+      {"2147483647", 2147483647},
+      {"2147483648", 2147483647},  // one past the top
+      {"99999999999999999999999", 2147483647},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+      {"-99999999999999999999999", std::numeric_limits<std::int32_t>::min()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(leadingInt(c.text), c.value) << c.text;
+}
+
+TEST(LeadingFloat, ReadsTheLeadingNumberOrZero) {
+  struct Case {
+    const char* text;
+    float value;
+  };
+  const Case cases[] = {
+      {"37", 37.0f}, {" 2.5 turns", 2.5f}, {"-1e2", -100.0f}, {"", 0.0f}, {"abc", 0.0f}, {".5", 0.5f},
+  };
+  for (const Case& c : cases) EXPECT_EQ(leadingFloat(c.text), c.value) << c.text;
+}
+
+TEST(TruncatedInt, TruncatesTowardZeroAndGivesZeroWhereNoIntHoldsTheValue) {
+  struct Case {
+    float value;
+    int truncated;
+  };
+  const Case cases[] = {
+      {60.9f, 60},
+      {-2.7f, -2},
+      {0.0f, 0},
+      {2147483520.0f, 2147483520},  // the largest float below the int range
+      {2147483648.0f, 0},
+      {-2147483904.0f, 0},
+      {std::numeric_limits<float>::infinity(), 0},
+      {-std::numeric_limits<float>::infinity(), 0},
+      {std::nanf(""), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(truncatedInt(c.value), c.truncated) << c.value;
+}
+
+}  // namespace
+}  // namespace velquor
