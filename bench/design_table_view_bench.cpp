@@ -45,6 +45,7 @@ void BM_PaintDesignTable(benchmark::State& state) {
   velquor::RecordingCanvas canvas(1190, 723);
   for (auto _ : state) {
     canvas.clear();
+    table.view.layOut(canvas, window());
     benchmark::DoNotOptimize(table.view.paint(canvas, window(), 25));
   }
   state.counters["rows"] = table.bench.table.result.rowCount;

@@ -280,6 +280,7 @@ void TDataTablPFE::paintEvent(QPaintEvent* /*event*/) {
   window.screenHeight = current != nullptr ? current->geometry().height() : 1024;
   window.scrollBarWidth = ScrollBar1->sizeHint().width();
   syncApplication();
+  logic_.layOut(canvas, window);
   TablePlacement placement = logic_.paint(canvas, window, PrintBtn->sizeHint().height());
   painter.end();
   // Window pixels, for the clicks.

@@ -199,7 +199,7 @@ void DesignTableView::ElectricalClick() {
   if (hooks_.repaint) hooks_.repaint();
 }
 
-void DesignTableView::DimensionClick() {
+void DesignTableView::selectDimensionView() {
   caption_ = kDimensionCaption;
   const ShapeCode shape = table_.result.shape;
   if (isToroidal(shape))
@@ -207,6 +207,10 @@ void DesignTableView::DimensionClick() {
   else if (shape == kShapeECore)
     selectView(TableView::ECoreDimensions);
   enabled_ = true;
+}
+
+void DesignTableView::DimensionClick() {
+  selectDimensionView();
   if (hooks_.repaint) hooks_.repaint();
 }
 
@@ -222,7 +226,7 @@ void DesignTableView::OnClose() {
   if (hooks_.close) hooks_.close();
 }
 
-void DesignTableView::drawTitleBlock(Canvas& canvas) {
+void DesignTableView::drawTitleBlock(Canvas& canvas) const {
   const int fontHeight = canvas.fontHeight();
   // 24 pixels over the 15 of the 11 point font, and in that proportion to
   // a smaller or larger table font.
@@ -237,10 +241,11 @@ void DesignTableView::drawTitleBlock(Canvas& canvas) {
                  date);
 }
 
-void DesignTableView::drawRows(Canvas& canvas, int y, std::optional<Color> frame) {
+void DesignTableView::drawRows(Canvas& canvas, int y, std::optional<Color> frame) const {
   const TableView view = view_;
   drawDataRows(
-      canvas, [this, view](int row, int column) { return table_.cell(view, row, column); }, y, frame);
+      canvas, layout_, [this, view](int row, int column) { return table_.cell(view, row, column); }, y,
+      frame);
 }
 
 std::array<RequirementLine, kRequirementLineCount> DesignTableView::shownRequirementLines() const {
@@ -252,10 +257,9 @@ std::array<RequirementLine, kRequirementLineCount> DesignTableView::shownRequire
   return lines;
 }
 
-TablePlacement DesignTableView::paint(Canvas& canvas, const TableWindowMetrics& window, int buttonHeight) {
+void DesignTableView::layOut(Canvas& canvas, const TableWindowMetrics& window) {
+  const int saved = canvas.fontSize();
   canvas.setFontSize(kTableFontSize);
-  canvas.setFontColor(colors::kBlack);
-  canvas.setPenColor(colors::kBlack);
   layout_.rowCount = table_.result.rowCount;
   layout_.columnCount = columnsOf(view_);
 
@@ -264,24 +268,38 @@ TablePlacement DesignTableView::paint(Canvas& canvas, const TableWindowMetrics& 
   const ShapeCode shape = table_.result.shape;
   if ((view_ == TableView::ECoreDimensions && isToroidal(shape)) ||
       (view_ == TableView::ToroidDimensions && shape == kShapeECore))
-    DimensionClick();
+    selectDimensionView();
 
-  TablePlacement placement;
   // One font for headings and rows: the largest in which they fit.
-  placement.fontSize = fittingFontSize(canvas, window.clientWidth * 0.92, window.clientHeight);
-  canvas.setFontSize(placement.fontSize);
-  placement.scrollBar = layoutTable(canvas, window);
-  canvas.fillRect(0, 0, window.clientWidth, window.clientHeight, kTableBackground);
+  layoutFontSize_ = fittingFontSize(canvas, window.clientWidth * 0.92, window.clientHeight);
+  canvas.setFontSize(layoutFontSize_);
+  scrollBarGeometry_ = layoutTable(canvas, window);
   layout_.tableWidth = window.clientWidth * 0.92;
   layout_.rowsLeft = 0;
+  const int sum = columnWidthSum();
+  if (sum > 0) layout_.tableScale = static_cast<float>(layout_.tableWidth / sum);
+  if (layout_.rowCount > 1) scrollBar_.setMaximum(layout_.rowCount - 2);  // the end row stays unselectable
+  canvas.setFontSize(saved);
+}
+
+TablePlacement DesignTableView::paint(Canvas& canvas, const TableWindowMetrics& window,
+                                      int buttonHeight) const {
+  canvas.setFontColor(colors::kBlack);
+  canvas.setPenColor(colors::kBlack);
+  TablePlacement placement;
+  placement.fontSize = layoutFontSize_;
+  canvas.setFontSize(placement.fontSize);
+  placement.scrollBar = scrollBarGeometry_;
+  canvas.fillRect(0, 0, window.clientWidth, window.clientHeight, kTableBackground);
 
   placement.printButtonTop = window.windowHeight - 4 * buttonHeight;
   placement.closeButtonTop = placement.printButtonTop + buttonHeight * 3 / 2;
 
   drawTitleBlock(canvas);
-  drawRequirementLines(canvas, shownRequirementLines());
+  drawRequirementLines(canvas, layout_, shownRequirementLines());
 
-  const int end = drawHeaderRows(canvas, currentHeadings(), 0, layout_.headerTop, layout_.tableWidth);
+  const int end =
+      drawHeaderRows(canvas, layout_, currentHeadings(), 0, layout_.headerTop, layout_.tableWidth);
   const int rowsTop = end + layout_.rowHeight / 2;
   canvas.setPenColor(colors::kRed);
   drawRows(canvas, rowsTop, colors::kRed);
@@ -544,37 +562,38 @@ bool DesignTableView::PrintBtnClick(Printer& printer) {
   if (!printer.beginDocument(PageOrientation::Landscape, "Design data table")) return false;
   const int P = printer.pageWidth();
   const int Q = printer.pageHeight();
-  layout_.rowCount = table_.result.rowCount;
-  layout_.columnCount = columnsOf(view_);
   refreshHeadings();
+  TableLayout layout = layout_;
+  layout.rowCount = table_.result.rowCount;
+  layout.columnCount = columnsOf(view_);
 
   // Every row, as many to a page as fit between the headings and the
   // bottom margin; each page repeats the title block and the headings.
-  const int rows = std::clamp(layout_.rowCount, 0, kDesignRowSlots);
+  const int rows = std::clamp(layout.rowCount, 0, kDesignRowSlots);
   const int rowHeight = std::max(1, Q / 50);
   const bool grouped = view_ != TableView::Electrical;
   const int rowsTop = Q / 4 + 3 * rowHeight + (grouped ? rowHeight / 2 : 0) + rowHeight / 2;
   const int perPage = std::max(1, (Q - Q / 12 - rowsTop) / rowHeight);
   const int pages = std::max(1, (rows + perPage - 1) / perPage);
-  if (layout_.rowCount > 1) scrollBar_.setMaximum(layout_.rowCount - 2);
   for (int page = 0; page < pages; ++page) {
     if (page > 0 && !printer.newPage()) {
       printer.endDocument();
       return false;
     }
     const int first = page * perPage;
-    printPage(printer.canvas(), P, Q, first, std::min(perPage, rows - first), page, pages);
+    printPage(printer.canvas(), layout, P, Q, first, std::min(perPage, rows - first), page, pages);
   }
   return printer.endDocument();
 }
 
-void DesignTableView::printPage(Canvas& canvas, int P, int Q, int first, int count, int page, int pages) {
-  layout_.layoutWidth = P;
-  layout_.leftMargin = P / 22;
-  layout_.valueOffset = static_cast<int>(0.3 * P);
-  layout_.rowHeight = Q / 60;
-  layout_.topMargin = Q / 10;
-  layout_.headerTop = Q / 4;
+void DesignTableView::printPage(Canvas& canvas, TableLayout layout, int P, int Q, int first, int count,
+                                int page, int pages) const {
+  layout.layoutWidth = P;
+  layout.leftMargin = P / 22;
+  layout.valueOffset = static_cast<int>(0.3 * P);
+  layout.rowHeight = Q / 60;
+  layout.topMargin = Q / 10;
+  layout.headerTop = Q / 4;
 
   canvas.setFontSize(kTableFontSize);
   canvas.setFontColor(colors::kBlack);
@@ -582,32 +601,32 @@ void DesignTableView::printPage(Canvas& canvas, int P, int Q, int first, int cou
   canvas.setFontSize(fittingFontSize(canvas, 0.9 * P));
   const int h = canvas.fontHeight();
   canvas.setFontHeight(static_cast<int>(1.25 * h));
-  canvas.textOut((P - canvas.textWidth(kPrintTitle)) / 2, layout_.topMargin - 3 * layout_.rowHeight,
+  canvas.textOut((P - canvas.textWidth(kPrintTitle)) / 2, layout.topMargin - 3 * layout.rowHeight,
                  kPrintTitle);
 
   canvas.setFontHeight(h);
   canvas.textOut((P - canvas.textWidth(applicationCaption_)) / 2,
-                 static_cast<int>(layout_.topMargin - 1.5 * layout_.rowHeight), applicationCaption_);
-  canvas.textOut(layout_.leftMargin, layout_.topMargin, caption_);
+                 static_cast<int>(layout.topMargin - 1.5 * layout.rowHeight), applicationCaption_);
+  canvas.textOut(layout.leftMargin, layout.topMargin, caption_);
 
-  const int sum = columnWidthSum();
-  if (sum > 0.001) layout_.tableScale = static_cast<float>(0.9 * P / sum);
-  layout_.tableWidth = 0.9 * P;
-  layout_.rowHeight = Q / 50;
+  const int sum = columnWidthSum(layout.columnCount);
+  if (sum > 0.001) layout.tableScale = static_cast<float>(0.9 * P / sum);
+  layout.tableWidth = 0.9 * P;
+  layout.rowHeight = Q / 50;
 
-  canvas.textOut(P - 2 * layout_.leftMargin - canvas.textWidth(dateText_), layout_.topMargin,
+  canvas.textOut(P - 2 * layout.leftMargin - canvas.textWidth(dateText_), layout.topMargin,
                  trimmedDateText());
-  drawRequirementLines(canvas, shownRequirementLines());
-  const int end =
-      drawHeaderRows(canvas, currentHeadings(), layout_.leftMargin, layout_.headerTop, layout_.tableWidth);
-  layout_.rowsLeft = layout_.leftMargin;
+  drawRequirementLines(canvas, layout, shownRequirementLines());
+  const int end = drawHeaderRows(canvas, layout, currentHeadings(), layout.leftMargin, layout.headerTop,
+                                 layout.tableWidth);
+  layout.rowsLeft = layout.leftMargin;
   const TableView view = view_;
   drawDataRows(
-      canvas, [this, view](int row, int column) { return table_.cell(view, row, column); },
-      end + layout_.rowHeight / 2, std::nullopt, first, count);
+      canvas, layout, [this, view](int row, int column) { return table_.cell(view, row, column); },
+      end + layout.rowHeight / 2, std::nullopt, first, count);
   if (pages > 1) {
     const std::string number = "Page " + std::to_string(page + 1) + " of " + std::to_string(pages);
-    canvas.textOut(P - 2 * layout_.leftMargin - canvas.textWidth(number), Q - Q / 20 - h, number);
+    canvas.textOut(P - 2 * layout.leftMargin - canvas.textWidth(number), Q - Q / 20 - h, number);
   }
 }
 

@@ -83,13 +83,22 @@ class DesignTableView : public DataTableProto {
   void DimensionClick();
   void InductanceClick();
   void AnalysisBtnClick();
-  // Prints the current view; false when the printer could not print.
+  // Prints the current view in a layout of its own, leaving the window's as
+  // it was; false when the printer could not print.
   bool PrintBtnClick(Printer& printer);
   void OnClose();
 
+  // The window's layout for `window`, measured on `canvas` (which carries
+  // the window's font): the headings from the current units, the dimension
+  // view of the searched shape, the largest font in which the table fits,
+  // the margins, rows and scroll bar. The window lays out before it paints.
+  void layOut(Canvas& canvas, const TableWindowMetrics& window);
+
   // The paint routine (OnActivate): the whole window on `canvas`, whose
-  // size is the client area. `buttonHeight` is the PRINT button's height.
-  TablePlacement paint(Canvas& canvas, const TableWindowMetrics& window, int buttonHeight);
+  // size is the client area, in the last layout. `buttonHeight` is the
+  // PRINT button's height. Painting changes nothing, so the window, a
+  // second paint and the printout all see the same state.
+  TablePlacement paint(Canvas& canvas, const TableWindowMetrics& window, int buttonHeight) const;
 
   // Headings from the current units, wire standard and application.
   void refreshHeadings();
@@ -142,18 +151,21 @@ class DesignTableView : public DataTableProto {
 
  private:
   void selectView(TableView view);
+  // The dimension view of the searched shape; other shapes keep the view.
+  void selectDimensionView();
   void buildHeadings();
-  void drawTitleBlock(Canvas& canvas);
+  void drawTitleBlock(Canvas& canvas) const;
   // The requirement lines as the window and the printout show them.
   std::array<RequirementLine, kRequirementLineCount> shownRequirementLines() const;
-  void drawRows(Canvas& canvas, int y, std::optional<Color> frame);
+  void drawRows(Canvas& canvas, int y, std::optional<Color> frame) const;
   void drawSortMark(Canvas& canvas, int x, int y, double width) const;
   // Rows 0 to n - 1 are designs; the end row follows them.
   int designRowCount() const;
   std::string rowText(int row) const;
   // One printed page of `count` rows from `first`: title block, requirement
   // lines, headings, rows and the page number.
-  void printPage(Canvas& canvas, int P, int Q, int first, int count, int page, int pages);
+  void printPage(Canvas& canvas, TableLayout layout, int P, int Q, int first, int count, int page,
+                 int pages) const;
 
   DesignTable& table_;
   const DesignParams& params_;
@@ -166,6 +178,10 @@ class DesignTableView : public DataTableProto {
   unsigned seenSearch_ = 0;  // the search whose rows the window shows
   int sortColumn_ = -1;      // -1: the rows are in search order
   bool sortDescending_ = false;
+  // What the last layout found: the font of headings and rows, and where
+  // the scroll bar goes.
+  int layoutFontSize_ = kTableFontSize;
+  ScrollBarGeometry scrollBarGeometry_;
 };
 
 }  // namespace velquor

@@ -39,8 +39,8 @@ std::string DataTableProto::trimmedDateText() const {
   return dateText_.substr(first, last - first + 1);
 }
 
-int DataTableProto::columnWidthSum() const {
-  const int count = std::clamp(layout_.columnCount, 0, kDataColumnWidths);
+int DataTableProto::columnWidthSum(int columnCount) {
+  const int count = std::clamp(columnCount, 0, kDataColumnWidths);
   int sum = 0;
   for (int c = 0; c < count; ++c) sum += kDataColumnWidthTable[static_cast<std::size_t>(c)];
   return sum;
@@ -81,8 +81,9 @@ ScrollBarGeometry DataTableProto::layoutTable(Canvas& canvas, const TableWindowM
   return bar;
 }
 
-void DataTableProto::drawRequirementLines(Canvas& canvas,
-                                          const std::array<RequirementLine, kRequirementLineCount>& lines) {
+void DataTableProto::drawRequirementLines(
+    Canvas& canvas, const TableLayout& layout,
+    const std::array<RequirementLine, kRequirementLineCount>& lines) const {
   for (int k = 0; k < kRequirementLineCount; ++k) {
     const RequirementLine& line = lines[static_cast<std::size_t>(k)];
     const std::string label(fieldText(line.label));
@@ -90,24 +91,24 @@ void DataTableProto::drawRequirementLines(Canvas& canvas,
     const std::string value(fieldText(line.value));
     const std::string units(fieldText(line.units));
     const bool left = k < 5;
-    const int x = left ? layout_.leftMargin : layout_.layoutWidth / 2;
+    const int x = left ? layout.leftMargin : layout.layoutWidth / 2;
     const int index = left ? k : k - 5;
-    const int y = static_cast<int>(layout_.topMargin + layout_.rowHeight * (index + 1.5));
+    const int y = static_cast<int>(layout.topMargin + layout.rowHeight * (index + 1.5));
     const int valueWidth = canvas.textWidth(value);
-    drawFittedText(canvas, x, y, label, layout_.valueOffset - valueWidth - canvas.textWidth("_"));
-    canvas.textOut(x + layout_.valueOffset - valueWidth, y, value);
-    canvas.textOut(x + layout_.valueOffset + layout_.leftMargin / 2, y, units);
+    drawFittedText(canvas, x, y, label, layout.valueOffset - valueWidth - canvas.textWidth("_"));
+    canvas.textOut(x + layout.valueOffset - valueWidth, y, value);
+    canvas.textOut(x + layout.valueOffset + layout.leftMargin / 2, y, units);
   }
 }
 
-int DataTableProto::drawHeaderRows(Canvas& canvas, const HeaderBlock& block, int x, int y, double width,
-                                   int rows) {
+int DataTableProto::drawHeaderRows(Canvas& canvas, const TableLayout& layout, const HeaderBlock& block, int x,
+                                   int y, double width, int rows) const {
   const int count = std::clamp(rows, 0, kHeaderRows);
   for (int r = 0; r < count; ++r) {
     const HeaderRow& row = block[static_cast<std::size_t>(r)];
     double left = x;
     bool underlined = false;
-    for (int c = 0; c < kHeaderCells && c < layout_.columnCount; ++c) {
+    for (int c = 0; c < kHeaderCells && c < layout.columnCount; ++c) {
       const HeaderCell& cell = row[static_cast<std::size_t>(c)];
       if (cell.width <= 0) break;
       const double cellWidth = width * cell.width;
@@ -122,7 +123,7 @@ int DataTableProto::drawHeaderRows(Canvas& canvas, const HeaderBlock& block, int
         canvas.setFontHeight(fontHeight);
       }
       if (cell.underline > 0) {
-        const int lineY = y + layout_.rowHeight;
+        const int lineY = y + layout.rowHeight;
         const int from = static_cast<int>(left + cellWidth * (1 - cell.underline) / 2);
         canvas.moveTo(from, lineY);
         canvas.lineTo(static_cast<int>(from + cellWidth * cell.underline), lineY);
@@ -130,24 +131,24 @@ int DataTableProto::drawHeaderRows(Canvas& canvas, const HeaderBlock& block, int
       }
       left += cellWidth;
     }
-    y += layout_.rowHeight;
-    if (r == 0 && underlined) y += layout_.rowHeight / 2;
+    y += layout.rowHeight;
+    if (r == 0 && underlined) y += layout.rowHeight / 2;
   }
   return y;
 }
 
-int DataTableProto::firstDrawnRow() const {
-  const int rowCount = std::min(layout_.rowCount, kDesignRowSlots);
-  int first = scrollBar_.position - layout_.visibleRows / 2;
-  first = std::min(first, rowCount - layout_.visibleRows);
+int DataTableProto::firstDrawnRow(const TableLayout& layout) const {
+  const int rowCount = std::min(layout.rowCount, kDesignRowSlots);
+  int first = scrollBar_.position - layout.visibleRows / 2;
+  first = std::min(first, rowCount - layout.visibleRows);
   return std::max(first, 0);
 }
 
-int DataTableProto::drawnRowCount() const {
-  const int rowCount = std::min(layout_.rowCount, kDesignRowSlots);
+int DataTableProto::drawnRowCount(const TableLayout& layout) const {
+  const int rowCount = std::min(layout.rowCount, kDesignRowSlots);
   if (rowCount < 1) return 0;
-  const int first = firstDrawnRow();
-  return std::clamp(std::min(layout_.visibleRows, rowCount - first), 0, rowCount);
+  const int first = firstDrawnRow(layout);
+  return std::clamp(std::min(layout.visibleRows, rowCount - first), 0, rowCount);
 }
 
 std::string_view withoutLeadingBlanks(std::string_view text) {
@@ -176,24 +177,24 @@ void DataTableProto::drawFittedText(Canvas& canvas, int x, int y, std::string_vi
   canvas.setFontHeight(fontHeight);
 }
 
-void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char*(int row, int column)>& cell,
-                                  int y, std::optional<Color> frame) {
-  if (layout_.rowCount < 1) return;
-  if (layout_.rowCount > 1) scrollBar_.setMaximum(layout_.rowCount - 2);  // the end row stays unselectable
-  drawDataRows(canvas, cell, y, frame, firstDrawnRow(), drawnRowCount());
+void DataTableProto::drawDataRows(Canvas& canvas, const TableLayout& layout,
+                                  const std::function<const char*(int row, int column)>& cell, int y,
+                                  std::optional<Color> frame) const {
+  if (layout.rowCount < 1) return;
+  drawDataRows(canvas, layout, cell, y, frame, firstDrawnRow(layout), drawnRowCount(layout));
 }
 
-void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char*(int row, int column)>& cell,
-                                  int y, std::optional<Color> frame, int first, int count) {
-  if (layout_.rowCount < 1 || count < 1) return;
+void DataTableProto::drawDataRows(Canvas& canvas, const TableLayout& layout,
+                                  const std::function<const char*(int row, int column)>& cell, int y,
+                                  std::optional<Color> frame, int first, int count) const {
+  if (layout.rowCount < 1 || count < 1) return;
 
-  const int sum = columnWidthSum();
-  if (sum > 0) layout_.tableScale = static_cast<float>(layout_.tableWidth / sum);
+  const int sum = columnWidthSum(layout.columnCount);
   // Positions use the unrounded scale, so the last column ends at the table width.
-  const double scale = sum > 0 ? layout_.tableWidth / sum : layout_.tableScale;
-  const int columns = std::clamp(layout_.columnCount, 0, kDataColumnWidths);
+  const double scale = sum > 0 ? layout.tableWidth / sum : layout.tableScale;
+  const int columns = std::clamp(layout.columnCount, 0, kDataColumnWidths);
   const int underscore = canvas.textWidth("_");
-  const int x = layout_.rowsLeft;
+  const int x = layout.rowsLeft;
   const int frameLeft = static_cast<int>(x + 0.1 * scale * kDataColumnWidthTable[0]);
   first = std::clamp(first, 0, kDesignRowSlots);
   count = std::clamp(count, 0, kDesignRowSlots - first);
@@ -227,7 +228,7 @@ void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char
 
   for (int i = 0; i < count; ++i) {
     const int row = first + i;
-    const int rowY = y + i * layout_.rowHeight;
+    const int rowY = y + i * layout.rowHeight;
     double columnLeft = x;
     for (int c = 0; c < columns; ++c) {
       const double columnWidth = scale * kDataColumnWidthTable[static_cast<std::size_t>(c)];
@@ -254,8 +255,8 @@ void DataTableProto::drawDataRows(Canvas& canvas, const std::function<const char
       const int frameRight = static_cast<int>(frameLeft + scale * sum);
       canvas.moveTo(frameLeft, rowY - 1);
       canvas.lineTo(frameRight, rowY - 1);
-      canvas.moveTo(frameLeft, rowY + layout_.rowHeight - 1);
-      canvas.lineTo(frameRight, rowY + layout_.rowHeight - 1);
+      canvas.moveTo(frameLeft, rowY + layout.rowHeight - 1);
+      canvas.lineTo(frameRight, rowY + layout.rowHeight - 1);
     }
   }
 }

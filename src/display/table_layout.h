@@ -114,25 +114,34 @@ class DataTableProto {
   // returned geometry is the scroll bar's for this layout.
   ScrollBarGeometry layoutTable(Canvas& canvas, const TableWindowMetrics& window);
 
+  // The drawing routines draw in the layout they are given (the window's,
+  // or a printed page's) and change nothing.
+
   // The nine requirement lines in two columns under the title; lines with
   // an empty label are left out.
-  void drawRequirementLines(Canvas& canvas, const std::array<RequirementLine, kRequirementLineCount>& lines);
+  void drawRequirementLines(Canvas& canvas, const TableLayout& layout,
+                            const std::array<RequirementLine, kRequirementLineCount>& lines) const;
   // The first `rows` heading rows from (x, y) over `width` pixels; returns
   // the y below the last row.
-  int drawHeaderRows(Canvas& canvas, const HeaderBlock& block, int x, int y, double width,
-                     int rows = kDrawnHeaderRows);
+  int drawHeaderRows(Canvas& canvas, const TableLayout& layout, const HeaderBlock& block, int x, int y,
+                     double width, int rows = kDrawnHeaderRows) const;
   // The window of rows around the scroll position from y, with the selected
   // row framed in `frame` (the canvas's current pen when empty). `cell`
   // gives the text of (row, column).
-  void drawDataRows(Canvas& canvas, const std::function<const char*(int row, int column)>& cell, int y,
-                    std::optional<Color> frame);
+  void drawDataRows(Canvas& canvas, const TableLayout& layout,
+                    const std::function<const char*(int row, int column)>& cell, int y,
+                    std::optional<Color> frame) const;
   // The same for `count` rows from row `first` (a printed page).
-  void drawDataRows(Canvas& canvas, const std::function<const char*(int row, int column)>& cell, int y,
-                    std::optional<Color> frame, int first, int count);
+  void drawDataRows(Canvas& canvas, const TableLayout& layout,
+                    const std::function<const char*(int row, int column)>& cell, int y,
+                    std::optional<Color> frame, int first, int count) const;
 
-  // First row and number of rows drawn for the current scroll position.
-  int firstDrawnRow() const;
-  int drawnRowCount() const;
+  // First row and number of rows drawn for the current scroll position, in
+  // the window's layout or in `layout`.
+  int firstDrawnRow() const { return firstDrawnRow(layout_); }
+  int drawnRowCount() const { return drawnRowCount(layout_); }
+  int firstDrawnRow(const TableLayout& layout) const;
+  int drawnRowCount(const TableLayout& layout) const;
 
   TableLayout& layout() { return layout_; }
   const TableLayout& layout() const { return layout_; }
@@ -145,8 +154,10 @@ class DataTableProto {
   std::string trimmedDateText() const;
   const std::string& applicationCaption() const { return applicationCaption_; }
   void setApplicationCaption(std::string caption) { applicationCaption_ = std::move(caption); }
-  // The sum of the first `columnCount` data column widths.
-  int columnWidthSum() const;
+  // The sum of the first `columnCount` data column widths (the window
+  // layout's when not given).
+  int columnWidthSum() const { return columnWidthSum(layout_.columnCount); }
+  static int columnWidthSum(int columnCount);
 
  protected:
   // The font height at which `text` fits `room` pixels: the canvas's own

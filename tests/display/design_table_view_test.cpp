@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/material_filter.h"
@@ -82,6 +83,7 @@ struct TableBench {
   RecordingCanvas paint(const TableWindowMetrics& m = metrics()) {
     RecordingCanvas canvas(m.clientWidth, m.clientHeight);
     syncApplication();
+    view.layOut(canvas, m);
     last = view.paint(canvas, m, 25);
     return canvas;
   }
@@ -670,13 +672,15 @@ TEST(DesignTableView, PrintedECoreViewSpansNinetyPercentOfThePage) {
   ASSERT_GT(t.ecoreSearch(), 0);
   t.view.DimensionClick();
   t.paint();
+  const float windowScale = t.view.layout().tableScale;
   RecordingPrinter printer;
   ASSERT_TRUE(t.view.PrintBtnClick(printer));
   const RecordingCanvas& page = printer.page();
   EXPECT_NE(page.findText("CORE DIMENSION PROPERTIES DATA"), nullptr);
   EXPECT_NE(page.findText("Flange"), nullptr);
+  // The page's scale shows in where its columns end; the window keeps its own.
   const double scale = 0.9 * kPageWidth / 768.0;  // 15 columns: 96 + 14 × 48
-  EXPECT_FLOAT_EQ(t.view.layout().tableScale, static_cast<float>(scale));
+  EXPECT_FLOAT_EQ(t.view.layout().tableScale, windowScale);
   const std::string flange(withoutLeadingBlanks(t.bench.table.cell(ECoreDimensions, 0, 14)));
   ASSERT_NE(flange[0], '\0');
   const int rowHeight = kPageHeight / 50;
@@ -693,6 +697,112 @@ TEST(DesignTableView, PrintedECoreViewSpansNinetyPercentOfThePage) {
   EXPECT_TRUE(found);
 }
 
+// Everything of the view a paint or a printout could have touched.
+struct ViewState {
+  TableLayout layout;
+  TableScrollBar scrollBar;
+  TableView view;
+  std::string caption;
+  bool enabled;
+  int sortColumn;
+  bool sortDescending;
+  std::vector<std::string> headings;
+  std::vector<std::string> requirementLabels;
+  std::string date;
+  std::string firstCell;
+
+  explicit ViewState(const DesignTableView& v)
+      : layout(v.layout()),
+        scrollBar(v.scrollBar()),
+        view(v.view()),
+        caption(v.caption()),
+        enabled(v.enabled()),
+        sortColumn(v.sortColumn()),
+        sortDescending(v.sortDescending()),
+        date(v.dateText()),
+        firstCell(v.table().cell(v.view(), 0, 0)) {
+    for (const HeaderRow& row : v.currentHeadings())
+      for (const HeaderCell& cell : row) headings.push_back(cell.text);
+    for (const RequirementLine& line : v.table().requirementLines) requirementLabels.emplace_back(line.label);
+  }
+};
+
+void expectSameState(const ViewState& a, const ViewState& b, const char* after) {
+  const TableLayout& x = a.layout;
+  const TableLayout& y = b.layout;
+  EXPECT_EQ(x.columnCount, y.columnCount) << after;
+  EXPECT_EQ(x.visibleRows, y.visibleRows) << after;
+  EXPECT_EQ(x.rowCount, y.rowCount) << after;
+  EXPECT_EQ(x.leftMargin, y.leftMargin) << after;
+  EXPECT_EQ(x.valueOffset, y.valueOffset) << after;
+  EXPECT_EQ(x.layoutWidth, y.layoutWidth) << after;
+  EXPECT_EQ(x.topMargin, y.topMargin) << after;
+  EXPECT_EQ(x.headerTop, y.headerTop) << after;
+  EXPECT_EQ(x.rowHeight, y.rowHeight) << after;
+  EXPECT_EQ(x.rowsLeft, y.rowsLeft) << after;
+  EXPECT_EQ(x.tableWidth, y.tableWidth) << after;
+  EXPECT_EQ(x.tableScale, y.tableScale) << after;
+  EXPECT_EQ(a.scrollBar.position, b.scrollBar.position) << after;
+  EXPECT_EQ(a.scrollBar.maximum, b.scrollBar.maximum) << after;
+  EXPECT_EQ(a.view, b.view) << after;
+  EXPECT_EQ(a.caption, b.caption) << after;
+  EXPECT_EQ(a.enabled, b.enabled) << after;
+  EXPECT_EQ(a.sortColumn, b.sortColumn) << after;
+  EXPECT_EQ(a.sortDescending, b.sortDescending) << after;
+  EXPECT_EQ(a.headings, b.headings) << after;
+  EXPECT_EQ(a.requirementLabels, b.requirementLabels) << after;
+  EXPECT_EQ(a.date, b.date) << after;
+  EXPECT_EQ(a.firstCell, b.firstCell) << after;
+}
+
+TEST(DesignTableView, PaintingAndPrintingLeaveTheViewAsItWas) {
+  struct Case {
+    const char* name;
+    bool ecore;
+    bool dimensions;
+    int sortColumn;  // -1: search order
+    int selected;
+  };
+  const Case cases[] = {
+      {"electrical", false, false, -1, 3},
+      {"toroid dimensions, sorted", false, true, 2, 1},
+      {"E-core dimensions", true, true, -1, 0},
+  };
+  for (const Case& c : cases) {
+    TableBench t;
+    ASSERT_GT(c.ecore ? t.ecoreSearch() : t.toroidSearch(), 0) << c.name;
+    if (c.dimensions) t.view.DimensionClick();
+    if (c.sortColumn >= 0) t.view.sortByColumn(c.sortColumn);
+    t.view.selectRow(c.selected);
+    // A first requirement label too short to say what it is: the window and
+    // the printout show a longer one, the search's lines keep theirs.
+    std::strcpy(t.bench.table.requirementLines[0].label, "L:");
+
+    const RecordingCanvas first = t.paint();
+    const ViewState laidOut(t.view);
+    const TablePlacement placement = t.last;
+
+    RecordingCanvas again(metrics().clientWidth, metrics().clientHeight);
+    const TablePlacement second = std::as_const(t.view).paint(again, metrics(), 25);
+    expectSameState(laidOut, ViewState(t.view), c.name);
+    EXPECT_EQ(second.firstRow, placement.firstRow) << c.name;
+    EXPECT_EQ(second.drawnRows, placement.drawnRows) << c.name;
+    EXPECT_EQ(second.columnLefts, placement.columnLefts) << c.name;
+    ASSERT_EQ(again.ops().size(), first.ops().size()) << c.name;
+    for (std::size_t i = 0; i < first.ops().size(); ++i) EXPECT_EQ(again.ops()[i].text, first.ops()[i].text);
+
+    RecordingPrinter printer;
+    ASSERT_TRUE(t.view.PrintBtnClick(printer)) << c.name;
+    EXPECT_NE(printer.page().findText(kShortLabelReplacement), nullptr) << c.name;
+    expectSameState(laidOut, ViewState(t.view), c.name);
+
+    // Laying out again for the same window finds the same layout.
+    t.paint();
+    expectSameState(laidOut, ViewState(t.view), c.name);
+    EXPECT_STREQ(t.bench.table.requirementLines[0].label, "L:") << c.name;
+  }
+}
+
 TEST(DesignTableView, ScreenLooksTheSameAfterPrinting) {
   TableBench t;
   ASSERT_GT(t.toroidSearch(), 0);
@@ -700,7 +810,7 @@ TEST(DesignTableView, ScreenLooksTheSameAfterPrinting) {
   const RecordingCanvas before = t.paint();
   RecordingPrinter printer;
   ASSERT_TRUE(t.view.PrintBtnClick(printer));
-  EXPECT_EQ(t.view.layout().rowsLeft, kPageWidth / 22);  // printer values until the next paint
+  EXPECT_EQ(t.view.layout().rowsLeft, 0);  // the printout lays out a page of its own
   const RecordingCanvas after = t.paint();
   ASSERT_EQ(before.ops().size(), after.ops().size());
   for (std::size_t i = 0; i < before.ops().size(); ++i) {

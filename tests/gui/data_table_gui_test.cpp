@@ -205,7 +205,7 @@ class DataTableGuiTest : public QObject {
          {"CORE DIMENSION PROPERTIES DATA", "Magnetic", "Wound, Overall", "Flange", "Build"})
       QVERIFY2(text.contains(expected), expected);
     QVERIFY(text.contains(trimmed(s.bench.table.cell(TableView::ECoreDimensions, 0, 0))));
-    QVERIFY(s.table.logic().layout().rowsLeft > 0);  // printer values until the next paint
+    QCOMPARE(s.table.logic().layout().rowsLeft, 0);  // the printout lays out a page of its own
     s.table.grab();
     QCOMPARE(s.table.logic().layout().rowsLeft, 0);
   }
