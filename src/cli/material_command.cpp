@@ -3,7 +3,6 @@
 // permeability under DC bias and AC flux, the AC flux solution, effective
 // permeability versus frequency, core loss density and the operating limits.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -17,6 +16,7 @@
 
 #include "cli/cli.h"
 #include "cli/command.h"
+#include "cli/json_values.h"
 #include "cli/number_option.h"
 #include "materials/core_material.h"
 #include "materials/zelkor_material.h"
@@ -39,19 +39,6 @@ struct MaterialOptions {
   std::optional<double> f;  // hertz
   std::string format = "text";
 };
-
-// The shortest text that reads back as the same float.
-std::string floatText(float value) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-nlohmann::json floatJson(float value) {
-  if (!std::isfinite(value)) return nullptr;
-  return std::stod(floatText(value));
-}
 
 // One named result value with its unit for the text form.
 struct Value {
