@@ -115,6 +115,7 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
 
   RequirementsForm& form = bench.requirements;
   form.open(app, shape, 0, &bench.catalog, &bench.material);
+  form.nameFieldsByOption("--");
   if (options.winding) {
     const std::string winding = loweredOption(*options.winding);
     if (winding != "full" && winding != "single") return usage("unknown winding " + *options.winding);

@@ -36,6 +36,9 @@ bool DesignWorker::run(const DesignRequest& request, const DesignParams& params,
 
   RequirementsForm& form = *form_;
   form.open(request.application, request.shape, 0, &bench.catalog, &bench.material);
+  // A batch gives its values by name (a CSV heading, a JSON key): a message
+  // names the value so.
+  form.nameFieldsByOption("");
   if (request.winding) form.WindingBoxChange(*request.winding);
   for (const auto& [field, text] : request.entries) form.setFieldText(field, text);
   // Leaving the current field updates the resonant frequency, as on the screen.

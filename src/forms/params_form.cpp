@@ -186,7 +186,8 @@ bool ParamsForm::Button_OKClick() {
     if (!(v >= entry.minimum && v <= entry.maximum)) {
       messages_.show(
           kRangeErrorCaption,
-          cformat("Parameter%2d. (%6.2f) Must Be In The Range: %6.2f To %6.2f", k + 1, static_cast<double>(v),
+          cformat("%s. (%6.2f) Must Be In The Range: %6.2f To %6.2f",
+                  fieldCaption(field(k == 1 ? copper : k).label, k + 1).c_str(), static_cast<double>(v),
                   static_cast<double>(entry.minimum), static_cast<double>(entry.maximum)));
       return false;
     }

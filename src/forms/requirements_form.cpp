@@ -329,6 +329,14 @@ void RequirementsForm::readEntries() {
     storedTexts_[static_cast<std::size_t>(k)] = field(k).text.substr(0, kRequirementTextCapacity);
 }
 
+std::string RequirementsForm::fieldName(int k) const {
+  if (optionPrefix_) {
+    const RequirementFieldInfo* info = requirementField(application_, k);
+    if (info != nullptr && info->option != nullptr) return *optionPrefix_ + info->option;
+  }
+  return fieldCaption(field(k).label, k);
+}
+
 bool RequirementsForm::checkCharacters() {
   // A text longer than OK reads would be cut without a word ("000000000010"
   // read as 1): name the field instead.
@@ -339,15 +347,15 @@ bool RequirementsForm::checkCharacters() {
     if (text.size() <= kRequirementTextCapacity) continue;
     constexpr std::size_t kShown = 60;
     const std::string shown = text.size() > kShown ? text.substr(0, kShown) + "…" : text;
-    messages_.show(kEntryErrorCaption, cformat("Parameter%2d. %s has more than %d characters", f.field,
-                                               shown.c_str(), kRequirementTextCapacity));
+    messages_.show(kEntryErrorCaption,
+                   cformat("%s. %s has more than %d characters", fieldName(f.field).c_str(), shown.c_str(),
+                           kRequirementTextCapacity));
     return false;
   }
   const int k = firstInvalidField(application_, storedTexts_);
   if (k < 0) return true;
-  messages_.show(kEntryErrorCaption,
-                 cformat("INVALID CHARACTER in %s.  %s ", fieldCaption(field(k).label, k).c_str(),
-                         storedTexts_[static_cast<std::size_t>(k)].c_str()));
+  messages_.show(kEntryErrorCaption, cformat("INVALID CHARACTER in %s.  %s ", fieldName(k).c_str(),
+                                             storedTexts_[static_cast<std::size_t>(k)].c_str()));
   return false;
 }
 

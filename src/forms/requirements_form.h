@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "design/design_session.h"
 #include "design/requirement_fields.h"
@@ -113,6 +115,11 @@ class RequirementsForm {
   RequirementField& field(int k) { return fields_.at(static_cast<std::size_t>(k)); }
   const RequirementField& field(int k) const { return fields_.at(static_cast<std::size_t>(k)); }
   void setFieldText(int k, const std::string& text) { field(k).text = text; }
+  // How messages name an entry field: by its label as the screen shows it,
+  // or, once set, for a front end whose values come as options or named
+  // columns, by the field's option after `prefix` ("--" gives "--Vpk").
+  void nameFieldsByOption(std::string prefix) { optionPrefix_ = std::move(prefix); }
+  std::string fieldName(int k) const;
   const std::string& titleCaption() const { return titleCaption_; }
   const std::string& rippleCaption() const { return rippleCaption_; }
   bool rippleVisible() const { return rippleVisible_; }
@@ -188,6 +195,7 @@ class RequirementsForm {
   bool typeOver_ = false;
   int enterCount_ = 0;
   bool closeRequested_ = false;
+  std::optional<std::string> optionPrefix_;
 };
 
 }  // namespace velquor

@@ -175,6 +175,22 @@ TEST(DesignBatch, CsvInputAndOutputWithBadLinesSkipped) {
   EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 41);
 }
 
+// A value the screen's checks refuse is named as the batch names it, by its
+// column or key, never by an entry field's number.
+TEST(DesignBatch, ARefusedValueIsNamedByItsColumn) {
+  const BatchFile file(
+      "app,L1,I1,Vpk,Von,Voff,f\n"
+      "resonant,50,5,000000000010,,,\n"
+      "resonant,50,5,9999999999a,,,\n"
+      "dcbiased,50,1.5x,,12,5,100\n");
+  const auto run = runCli({"design", "--batch", file.path(), "--format", "csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "velquor design: line 2: DATA ENTRY ERROR: Vpk. 000000000010 has more than 11 characters\n"
+            "velquor design: line 3: DATA ENTRY ERROR: INVALID CHARACTER in Vpk.  9999999999a \n"
+            "velquor design: line 4: DATA ENTRY ERROR: INVALID CHARACTER in I1.  1.5x \n");
+}
+
 TEST(DesignBatch, UsageErrors) {
   const BatchFile unknownColumn("app,L1,Lx\ndcbiased,100,1\n");
   const BatchFile good("app,L1,I1,Von,Voff,f\ndcbiased,100,10,12,5,100\n");

@@ -70,13 +70,16 @@ TEST_F(ParamsFormTest, OkChecksInFieldOrder) {
     RecordedMessage message;
   };
   const std::vector<Case> cases = {
-      // fill factor 0: parameter 3, the value and the range in "%6.2f"
+      // fill factor 0: the field by its label, the value and the range in "%6.2f"
       {{"40", "150", "0", "40", "1", "1", "0.833", "0.25", "55"},
-       {"PARAMETER OUT OF RANGE ERROR", "Parameter 3. (  0.00) Must Be In The Range:   0.10 To  99.00"}},
+       {"PARAMETER OUT OF RANGE ERROR",
+        "MAXIMUM WINDOW FILL FACTOR. (  0.00) Must Be In The Range:   0.10 To  99.00"}},
       {{"40", "9", "40", "40", "1", "1", "0.833", "0.25", "55"},
-       {"PARAMETER OUT OF RANGE ERROR", "Parameter 2. (  9.00) Must Be In The Range:  10.00 To 9999.00"}},
+       {"PARAMETER OUT OF RANGE ERROR",
+        "MINIMUM COPPER AREA. (  9.00) Must Be In The Range:  10.00 To 9999.00"}},
       {{"40", "150", "40", "40", "1", "1", "0.833", "0.25", "251"},
-       {"PARAMETER OUT OF RANGE ERROR", "Parameter 9. (251.00) Must Be In The Range: -200.00 To 250.00"}},
+       {"PARAMETER OUT OF RANGE ERROR",
+        "AMBIENT TEMPERATURE. (251.00) Must Be In The Range: -200.00 To 250.00"}},
       // the character check runs first, over every field, numbered from 0
       {{"40", "150", "0", "40", "1x", "1", "0.833", "0.25", "55"},
        {"DATA ENTRY ERROR", "INVALID CHARACTER in WIRE RESISTIVITY ADJUST FACTOR.  1x "}},

@@ -198,13 +198,46 @@ TEST_F(RequirementsFormTest, LongAndHugeEntriesAreReadSafely) {
   // cut without a word. An eleven-digit strand count saturates.
   enter(0, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "999999999999999"});
   EXPECT_FALSE(form.Button_OKClick());
-  EXPECT_EQ(lastMessage(), "Parameter10. 999999999999999 has more than 11 characters");
+  EXPECT_EQ(lastMessage(), "Wire Strands. 999999999999999 has more than 11 characters");
   enter(0, {"100", "0", "000000000010", "", "", "12", "5", "100", "25", "1", "1"});
   EXPECT_FALSE(form.Button_OKClick());
-  EXPECT_EQ(lastMessage(), "Parameter 2. 000000000010 has more than 11 characters");
+  EXPECT_EQ(lastMessage(), "Maximum Current. 000000000010 has more than 11 characters");
   enter(0, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "99999999999"});
   ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
   EXPECT_EQ(started->strands, 2147483647);
+}
+
+TEST_F(RequirementsFormTest, MessagesNameTheFieldByLabelOrByOption) {
+  // The screen names a field by its label; a front end whose values come as
+  // options names the option, and a field no option fills keeps its label.
+  struct Case {
+    const char* prefix;  // null: the screen's labels
+    ApplicationType application;
+    int field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {nullptr, kAppDcBiased, 2, "1a", "INVALID CHARACTER in Maximum Current.  1a "},
+      {"--", kAppDcBiased, 2, "1a", "INVALID CHARACTER in --I1.  1a "},
+      {"", kAppDcBiased, 2, "1a", "INVALID CHARACTER in I1.  1a "},
+      {"--", kAppDcBiased, 2, "000000000010", "--I1. 000000000010 has more than 11 characters"},
+      {"--", kAppDcBiased, 10, "999999999999", "--strands. 999999999999 has more than 11 characters"},
+      {"--", kAppResonant, 3, "000000000010", "--Vpk. 000000000010 has more than 11 characters"},
+      {"--", kAppResonant, 7, "1x", "INVALID CHARACTER in Frequency.  1x "},
+      {nullptr, kAppResonant, 3, "000000000010",
+       "Peak inductor voltage. 000000000010 has more than 11 characters"},
+  };
+  for (const Case& c : cases) {
+    RequirementsForm named(messages, params, table);
+    if (c.prefix != nullptr) named.nameFieldsByOption(c.prefix);
+    named.open(c.application, kShapeToroid, 0, kSomeCatalog, nullptr);
+    const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"};
+    for (int k = 0; k < kRequirementFieldCount; ++k) named.setFieldText(k, texts[k]);
+    named.setFieldText(c.field, c.text);
+    messages.clear();
+    EXPECT_FALSE(named.Button_OKClick()) << c.message;
+    EXPECT_EQ(lastMessage(), c.message);
+  }
 }
 
 TEST_F(RequirementsFormTest, ResonantFrequencyAndWindingRule) {

@@ -83,9 +83,10 @@ class ParamsFormGuiTest : public QObject {
     replace(form->param(2), "0");
     clickOk(form);
     QCOMPARE(app.messages.messages().size(), std::size_t{1});
-    QCOMPARE(app.messages.messages()[0],
-             (RecordedMessage{"PARAMETER OUT OF RANGE ERROR",
-                              "Parameter 3. (  0.00) Must Be In The Range:   0.10 To  99.00"}));
+    QCOMPARE(
+        app.messages.messages()[0],
+        (RecordedMessage{"PARAMETER OUT OF RANGE ERROR",
+                         "MAXIMUM WINDOW FILL FACTOR. (  0.00) Must Be In The Range:   0.10 To  99.00"}));
     QVERIFY(form->isVisible());
     // The value before the failing field is already stored.
     QCOMPARE(app.window->workbench().params.tempRiseLimit(kAppDcBiased), 55.0f);

@@ -98,7 +98,7 @@ class ReqtFormGuiTest : public QObject {
     QVERIFY(!app.messages.messages().empty());
     const RecordedMessage& shown = app.messages.messages().back();
     QCOMPARE(shown.caption, std::string("DATA ENTRY ERROR"));
-    QVERIFY2(shown.text.rfind("Parameter 3. 999", 0) == 0, shown.text.c_str());
+    QVERIFY2(shown.text.rfind("Peak inductor voltage. 999", 0) == 0, shown.text.c_str());
     QVERIFY(shown.text.find("has more than 11 characters") != std::string::npos);
     QVERIFY(shown.text.size() < 120);
   }
