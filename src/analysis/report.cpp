@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/report.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -228,14 +229,23 @@ void drawReportView(Canvas& canvas, std::span<const ReportLine> lines, int fontH
   const int n = static_cast<int>(lines.size());
   ColumnLayout layout{};
   layout.lineHeight = static_cast<int>(1.4 * h);
-  layout.top = static_cast<int>(24.0 * h);
+  layout.top = reportViewBand(h, n).top;
   layout.margin = formWidth / 36;
   // Just below 5/16: a width divisible by 16 gives one pixel less. As a
   // double the constant would round to 5/16 itself, so it is kept long.
   layout.valueWidth = static_cast<int>(0.31249999999999998L * formWidth);
   layout.width = formWidth;
-  canvas.fillRect(0, layout.top, formWidth, layout.top + ((n + 3) / 2) * layout.lineHeight, background);
+  canvas.fillRect(0, layout.top, formWidth, reportViewBand(h, n).bottom, background);
   drawLines(canvas, lines, layout, params, false);
+}
+
+ReportViewBand reportViewBand(int fontHeight, int lineCount) {
+  const int h = fontHeight < 0 ? -fontHeight : fontHeight;
+  const int lineHeight = static_cast<int>(1.4 * h);
+  ReportViewBand band;
+  band.top = static_cast<int>(24.0 * h);
+  band.bottom = band.top + ((std::max(lineCount, 0) + 3) / 2) * lineHeight;
+  return band;
 }
 
 std::vector<std::string> wrapText(Canvas& canvas, const std::string& text, int width) {

@@ -62,6 +62,14 @@ std::string reportUnitText(const ReportLine& line, const DesignParams& params);
 void drawReportView(Canvas& canvas, std::span<const ReportLine> lines, int fontHeight, int formWidth,
                     const DesignParams& params, Color background = colors::kWhite);
 
+// The rows drawReportView clears and writes for a view of `lineCount` lines
+// in a font `fontHeight` pixels high: from `top` down to `bottom`.
+struct ReportViewBand {
+  int top = 0;
+  int bottom = 0;
+};
+ReportViewBand reportViewBand(int fontHeight, int lineCount);
+
 // The texts of one input row of the analysis screen as the printout shows them.
 struct ReportInputRow {
   std::string label;       // name label

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
 
@@ -20,6 +22,7 @@
 #include "app/graphics_form.h"
 #include "app/qt_canvas.h"
 #include "app/qt_printer.h"
+#include "app/window_placer.h"
 #include "display/design_graphs.h"
 #include "exchange/mas_files.h"
 #include "forms/workbench.h"
@@ -30,8 +33,10 @@ namespace velquor {
 
 namespace {
 
+// The places at the usual font size; a larger font moves them apart.
 constexpr int kFormFontSize = 10;  // points
 constexpr int kFormWidth = 680;
+constexpr int kFormHeight = 700;
 constexpr int kButtonRowTop = 6;
 constexpr int kTitleTop = 40;
 constexpr int kFirstRowTop = 70;
@@ -39,7 +44,8 @@ constexpr int kRowPitch = 26;
 constexpr int kLabelLeft = 10;
 constexpr int kEntryLeft = 270;
 constexpr int kEntryWidth = 150;
-constexpr int kUnitLeft = 430;
+constexpr int kUnitGap = 10;  // between an entry and its unit
+constexpr int kNotesRows = 4;
 
 QString text(const std::string& s) { return QString::fromUtf8(s.c_str()); }
 
@@ -56,13 +62,16 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption =
 TInputForm::TInputForm(InputForm& logic, QWidget* parent)
     : QWidget(parent, Qt::Window),
       logic_(logic),
-      Labl_Title(makeLabel(this, "Labl_Title")),
-      Labl_Applic(makeLabel(this, "Labl_Applic")),
-      ComboBox1(new QComboBox(this)),
-      ComboBox2(new QComboBox(this)),
-      Button_OK(new QPushButton("&OK", this)),
-      ButtonCancel(new QPushButton("&CANCEL", this)) {
+      sheet_(new QWidget(this)),
+      Labl_Title(makeLabel(sheet_, "Labl_Title")),
+      Labl_Applic(makeLabel(sheet_, "Labl_Applic")),
+      ComboBox1(new QComboBox(sheet_)),
+      ComboBox2(new QComboBox(sheet_)),
+      Button_OK(new QPushButton("&OK", sheet_)),
+      ButtonCancel(new QPushButton("&CANCEL", sheet_)) {
   setObjectName("TInputForm");
+  sheet_->setObjectName("FormSheet");
+  sheet_->installEventFilter(this);
   QFont formFont = font();
   formFont.setPointSize(kFormFontSize);
   setFont(formFont);
@@ -75,17 +84,17 @@ TInputForm::TInputForm(InputForm& logic, QWidget* parent)
   Labl_Applic->setStyleSheet("color: red");
 
   for (int k = 1; k <= 9; ++k)
-    labels_[static_cast<std::size_t>(k)] = makeLabel(this, QString("Label%1").arg(k));
+    labels_[static_cast<std::size_t>(k)] = makeLabel(sheet_, QString("Label%1").arg(k));
   for (int k = 21; k <= 29; ++k)
-    labels_[static_cast<std::size_t>(k)] = makeLabel(this, QString("Label%1").arg(k));
-  labels_[12] = makeLabel(this, "Label12", "X");
-  labels_[13] = makeLabel(this, "Label13", "X");
-  labels_[14] = makeLabel(this, "Label14");
-  labels_[20] = makeLabel(this, "Label20");
-  labels_[10] = makeLabel(this, "Label10");
-  labels_[11] = makeLabel(this, "Label11");
+    labels_[static_cast<std::size_t>(k)] = makeLabel(sheet_, QString("Label%1").arg(k));
+  labels_[12] = makeLabel(sheet_, "Label12", "X");
+  labels_[13] = makeLabel(sheet_, "Label13", "X");
+  labels_[14] = makeLabel(sheet_, "Label14");
+  labels_[20] = makeLabel(sheet_, "Label20");
+  labels_[10] = makeLabel(sheet_, "Label10");
+  labels_[11] = makeLabel(sheet_, "Label11");
   for (int k = 1; k <= 13; ++k) {
-    auto* edit = new QLineEdit(this);
+    auto* edit = new QLineEdit(sheet_);
     edit->setObjectName(QString("Param%1").arg(k));
     edit->setAlignment(k >= 10 ? Qt::AlignCenter : Qt::AlignRight);
     edit->installEventFilter(this);
@@ -100,6 +109,18 @@ TInputForm::TInputForm(InputForm& logic, QWidget* parent)
   ButtonCancel->setObjectName("ButtonCancel");
   ButtonCancel->setFocusPolicy(Qt::ClickFocus);
   connect(Button_OK, &QPushButton::clicked, this, [this] { okClicked(); });
+}
+
+void TInputForm::scrollSheet(QSize preferred) {
+  if (scroll_ != nullptr) return;
+  // On a screen smaller than the sheet the window fits the screen and the
+  // sheet scrolls; elsewhere the window is the sheet's size.
+  scroll_ = WindowPlacer::scrollingContent(this, sheet_);
+  scroll_->viewport()->setAutoFillBackground(false);
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->addWidget(scroll_);
+  WindowPlacer::fitToContent(this, scroll_, preferred);
 }
 
 int TInputForm::fieldOf(QObject* object) const {
@@ -137,6 +158,15 @@ void TInputForm::moveFocus(int field) {
 }
 
 bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sheet_) {
+    if (event->type() == QEvent::Paint) {
+      QPainter painter(sheet_);
+      paintSheet(painter);
+      return true;
+    }
+    if (event->type() == QEvent::Resize) sheetResized();
+    return QWidget::eventFilter(watched, event);
+  }
   const int field = fieldOf(watched);
   if (field < 0) return QWidget::eventFilter(watched, event);
   QLineEdit* edit = params_[static_cast<std::size_t>(field)];
@@ -180,14 +210,15 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
       bench_(bench),
       analysis_(bench.messages, bench.params, bench.table, bench.requirements),
       graphs_(graphs),
-      TimeLabel(makeLabel(this, "TimeLabel")),
-      MasButton(new QPushButton("MAS", this)) {
+      TimeLabel(makeLabel(sheet_, "TimeLabel")),
+      MasButton(new QPushButton("MAS", sheet_)) {
   setObjectName("TAnalysForm05");
   setWindowTitle(kAnalysisCaption);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
+  sheet_->setAutoFillBackground(true);
 
   Button_OK->setToolTip(kAnalysisOkHint);
   ButtonCancel->hide();
@@ -205,7 +236,8 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
 
   const auto& buttonList = analysis_.buttons();
   for (int b = 0; b < kAnalysisButtonCount; ++b) {
-    auto* button = new QPushButton(QString::fromUtf8(buttonList[static_cast<std::size_t>(b)].caption), this);
+    auto* button =
+        new QPushButton(QString::fromUtf8(buttonList[static_cast<std::size_t>(b)].caption), sheet_);
     button->setObjectName(QString::fromUtf8(buttonList[static_cast<std::size_t>(b)].name));
     button->setFocusPolicy(Qt::ClickFocus);
     buttons_[static_cast<std::size_t>(b)] = button;
@@ -257,15 +289,17 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
   };
   analysis_.setGraphHooks(std::move(hooks));
 
-  resize(kFormWidth, 700);  // the report, then the notes along the bottom
-  NotesLabel = new QLabel("Notes (printed by Files > Print, kept in the session):", this);
+  // The report, then the notes along the bottom.
+  NotesLabel = new QLabel("Notes (printed by Files > Print, kept in the session):", sheet_);
   NotesLabel->setObjectName("NotesLabel");
-  Notes = new QPlainTextEdit(this);
+  Notes = new QPlainTextEdit(sheet_);
   Notes->setObjectName("NotesEdit");
   Notes->setToolTip("Your notes on this design");
   connect(Notes, &QPlainTextEdit::textChanged, this,
           [this] { bench_.notes = Notes->toPlainText().toStdString(); });
+  sheet_->resize(kFormWidth, kFormHeight);
   placeControls();
+  scrollSheet(QSize(kFormWidth, kFormHeight));
   refreshFromLogic();
 }
 
@@ -299,6 +333,7 @@ void TAnalysForm05::printSingleDesign(ApplicationType application, int tableRow,
 void TAnalysForm05::setFileDialogs(FileDialogs* dialogs) {
   dialogs_ = dialogs;
   MasButton->setVisible(dialogs_ != nullptr);
+  placeControls();
 }
 
 void TAnalysForm05::ExportMasClick() {
@@ -331,51 +366,117 @@ QPushButton* TAnalysForm05::button(const char* name) const {
   return nullptr;
 }
 
+namespace {
+
+// The places of the sheet's controls in the form's font: the usual places,
+// moved apart where the font is larger than they were made for.
+struct SheetPlaces {
+  int rowHeight;
+  int titleTop;
+  int firstRowTop;
+  int rowPitch;
+  int entryLeft;
+  int unitLeft;
+  int okTop;
+  int rowsRight;  // right edge of the widest entry row
+  int least;      // width the title and the time need
+};
+
+}  // namespace
+
 void TAnalysForm05::placeControls() {
   const QFontMetrics metrics(font());
-  const int rowHeight = metrics.height() + 8;
-  // The six visible buttons move together along the top.
+  SheetPlaces p{};
+  p.rowHeight = metrics.height() + 8;
+  p.titleTop = std::max(kTitleTop, kButtonRowTop + p.rowHeight + 2 + 8);
+  p.firstRowTop = std::max(kFirstRowTop, p.titleTop + p.rowHeight + 6);
+  p.rowPitch = std::max(kRowPitch, p.rowHeight + 3);
+  int widestLabel = 0;
+  for (int r = 1; r <= 9; ++r)
+    widestLabel =
+        std::max(widestLabel, metrics.horizontalAdvance(labels_[static_cast<std::size_t>(r)]->text()));
+  p.entryLeft = std::max(kEntryLeft, kLabelLeft + widestLabel + 12);
+  const int entryWidth = std::max(kEntryWidth, metrics.horizontalAdvance("QE-000000-00") + 24);
+  p.unitLeft = p.entryLeft + entryWidth + kUnitGap;
+  p.okTop = p.firstRowTop + 8 * p.rowPitch + 2;
+  const int markWidth = std::max(14, metrics.horizontalAdvance("X") + 6);
+  const int countWidth = std::max(44, metrics.horizontalAdvance("000") + 16);
+  const int countLeft = p.entryLeft + entryWidth + 8 + markWidth;
+  int rowsRight = 0;
+  for (int r = 1; r <= 9; ++r)
+    rowsRight = std::max(
+        rowsRight, p.unitLeft + metrics.horizontalAdvance(labels_[static_cast<std::size_t>(20 + r)]->text()));
+  for (QLabel* after : {labels_[20], labels_[14]})
+    rowsRight = std::max(rowsRight, countLeft + countWidth + 6 + metrics.horizontalAdvance(after->text()));
+
+  // The buttons move together along the top, the hidden ones taking no room.
   int x = kLabelLeft;
   for (int b = 0; b < kAnalysisButtonCount; ++b) {
     QPushButton* button = buttons_[static_cast<std::size_t>(b)];
     const int w = metrics.horizontalAdvance(button->text()) + 24;
-    button->setGeometry(x, kButtonRowTop, w, rowHeight + 2);
+    button->setGeometry(x, kButtonRowTop, w, p.rowHeight + 2);
     if (analysis_.buttons()[static_cast<std::size_t>(b)].visible) x += w + 4;
   }
-  MasButton->setGeometry(x, kButtonRowTop, metrics.horizontalAdvance(MasButton->text()) + 40, rowHeight + 2);
-  Labl_Title->setGeometry(kLabelLeft, kTitleTop, 420, rowHeight);
-  TimeLabel->setGeometry(width() - 230, kTitleTop, 220, rowHeight);
+  const int masWidth = metrics.horizontalAdvance(MasButton->text()) + 40;
+  MasButton->setGeometry(x, kButtonRowTop, masWidth, p.rowHeight + 2);
+  if (dialogs_ != nullptr) x += masWidth + 4;
+  QFont bold = font();
+  bold.setBold(true);
+  const int titleText = QFontMetrics(bold).horizontalAdvance(Labl_Title->text()) + 8;
+  const int timeText = metrics.horizontalAdvance(TimeLabel->text()) + 8;
+  const int titleWidth = std::max(420, titleText);
+  const int timeWidth = std::max(220, timeText);
+  p.least = std::max({x + 6, kLabelLeft + titleText + 20 + timeText + 10, rowsRight + 10});
+
+  const int W = sheet_->width();
+  Labl_Title->setGeometry(kLabelLeft, p.titleTop, titleWidth, p.rowHeight);
+  TimeLabel->setGeometry(W - timeWidth - 10, p.titleTop, timeWidth, p.rowHeight);
   TimeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (int r = 1; r <= 9; ++r) {
-    const int y = kFirstRowTop + (r - 1) * kRowPitch;
-    labels_[static_cast<std::size_t>(r)]->setGeometry(kLabelLeft, y, kEntryLeft - kLabelLeft - 6, rowHeight);
-    params_[static_cast<std::size_t>(r)]->setGeometry(kEntryLeft, y, kEntryWidth, rowHeight);
-    labels_[static_cast<std::size_t>(20 + r)]->setGeometry(kUnitLeft, y, width() - kUnitLeft - 10, rowHeight);
+    const int y = p.firstRowTop + (r - 1) * p.rowPitch;
+    labels_[static_cast<std::size_t>(r)]->setGeometry(kLabelLeft, y, p.entryLeft - kLabelLeft - 6,
+                                                      p.rowHeight);
+    params_[static_cast<std::size_t>(r)]->setGeometry(p.entryLeft, y, entryWidth, p.rowHeight);
+    labels_[static_cast<std::size_t>(20 + r)]->setGeometry(p.unitLeft, y, std::max(1, W - p.unitLeft - 10),
+                                                           p.rowHeight);
   }
   // Rows 1 and 2 carry a count after an "X".
   for (int r : {1, 2}) {
-    const int y = kFirstRowTop + (r - 1) * kRowPitch;
+    const int y = p.firstRowTop + (r - 1) * p.rowPitch;
     QLabel* mark = labels_[r == 1 ? 13u : 12u];
-    mark->setGeometry(kEntryLeft + kEntryWidth + 6, y, 14, rowHeight);
-    params_[r == 1 ? 12u : 13u]->setGeometry(kEntryLeft + kEntryWidth + 22, y, 44, rowHeight);
-    labels_[r == 1 ? 20u : 14u]->setGeometry(kEntryLeft + kEntryWidth + 72, y,
-                                             width() - kEntryLeft - kEntryWidth - 80, rowHeight);
+    mark->setGeometry(p.entryLeft + entryWidth + 6, y, markWidth, p.rowHeight);
+    params_[r == 1 ? 12u : 13u]->setGeometry(countLeft, y, countWidth, p.rowHeight);
+    labels_[r == 1 ? 20u : 14u]->setGeometry(countLeft + countWidth + 6, y,
+                                             std::max(1, W - countLeft - countWidth - 14), p.rowHeight);
   }
   params_[1]->setAlignment(Qt::AlignCenter);
   params_[2]->setAlignment(Qt::AlignCenter);
-  const int okTop = kFirstRowTop + 8 * kRowPitch + 2;
-  Button_OK->setGeometry(kEntryLeft, okTop, kEntryWidth, rowHeight + 2);
-  ButtonCancel->setGeometry(kUnitLeft, okTop, 100, rowHeight + 2);
-  // The notes along the bottom, under the report.
-  const int notesHeight = 4 * rowHeight;
-  const int notesTop = std::max(okTop + 2 * rowHeight, height() - notesHeight - 8);
-  NotesLabel->setGeometry(kLabelLeft, notesTop - rowHeight, width() - 2 * kLabelLeft, rowHeight);
-  Notes->setGeometry(kLabelLeft, notesTop, width() - 2 * kLabelLeft, notesHeight);
+  Button_OK->setGeometry(p.entryLeft, p.okTop, entryWidth, p.rowHeight + 2);
+  ButtonCancel->setGeometry(p.unitLeft, p.okTop, 100, p.rowHeight + 2);
+
+  // The report below the OK button, then the notes along the bottom, under
+  // the report whatever the window's height: the sheet is at least that
+  // tall, and scrolls where the window is smaller.
+  reportShift_ =
+      std::max(0, p.okTop + p.rowHeight + 2 + 6 - reportViewBand(QFontInfo(font()).pixelSize(), 0).top);
+  const QRect report = reportRect();
+  const int notesHeight = kNotesRows * p.rowHeight;
+  const int leastHeight = report.bottom() + 1 + 8 + p.rowHeight + notesHeight + 8;
+  // The report's columns are laid out for the form's width.
+  const QSize least(std::max(p.least, kFormWidth), leastHeight);
+  if (sheet_->minimumSize() != least) {
+    sheet_->setMinimumSize(least);
+    if (scroll_ != nullptr) scroll_->setMinimumSize(scroll_->minimumSize().boundedTo(least));
+  }
+  const int notesTop = std::max(report.bottom() + 1 + 8 + p.rowHeight, sheet_->height() - notesHeight - 8);
+  NotesLabel->setGeometry(kLabelLeft, notesTop - p.rowHeight, W - 2 * kLabelLeft, p.rowHeight);
+  Notes->setGeometry(kLabelLeft, notesTop, W - 2 * kLabelLeft, notesHeight);
 }
 
-void TAnalysForm05::resizeEvent(QResizeEvent* event) {
-  TInputForm::resizeEvent(event);
-  placeControls();
+QRect TAnalysForm05::reportRect() const {
+  // The longer of the two views: the mechanical one.
+  const ReportViewBand band = reportViewBand(QFontInfo(font()).pixelSize(), kMechanicalLineCount);
+  return QRect(0, band.top + reportShift_, sheet_->width(), band.bottom - band.top);
 }
 
 void TAnalysForm05::refreshFromLogic() {
@@ -396,7 +497,9 @@ void TAnalysForm05::refreshFromLogic() {
     buttons_[static_cast<std::size_t>(b)]->setEnabled(buttonList[static_cast<std::size_t>(b)].enabled);
   }
   TimeLabel->setText(text(analysis_.timeText()));
-  update();
+  // The texts decide the room the rows and the title need.
+  placeControls();
+  sheet_->update();
 }
 
 void TAnalysForm05::FormActivate() {
@@ -445,12 +548,11 @@ void TAnalysForm05::OnPrint() {
   refreshFromLogic();
 }
 
-void TAnalysForm05::paintEvent(QPaintEvent* event) {
-  TInputForm::paintEvent(event);
-  QPainter painter(this);
+void TAnalysForm05::paintSheet(QPainter& painter) {
   painter.setFont(font());
-  QtCanvas canvas(painter, width(), height());
-  analysis_.setFormGeometry(width(), QFontInfo(font()).pixelSize(), kFormFontSize);
+  painter.translate(0, reportShift_);
+  QtCanvas canvas(painter, sheet_->width(), sheet_->height() - reportShift_);
+  analysis_.setFormGeometry(sheet_->width(), QFontInfo(font()).pixelSize(), kFormFontSize);
   // Repaints draw the last report again; they never rerun the checks, whose
   // message boxes would ask for another repaint.
   analysis_.paint(canvas);

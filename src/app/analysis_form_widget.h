@@ -2,9 +2,11 @@
 // The analysis screen TAnalysForm05 on the input form layout TInputForm:
 // entry rows bound to the analysis form logic, the key handling of the
 // input form, the buttons along the top and the report painted below the
-// inputs through QtCanvas.
+// inputs through QtCanvas. The controls and the report lie on one sheet,
+// laid out in the form's font, which scrolls when the screen is smaller.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -15,8 +17,10 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace velquor {
 
@@ -27,14 +31,19 @@ class Printer;
 struct Workbench;
 
 // The generic parameter input screen: title, application label, entry rows
-// Param1 .. Param13 with name and unit labels, OK and CANCEL. Its event
-// filter hands each field's keys to the logic, whose map picks the handler.
+// Param1 .. Param13 with name and unit labels, OK and CANCEL, all on the
+// sheet the window scrolls. Its event filter hands each field's keys to the
+// logic, whose map picks the handler, and the sheet's paints and resizes to
+// paintSheet and sheetResized.
 class TInputForm : public QWidget {
   Q_OBJECT
  public:
   TInputForm(InputForm& logic, QWidget* parent = nullptr);
 
   QLineEdit* param(int k) const { return params_.at(static_cast<std::size_t>(k)); }
+  // The page that holds the controls and the painted report.
+  QWidget* sheet() const { return sheet_; }
+  QScrollArea* scrollArea() const { return scroll_; }
   // Entry texts into the logic, and the logic's texts, visibility and
   // enabled states back into the entries.
   void fieldsToLogic();
@@ -46,10 +55,19 @@ class TInputForm : public QWidget {
   // After the logic pressed OK for a double Enter.
   virtual void afterOk() { logicToFields(); }
 
+  // Painting on the sheet, under its controls; and after it changed size.
+  virtual void paintSheet(QPainter& /*painter*/) {}
+  virtual void sheetResized() {}
+  // Puts the sheet, its minimum size set, into the window's scroll area and
+  // makes the window `preferred` large where the screen allows.
+  void scrollSheet(QSize preferred);
+
   int fieldOf(QObject* object) const;
   void moveFocus(int field);
 
   InputForm& logic_;
+  QWidget* sheet_;
+  QScrollArea* scroll_ = nullptr;
   QLabel* Labl_Title;
   QLabel* Labl_Applic;
   std::array<QLabel*, 30> labels_{};                   // Label1 .. Label29 where the layout has one
@@ -94,14 +112,16 @@ class TAnalysForm05 final : public TInputForm {
   QPushButton* button(const char* name) const;
   QLabel* label(int k) const { return labels_.at(static_cast<std::size_t>(k)); }
   QLabel* timeLabel() const { return TimeLabel; }
+  // The rows of the sheet the report takes, painted below the entry rows.
+  QRect reportRect() const;
 
   void FormActivate();
   void ButtonOK_Click();
   void OnPrint();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void paintSheet(QPainter& painter) override;
+  void sheetResized() override { placeControls(); }
   void okClicked() override { ButtonOK_Click(); }
   void afterOk() override { refreshFromLogic(); }
 
@@ -115,6 +135,9 @@ class TAnalysForm05 final : public TInputForm {
   GraphWindows* graphs_;
   Printer* printer_ = nullptr;
   FileDialogs* dialogs_ = nullptr;
+  // Pixels the report is moved down so that it starts below the OK button
+  // when the rows grow with a larger font; 0 at the usual size.
+  int reportShift_ = 0;
   QLabel* TimeLabel;
   QLabel* NotesLabel;
   QPlainTextEdit* Notes;  // the user's notes, kept on the workbench

@@ -92,11 +92,12 @@ QScrollArea* WindowPlacer::scrollingContent(QWidget* window, QWidget* content) {
   return scroll;
 }
 
-void WindowPlacer::fitToContent(QWidget* window, QScrollArea* scroll) {
+void WindowPlacer::fitToContent(QWidget* window, QScrollArea* scroll, QSize preferred) {
   QWidget* content = scroll->widget();
   if (content == nullptr) return;
   const QRect area = availableAround(window->frameGeometry());
-  const QSize want = content->sizeHint().expandedTo(content->minimumSize());
+  const QSize want =
+      (preferred.isValid() ? preferred : content->sizeHint()).expandedTo(content->minimumSize());
   window->resize(std::min(want.width(), area.width() - kFrameRoomWidth),
                  std::min(want.height(), area.height() - kFrameRoomHeight));
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 class QScrollArea;
 class QWidget;
@@ -37,8 +38,9 @@ class WindowPlacer final : public QObject {
   // the content (a small screen at scale 2) the window fits the screen and
   // the content scrolls; elsewhere nothing changes. Returns the scroll area.
   static QScrollArea* scrollingContent(QWidget* window, QWidget* content);
-  // The window's size for its content: the content's size, within the screen.
-  static void fitToContent(QWidget* window, QScrollArea* scroll);
+  // The window's size for its content: `preferred` (when valid) or the
+  // content's size hint, never below the content's minimum, within the screen.
+  static void fitToContent(QWidget* window, QScrollArea* scroll, QSize preferred = QSize());
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// What a window shows stays readable on a small screen: the analysis report
+// can be scrolled to and nothing lies over it. This class runs again at
+// scale 2 and at scale 1 on a 1366 x 768 screen.
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/analysis_form_widget.h"
+#include "app/data_table_form.h"
+#include "app/reqt_window.h"
+#include "forms/workbench.h"
+#include "gui/app_fixture.h"
+#include "gui/gui_test_registry.h"
+
+namespace velquor {
+
+namespace {
+
+using testing::AppFixture;
+
+QString describe(const QRect& r) {
+  return QString("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+}
+
+// A DC-biased design on screen: main window, requirements, the table.
+void designOnScreen(AppFixture& app) {
+  QVERIFY(testing::showActive(app.window.get()));
+  app.window->setApplication(kAppDcBiased);
+  TReqtForm* form = app.window->reqtForm();
+  const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"};
+  for (int k = 0; k < kRequirementFieldCount; ++k)
+    if (form->param(k)->isVisible()) form->param(k)->setText(texts[k]);
+  form->Button_OKClick();
+  QVERIFY(app.window->dataTable()->isVisible());
+}
+
+}  // namespace
+
+class ScreenFitGuiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void analysisReportCanBeScrolledToAndNothingCoversIt() {
+    AppFixture app;
+    designOnScreen(app);
+    QTest::mouseClick(app.window->dataTable()->findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    TAnalysForm05* analysis = app.window->analysisForm();
+    QVERIFY(analysis->isVisible());
+    QVERIFY(analysis->logic().reportShown());
+    // Both views: the mechanical one is the longer.
+    for (const char* view : {"Electrical", "Mechanical"}) {
+      QPushButton* button = analysis->findChild<QPushButton*>(view);
+      if (button != nullptr && button->isVisible()) QTest::mouseClick(button, Qt::LeftButton);
+      QWidget* sheet = analysis->sheet();
+      const QRect report = analysis->reportRect();
+      QVERIFY2(sheet->rect().contains(report),
+               qPrintable(describe(report) + " on " + describe(sheet->rect())));
+      QStringList covering;
+      for (QWidget* child : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible()) continue;
+        if (!sheet->rect().contains(child->geometry())) covering << child->objectName() + " off the sheet";
+        if (child->geometry().intersects(report)) covering << child->objectName() + " over the report";
+      }
+      QVERIFY2(covering.isEmpty(), qPrintable(covering.join("; ")));
+      // The whole sheet is in view or can be scrolled into view.
+      QScrollArea* scroll = analysis->scrollArea();
+      QCOMPARE(scroll->widget(), sheet);
+      // The scroll area sets its bars from the sheet's size as events are handled.
+      QApplication::processEvents();
+      QVERIFY(scroll->viewport()->height() + scroll->verticalScrollBar()->maximum() >= sheet->height());
+      QVERIFY(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum() >= sheet->width());
+    }
+    const QRect area = analysis->screen()->availableGeometry();
+    QVERIFY2(area.contains(analysis->frameGeometry()),
+             qPrintable(describe(analysis->frameGeometry()) + " on " + describe(area)));
+  }
+};
+
+VELQUOR_GUI_TEST(ScreenFitGuiTest);
+
+}  // namespace velquor
+
+#include "screen_fit_gui_test.moc"
