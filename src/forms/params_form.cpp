@@ -183,17 +183,23 @@ bool ParamsForm::Button_OKClick() {
   for (int k = 0; k <= 8; ++k) {
     const float v = textToFloat(texts[static_cast<std::size_t>(k)]);
     const DesignParamSpec& entry = kDesignParamTable[k];
-    if (!(v >= entry.minimum && v <= entry.maximum)) {
-      messages_.show(
-          kRangeErrorCaption,
-          cformat("%s. (%6.2f) Must Be In The Range: %6.2f To %6.2f",
-                  fieldCaption(field(k == 1 ? copper : k).label, k + 1).c_str(), static_cast<double>(v),
-                  static_cast<double>(entry.minimum), static_cast<double>(entry.maximum)));
+    const bool density = k == kParamCopperArea && copper == kParamsField1A;
+    // A current density is the inverse of the circular mils per ampere: the
+    // fewest circular mils are the highest density.
+    const double minimum = density ? kCopperDensityConstant / static_cast<double>(entry.maximum)
+                                   : static_cast<double>(entry.minimum);
+    const double maximum = density ? kCopperDensityConstant / static_cast<double>(entry.minimum)
+                                   : static_cast<double>(entry.maximum);
+    if (!(v >= minimum && v <= maximum)) {
+      messages_.show(kRangeErrorCaption,
+                     cformat("%s. (%6.2f) Must Be In The Range: %6.2f To %6.2f",
+                             fieldCaption(field(k == 1 ? copper : k).label, k + 1).c_str(),
+                             static_cast<double>(v), minimum, maximum));
       return false;
     }
     // 4. A current density is stored as circular mils per ampere at once, so
     // a later failing field never leaves the density in the circular-mils slot.
-    if (k == kParamCopperArea && copper == kParamsField1A) {
+    if (density) {
       params_.setValue(a, k, static_cast<float>(kCopperDensityConstant / static_cast<double>(v)));
     } else {
       params_.setValue(a, k, v);

@@ -155,6 +155,30 @@ TEST_F(ParamsFormTest, ADensityFailingLaterIsNeverStoredAsCircularMils) {
   EXPECT_NEAR(params.circularMilsPerAmpere(kAppDcBiased), 100.0f, 0.01f);
 }
 
+TEST_F(ParamsFormTest, ADensityIsCheckedAgainstTheCircularMilsRangeItStandsFor) {
+  // 10 to 9999 cmil/A are 19.74 to 19740 A/cm²: 15000 A/cm² (13.2 cmil/A) is
+  // a limit an engineer may set; 10 A/cm² would be 19740 cmil/A, above the
+  // largest copper area the design accepts.
+  const struct {
+    const char* density;
+    bool accepted;
+  } cases[] = {{"15000", true},  {"19740", true}, {"19.75", true},
+               {"19741", false}, {"10", false},   {"0", false}};
+  for (const auto& c : cases) {
+    form.FormActivate();
+    form.GaugeBoxChange(kGaugeMetric);
+    form.setFieldText(kParamsField1A, c.density);
+    EXPECT_EQ(form.Button_OKClick(), c.accepted) << c.density;
+    const float stored = params.circularMilsPerAmpere(kAppDcBiased);
+    EXPECT_TRUE(stored >= 10.0f && stored <= 9999.0f) << c.density << " stored as " << stored;
+    params.gaugeStd = kGaugeAwg;
+  }
+  ASSERT_FALSE(messages.messages().empty());
+  EXPECT_NE(messages.messages().back().text.find("Must Be In The Range:  19.74 To 19740.00"),
+            std::string::npos)
+      << messages.messages().back().text;
+}
+
 TEST_F(ParamsFormTest, ZeroCopperAreaConvertsToZeroNotInfinity) {
   form.setFieldText(1, "0");
   form.GaugeBoxChange(0);
