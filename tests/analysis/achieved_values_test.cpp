@@ -14,6 +14,7 @@
 #include "analysis/analyze_design.h"
 #include "cli/material_filter.h"
 #include "forms/workbench.h"
+#include "support/sample_records.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -68,13 +69,7 @@ class AchievedValuesTest : public ::testing::TestWithParam<AcceptanceCase> {
     op.Voff = r.Voff;
     op.Vpfc1 = r.Vpfc1;
     op.Vpfc2 = r.Vpfc2;
-    DesignRow row;
-    std::snprintf(row.partNumber, sizeof row.partNumber, "%s", designed.partNumber);
-    row.turns = turns;
-    row.stackedCores = designed.stackedCores;
-    row.strands = designed.strands;
-    row.wire.gage_std = designed.wire.gage_std;
-    row.wire.gage = designed.wire.gage;
+    DesignRow row = testing::analysisInputOf(designed, turns);
     CoreRecord core;
     BobbinRecord bobbin;
     AnalysisContext context{

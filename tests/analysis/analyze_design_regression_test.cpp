@@ -11,6 +11,7 @@
 #include "analysis/report.h"
 #include "forms/analysis_form.h"
 #include "forms/workbench.h"
+#include "support/sample_records.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -35,13 +36,7 @@ TEST(AnalyzeDesignRegression, PfcBoostWithoutAFrequencyHasNoAcFlux) {
     SCOPED_TRACE(c.source);
     RecordingMessageService messages;
     Workbench bench(messages);
-    DesignRow row;
-    std::snprintf(row.partNumber, sizeof row.partNumber, "%s", c.part);
-    row.turns = 2;
-    row.stackedCores = 1;
-    row.strands = 1;
-    row.wire.gage_std = kGaugeAwg;
-    row.wire.gage = 20;
+    DesignRow row = testing::analysisInput(c.part, 2, 1, 1, kGaugeAwg, 20);
     RequirementRecord op;
     op.I1 = 1;
     op.Vpfc1 = c.Vpfc1;

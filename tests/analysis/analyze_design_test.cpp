@@ -10,6 +10,7 @@
 #include <string>
 
 #include "forms/workbench.h"
+#include "support/sample_records.h"
 #include "toolkit/message_service.h"
 #include "wire/wire_size_text.h"
 
@@ -41,14 +42,7 @@ class AnalyzeDesignTest : public ::testing::Test {
   }
 
   DesignRow design(const char* part, float turns, float gage, float stack = 1, int strands = 1) const {
-    DesignRow row;
-    std::snprintf(row.partNumber, sizeof row.partNumber, "%s", part);
-    row.turns = turns;
-    row.stackedCores = stack;
-    row.strands = strands;
-    row.wire.gage_std = kGaugeAwg;
-    row.wire.gage = gage;
-    return row;
+    return testing::analysisInput(part, turns, stack, strands, kGaugeAwg, gage);
   }
 
   int analyze(ApplicationType app, DesignRow& row, CoreMaterial* material = nullptr, std::uint8_t kind = 0,

@@ -12,6 +12,7 @@
 #include "analysis/analyze_design.h"
 #include "cli/material_filter.h"
 #include "forms/workbench.h"
+#include "support/sample_records.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -98,13 +99,7 @@ TEST_P(DesignAgreementTest, AnalysisOfAnAcceptedRowGivesItsResults) {
   for (int k = 0; k < count && k < 8; ++k) {
     const DesignRow& designed = bench.table.row(k);
     SCOPED_TRACE(std::string(c.name) + " row " + std::to_string(k) + " " + designed.partNumber);
-    DesignRow row;
-    std::snprintf(row.partNumber, sizeof row.partNumber, "%s", designed.partNumber);
-    row.turns = designed.turns;
-    row.stackedCores = designed.stackedCores;
-    row.strands = designed.strands;
-    row.wire.gage_std = designed.wire.gage_std;
-    row.wire.gage = designed.wire.gage;
+    DesignRow row = testing::analysisInputOf(designed, designed.turns);
     CoreRecord core;
     BobbinRecord bobbin;
     messages.clear();

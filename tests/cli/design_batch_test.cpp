@@ -12,26 +12,21 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/scratch_folder.h"
 
 namespace velquor {
 namespace {
 
 using velquor::testing::runCli;
 
-// A batch file in the test's temporary folder.
+// A batch file in a folder of its own.
 class BatchFile {
  public:
-  explicit BatchFile(const std::string& text) {
-    static int files = 0;
-    path_ = (std::filesystem::temp_directory_path() /
-             ("velquor_batch_" + std::to_string(::getpid()) + "_" + std::to_string(++files) + ".txt"))
-                .string();
-    std::ofstream(path_) << text;
-  }
-  ~BatchFile() { std::filesystem::remove(path_); }
+  explicit BatchFile(const std::string& text) : path_(scratch_.write("batch.txt", text)) {}
   const std::string& path() const { return path_; }
 
  private:
+  velquor::testing::ScratchFolder scratch_{"velquor-batch"};
   std::string path_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "support/cli_runner.h"
 #include "support/program_runner.h"
+#include "support/scratch_folder.h"
 
 namespace velquor {
 namespace {
@@ -34,12 +35,8 @@ std::string readAll(const std::filesystem::path& file) {
 }
 
 struct Folder {
-  Folder()
-      : path(std::filesystem::temp_directory_path() / ("velquor-log-test-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path);
-  }
-  ~Folder() { std::filesystem::remove_all(path); }
-  std::filesystem::path path;
+  testing::ScratchFolder scratch{"velquor-log-test"};
+  std::filesystem::path path = scratch.path();
 };
 
 TEST(LogCommand, ADesignSavedAsLogPrintsAsTheSameTable) {

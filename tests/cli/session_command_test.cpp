@@ -9,6 +9,7 @@
 #include "forms/workbench.h"
 #include "support/cli_runner.h"
 #include "support/design_cases.h"
+#include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -17,9 +18,9 @@ namespace {
 using velquor::testing::runCli;
 
 TEST(SessionCommand, PrintsTheRequirementLinesAndParametersOrNamesTheFirstBadLine) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "velquor-session-command-test";
-  std::filesystem::create_directories(folder);
+  const testing::ScratchFolder scratch("velquor-session-command");
+  const std::filesystem::path folder = scratch.path();
+  ASSERT_FALSE(folder.empty());
   RecordingMessageService messages;
   Workbench bench(messages);
   ASSERT_TRUE(testing::typeRequirement(bench, testing::kDesignCases[0]));
@@ -41,7 +42,6 @@ TEST(SessionCommand, PrintsTheRequirementLinesAndParametersOrNamesTheFirstBadLin
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("bad.json cannot be used: line "), std::string::npos) << refused.err;
   EXPECT_NE(refused.err.find("Cudens"), std::string::npos) << refused.err;
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

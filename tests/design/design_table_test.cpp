@@ -6,15 +6,15 @@
 #include <cstring>
 #include <string>
 
+#include "support/sample_records.h"
+
 namespace velquor {
 namespace {
 
 using enum TableView;
 
 CoreRecord toroidCore() {
-  CoreRecord core;
-  std::strcpy(core.partNumber, "QA-099060-2");
-  core.shape = kShapeToroid;
+  CoreRecord core = testing::namedCore(kShapeToroid, "QA-099060-2");
   core.price = 1.25f;
   core.AL = 61.0f;
   core.OD = 1.0f;
@@ -150,9 +150,7 @@ TEST(DesignTable, EndRowNoPriceAndNoWindowLeaveCellsEmpty) {
 }
 
 TEST(DesignTable, ECoreRowsFillTheECoreViewAndANewSearchClearsIt) {
-  CoreRecord core;
-  std::strcpy(core.partNumber, "EQD-0250625-060");
-  core.shape = kShapeECore;
+  CoreRecord core = testing::namedCore(kShapeECore, "EQD-0250625-060");
   core.AL = 100.0f;
   core.Ae = 0.4f;
   core.le = 4.0f;

@@ -17,34 +17,24 @@
 #include "design/params_log.h"
 #include "support/file_size_limit.h"
 #include "support/read_only_path.h"
+#include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readFile;
+using testing::writeFile;
 
 constexpr const char* kDate = "Thu Dec 31 04:40:51 2026";
 
 class ParamsLogFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velquor-logfile-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    ASSERT_FALSE(scratch_.path().empty());
+    folder_ = scratch_.path();
     log_ = folder_ / kParamsLogWriteName;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  static void writeFile(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-  }
-  static std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   void expectNotSaved() {
     ASSERT_EQ(messages_.messages().size(), 1u);
@@ -65,6 +55,7 @@ class ParamsLogFile : public ::testing::Test {
     EXPECT_EQ(count, names.size());
   }
 
+  testing::ScratchFolder scratch_{"velquor-logfile"};
   fs::path folder_;
   fs::path log_;
   RecordingMessageService messages_;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "design/params_log.h"
+#include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -26,14 +27,9 @@ namespace fs = std::filesystem;
 class ParamsLogRace : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velquor-race-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    ASSERT_FALSE(scratch_.path().empty());
+    folder_ = scratch_.path();
     log_ = folder_ / kParamsLogWriteName;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
   }
 
   // The settings writer `n` saves: its own temperature-rise limit.
@@ -90,6 +86,7 @@ class ParamsLogRace : public ::testing::Test {
     }
   }
 
+  testing::ScratchFolder scratch_{"velquor-race"};
   fs::path folder_;
   fs::path log_;
 };

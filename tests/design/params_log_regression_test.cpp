@@ -10,6 +10,7 @@
 #include <string>
 
 #include "design/params_log.h"
+#include "support/scratch_folder.h"
 
 namespace velquor {
 namespace {
@@ -17,9 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ParamsLogRegression, AFolderReadAsTheLogIsRefused) {
-  std::string pattern = (fs::temp_directory_path() / "velquor-logdir-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const testing::ScratchFolder scratch("velquor-logdir");
+  ASSERT_FALSE(scratch.path().empty());
+  const fs::path folder = scratch.path();
   const DesignParams defaults;
   for (const fs::path& asLog : {folder, folder / "."}) {
     DesignParams params;
@@ -29,7 +30,6 @@ TEST(ParamsLogRegression, AFolderReadAsTheLogIsRefused) {
     EXPECT_EQ(std::memcmp(params.blocks, defaults.blocks, sizeof params.blocks), 0);
     EXPECT_EQ(params.units, defaults.units);
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

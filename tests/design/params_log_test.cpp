@@ -14,36 +14,23 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readFile;
+using testing::writeFile;
 
 // A folder of its own for each test, removed afterwards.
 class ParamsLogFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velquor-params-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  void SetUp() override { ASSERT_FALSE(folder_.empty()); }
 
-  static void writeFile(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-  }
-  static std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
-  fs::path folder_;
+  testing::ScratchFolder scratch_{"velquor-params"};
+  fs::path folder_ = scratch_.path();
 };
 
 bool sameSettings(const DesignParams& a, const DesignParams& b) {

@@ -18,6 +18,7 @@
 #include "materials/core_material.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
+#include "support/sample_records.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -29,10 +30,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 // ---- hand-made cores ----------------------------------------------------
 
 CoreRecord toroid(const char* partNumber, const char* family, float grade, float AL, float Ae, float le) {
-  CoreRecord core;
-  std::strncpy(core.partNumber, partNumber, sizeof core.partNumber - 1);
-  std::strncpy(core.family, family, sizeof core.family - 1);
-  core.shape = kShapeToroid;
+  CoreRecord core = testing::namedCore(kShapeToroid, partNumber, family);
   core.permeability = grade;
   core.AL = AL;
   core.Ae = Ae;

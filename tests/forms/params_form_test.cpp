@@ -11,6 +11,7 @@
 
 #include "design/design_params.h"
 #include "design/params_log.h"
+#include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -245,10 +246,9 @@ TEST_F(ParamsFormTest, KeysNavigateTheVisibleFieldsAndTwoEntersPressOk) {
 }
 
 TEST(ParamsFormCreateTest, CreationReadsTheLogOfTheFolder) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("velquor-params-form-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const testing::ScratchFolder scratch("velquor-params-form");
+  const std::filesystem::path folder = scratch.path();
+  ASSERT_FALSE(folder.empty());
   RecordingMessageService messages;
   DesignParams written;
   written.units = kUnitsMixed;

@@ -14,12 +14,15 @@
 #include "forms/requirement_file.h"
 #include "support/file_size_limit.h"
 #include "support/read_only_path.h"
+#include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readFile;
+using testing::writeFile;
 
 constexpr const char* kDate = "Thu Dec 31 04:40:51 2026";
 constexpr const char* kSummary =
@@ -30,21 +33,8 @@ const std::string kEarlier = "    List of Requirements for Various Inductor Desi
 class RequirementFileFailure : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velquor-reqfail-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  static void writeFile(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-  }
-  static std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(scratch_.path().empty());
+    folder_ = scratch_.path();
   }
   // The save failed after naming the file, with one error that names it too.
   void expectRefusal(const fs::path& file, const char* text) {
@@ -59,6 +49,7 @@ class RequirementFileFailure : public ::testing::Test {
     return f.substr(0, at) + file.string() + f.substr(at + 2);
   }
 
+  testing::ScratchFolder scratch_{"velquor-reqfail"};
   fs::path folder_;
   RecordingMessageService messages_;
 };

@@ -10,6 +10,7 @@
 #include "forms/text_file_reading.h"
 #include "forms/workbench.h"
 #include "support/design_cases.h"
+#include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 
@@ -168,11 +169,11 @@ TEST(RequirementFileReader, FilesOfAnotherKindAreRefusedWithTheirFirstLine) {
 }
 
 TEST(TextFileReading, RefusesWhatIsNotASmallTextFile) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velquor-text-file-reading";
-  std::filesystem::create_directories(folder);
+  const testing::ScratchFolder scratch("velquor-text-file-reading");
+  const std::filesystem::path folder = scratch.path();
+  ASSERT_FALSE(folder.empty());
   auto write = [&](const char* name, const std::string& bytes) {
-    std::ofstream(folder / name, std::ios::binary) << bytes;
-    return folder / name;
+    return std::filesystem::path(scratch.write(name, bytes));
   };
   struct Case {
     std::filesystem::path file;
@@ -196,7 +197,6 @@ TEST(TextFileReading, RefusesWhatIsNotASmallTextFile) {
   EXPECT_TRUE(text.ok) << text.problem;
   EXPECT_EQ(fileProblemText("/x/y.req", 3, "it is odd"),
             "The file /x/y.req cannot be used: line 3: it is odd");
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

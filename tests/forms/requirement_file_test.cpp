@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -22,26 +23,11 @@ constexpr const char* kSummary =
 
 class RequirementFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("velquor-req-" + std::to_string(::getpid()) + "-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override {
-    std::error_code error;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    std::filesystem::remove_all(folder, error);
-  }
-  static std::string read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  void SetUp() override { ASSERT_FALSE(folder.empty()); }
+  static std::string read(const std::filesystem::path& file) { return testing::readFile(file); }
 
-  std::filesystem::path folder;
+  testing::ScratchFolder scratch{"velquor-req"};
+  std::filesystem::path folder = scratch.path();
   RecordingMessageService messages;
 };
 

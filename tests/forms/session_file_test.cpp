@@ -9,6 +9,7 @@
 #include "display/design_row_fields.h"
 #include "forms/workbench.h"
 #include "support/design_cases.h"
+#include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -147,13 +148,12 @@ TEST(SessionFile, BadSessionsAreRefusedAndChangeNothing) {
 }
 
 TEST(SessionFile, TheLastSessionFileIsRemembered) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velquor-last-session-test";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const testing::ScratchFolder scratch("velquor-last-session");
+  const std::filesystem::path folder = scratch.path();
+  ASSERT_FALSE(folder.empty());
   EXPECT_TRUE(lastSessionFile(folder).empty());
   ASSERT_TRUE(rememberLastSessionFile(folder, folder / "a session.json"));
   EXPECT_EQ(lastSessionFile(folder), folder / "a session.json");
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "support/sample_records.h"
 #include "wire/wire_table.h"
 
 namespace velquor {
@@ -25,9 +26,7 @@ CoreRecord toroid(float od, float id, float ht, float aw, ShapeCode shape = kSha
 }
 
 CoreRecord ecore(const char* family) {
-  CoreRecord core;
-  core.shape = kShapeECore;
-  std::snprintf(core.family, sizeof core.family, "%s", family);
+  CoreRecord core = testing::namedCore(kShapeECore, "", family);
   core.eWidth = 1.0f;
   core.eHeight = 0.5f;
   core.eDepth = 0.3f;
