@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/graphics_form.h"
 #include "app/window_placer.h"
@@ -38,7 +39,9 @@ int GraphWindows::showMaterialGraphs(int kind, int shapeMode) {
     if (slot) slot->close();
     slot = std::make_unique<TGraphicsForm>(messages_, dialogs_, owner_);
     slot->setObjectName(QString("MaterialGraph%1").arg(i));
-    const WindowPlacement place = materialGraphPlacement(i, area.width(), area.height());
+    WindowPlacement place = materialGraphPlacement(i, area.width(), area.height());
+    place.width = std::max(place.width, slot->minimumWidth());
+    place.height = std::max(place.height, slot->minimumHeight());
     slot->setGeometry(area.left() + place.left, area.top() + place.top, place.width, place.height);
     if (owner_ != nullptr && owner_->isVisible()) {
       // Beside the main window, each family's window a step lower and to the right of the one before.
@@ -56,6 +59,8 @@ int GraphWindows::showMaterialGraphs(int kind, int shapeMode) {
     fillMaterialGraph(slot->state(), bench_.material, messages_, kind, bench_.materials, shapeMode, i);
     slot->refresh();
     slot->show();
+    // Its frame, known once it shows, on the screen too.
+    WindowPlacer::keepOnScreen(slot.get());
     ++opened;
   }
   return opened;

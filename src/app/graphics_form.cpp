@@ -23,9 +23,16 @@ namespace velquor {
 
 namespace {
 
+// The least size of the buttons; a larger font makes them larger.
 constexpr int kButtonHeight = 24;      // pixels
 constexpr int kButtonWidth = 100;      // pixels
 constexpr int kMinExportWidth = 1200;  // pixels of an exported picture
+// The least window, in text lines of the graph's font.
+constexpr int kLeastWidthInLines = 34;
+constexpr int kLeastHeightInLines = 20;
+// Room the frame and the title bar take on the screen.
+constexpr int kFrameRoomWidth = 16;
+constexpr int kFrameRoomHeight = 100;
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 
@@ -56,7 +63,7 @@ TGraphicsForm::TGraphicsForm(MessageService& messages, FileDialogs& dialogs, QWi
   Button_Export->setGeometry(kButtonWidth + 4, 0, kButtonWidth, kButtonHeight);
   Button_PrintGraph->hide();
   Button_Export->hide();
-  Y_label->resize(90, 60);
+  Y_label->resize(yLabelWidth_, 60);
   Readout->setObjectName("Readout");
   Readout->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Readout->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -67,6 +74,13 @@ TGraphicsForm::TGraphicsForm(MessageService& messages, FileDialogs& dialogs, QWi
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+  // Never so small that the plot is lost between the buttons and the labels
+  // (a window of a sixth of a small screen at scale 2), nor larger than the screen.
+  QFont graphFont = font();
+  graphFont.setPointSize(state_->fontSize);
+  const int line = QFontMetrics(graphFont).height();
+  setMinimumSize(QSize(kLeastWidthInLines * line, kLeastHeightInLines * line)
+                     .boundedTo(area.size() - QSize(kFrameRoomWidth, kFrameRoomHeight)));
   const WindowPlacement place = graphWindowPlacement(area.width(), area.height());
   setGeometry(area.left() + place.left, area.top() + place.top, place.width, place.height);
 }
@@ -83,7 +97,7 @@ void TGraphicsForm::refresh() {
 }
 
 void TGraphicsForm::setYLabelWidth(int width) {
-  Y_label->resize(std::max(1, width), Y_label->height());
+  yLabelWidth_ = std::max(1, width);
   placeLabels();
 }
 
@@ -93,13 +107,36 @@ void TGraphicsForm::placeLabels() {
   TitleLabel->setGeometry(0, 0, w, TitleLabel->sizeHint().height());
   const int xHeight = X_Label->sizeHint().height();
   X_Label->setGeometry(0, h - xHeight - 2, w, xHeight);
+  // The y label no wider than its longest line, so that the plot keeps the room.
+  const QFontMetrics yMetrics(Y_label->font());
+  int lineWidth = 0;
+  for (const QString& line : Y_label->text().split('\n'))
+    lineWidth = std::max(lineWidth, yMetrics.horizontalAdvance(line));
+  Y_label->resize(std::max(1, std::min(yLabelWidth_, lineWidth + 4)), Y_label->height());
   const int yHeight = Y_label->heightForWidth(Y_label->width());
   Y_label->resize(Y_label->width(), yHeight > 0 ? yHeight : Y_label->sizeHint().height());
   Y_label->move(w / 100 + 2, yLabelTop(h, Y_label->height()));
-  const int readoutLeft = 2 * kButtonWidth + 12;
-  Readout->setGeometry(readoutLeft, 2, std::max(1, w - readoutLeft - 8), Readout->sizeHint().height());
+  // The buttons in the window's font, the readout beside them.
+  const QSize button = Button_PrintGraph->sizeHint()
+                           .expandedTo(Button_Export->sizeHint())
+                           .expandedTo({kButtonWidth, kButtonHeight});
+  Button_PrintGraph->setGeometry(0, 0, button.width(), button.height());
+  Button_Export->setGeometry(button.width() + 4, 0, button.width(), button.height());
+  const int readoutLeft = 2 * button.width() + 12;
+  Readout->setGeometry(readoutLeft, 2, std::max(1, w - readoutLeft - 8), Readout->fontMetrics().height() + 2);
   Button_PrintGraph->raise();
   Button_Export->raise();
+}
+
+GraphControlRoom TGraphicsForm::controlRoom() const {
+  GraphControlRoom room;
+  room.top = std::max({Button_PrintGraph->geometry().bottom(), Button_Export->geometry().bottom(),
+                       Readout->geometry().bottom()}) +
+             1;
+  if (!TitleLabel->text().isEmpty()) room.top = std::max(room.top, TitleLabel->geometry().bottom() + 1);
+  room.bottom = X_Label->text().isEmpty() ? 0 : height() - X_Label->geometry().top();
+  room.left = Y_label->text().isEmpty() ? 0 : Y_label->geometry().right() + 1;
+  return room;
 }
 
 void TGraphicsForm::mouseMoveEvent(QMouseEvent* event) {
@@ -119,7 +156,8 @@ void TGraphicsForm::paintEvent(QPaintEvent* /*event*/) {
   // The strip left of the client area keeps the window colour.
   painter.fillRect(rect(), palette().window());
   QtCanvas canvas(painter, width(), height());
-  paintGraph(*state_, canvas);
+  const GraphControlRoom room = controlRoom();
+  paintGraph(*state_, canvas, &room);
   painter.end();
   // Kinds 7 to 9 rescale as they paint; the labels follow the state.
   if (X_Label->text() != qText(state_->xLabel) || Y_label->text() != qText(state_->yLabel) ||
@@ -128,6 +166,7 @@ void TGraphicsForm::paintEvent(QPaintEvent* /*event*/) {
     X_Label->setText(qText(state_->xLabel));
     Y_label->setText(qText(state_->yLabel));
     placeLabels();
+    update();  // again, clear of the labels as they are now
   }
   Button_PrintGraph->setVisible(state_->printButtonVisible);
   Button_Export->setVisible(state_->printButtonVisible);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "display/graph_paint.h"
 #include "display/graph_state.h"
 
 class QLabel;
@@ -32,7 +33,8 @@ class TGraphicsForm final : public QWidget {
   const GraphState& state() const { return *state_; }
   // Copies the state's caption and labels into the window's controls and repaints.
   void refresh();
-  // Width of the Y_label control, pixels.
+  // Width of the Y_label control, pixels: the most it takes, for it is no
+  // wider than its lines.
   void setYLabelWidth(int width);
 
   // "PRINT GRAPH": prints on `printer`, or on the system's printer (a PDF
@@ -61,10 +63,13 @@ class TGraphicsForm final : public QWidget {
   void Button_PrintGraphClick();
   void Button_ExportClick();
   void placeLabels();
+  // What the buttons, readout and labels take around the plot.
+  GraphControlRoom controlRoom() const;
 
   MessageService& messages_;
   FileDialogs& dialogs_;
   std::unique_ptr<GraphState> state_;
+  int yLabelWidth_ = 90;
   QLabel* TitleLabel;
   QLabel* X_Label;
   QLabel* Y_label;

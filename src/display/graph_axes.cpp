@@ -212,6 +212,31 @@ bool xValueOmitted(int decade, double multiplier, double xBase, int xDecades) {
   return false;
 }
 
+int yValuesReach(const GraphState& graph, Canvas& canvas) {
+  if (graph.yMax == graph.yMin) return 0;
+  int reach = 0;
+  if (graph.yDecades <= 0) {
+    const double yMin = graph.yMin;
+    const double yMax = graph.yMax;
+    const int c = linearDivisions(yMin, yMax);
+    const int decimals = linearLabelDecimals(c, yMin, yMax);
+    for (int i = 0; i <= c; ++i) {
+      const int width = canvas.textWidth(linearLabelText(yMin + i * (yMax - yMin) / c, decimals));
+      reach = std::max(reach, static_cast<int>(std::ceil(1.25 * width)));
+    }
+    return reach;
+  }
+  for (int d = 0; d <= std::min(graph.yDecades, kMaxDecades); ++d) {
+    for (double m : kDecadeMultipliers) {
+      if (d == graph.yDecades && m != 1) break;
+      if (m == 6 || m == 8 || m == 9) continue;
+      const int width = canvas.textWidth(logYValueText(m * std::pow(10.0, d) * graph.xBase));
+      reach = std::max(reach, static_cast<int>(std::ceil(1.5 * width)));
+    }
+  }
+  return reach;
+}
+
 int drawAxes(const GraphState& graph, Canvas& canvas, int lineWidth) {
   if (graph.yMax == graph.yMin) return axisStartX(graph);
   canvas.setPenColor(colors::kBlack);

@@ -33,6 +33,10 @@ std::string xValueText(double value);
 // (v = m x 10^d; the value written is v x xBase).
 bool xValueOmitted(int decade, double multiplier, double xBase, int xDecades);
 
+// Pixels left of the axis start at which the widest y axis value begins,
+// in the canvas's font (0 when the axes are not drawn).
+int yValuesReach(const GraphState& graph, Canvas& canvas);
+
 // Draws both axes with their values in black; nothing when yMax = yMin.
 // Uses the layout already in `graph`. Lines are `lineWidth` pixels wide
 // (the heavy ones three times that), and the pen is left at lineWidth. A value

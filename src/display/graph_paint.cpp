@@ -119,25 +119,35 @@ std::vector<std::pair<int, int>> curvePixels(const GraphState& graph, int curves
 // covers the fewest curve pixels (the first such of top right, top left,
 // bottom right, bottom left), one line per entry, a curve's entry led by a
 // short line in its colour. The box hides the grid under it.
-LegendBox drawLegend(const GraphState& graph, Canvas& canvas, const std::vector<LegendEntry>& entries,
+LegendBox drawLegend(const GraphState& graph, Canvas& canvas, const std::vector<LegendEntry>& given,
                      const std::vector<std::pair<int, int>>& avoid, int lineWidth) {
-  if (entries.empty()) return {};
+  if (given.empty()) return {};
   const int h = canvas.fontHeight();
   const int pad = std::max(2, h / 3);
   const int swatch = 2 * h;
-  bool anySwatch = false;
-  int widest = 0;
-  for (const LegendEntry& e : entries) {
-    anySwatch = anySwatch || e.swatch.has_value();
-    widest = std::max(widest, canvas.textWidth(e.text));
-  }
-  const int width = widest + 2 * pad + (anySwatch ? swatch + pad : 0);
-  const int height = static_cast<int>(entries.size()) * (h + 2) + 2 * pad;
   const int frameLeft = axisStartX(graph);
   const int frameRight = axisEndX(graph);
+  const int m = pad + lineWidth;
+  bool anySwatch = false;
+  for (const LegendEntry& e : given) anySwatch = anySwatch || e.swatch.has_value();
+  // An entry wider than the frame (a long legend line in a small window) is
+  // broken at blanks, the sample beside its first line, so that the box
+  // stays inside the frame.
+  const int room = frameRight - frameLeft - 2 * m - 2 * pad - (anySwatch ? swatch + pad : 0);
+  std::vector<LegendEntry> entries;
+  for (const LegendEntry& e : given) {
+    const std::vector<std::string> lines = room > 0 && canvas.textWidth(e.text) > room
+                                               ? wrapLines(canvas, {e.text}, room)
+                                               : std::vector<std::string>{e.text};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      entries.push_back({lines[i], i == 0 ? e.swatch : std::nullopt});
+  }
+  int widest = 0;
+  for (const LegendEntry& e : entries) widest = std::max(widest, canvas.textWidth(e.text));
+  const int width = widest + 2 * pad + (anySwatch ? swatch + pad : 0);
+  const int height = static_cast<int>(entries.size()) * (h + 2) + 2 * pad;
   const int frameTop = std::min(axisTop(graph), baseline(graph));
   const int frameBottom = std::max(axisTop(graph), baseline(graph));
-  const int m = pad + lineWidth;
   const int leftX = frameLeft + m;
   const int rightX = std::max(leftX, frameRight - m - width);
   const int topY = frameTop + m;
@@ -191,6 +201,42 @@ std::string trimmedLabel(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(' ');
   return std::string(text.substr(first, last - first + 1));
+}
+
+// The axis values' extents of a paint: the y values from valuesLeft, the
+// highest centred on the axis top, the x values a font height under the
+// baseline.
+void noteValueExtents(GraphState& graph, Canvas& canvas, int valuesLeft) {
+  const int valueHeight = canvas.textHeight("0");
+  graph.valuesLeft = valuesLeft;
+  graph.valuesTop = axisTop(graph) - valueHeight / 2;
+  graph.valuesBottom = baseline(graph) + (graph.xDecades > 0 ? canvas.fontHeight() + valueHeight : 0);
+}
+
+// Moves the plot frame in from the screen layout where the window's
+// controls or the axis values need the room. Kinds 7 to 9 are scaled first:
+// their y values follow the scale.
+void keepClearOfControls(GraphState& graph, Canvas& canvas, const GraphControlRoom& room) {
+  if (isDesignKind(graph.graphKind)) autoscaleDesignGraph(graph);
+  const int h = canvas.height();
+  const int fh = canvas.fontHeight();
+  const int valueHeight = canvas.textHeight("0");
+  const int gap = canvas.textWidth(" ");
+  // The highest y value (centred on the frame's top) under the buttons; the
+  // x values (a font height under the baseline) above the x label.
+  const int frameTop = std::max(axisTop(graph), room.top + valueHeight / 2 + 2);
+  int base = baseline(graph);
+  if (graph.xDecades > 0) base = std::min(base, h - room.bottom - 2 - fh - valueHeight);
+  base = std::max(base, frameTop + 2 * fh);  // some plot however small the window
+  graph.top = frameTop;
+  graph.bottom = base + frameTop;
+  graph.ySpan = frameTop - base;
+  // The widest y value right of the y label, a blank apart.
+  const float least = static_cast<float>(std::max(room.left + gap, graph.left) + yValuesReach(graph, canvas));
+  if (graph.plotLeft < least) {
+    graph.plotLeft = std::min(least, static_cast<float>(graph.right - 4 * fh));
+    graph.xSpan = static_cast<int>(std::lround(graph.right - graph.plotLeft));
+  }
 }
 
 }  // namespace
@@ -349,13 +395,15 @@ int drawGraphContent(GraphState& graph, Canvas& canvas, int lineWidth, LegendBox
   return valuesLeft;
 }
 
-void paintGraph(GraphState& graph, Canvas& canvas) {
+void paintGraph(GraphState& graph, Canvas& canvas, const GraphControlRoom* room) {
   const int width = canvas.width();
   const int height = canvas.height();
   layoutForScreen(graph, width, height);
   canvas.setFontSize(graph.fontSize);
+  if (room != nullptr) keepClearOfControls(graph, canvas, *room);
   canvas.fillRect(width / 100, 0, width, height, kGraphWindowColor);
-  drawGraphContent(graph, canvas);
+  const int valuesLeft = drawGraphContent(graph, canvas);
+  noteValueExtents(graph, canvas, valuesLeft);
   graph.printButtonVisible = true;
 }
 

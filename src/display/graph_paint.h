@@ -68,9 +68,22 @@ GraphReadout graphReadout(const GraphState& graph, int px, int py);
 // "percent-perm-QA", "inductance-vs-current-QA-0301511-060".
 std::string graphFileStem(const GraphState& graph);
 
+// What the window's own controls take around the plot, in pixels of the
+// canvas: the buttons and the readout along the top, the x label along the
+// bottom, the y label at the left.
+struct GraphControlRoom {
+  int top = 0;     // bottom edge of the controls along the top
+  int bottom = 0;  // height of the x label along the bottom
+  int left = 0;    // right edge of the y label
+};
+
 // The window's paint: screen layout for the canvas size, the client area
-// cleared, the graph drawn, and "PRINT GRAPH" made visible.
-void paintGraph(GraphState& graph, Canvas& canvas);
+// cleared, the graph drawn, and "PRINT GRAPH" made visible. Given the room
+// of the window's controls, the plot frame moves in from the screen layout
+// where the controls or the axis values in the canvas's font need the
+// room; a layout with room to spare stays as it is. The values' extents go
+// into the state (valuesLeft, valuesTop, valuesBottom).
+void paintGraph(GraphState& graph, Canvas& canvas, const GraphControlRoom* room = nullptr);
 
 // The window's paint plus the texts the window shows in its own controls
 // (caption, x label, y label), for a picture that stands alone in a file.

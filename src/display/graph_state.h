@@ -60,6 +60,11 @@ struct GraphState {
   float plotLeft = 0;  // pixel, left end of the x axis
   int xSpan = 0;       // pixels, length of the x axis
   int ySpan = 0;       // pixels, extent of the y axis (negative: upwards)
+  // Where the last paint wrote the axis values, so that a window keeps its
+  // own controls clear of them.
+  int valuesLeft = 0;    // pixel, left edge of the y axis values
+  int valuesTop = 0;     // pixel, top of the highest y axis value
+  int valuesBottom = 0;  // pixel, bottom of the x axis values
 
   // The window's texts and controls.
   std::string caption = "Graphics";  // window caption, replaced by the graph title

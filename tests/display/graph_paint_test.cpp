@@ -216,6 +216,62 @@ TEST(GraphPaint, TheLegendTakesTheCornerTheCurvesLeaveFree) {
   }
 }
 
+// The window's controls around a small plot: its axis values stay clear of
+// the buttons along the top, the x label along the bottom and the y label
+// at the left, whatever the window's size and the axis.
+TEST(GraphPaint, AxisValuesKeepClearOfTheWindowsControls) {
+  struct Case {
+    const char* source;
+    int width;
+    int height;
+    int yDecades;  // 0: linear 0 to 100
+    GraphControlRoom room;
+  };
+  const Case cases[] = {
+      {"a sixth of a small screen at scale 2", 341, 192, 0, {30, 20, 60}},
+      {"the same, logarithmic y", 341, 192, 3, {30, 20, 60}},
+      {"half of 1366 x 768", 683, 384, 0, {26, 18, 63}},
+      {"a wide y label", 683, 576, 0, {26, 18, 120}},
+      {"a large window keeps its layout", 1000, 800, 0, {24, 18, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Fixture f = linearGraph();
+    f.canvas.resize(c.width, c.height);
+    f.graph.yDecades = c.yDecades;
+    f.curve(0, {{1, 50}, {1000, 20}}, "  QA 60");
+    paintGraph(f.graph, f.canvas, &c.room);
+    const int space = f.canvas.textWidth(" ");
+    int values = 0;
+    for (const CanvasOp& text : f.canvas.texts()) {
+      const int bottom = text.y + f.canvas.textHeight(text.text);
+      if (text.y > baseline(f.graph)) {  // an x value
+        ++values;
+        EXPECT_LE(bottom, c.height - c.room.bottom) << text.text;
+      } else if (text.x < axisStartX(f.graph)) {  // a y value
+        ++values;
+        EXPECT_GE(text.y, c.room.top) << text.text;
+        EXPECT_GE(text.x, c.room.left + space) << text.text;
+      }
+    }
+    EXPECT_GT(values, 4);
+    EXPECT_GE(f.graph.valuesTop, c.room.top);
+    EXPECT_GE(f.graph.valuesLeft, c.room.left + space);
+    EXPECT_LE(f.graph.valuesBottom, c.height - c.room.bottom);
+    EXPECT_GT(f.graph.xSpan, c.width / 2);
+  }
+  // With room to spare the frame is the screen layout's.
+  Fixture roomy = linearGraph();
+  roomy.curve(0, {{1, 50}, {1000, 20}}, "  QA 60");
+  const GraphControlRoom small{24, 18, 40};
+  paintGraph(roomy.graph, roomy.canvas, &small);
+  GraphState plain = roomy.graph;
+  layoutForScreen(plain, 1000, 800);
+  EXPECT_EQ(roomy.graph.top, plain.top);
+  EXPECT_EQ(roomy.graph.bottom, plain.bottom);
+  EXPECT_FLOAT_EQ(roomy.graph.plotLeft, plain.plotLeft);
+}
+
 TEST(GraphPaint, SymbolLabelDrawsABlackCross) {
   Fixture f = linearGraph();
   f.curve(0, {{1, 10}}, "SYMBOL");
@@ -334,6 +390,34 @@ TEST(GraphPaint, InductanceGraphScalesWritesItsLineAndMarksTheOperatingPoint) {
       Stroke{{{758, 369}, {758, 391}}, colors::kBlack, 2},
   };
   EXPECT_EQ(cross, expected);
+}
+
+// A legend line wider than the plot frame (the inductance graph's line in a
+// small window) is broken at blanks and the box stays inside the frame.
+TEST(GraphPaint, ALongLegendLineIsBrokenToFitTheFrame) {
+  const std::string line = "CORE:  QE-096125-8:   37 Turns,  100.7 uH @ 10.0 Amperes";
+  for (int width : {1000, 341, 250}) {
+    SCOPED_TRACE(width);
+    Fixture f = inductanceGraph(2.2f, 0.01f);
+    setTextLineA(f.graph, line);
+    f.canvas.resize(width, 400);
+    paintGraph(f.graph, f.canvas);
+    const DrawnLegend legend = legendOf(f.canvas);
+    ASSERT_NE(legend.box, nullptr);
+    EXPECT_GE(legend.box->x, axisStartX(f.graph));
+    EXPECT_LE(legend.box->right, axisEndX(f.graph));
+    std::string joined;
+    for (const CanvasOp& text : legend.texts) joined += (joined.empty() ? "" : " ") + text.text;
+    // Broken at blanks: the words are all there, in order.
+    std::string words;
+    for (std::size_t i = 0; i < line.size(); ++i)
+      if (line[i] != ' ' || (i > 0 && line[i - 1] != ' ')) words += line[i];
+    std::string joinedWords;
+    for (std::size_t i = 0; i < joined.size(); ++i)
+      if (joined[i] != ' ' || (i > 0 && joined[i - 1] != ' ')) joinedWords += joined[i];
+    EXPECT_EQ(joinedWords, words);
+    EXPECT_EQ(legend.texts.size() > 1, width < 1000);
+  }
 }
 
 TEST(GraphPaint, InductanceCurveAboveTheScaledTopLeavesTheAxis) {

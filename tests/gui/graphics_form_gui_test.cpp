@@ -147,8 +147,17 @@ class GraphicsFormGuiTest : public QObject {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (int i = 0; i < 5; ++i) {
       const WindowPlacement place = materialGraphPlacement(i, screen.width(), screen.height());
-      QCOMPARE(windows.materialGraph(i)->geometry().size(), QSize(place.width, place.height));
-      QCOMPARE(windows.materialGraph(i)->yLabel()->width(), place.width / 2);
+      // The placement's size, or the least a graph window is made (a small
+      // window would leave no plot between its buttons and labels).
+      TGraphicsForm* window = windows.materialGraph(i);
+      QCOMPARE(window->geometry().size(), QSize(place.width, place.height).expandedTo(window->minimumSize()));
+      // The y label takes half the placement's width at most, and no more
+      // than its longest line.
+      const QLabel* yLabel = window->yLabel();
+      int longest = 0;
+      for (const QString& line : yLabel->text().split('\n'))
+        longest = std::max(longest, yLabel->fontMetrics().horizontalAdvance(line));
+      QCOMPARE(yLabel->width(), std::min(place.width / 2, longest + 4));
     }
     QCOMPARE(windows.materialGraph(0)->state().yMax, 300.0f);
     QCOMPARE(windows.materialGraph(1)->state().yMax, 160.0f);

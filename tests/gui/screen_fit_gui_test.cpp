@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 // What a window shows stays readable on a small screen: the analysis report
-// can be scrolled to and nothing lies over it. This class runs again at
-// scale 2 and at scale 1 on a 1366 x 768 screen.
+// can be scrolled to and nothing lies over it; in every graph window the
+// buttons, the readout and the axis labels keep clear of the axis values.
+// This class runs again at scale 2 and at scale 1 on a 1366 x 768 screen.
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "app/analysis_form_widget.h"
 #include "app/data_table_form.h"
+#include "app/graph_windows.h"
+#include "app/graphics_form.h"
 #include "app/reqt_window.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
@@ -36,6 +41,30 @@ void designOnScreen(AppFixture& app) {
     if (form->param(k)->isVisible()) form->param(k)->setText(texts[k]);
   form->Button_OKClick();
   QVERIFY(app.window->dataTable()->isVisible());
+}
+
+// What in a painted graph window lies over what.
+QStringList graphOverlaps(TGraphicsForm* window) {
+  const GraphState& graph = window->state();
+  QStringList found;
+  for (QWidget* top :
+       {static_cast<QWidget*>(window->printButton()), static_cast<QWidget*>(window->exportButton()),
+        static_cast<QWidget*>(window->readout())})
+    if (top->geometry().bottom() >= graph.valuesTop)
+      found << top->objectName() + " " + describe(top->geometry()) + " over the y values from " +
+                   QString::number(graph.valuesTop);
+  if (!window->yLabel()->text().isEmpty() && window->yLabel()->geometry().right() >= graph.valuesLeft)
+    found << "Y_label " + describe(window->yLabel()->geometry()) + " over the y values from x " +
+                 QString::number(graph.valuesLeft);
+  if (window->xLabel()->geometry().top() <= graph.valuesBottom)
+    found << "X_label " + describe(window->xLabel()->geometry()) + " over the x values down to " +
+                 QString::number(graph.valuesBottom);
+  for (QLabel* label : {window->xLabel(), window->yLabel()})
+    if (!window->rect().contains(label->geometry())) found << label->objectName() + " outside the window";
+  const QRect area = window->screen()->availableGeometry();
+  if (!area.contains(window->frameGeometry()))
+    found << "window " + describe(window->frameGeometry()) + " off the screen " + describe(area);
+  return found;
 }
 
 }  // namespace
@@ -77,6 +106,49 @@ class ScreenFitGuiTest : public QObject {
     const QRect area = analysis->screen()->availableGeometry();
     QVERIFY2(area.contains(analysis->frameGeometry()),
              qPrintable(describe(analysis->frameGeometry()) + " on " + describe(area)));
+  }
+
+  void graphControlsKeepClearOfTheAxisValues() {
+    AppFixture app;
+    designOnScreen(app);
+    TZelkor2013Main& w = *app.window;
+    GraphWindows* graphs = w.graphs();
+    struct Shown {
+      QString name;
+      std::function<TGraphicsForm*()> open;
+    };
+    std::vector<Shown> shown = {
+        {"inductance vs current",
+         [&] {
+           QTest::mouseClick(w.dataTable()->findChild<QPushButton*>("Button3"), Qt::LeftButton);
+           return &graphs->designGraph();
+         }},
+        {"percent perm vs DC bias",
+         [&] {
+           graphs->showPercentPermVsDcBias(0);
+           return &graphs->designGraph();
+         }},
+        {"percent perm vs AC flux",
+         [&] {
+           graphs->showPercentPermVsAcFlux(0);
+           return &graphs->designGraph();
+         }},
+    };
+    for (int kind = 1; kind <= 6; ++kind)
+      shown.push_back({QString("material kind %1").arg(kind), [graphs, kind] {
+                         graphs->showMaterialGraphs(kind, 0);
+                         return graphs->materialGraph(0);
+                       }});
+    for (const Shown& s : shown) {
+      TGraphicsForm* window = s.open();
+      QVERIFY2(window != nullptr && window->isVisible(), qPrintable(s.name));
+      // The first paint shows the buttons, the second lays out around them.
+      window->grab();
+      window->grab();
+      QVERIFY2(window->printButton()->isVisible(), qPrintable(s.name));
+      const QStringList overlaps = graphOverlaps(window);
+      QVERIFY2(overlaps.isEmpty(), qPrintable(s.name + ": " + overlaps.join("; ")));
+    }
   }
 };
 
