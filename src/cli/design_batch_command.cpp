@@ -252,7 +252,9 @@ std::string csvRow(const std::string& id, const DesignTable& table, int row, boo
     // Columns 7 and 8 of the view are Rac and Bac for a resonant inductor,
     // Bac and %Perm for the others.
     if (c == 7 && !resonant) text += ",";
-    const std::string cell = row >= 0 ? trimmed(table.cell(TableView::Electrical, row, c)) : std::string();
+    // Numbers plain, as `--format csv` writes them ("93.1 m" as 0.0931).
+    const std::string cell =
+        row >= 0 ? plainNumberText(trimmed(table.cell(TableView::Electrical, row, c))) : std::string();
     text += "," + csvField(cell);
     if (c == 8 && resonant) text += ",";
   }
@@ -336,11 +338,16 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
     BatchResult result;
     const bool started = worker.run(item.request, params, selections[item.request.shape]);
     const DesignSearchOutcome& outcome = worker.bench.lastSearch;
-    if (!started) {
+    // A refused requirement, or a search that kept no core, is no design:
+    // as for a separate run, the batch ends with status 1, and the messages
+    // say why, named by line.
+    const bool kept = started && outcome.count > 0;
+    if (!kept) {
       result.failed = true;
+      const std::string where = std::string(kCommand) + "line " + std::to_string(item.line) + ": ";
       for (const RecordedMessage& m : worker.messages.messages())
-        result.err += std::string(kCommand) + "line " + std::to_string(item.line) + ": " + m.caption + ": " +
-                      m.text + "\n";
+        result.err += where + m.caption + ": " + m.text + "\n";
+      if (started && worker.messages.messages().empty()) result.err += where + "the search kept no core\n";
     }
     if (output == "json") {
       const int rowLimit = batch.best ? std::min(outcome.count, 1) : -1;

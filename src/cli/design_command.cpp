@@ -49,25 +49,6 @@ constexpr const char* kAchievedCsvHeadings[] = {
     "Inductance H", "Inductance at 0 A H",  "Inductance at minimum current H",
     "DC field Oe",  "Ripple current A p-p", "Peak AC flux G"};
 
-// A cell such as "93.1 m" or "2.5 k" as the plain number a spreadsheet
-// reads ("0.0931", "2500"); any other text as it is.
-std::string plainNumberText(const std::string& text) {
-  static constexpr std::pair<char, double> kPrefixes[] = {{'p', 1e-12}, {'n', 1e-9}, {'u', 1e-6}, {'m', 1e-3},
-                                                          {'k', 1e3},   {'M', 1e6},  {'G', 1e9}};
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const double value = std::strtod(begin, &end);
-  if (end == begin || !std::isfinite(value)) return text;
-  std::string rest(end);
-  rest.erase(0, rest.find_first_not_of(' '));
-  if (rest.empty()) return text;
-  if (rest.size() != 1) return text;
-  for (const auto& [prefix, scale] : kPrefixes) {
-    if (rest[0] == prefix) return cformat("%.6g", value * scale);
-  }
-  return text;
-}
-
 int usage(CommandContext& context, const std::string& text) {
   context.err << "velquor design: " << shownArgument(text, kShownLineLength) << '\n';
   return kExitUsage;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The texts of table cells as the commands print them: without the blanks
-// that pad them, and quoted for CSV when they hold a comma, quote or newline.
+// that pad them, quoted for CSV when they hold a comma, quote or newline,
+// and as the plain numbers a spreadsheet reads.
 #pragma once
 
 #include <string>
@@ -14,5 +15,9 @@ inline std::string trimmed(const std::string& text) {
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+// A cell such as "93.1 m" or "2.5 k" as the plain number a spreadsheet
+// reads ("0.0931", "2500"); any other text as it is.
+std::string plainNumberText(const std::string& text);
 
 }  // namespace velquor

@@ -186,6 +186,96 @@ TEST(DesignBatch, ARefusedValueIsNamedByItsColumn) {
             "velquor design: line 4: DATA ENTRY ERROR: INVALID CHARACTER in I1.  1.5x \n");
 }
 
+std::vector<std::string> csvCells(const std::string& line) {
+  std::vector<std::string> cells(1);
+  for (char c : line) {
+    if (c == ',')
+      cells.emplace_back();
+    else
+      cells.back() += c;
+  }
+  return cells;
+}
+
+// The batch's CSV row of a requirement holds the numbers a separate run's
+// `--format csv` writes for its first row, in the same columns but the one
+// the application lacks (Rac for all but the resonant inductor, %Perm for
+// that one), which stays empty.
+TEST(DesignBatch, CsvNumbersAreThoseOfASeparateRun) {
+  struct Numeric {
+    std::vector<std::string> options;
+    std::string line;
+    std::size_t emptyColumn;  // of the batch's row, counted from the id
+  };
+  const std::vector<Numeric> numerics = {
+      {{"--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5", "--f", "100"},
+       "dcbiased,100,10,12,5,100,",
+       8},
+      {{"--app", "resonant", "--L1", "50", "--I1", "5", "--Vpk", "100"}, "resonant,50,5,,,,100", 10},
+  };
+  std::string input = "app,L1,I1,Von,Voff,f,Vpk\n";
+  for (const Numeric& n : numerics) input += n.line + "\n";
+  const BatchFile file(input);
+  const auto batch = runCli({"design", "--batch", file.path(), "--format", "csv", "--best"});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  std::istringstream out(batch.out);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), numerics.size() + 1);
+  for (std::size_t i = 0; i < numerics.size(); ++i) {
+    SCOPED_TRACE(numerics[i].line);
+    std::vector<std::string> args = {"design"};
+    args.insert(args.end(), numerics[i].options.begin(), numerics[i].options.end());
+    args.insert(args.end(), {"--format", "csv"});
+    const auto single = runCli(args);
+    ASSERT_EQ(single.status, 0) << single.err;
+    std::istringstream singleOut(single.out);
+    std::string heading, first;
+    std::getline(singleOut, heading);
+    std::getline(singleOut, first);
+    std::vector<std::string> expected = csvCells(first);
+    expected.resize(12);  // the view's columns, before the achieved values
+    expected.insert(expected.begin(), std::to_string(i + 2));
+    expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(numerics[i].emptyColumn), "");
+    EXPECT_EQ(csvCells(lines[i + 1]), expected);
+    // The resistance is the plain number, not the table's "93.1 m".
+    EXPECT_EQ(lines[i + 1].find(" m"), std::string::npos) << lines[i + 1];
+  }
+}
+
+// A search that keeps no core is no design, as for a separate run: the
+// batch writes its result with the others and ends with status 1, naming
+// the line and the search's message.
+TEST(DesignBatch, NoDesignEndsWithStatusOne) {
+  const BatchFile file(
+      "{\"app\": \"dcbiased\", \"L1\": 100, \"I1\": 10, \"Von\": 12, \"Voff\": 5, \"f\": 100}\n"
+      "{\"app\": \"dcbiased\", \"L1\": 100000, \"I1\": 40, \"Von\": 12, \"Voff\": 5, \"f\": 100}\n");
+  const auto separate = runCli({"design", "--app", "dcbiased", "--L1", "100000", "--I1", "40", "--Von", "12",
+                                "--Voff", "5", "--f", "100", "--format", "json"});
+  ASSERT_EQ(separate.status, 1);
+  for (const char* format : {"json", "csv"}) {
+    SCOPED_TRACE(format);
+    const auto run = runCli({"design", "--batch", file.path(), "--format", format});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("velquor design: line 2:   ...END OF CATALOG REACHED ...: Energy Product", 0), 0u)
+        << run.err;
+    EXPECT_EQ(run.err.find("line 1"), std::string::npos) << run.err;
+    if (std::string(format) == "json") {
+      const std::vector<nlohmann::json> results = jsonLines(run.out);
+      ASSERT_EQ(results.size(), 2u);
+      EXPECT_EQ(results[0]["rowCount"], 40);
+      nlohmann::json second = results[1];
+      second.erase("id");
+      second.erase("line");
+      EXPECT_EQ(second, nlohmann::json::parse(separate.out));
+    } else {
+      // The heading, the 40 kept rows of line 1, then line 2's id alone.
+      EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 42);
+      EXPECT_NE(run.out.find("\n2,,,,,,,,,,,,,\n"), std::string::npos);
+    }
+  }
+}
+
 TEST(DesignBatch, UsageErrors) {
   const BatchFile unknownColumn("app,L1,Lx\ndcbiased,100,1\n");
   const BatchFile good("app,L1,I1,Von,Voff,f\ndcbiased,100,10,12,5,100\n");
