@@ -30,10 +30,13 @@ void DesignTable::beginDesignTable(float stackedCores) {
   for (TextTable& table : *texts_)
     for (int row = 0; row < writtenRows_; ++row)
       for (Cell& c : table[static_cast<std::size_t>(row)]) c.fill('\0');
+  for (int row = 0; row < writtenRows_; ++row) pendingViews_[static_cast<std::size_t>(row)] = 0;
   writtenRows_ = 0;
 }
 
 void DesignTable::reorderRows(const std::vector<int>& order) {
+  // The texts move with their rows, so every row is written first.
+  for (int row = 0; row < writtenRows_; ++row) writePendingRow(row);
   const std::size_t n = std::min(order.size(), static_cast<std::size_t>(kDesignRowSlots));
   std::vector<DesignRow> rows(n);
   std::vector<TextRow> texts(n * kTableViews);
@@ -53,6 +56,7 @@ const char* DesignTable::cell(TableView view, int row, int col) const {
   const int v = static_cast<int>(view);
   if (v < 0 || v >= kTableViews || row < 0 || row >= kDesignRowSlots || col < 0 || col >= kTableCells)
     return "";
+  writePendingView(view, row);
   return (*texts_)[static_cast<std::size_t>(v)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]
       .data();
 }
@@ -61,10 +65,11 @@ void DesignTable::restoreCell(TableView view, int row, int column, const std::st
   const int v = static_cast<int>(view);
   if (v < 0 || v >= kTableViews || row < 0 || row >= kDesignRowSlots || column < 0 || column >= kTableCells)
     return;
+  writePendingView(view, row);
   setCell(view, row, column, text);
 }
 
-void DesignTable::setCell(TableView view, int row, int col, const std::string& text) {
+void DesignTable::setCell(TableView view, int row, int col, const std::string& text) const {
   Cell& c =
       (*texts_)[static_cast<std::size_t>(view)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   // A cell keeps at most 31 characters; longer texts are cut.
@@ -81,12 +86,43 @@ std::string tableWireText(const WireRecord& wire) {
   return cformat("%4.2f", static_cast<double>(wire.gage));
 }
 
+void DesignTable::writePendingView(TableView view, int row) const {
+  if (row < 0 || row >= kDesignRowSlots) return;
+  std::uint8_t& pending = pendingViews_[static_cast<std::size_t>(row)];
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<int>(view));
+  if ((pending & bit) == 0) return;
+  pending = static_cast<std::uint8_t>(pending & ~bit);
+  writeView(view, row, (*values_)[static_cast<std::size_t>(row)]);
+}
+
+void DesignTable::writePendingRow(int row) const {
+  for (TableView view : {TableView::Electrical, TableView::ToroidDimensions, TableView::ECoreDimensions})
+    writePendingView(view, row);
+}
+
 void DesignTable::formatDesignRow(int rowNumber, std::uint8_t /*catalogKind*/, const CoreRecord& core,
                                   float stackedCores, const BobbinRecord& bobbin, const DesignRow& row,
                                   int lengthUnit, int application) {
   if (rowNumber < 0 || rowNumber >= kDesignRowSlots) return;
-  const bool metric = lengthUnit == kLengthUnitMetric;
-  const double u = metric ? kMillimetresPerInch : 1.0;
+  // Texts a row got before are overwritten, as by writing them at once.
+  writePendingRow(rowNumber);
+  if (!values_) values_ = std::make_unique<std::array<RowValues, kDesignRowSlots>>();
+  RowValues& values = (*values_)[static_cast<std::size_t>(rowNumber)];
+  values.core = core;
+  values.bobbin = bobbin;
+  values.row = row;
+  values.stackedCores = stackedCores;
+  values.lengthUnit = lengthUnit;
+  values.application = application;
+  pendingViews_[static_cast<std::size_t>(rowNumber)] = (1u << kTableViews) - 1;
+  writtenRows_ = std::max(writtenRows_, rowNumber + 1);
+}
+
+void DesignTable::writeView(TableView view, int rowNumber, const RowValues& values) const {
+  const CoreRecord& core = values.core;
+  const DesignRow& row = values.row;
+  const bool metric = values.lengthUnit == kLengthUnitMetric;
+  const double u = metric ? 25.4 : 1.0;
   // Millimetres get two decimals, inches three.
   auto dimension = [&](double inches) {
     return u > 1.0 ? cformat("%6.2f", inches * u) : cformat("%6.3f", inches * u);
@@ -94,68 +130,76 @@ void DesignTable::formatDesignRow(int rowNumber, std::uint8_t /*catalogKind*/, c
 
   using enum TableView;
   std::string part(fieldText(core.partNumber));
-  for (TableView view : {Electrical, ToroidDimensions, ECoreDimensions}) setCell(view, rowNumber, 0, part);
-  if (part.find("END") != std::string::npos) return;  // the end row has only its part number
-
-  if (stackedCores != 1.0f) {
-    const std::string stacked = cformat("%s x%s", part.c_str(), trim_format(stackedCores).c_str());
-    for (TableView view : {Electrical, ToroidDimensions, ECoreDimensions})
-      setCell(view, rowNumber, 0, stacked);
+  if (part.find("END") != std::string::npos) {
+    setCell(view, rowNumber, 0, part);  // the end row has only its part number
+    return;
   }
+  setCell(view, rowNumber, 0,
+          values.stackedCores != 1.0f
+              ? cformat("%s x%s", part.c_str(), trim_format(values.stackedCores).c_str())
+              : part);
 
   const std::string wireText = tableWireText(row.wire);
   const std::string wireCell =
       row.strands > 1 ? cformat("%3d x %s", row.strands, wireText.c_str()) : wireText;
 
-  // Electrical view.
-  setCell(Electrical, rowNumber, 1, core.price > 0 ? cformat("%6.2f", static_cast<double>(core.price)) : "");
-  setCell(Electrical, rowNumber, 2, cformat("%6.0f", static_cast<double>(core.AL)));
-  setCell(Electrical, rowNumber, 3, cformat("%4.0f", static_cast<double>(row.turns)));
-  setCell(Electrical, rowNumber, 4, wireCell);
-  // Percent of the window filled by copper: the window is held in thousands of circular mils.
-  if (core.Aw > 0) {
-    const double fill = 0.1 * row.wire.area_cmil * row.turns * row.strands / core.Aw;
-    setCell(Electrical, rowNumber, 5, cformat("%6.1f", fill));
-  }
-  setCell(Electrical, rowNumber, 6, eng_format(row.rdc, 3, ""));
-  if (application == kResonantApplicationCode) {
-    setCell(Electrical, rowNumber, 7, eng_format(row.rac, 3, ""));
-    setCell(Electrical, rowNumber, 8, cformat("%6.1f", static_cast<double>(row.bac)));
-  } else {
-    setCell(Electrical, rowNumber, 7, cformat("%6.1f", static_cast<double>(row.bac)));
-    setCell(Electrical, rowNumber, 8, cformat("%6.1f", static_cast<double>(row.percentPerm)));
-  }
-  setCell(Electrical, rowNumber, 9, cformat("%6.2f", row.coreLoss * 0.001));
-  setCell(Electrical, rowNumber, 10, cformat("%6.2f", row.copperLoss * 0.001));
-  setCell(Electrical, rowNumber, 11, cformat("%6.1f", static_cast<double>(row.tempRise)));
-
-  // Toroid dimension view; its magnetic and wire columns serve E-cores too.
-  setCell(ToroidDimensions, rowNumber, 4, cformat("%6.2f", static_cast<double>(core.Ae)));
-  setCell(ToroidDimensions, rowNumber, 5, cformat("%6.2f", static_cast<double>(core.le)));
-  setCell(ToroidDimensions, rowNumber, 6, cformat("%6.0f", static_cast<double>(row.turns)));
-  setCell(ToroidDimensions, rowNumber, 7, wireCell);
-  setCell(ToroidDimensions, rowNumber, 8, dimension(row.wire.dia_nom));
-  if (core.shape != kShapeECore) {
-    setCell(ToroidDimensions, rowNumber, 1, dimension(core.OD));
-    setCell(ToroidDimensions, rowNumber, 2, dimension(core.ID));
-    setCell(ToroidDimensions, rowNumber, 3, dimension(core.Ht));
-    setCell(ToroidDimensions, rowNumber, 9, dimension(row.woundOd));
-    setCell(ToroidDimensions, rowNumber, 10, dimension(row.woundId));
-    setCell(ToroidDimensions, rowNumber, 11, dimension(row.woundHeight));
+  if (view == Electrical) {
+    setCell(Electrical, rowNumber, 1,
+            core.price > 0 ? cformat("%6.2f", static_cast<double>(core.price)) : "");
+    setCell(Electrical, rowNumber, 2, cformat("%6.0f", static_cast<double>(core.AL)));
+    setCell(Electrical, rowNumber, 3, cformat("%4.0f", static_cast<double>(row.turns)));
+    setCell(Electrical, rowNumber, 4, wireCell);
+    // Percent of the window filled by copper: the window is held in thousands of circular mils.
+    if (core.Aw > 0) {
+      const double fill = 0.1 * row.wire.area_cmil * row.turns * row.strands / core.Aw;
+      setCell(Electrical, rowNumber, 5, cformat("%6.1f", fill));
+    }
+    setCell(Electrical, rowNumber, 6, eng_format(row.rdc, 3, ""));
+    if (values.application == kResonantApplicationCode) {
+      setCell(Electrical, rowNumber, 7, eng_format(row.rac, 3, ""));
+      setCell(Electrical, rowNumber, 8, cformat("%6.1f", static_cast<double>(row.bac)));
+    } else {
+      setCell(Electrical, rowNumber, 7, cformat("%6.1f", static_cast<double>(row.bac)));
+      setCell(Electrical, rowNumber, 8, cformat("%6.1f", static_cast<double>(row.percentPerm)));
+    }
+    setCell(Electrical, rowNumber, 9, cformat("%6.2f", row.coreLoss * 0.001));
+    setCell(Electrical, rowNumber, 10, cformat("%6.2f", row.copperLoss * 0.001));
+    setCell(Electrical, rowNumber, 11, cformat("%6.1f", static_cast<double>(row.tempRise)));
     return;
   }
 
-  // E-core dimension view: A to G are the overall width, the height of one
-  // half, the depth, the window height, the centre leg and the inside width.
+  // The E-core dimension view holds only the part number for a toroid.
+  if (view == ECoreDimensions && core.shape != kShapeECore) return;
+  // The magnetic and wire columns of the toroid dimension view serve
+  // E-cores too, in both dimension views.
+  const int magneticColumn = view == ToroidDimensions ? 4 : 7;
+  setCell(view, rowNumber, magneticColumn, cformat("%6.2f", static_cast<double>(core.Ae)));
+  setCell(view, rowNumber, magneticColumn + 1, cformat("%6.2f", static_cast<double>(core.le)));
+  setCell(view, rowNumber, magneticColumn + 2, cformat("%6.0f", static_cast<double>(row.turns)));
+  setCell(view, rowNumber, magneticColumn + 3, wireCell);
+  setCell(view, rowNumber, magneticColumn + 4, dimension(row.wire.dia_nom));
+
+  if (view == ToroidDimensions) {
+    if (core.shape != kShapeECore) {
+      setCell(ToroidDimensions, rowNumber, 1, dimension(core.OD));
+      setCell(ToroidDimensions, rowNumber, 2, dimension(core.ID));
+      setCell(ToroidDimensions, rowNumber, 3, dimension(core.Ht));
+      setCell(ToroidDimensions, rowNumber, 9, dimension(row.woundOd));
+      setCell(ToroidDimensions, rowNumber, 10, dimension(row.woundId));
+      setCell(ToroidDimensions, rowNumber, 11, dimension(row.woundHeight));
+    }
+    return;
+  }
+
+  // A to G are the overall width, the height of one half, the depth, the
+  // window height, the centre leg and the inside width.
   const float eCoreDimensions[6] = {core.eWidth,        core.eHeight,   core.eDepth,
                                     core.eWindowHeight, core.eLegWidth, core.eInsideWidth};
   for (int i = 0; i < 6; ++i) setCell(ECoreDimensions, rowNumber, 1 + i, dimension(eCoreDimensions[i]));
-  for (int i = 0; i < 5; ++i)
-    setCell(ECoreDimensions, rowNumber, 7 + i, cell(ToroidDimensions, rowNumber, 4 + i));
   setCell(ECoreDimensions, rowNumber, 12, dimension(row.build));
   // The wound height across the leg: the bobbin tube with the winding build on both sides.
-  setCell(ECoreDimensions, rowNumber, 13, dimension(2.0 * row.build + bobbin.tubeWidth));
-  setCell(ECoreDimensions, rowNumber, 14, dimension(bobbin.flangeWidth));
+  setCell(ECoreDimensions, rowNumber, 13, dimension(2.0 * row.build + values.bobbin.tubeWidth));
+  setCell(ECoreDimensions, rowNumber, 14, dimension(values.bobbin.flangeWidth));
 }
 
 }  // namespace velquor

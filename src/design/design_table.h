@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The design table: the fixed array of design rows the search fills, the
-// text tables of the three views (formatted once, when a row is accepted),
-// the stacked mark and the result state the search hands over.
+// text tables of the three views, the stacked mark and the result state the
+// search hands over. A row's texts are written from what the search handed
+// over when a view of the row is first read, so the views of rows nobody
+// shows or prints cost nothing; a table is read by one thread at a time.
 #pragma once
 
 #include <array>
@@ -53,9 +55,10 @@ class DesignTable {
   // and clears every cell of every text table.
   void beginDesignTable(float stackedCores);
 
-  // Writes the cells of row `rowNumber` in all three text tables. `core` is
-  // the core record the search used (stacked), `lengthUnit` the length unit
-  // in force and `application` the ApplicationType code of the search.
+  // Gives row `rowNumber` its cells in all three text tables. `core` is the
+  // core record the search used (stacked), `lengthUnit` the length unit in
+  // force and `application` the ApplicationType code of the search. The
+  // values are kept; each view's texts are written when first read.
   void formatDesignRow(int rowNumber, std::uint8_t catalogKind, const CoreRecord& core, float stackedCores,
                        const BobbinRecord& bobbin, const DesignRow& row, int lengthUnit, int application);
 
@@ -83,14 +86,33 @@ class DesignTable {
   using TextRow = std::array<Cell, kTableCells>;
   using TextTable = std::array<TextRow, kDesignRowSlots>;
 
-  void setCell(TableView view, int row, int column, const std::string& text);
+  // What one formatDesignRow handed over, kept until its views are written.
+  struct RowValues {
+    CoreRecord core;
+    BobbinRecord bobbin;
+    DesignRow row;
+    float stackedCores = 1;
+    int lengthUnit = 0;
+    int application = 0;
+  };
+
+  void setCell(TableView view, int row, int column, const std::string& text) const;
+  // Writes the texts of `view` of `row` if they are still to be written.
+  void writePendingView(TableView view, int row) const;
+  void writePendingRow(int row) const;
+  void writeView(TableView view, int rowNumber, const RowValues& values) const;
 
   // Heap storage keeps the table object small: 120 rows and three tables of
   // 120 × 16 cells.
   std::unique_ptr<std::array<DesignRow, kDesignRowSlots>> rows_;
   std::unique_ptr<std::array<TextTable, kTableViews>> texts_;
-  int writtenRows_ =
-      0;  // rows 0 .. writtenRows_-1 may hold text; the rest are empty (every writer of texts_ raises it)
+  // The values of rows whose views are not all written yet (made on the
+  // first formatDesignRow), and per row one bit for each view still to write.
+  std::unique_ptr<std::array<RowValues, kDesignRowSlots>> values_;
+  mutable std::array<std::uint8_t, kDesignRowSlots> pendingViews_{};
+  // Rows 0 .. writtenRows_-1 may hold text or pending views; the rest are
+  // empty (every writer of texts_ and of pendingViews_ raises it).
+  mutable int writtenRows_ = 0;
   std::string stackedMark_;
 };
 

@@ -182,5 +182,59 @@ TEST(DesignTable, ECoreRowsFillTheECoreViewAndANewSearchClearsIt) {
   EXPECT_STREQ(table.cell(Electrical, 0, 0), "");
 }
 
+// A row's texts are those of the values handed over, however the table is
+// changed before they are first read: the caller's row changing after,
+// one cell put back from a file, the rows sorted, a new search.
+TEST(DesignTable, TextsFollowTheValuesHandedOverWhateverComesBeforeTheFirstRead) {
+  const CoreRecord core = toroidCore();
+  struct Case {
+    const char* name;
+    void (*change)(DesignTable& table, DesignRow& handedOver);
+    const char* electricalTurns[2];  // column 3 of rows 0 and 1
+    const char* electricalWire[2];   // column 4
+    const char* toroidOd;            // column 1 of row 0
+  };
+  const Case cases[] = {
+      {"caller's row changes",
+       [](DesignTable&, DesignRow& row) { row.turns = 7; },
+       {"  42", "  43"},
+       {"# 18", "# 18"},
+       " 1.000"},
+      {"a cell put back",
+       [](DesignTable& table, DesignRow&) { table.restoreCell(Electrical, 0, 4, "# 20"); },
+       {"  42", "  43"},
+       {"# 20", "# 18"},
+       " 1.000"},
+      {"rows sorted",
+       [](DesignTable& table, DesignRow&) {
+         table.reorderRows({1, 0});
+       },
+       {"  43", "  42"},
+       {"# 18", "# 18"},
+       " 1.000"},
+      {"a new search",
+       [](DesignTable& table, DesignRow&) { table.beginDesignTable(1.0f); },
+       {"", ""},
+       {"", ""},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignTable table;
+    table.beginDesignTable(1.0f);
+    DesignRow row = designRow(core);
+    table.formatDesignRow(0, 0, core, 1.0f, BobbinRecord{}, row, 1, 1);
+    DesignRow second = designRow(core);
+    second.turns = 43;
+    table.formatDesignRow(1, 0, core, 1.0f, BobbinRecord{}, second, 1, 1);
+    c.change(table, row);
+    for (int r = 0; r < 2; ++r) {
+      EXPECT_STREQ(table.cell(Electrical, r, 3), c.electricalTurns[r]) << "row " << r;
+      EXPECT_STREQ(table.cell(Electrical, r, 4), c.electricalWire[r]) << "row " << r;
+    }
+    EXPECT_STREQ(table.cell(ToroidDimensions, 0, 1), c.toroidOd);
+  }
+}
+
 }  // namespace
 }  // namespace velquor
