@@ -22,6 +22,7 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/design_options.h"
+#include "cli/design_run_json_line.h"
 #include "cli/json_values.h"
 #include "cli/material_filter.h"
 #include "cli/table_text.h"
@@ -351,11 +352,11 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
     }
     if (output == "json") {
       const int rowLimit = batch.best ? std::min(outcome.count, 1) : -1;
-      nlohmann::json out =
-          designRunJson(worker.bench.table, outcome, started, worker.messages.messages(), rowLimit);
-      out["id"] = item.id;
-      out["line"] = item.line;
-      result.out = out.dump() + "\n";
+      // The bytes nlohmann would write of designRunJson with the id and
+      // line, without building the value of every row first.
+      appendDesignRunJsonLine(result.out, worker.bench.table, outcome, started, worker.messages.messages(),
+                              rowLimit, item.id, item.line);
+      result.out += '\n';
     } else {
       const bool resonant = item.request.application == kAppResonant;
       const int rows = started ? (batch.best ? std::min(outcome.count, 1) : outcome.count) : 0;

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: MIT
+#include "cli/design_run_json_line.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "cli/json_values.h"
+#include "design/design_search.h"
+#include "design/design_table.h"
+#include "toolkit/message_service.h"
+
+namespace velquor {
+namespace {
+
+// A JSON string as nlohmann writes it: printable ASCII without a quote or
+// backslash as it is, any other text through nlohmann itself, so escapes
+// and the check of UTF-8 stay its own.
+void appendString(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u > 0x7e || c == '"' || c == '\\') {
+      out += nlohmann::json(std::string(text)).dump();
+      return;
+    }
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+void appendField(std::string& out, const char* field, std::size_t capacity) {
+  appendString(out, std::string_view(field, strnlen(field, capacity)));
+}
+
+// A float as `floatJson` makes it and nlohmann writes it: the double of the
+// float's shortest text, in nlohmann's own number format; null when not finite.
+void appendFloat(std::string& out, float value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char shortest[32];
+  const auto written = std::to_chars(shortest, shortest + sizeof shortest, value);
+  double parsed = 0;
+  std::from_chars(shortest, written.ptr, parsed);
+  char buffer[64];
+  char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, parsed);
+  out.append(buffer, end);
+}
+
+template <typename Integer>
+void appendInteger(std::string& out, Integer value) {
+  char buffer[24];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, written.ptr);
+}
+
+void appendKey(std::string& out, const char* key) {
+  out += '"';
+  out += key;
+  out += "\":";
+}
+
+// The members of an object in the order nlohmann keeps them: by key.
+template <typename Record>
+struct Member {
+  const char* key;
+  void (*write)(std::string& out, const Record& record);
+};
+
+template <typename Record, std::size_t N>
+std::array<Member<Record>, N> byKey(std::array<Member<Record>, N> members) {
+  std::sort(members.begin(), members.end(), [](const Member<Record>& a, const Member<Record>& b) {
+    return std::string_view(a.key) < std::string_view(b.key);
+  });
+  return members;
+}
+
+template <typename Record, std::size_t N>
+void appendObject(std::string& out, const std::array<Member<Record>, N>& members, const Record& record) {
+  out += '{';
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) out += ',';
+    appendKey(out, members[i].key);
+    members[i].write(out, record);
+  }
+  out += '}';
+}
+
+#define VELQUOR_FLOAT(name)                                                 \
+  Member<Record> {                                                          \
+#name, [](std::string & o, const Record& r) { appendFloat(o, r.name); } \
+  }
+
+void appendWire(std::string& out, const WireRecord& wire) {
+  using Record = WireRecord;
+  static const auto members = byKey<Record, 10>({{
+      {"gage_std",
+       [](std::string& o, const Record& r) { appendInteger(o, static_cast<unsigned>(r.gage_std)); }},
+      {"std_name", [](std::string& o, const Record& r) { appendField(o, r.std_name, sizeof r.std_name); }},
+      VELQUOR_FLOAT(area_cmil),
+      VELQUOR_FLOAT(dia_bare),
+      VELQUOR_FLOAT(dia_nom),
+      VELQUOR_FLOAT(dia_max),
+      VELQUOR_FLOAT(build),
+      VELQUOR_FLOAT(gage),
+      VELQUOR_FLOAT(ohm_per_ft),
+      VELQUOR_FLOAT(lb_per_ft),
+  }});
+  appendObject(out, members, wire);
+}
+
+// A row with the texts of its three views.
+struct ShownRow {
+  const DesignTable& table;
+  const DesignRow& row;
+  int index;
+};
+
+void appendTexts(std::string& out, const ShownRow& shown) {
+  // "electrical", "ecoreDimensions", "toroidDimensions": by key.
+  static constexpr std::pair<const char*, TableView> kViews[] = {
+      {"ecoreDimensions", TableView::ECoreDimensions},
+      {"electrical", TableView::Electrical},
+      {"toroidDimensions", TableView::ToroidDimensions}};
+  out += '{';
+  bool firstView = true;
+  for (const auto& [name, view] : kViews) {
+    if (!firstView) out += ',';
+    firstView = false;
+    appendKey(out, name);
+    out += '[';
+    const int columns = view == TableView::ECoreDimensions ? 15 : 12;
+    for (int c = 0; c < columns; ++c) {
+      if (c > 0) out += ',';
+      const char* cell = shown.table.cell(view, shown.index, c);
+      appendString(out, std::string_view(cell, strnlen(cell, kCellCapacity)));
+    }
+    out += ']';
+  }
+  out += '}';
+}
+
+#undef VELQUOR_FLOAT
+#define VELQUOR_FLOAT(name)                                                     \
+  Member<Record> {                                                              \
+#name, [](std::string & o, const Record& r) { appendFloat(o, r.row.name); } \
+  }
+
+void appendRow(std::string& out, const ShownRow& shown) {
+  using Record = ShownRow;
+  static const auto members = byKey<Record, 38>({{
+      {"catalogKind",
+       [](std::string& o, const Record& r) { appendInteger(o, static_cast<unsigned>(r.row.catalogKind)); }},
+      {"partNumber",
+       [](std::string& o, const Record& r) { appendField(o, r.row.partNumber, sizeof r.row.partNumber); }},
+      {"materialName",
+       [](std::string& o, const Record& r) {
+         appendField(o, r.row.materialName, sizeof r.row.materialName);
+       }},
+      {"shape",
+       [](std::string& o, const Record& r) { appendInteger(o, static_cast<unsigned>(r.row.shape)); }},
+      VELQUOR_FLOAT(ac),
+      VELQUOR_FLOAT(al),
+      VELQUOR_FLOAT(turns),
+      VELQUOR_FLOAT(stackedCores),
+      {"strands", [](std::string& o, const Record& r) { appendInteger(o, r.row.strands); }},
+      {"wire", [](std::string& o, const Record& r) { appendWire(o, r.row.wire); }},
+      VELQUOR_FLOAT(rdc),
+      VELQUOR_FLOAT(rac),
+      VELQUOR_FLOAT(inductance),
+      VELQUOR_FLOAT(inductanceAtZero),
+      VELQUOR_FLOAT(inductanceAtMinimum),
+      VELQUOR_FLOAT(hdc),
+      VELQUOR_FLOAT(bac),
+      VELQUOR_FLOAT(percentPerm),
+      VELQUOR_FLOAT(permeability),
+      VELQUOR_FLOAT(rippleCurrent),
+      VELQUOR_FLOAT(currentScale),
+      VELQUOR_FLOAT(pfcVoltageRatio),
+      VELQUOR_FLOAT(frequency),
+      VELQUOR_FLOAT(lineFrequency),
+      VELQUOR_FLOAT(coreLoss),
+      VELQUOR_FLOAT(copperLoss),
+      VELQUOR_FLOAT(tempRise),
+      VELQUOR_FLOAT(meanTurnLength),
+      VELQUOR_FLOAT(build),
+      VELQUOR_FLOAT(woundId),
+      VELQUOR_FLOAT(woundOd),
+      VELQUOR_FLOAT(woundHeight),
+      VELQUOR_FLOAT(wireLength),
+      VELQUOR_FLOAT(surfaceArea),
+      VELQUOR_FLOAT(coreVolume),
+      VELQUOR_FLOAT(price),
+      VELQUOR_FLOAT(weight),
+      {"texts", [](std::string& o, const Record& r) { appendTexts(o, r); }},
+  }});
+  appendObject(out, members, shown);
+}
+
+#undef VELQUOR_FLOAT
+
+}  // namespace
+
+void appendDesignRunJsonLine(std::string& out, const DesignTable& table, const DesignSearchOutcome& outcome,
+                             bool started, const std::vector<RecordedMessage>& messages, int rowLimit,
+                             const std::string& id, int line) {
+  int rowsShown = started ? outcome.count + (outcome.endRow ? 1 : 0) : 0;
+  if (rowLimit >= 0) rowsShown = std::min(rowsShown, rowLimit);
+  // The keys by name: endRow, id, line, messages, requirementLines, rowCount, rows.
+  out += "{\"endRow\":";
+  out += started && outcome.endRow ? "true" : "false";
+  out += ",\"id\":";
+  appendString(out, id);
+  out += ",\"line\":";
+  appendInteger(out, line);
+  out += ",\"messages\":[";
+  for (std::size_t m = 0; m < messages.size(); ++m) {
+    if (m > 0) out += ',';
+    out += "{\"caption\":";
+    appendString(out, messages[m].caption);
+    out += ",\"text\":";
+    appendString(out, messages[m].text);
+    out += '}';
+  }
+  out += "],\"requirementLines\":[";
+  if (started) {
+    bool first = true;
+    for (const RequirementLine& requirement : table.requirementLines) {
+      if (!first) out += ',';
+      first = false;
+      out += "{\"label\":";
+      appendField(out, requirement.label, sizeof requirement.label);
+      out += ",\"units\":";
+      appendField(out, requirement.units, sizeof requirement.units);
+      out += ",\"value\":";
+      appendField(out, requirement.value, sizeof requirement.value);
+      out += '}';
+    }
+  }
+  out += "],\"rowCount\":";
+  appendInteger(out, started ? outcome.count : 0);
+  out += ",\"rows\":[";
+  for (int r = 0; r < rowsShown; ++r) {
+    if (r > 0) out += ',';
+    appendRow(out, ShownRow{table, table.row(r), r});
+  }
+  out += "]}";
+}
+
+}  // namespace velquor
