@@ -65,6 +65,9 @@ void BM_DesignOkTable(benchmark::State& state) {
   state.counters["p99_ms"] = at(0.99);
   state.counters["median_ms"] = at(0.5);
   state.counters["started"] = started;
+  // Which requirement of the table is the worst, to profile it on its own.
+  state.counters["worst_req"] =
+      static_cast<double>(std::max_element(fastest.begin(), fastest.end()) - fastest.begin());
 }
 BENCHMARK(BM_DesignOkTable)
     ->ArgNames({"app", "shape", "reqs"})
