@@ -162,8 +162,16 @@ void TZelkorMaterialSelect::showForm() {
   // do not come back.
   materials_.activate();
   refresh();
+  // The panels of the families just shown or hidden count in the page's
+  // size, in the style they are shown in.
+  page_->ensurePolished();
+  page_->layout()->invalidate();
+  page_->layout()->activate();
   WindowPlacer::fitToContent(this, scroll_);
   show();
+  // Once shown, in its final fonts, the page may want more.
+  page_->layout()->activate();
+  WindowPlacer::fitToContent(this, scroll_);
   raise();
   activateWindow();
 }

@@ -96,6 +96,11 @@ void WindowPlacer::fitToContent(QWidget* window, QScrollArea* scroll, QSize pref
   QWidget* content = scroll->widget();
   if (content == nullptr) return;
   const QRect area = availableAround(window->frameGeometry());
+  const QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
+  // The scroll area's least size follows the content as it is now (panels
+  // shown or hidden since it was made).
+  scroll->setMinimumSize(std::min(least.width(), area.width() - kFrameRoomWidth),
+                         std::min(least.height(), area.height() - kFrameRoomHeight));
   const QSize want =
       (preferred.isValid() ? preferred : content->sizeHint()).expandedTo(content->minimumSize());
   window->resize(std::min(want.width(), area.width() - kFrameRoomWidth),

@@ -16,6 +16,7 @@
 #include "app/data_table_form.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
+#include "app/material_select_window.h"
 #include "app/reqt_window.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
@@ -106,6 +107,34 @@ class ScreenFitGuiTest : public QObject {
     const QRect area = analysis->screen()->availableGeometry();
     QVERIFY2(area.contains(analysis->frameGeometry()),
              qPrintable(describe(analysis->frameGeometry()) + " on " + describe(area)));
+  }
+
+  // The selection window opens as large as its page where the screen has
+  // the room (it opened at the size of its first layout, with a family cut
+  // off at the right), and scrolls only on a smaller screen.
+  void materialSelectionShowsItsWholePageWhereTheScreenAllows() {
+    AppFixture app;
+    QVERIFY(testing::showActive(app.window.get()));
+    for (ShapeCode shape : {kShapeECore, kShapeToroid}) {
+      app.window->workbench().materials.open(shape);
+      app.window->materialSelect()->showForm();
+      QApplication::processEvents();
+      auto* window = app.window->findChild<TZelkorMaterialSelect*>();
+      QVERIFY(window != nullptr && window->isVisible());
+      auto* scroll = window->findChild<QScrollArea*>();
+      QVERIFY(scroll != nullptr);
+      const QSize page = scroll->widget()->size();
+      const QRect area = window->screen()->availableGeometry();
+      if (page.width() + 16 <= area.width() && page.height() + 100 <= area.height())
+        QVERIFY2(scroll->viewport()->width() >= page.width() && scroll->viewport()->height() >= page.height(),
+                 qPrintable(QString("page %1x%2 in a viewport of %3x%4")
+                                .arg(page.width())
+                                .arg(page.height())
+                                .arg(scroll->viewport()->width())
+                                .arg(scroll->viewport()->height()) +
+                            describe(window->geometry()) + describe(area)));
+      QVERIFY2(area.contains(window->frameGeometry()), qPrintable(describe(window->frameGeometry())));
+    }
   }
 
   void graphControlsKeepClearOfTheAxisValues() {

@@ -4,9 +4,13 @@
 // at 1920 x 1080, 1366 x 768 and scale 2); without it the tour is skipped.
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "app/analysis_form_widget.h"
 #include "app/data_table_form.h"
@@ -64,14 +68,43 @@ class ScreenshotTourGuiTest : public QObject {
     shot(&w.graphs()->designGraph(), "graph_inductance");
     QTest::mouseClick(table->findChild<QPushButton*>("Button5"), Qt::LeftButton);
     shot(w.analysisForm(), "analysis");
+    // The whole sheet too, where the window shows a part of it and scrolls.
+    QVERIFY(w.analysisForm()->sheet()->grab().save(QDir(folder_).filePath("analysis_sheet.png")));
+    QTest::mouseClick(w.analysisForm()->button("Mechanical"), Qt::LeftButton);
+    shot(w.analysisForm(), "analysis_mechanical");
+    QVERIFY(w.analysisForm()->sheet()->grab().save(QDir(folder_).filePath("analysis_mechanical_sheet.png")));
+    QTest::mouseClick(w.analysisForm()->button("Electrical"), Qt::LeftButton);
     w.graphs()->showPercentPermVsDcBias(0);
     shot(&w.graphs()->designGraph(), "graph_design_perm_dc");
     w.graphs()->showPercentPermVsAcFlux(0);
     shot(&w.graphs()->designGraph(), "graph_design_perm_ac");
 
+    // Every family's window of every material graph, and the windows of a
+    // graph side by side in one picture (three to a row) for a look at all.
     for (int kind = 1; kind <= 6; ++kind) {
       w.graphs()->showMaterialGraphs(kind, 0);
-      shot(w.graphs()->materialGraph(0), QString("graph_material_kind%1_QA").arg(kind));
+      std::vector<QImage> all;
+      for (int slot = 0; slot < kMaterialGraphSlots; ++slot) {
+        TGraphicsForm* graph = w.graphs()->materialGraph(slot);
+        if (graph == nullptr || !graph->isVisible()) continue;
+        shot(graph, QString("graph_material_kind%1_%2")
+                        .arg(kind)
+                        .arg(QString::fromStdString(graph->state().subject)));
+        all.push_back(graph->grab().toImage());
+        all.back().setDevicePixelRatio(1);  // side by side in the screen's pixels
+      }
+      QVERIFY(!all.empty());
+      const QSize cell = all.front().size();
+      const int across = std::min<int>(3, static_cast<int>(all.size()));
+      const int down = (static_cast<int>(all.size()) + across - 1) / across;
+      QImage sheet(cell.width() * across, cell.height() * down, QImage::Format_RGB32);
+      sheet.fill(Qt::gray);
+      QPainter painter(&sheet);
+      for (std::size_t i = 0; i < all.size(); ++i)
+        painter.drawImage(static_cast<int>(i) % across * cell.width(),
+                          static_cast<int>(i) / across * cell.height(), all[i]);
+      painter.end();
+      QVERIFY(sheet.save(QDir(folder_).filePath(QString("all_material_kind%1.png").arg(kind))));
     }
 
     // A controlled-swing design: both operating points on the inductance graph.
