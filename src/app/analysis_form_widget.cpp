@@ -334,6 +334,9 @@ void TAnalysForm05::setFileDialogs(FileDialogs* dialogs) {
   dialogs_ = dialogs;
   MasButton->setVisible(dialogs_ != nullptr);
   placeControls();
+  // The button row is wider by the MAS button.
+  if (scroll_ != nullptr && !isVisible())
+    WindowPlacer::fitToContent(this, scroll_, QSize(kFormWidth, kFormHeight));
 }
 
 void TAnalysForm05::ExportMasClick() {

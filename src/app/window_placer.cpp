@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -101,10 +102,15 @@ void WindowPlacer::fitToContent(QWidget* window, QScrollArea* scroll, QSize pref
   // shown or hidden since it was made).
   scroll->setMinimumSize(std::min(least.width(), area.width() - kFrameRoomWidth),
                          std::min(least.height(), area.height() - kFrameRoomHeight));
-  const QSize want =
-      (preferred.isValid() ? preferred : content->sizeHint()).expandedTo(content->minimumSize());
-  window->resize(std::min(want.width(), area.width() - kFrameRoomWidth),
-                 std::min(want.height(), area.height() - kFrameRoomHeight));
+  QSize want = (preferred.isValid() ? preferred : content->sizeHint()).expandedTo(content->minimumSize());
+  const int widest = area.width() - kFrameRoomWidth;
+  const int tallest = area.height() - kFrameRoomHeight;
+  // A content that must scroll one way keeps room for that scroll bar, so
+  // that it does not have to scroll the other way as well.
+  const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+  if (least.height() > tallest) want.rwidth() += bar;
+  if (least.width() > widest) want.rheight() += bar;
+  window->resize(std::min(want.width(), widest), std::min(want.height(), tallest));
 }
 
 void WindowPlacer::place() {
