@@ -2,16 +2,21 @@
 // What the requirements and parameters windows share: a clickable title that
 // steps the logic through its applications, a column of entry fields whose
 // keys and focus go through the logic (field_keys.h), and showing the window
-// with the focus in the first field. `Logic` is the screen's form logic; it
+// with the focus in the first field. The fields lie on a page that scrolls
+// where the screen is smaller than they need (a small screen at scale 2);
+// elsewhere the window is the page's size. `Logic` is the screen's form logic; it
 // offers TitleLabelClick, fieldExit, ParamKyDown, ParamKeyUp and setFieldText.
 #pragma once
 
 #include <QColor>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollArea>
 #include <QString>
+#include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
 #include <optional>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "app/field_keys.h"
+#include "app/window_placer.h"
 
 namespace velquor {
 
@@ -29,8 +35,11 @@ class EntryFieldWindow : public QWidget {
   void showForm() {
     beforeShow();
     refresh();
+    fitToPage();
     setEnabled(true);
     show();
+    // Shown, in its final style, the page may want more.
+    fitToPage();
     raise();
     activateWindow();
     param(0)->setFocus(Qt::OtherFocusReason);
@@ -48,6 +57,28 @@ class EntryFieldWindow : public QWidget {
 
   // Runs before the window shows (the parameters screen activates its logic here).
   virtual void beforeShow() {}
+
+  // The page the window's layout and controls go on.
+  QWidget* makePage() {
+    page_ = new QWidget(this);
+    page_->setObjectName(objectName() + "Page");
+    page_->installEventFilter(this);
+    return page_;
+  }
+  // Once the page's layout is complete: the page into the window's scroll area.
+  void scrollPage() {
+    scroll_ = WindowPlacer::scrollingContent(this, page_);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(scroll_);
+  }
+  // The window's size for the page as its rows are now, within the screen.
+  void fitToPage() {
+    if (scroll_ == nullptr) return;
+    page_->ensurePolished();
+    page_->layout()->activate();
+    WindowPlacer::fitToContent(this, scroll_);
+  }
 
   // The title: large, bold, underlined, in `colour`; a click steps the application.
   QLabel* makeTitleLabel(const QColor& colour, const QString& hint) {
@@ -91,6 +122,11 @@ class EntryFieldWindow : public QWidget {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == page_) {
+      // The page follows its rows (hidden rows take no room); the window follows the page.
+      if (event->type() == QEvent::Resize && scroll_ != nullptr) WindowPlacer::fitToContent(this, scroll_);
+      return QWidget::eventFilter(watched, event);
+    }
     if (watched == titleLabel_) {
       if (event->type() == QEvent::MouseButtonPress) {
         logic_.TitleLabelClick();
@@ -115,6 +151,8 @@ class EntryFieldWindow : public QWidget {
 
   Logic& logic_;
   QLabel* titleLabel_ = nullptr;
+  QWidget* page_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   bool refreshing_ = false;  // set while refresh writes the boxes, so their signals are not user changes
 
  private:

@@ -30,9 +30,9 @@ TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : EntryFieldWindow(
   setObjectName("ParamsForm");
   setWindowTitle("DESIGN_PARAMETERS");
 
-  auto* outer = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(makePage());
   outer->setContentsMargins(16, 12, 16, 12);
-  // The window follows its fields: hidden rows take no room.
+  // The page follows its fields: hidden rows take no room.
   outer->setSizeConstraint(QLayout::SetFixedSize);
   makeTitleLabel(Qt::blue, ParamsForm::kTitleHint);
   outer->addWidget(titleLabel_);
@@ -85,6 +85,7 @@ TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : EntryFieldWindow(
   buttons->addWidget(cancelButton_);
   buttons->addWidget(okButton_);
   outer->addLayout(buttons);
+  scrollPage();
 
   for (int r = 0; r + 1 < kParamsFieldCount; ++r) setTabOrder(param(kRows[r]), param(kRows[r + 1]));
   setTabOrder(param(8), unitsBox_);

@@ -36,9 +36,9 @@ TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : EntryFieldWindo
   setObjectName("ReqtForm");
   setWindowTitle("Toroid & E Core Design Requirements");
 
-  auto* outer = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(makePage());
   outer->setContentsMargins(16, 12, 16, 12);
-  // The window follows its fields: hidden rows take no room.
+  // The page follows its fields: hidden rows take no room.
   outer->setSizeConstraint(QLayout::SetFixedSize);
 
   makeTitleLabel(Qt::red, "Click here to change the Application.");
@@ -119,6 +119,7 @@ TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : EntryFieldWindo
   buttons->addWidget(cancelButton_);
   buttons->addWidget(okButton_);
   outer->addLayout(buttons);
+  scrollPage();
 
   for (int k = 0; k + 1 < kRequirementFieldCount; ++k) setTabOrder(param(k), param(k + 1));
   setTabOrder(param(kRequirementFieldCount - 1), shapeBox_);

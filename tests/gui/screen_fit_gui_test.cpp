@@ -17,6 +17,7 @@
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
 #include "app/material_select_window.h"
+#include "app/params_window.h"
 #include "app/reqt_window.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
@@ -107,6 +108,33 @@ class ScreenFitGuiTest : public QObject {
     const QRect area = analysis->screen()->availableGeometry();
     QVERIFY2(area.contains(analysis->frameGeometry()),
              qPrintable(describe(analysis->frameGeometry()) + " on " + describe(area)));
+  }
+
+  // The requirements and parameters windows leave room for a title bar on
+  // a small screen and every row of their page can be scrolled to, for
+  // every application.
+  void entryWindowsFitTheScreenAndScrollToEveryRow() {
+    AppFixture app;
+    QVERIFY(testing::showActive(app.window.get()));
+    app.window->parametersCommand();
+    for (ApplicationType a : {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor, kAppResonant}) {
+      app.window->setApplication(a);
+      for (QWidget* window :
+           {static_cast<QWidget*>(app.window->reqtForm()), static_cast<QWidget*>(app.window->paramsForm())}) {
+        QApplication::processEvents();
+        auto* scroll = window->findChild<QScrollArea*>();
+        QVERIFY2(scroll != nullptr, qPrintable(window->objectName()));
+        const QSize page = scroll->widget()->size();
+        QVERIFY(scroll->viewport()->height() + scroll->verticalScrollBar()->maximum() >= page.height());
+        QVERIFY(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum() >= page.width());
+        const QRect area = window->screen()->availableGeometry();
+        // Room for a title bar of up to 40 pixels.
+        QVERIFY2(
+            window->frameGeometry().height() + 40 <= area.height() && area.contains(window->frameGeometry()),
+            qPrintable(window->objectName() + " " + describe(window->frameGeometry()) + " on " +
+                       describe(area)));
+      }
+    }
   }
 
   // The selection window opens as large as its page where the screen has

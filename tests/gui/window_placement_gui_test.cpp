@@ -102,8 +102,9 @@ class WindowPlacementGuiTest : public QObject {
     QVERIFY(reqt->isVisible());
     // Moved a little towards the middle of the screen, so it stays on it.
     const QPoint middle = reqt->screen()->availableGeometry().center();
+    const QPoint centre = reqt->geometry().center();
     const QRect moved =
-        reqt->geometry().translated(reqt->x() > middle.x() ? -9 : 9, reqt->y() > middle.y() ? -5 : 0);
+        reqt->geometry().translated(centre.x() > middle.x() ? -9 : 9, centre.y() > middle.y() ? -5 : 0);
     reqt->setGeometry(moved);
     reqt->hide();
     app.window->resize(app.window->width() - 30, app.window->height() - 20);
