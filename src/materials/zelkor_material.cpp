@@ -101,6 +101,11 @@ ZelkorMaterial::ZelkorMaterial(MessageService& messages)
       toroidPermeabilities_[f][g] = kToroidGrades[f][g];
       ecorePermeabilities_[f][g] = kECoreGrades[f][g];
     }
+    // The same product acFitLimit forms from the family's limit row.
+    const char code[3] = {'Q', static_cast<char>('A' + f), '\0'};
+    int index = 0;
+    if (const AcLimitRow* row = findLimits(code, index))
+      acFitLimits_[f] = row->limit * (f <= 1 ? 1.6f : 1.2f);
   }
 }
 
@@ -171,7 +176,9 @@ const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view f
   if (row == nullptr) return nullptr;
   if (B < 0.1f) B = 0.1f;
 
-  const float Bm = acFitLimit(*this, family, grade);
+  // The row was found, so the family is one of the five codes.
+  const float known = acFitLimits_[codeSlot(family)];
+  const float Bm = known > 0 ? known : acFitLimit(*this, family, grade);
   const float Bx = std::min(B, Bm);
 
   const float P = row->a + row->c * Bx + row->e * Bx * Bx;

@@ -84,6 +84,10 @@ class ZelkorMaterial : public CoreMaterial {
   RowIndex acFluxIndex_[2];
   RowIndex frequencyIndex_[2];
   RowIndex coreLossIndex_[2];
+  // Bm of each family, worked out once: the AC permeability fit reads it on
+  // every pass of its solution. 0 for a family without an AC limit row,
+  // whose limit is looked up (and its error shown) as asked.
+  float acFitLimits_[kMaterialFamilyCount] = {};
   // The PFC loss factor of the last voltage ratio asked for (none at first).
   float pfcRatio_ = std::numeric_limits<float>::quiet_NaN();
   float pfcFactor_ = 0;
