@@ -63,6 +63,36 @@ float roundWireBuild(float diaBare) {
   return std::floor(16.0f + 7.449f * std::log10(diaBare * 79.36507936507937f) + 0.5f) * 0.0001f;
 }
 
+// The AWG law anchored at AWG 10 = 0.1019 in, rounded to 0.0001 in.
+float awgBareDiameter(float n) {
+  return std::floor(1019.0f * std::exp(0.115943f * (10.0f - n)) + 0.5f) * 0.0001f;
+}
+
+// Bare diameter and build of the whole AWG sizes from 4/0 (-3) on, worked
+// out once by the same expressions, since the design search asks for wires
+// on every candidate. The first size is read from a volatile so that the
+// compiler works the table out at run time, as the expressions are for
+// any other size.
+struct AwgSizes {
+  static constexpr int kFirst = -3;
+  static constexpr int kCount = 131;
+  float bare[kCount];
+  float build[kCount];
+  AwgSizes() {
+    volatile float first = kFirst;
+    for (int i = 0; i < kCount; ++i) {
+      const float n = first + static_cast<float>(i);
+      bare[i] = awgBareDiameter(n);
+      build[i] = bare[i] > 0 ? roundWireBuild(bare[i]) : 0;
+    }
+  }
+};
+
+const AwgSizes& awgSizes() {
+  static const AwgSizes sizes;
+  return sizes;
+}
+
 bool awgPass(WireRecord& wire, int mode, float value, float allowed) {
   setName(wire, " AWG");
   wire.gage_std = kGaugeAwg;
@@ -78,11 +108,13 @@ bool awgPass(WireRecord& wire, int mode, float value, float allowed) {
   }
   if (n < -3) n = -3;  // 4/0 is the largest AWG size
   wire.gage = n;
-  // The AWG law anchored at AWG 10 = 0.1019 in, rounded to 0.0001 in.
-  wire.dia_bare = std::floor(1019.0f * std::exp(0.115943f * (10.0f - n)) + 0.5f) * 0.0001f;
+  const float slot = n - static_cast<float>(AwgSizes::kFirst);
+  const bool tabled = slot >= 0 && slot < static_cast<float>(AwgSizes::kCount) && slot == std::floor(slot);
+  const int i = tabled ? static_cast<int>(slot) : 0;
+  wire.dia_bare = tabled ? awgSizes().bare[i] : awgBareDiameter(n);
   // Past about AWG 75 the diameter rounds to nothing; no such wire exists.
   if (!(wire.dia_bare > 0)) return false;
-  wire.build = roundWireBuild(wire.dia_bare);
+  wire.build = tabled ? awgSizes().build[i] : roundWireBuild(wire.dia_bare);
   const int m = static_cast<int>(n);
   if (m >= kAwgMaxFirstGage && m <= kAwgMaxLastGage) {
     wire.dia_max = kAwgMaxDiameters[static_cast<std::size_t>(m - kAwgMaxFirstGage)];

@@ -216,6 +216,29 @@ TEST(WireLookup, EveryTableSizeReadsBack) {
   }
 }
 
+// Whole AWG sizes and the sizes between them follow the one law: each half
+// size lies between its whole neighbours, the diameter falling with the
+// number (never rising), down to the size whose diameter rounds to nothing.
+TEST(WireLookup, AwgSizesBetweenWholeSizesLieBetweenThem) {
+  auto bare = [](float n) {
+    WireRecord wire;
+    return get_wire_by_gage(wire, kGaugeAwg, n, 20) == 1 ? wire.dia_bare : 0.0f;
+  };
+  int lastSize = -3;
+  for (int n = -3; n < 140; ++n) {
+    const float whole = bare(static_cast<float>(n));
+    if (whole == 0) break;
+    lastSize = n;
+    const float half = bare(static_cast<float>(n) + 0.5f);
+    const float next = bare(static_cast<float>(n + 1));
+    EXPECT_GE(whole, half) << n;
+    EXPECT_GE(half, next) << n;
+  }
+  EXPECT_GT(lastSize, 50);
+  EXPECT_LT(lastSize, 130);
+  EXPECT_EQ(bare(200.0f), 0.0f);
+}
+
 TEST(WireTables, HoldTheStandardsAsGiven) {
   EXPECT_FLOAT_EQ(kSwgDiameters[0], 0.300f);
   EXPECT_FLOAT_EQ(kSwgDiameters[9], 0.128f);
