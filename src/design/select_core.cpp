@@ -83,6 +83,10 @@ float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, fl
   const double ampereTurnsToH = kOerstedPerAmpereTurnPerCm * I / core.le;
   const double K = ampereTurnsToH * ampereTurnsToH * L * 1e6 / core.AL;
 
+  // The curve is looked up once; each pass evaluates it as pctPermDC would.
+  DcBiasFit fit;
+  const bool haveFit = material->dcBiasFit(core.shape, family, grade, fit);
+
   const double Hmax = material->maxDCBias(family, core.permeability);
   double H = material->startDCBias(family, core.permeability);
   double step = material->dcBiasDamping(family, core.permeability);
@@ -100,7 +104,8 @@ float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, fl
     double slope = 0;
     if (H > 1) {
       float materialSlope = 0;
-      Pdc = material->pctPermDC(core.shape, family, grade, materialSlope, static_cast<float>(H));
+      Pdc = haveFit ? dcBiasPercent(fit, static_cast<float>(H), materialSlope)
+                    : material->pctPermDC(core.shape, family, grade, materialSlope, static_cast<float>(H));
       slope = materialSlope;
     }
     W = Pdc < 100 ? Pdc : 100;

@@ -42,6 +42,7 @@ float CoreMaterial::coreLoss(ShapeCode, std::string_view, int, float, float, flo
 float CoreMaterial::maxDCBias(std::string_view, float) { return 300; }
 float CoreMaterial::startDCBias(std::string_view, float) { return 100; }
 float CoreMaterial::dcBiasDamping(std::string_view, float) { return 0.5f; }
+bool CoreMaterial::dcBiasFit(ShapeCode, std::string_view, int, DcBiasFit&) { return false; }
 int CoreMaterial::acLimitIndex(std::string_view, float&, float&) { return 2000; }
 
 float CoreMaterial::acFluxLimit(std::string_view family, float, float&, float&) {

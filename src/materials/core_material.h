@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -20,6 +21,27 @@ struct PctPermPair {
   float percent = 0;  // percent of the initial permeability
   float slope = 0;    // percent per gauss
 };
+
+// The rational fit of percent permeability under DC bias H (oersted):
+// 1 / (a + b·H^c) + d.
+struct DcBiasFit {
+  float a = 0;
+  float b = 0;
+  float c = 0;
+  float d = 0;
+};
+
+// The percent permeability of `fit` at H and its slope d(percent)/dH: the
+// one computation of every DC bias lookup, so a caller holding the fit gets
+// the numbers a lookup gives.
+inline float dcBiasPercent(const DcBiasFit& fit, float H, float& slopeOut) {
+  const float Hc = std::pow(H, fit.c);
+  const float denominator = fit.a + fit.b * Hc;
+  // H^(c-1) from H^c saves a second power on the design search's inner loop.
+  const float Hc1 = H > 0 ? Hc / H : std::pow(H, fit.c - 1.0f);
+  slopeOut = -fit.b * fit.c * Hc1 / (denominator * denominator);
+  return 1.0f / denominator + fit.d;
+}
 
 // One point of a material curve.
 struct CurvePoint {
@@ -57,6 +79,10 @@ class CoreMaterial {
   // Percent of initial permeability at DC magnetising force H (oersted);
   // slopeOut gets d(percent)/dH. 0 and slopeOut untouched when no data.
   virtual float pctPermDC(ShapeCode shape, std::string_view family, int grade, float& slopeOut, float H);
+  // The fit pctPermDC evaluates for the family and grade, for a caller that
+  // evaluates it many times (dcBiasPercent); false when the model answers
+  // pctPermDC otherwise, and the caller asks pctPermDC.
+  virtual bool dcBiasFit(ShapeCode shape, std::string_view family, int grade, DcBiasFit& fitOut);
   virtual float pctPermDCToroid(std::string_view family, int grade, float& slopeOut, float H);
   // Absolute permeability under DC bias and its slope.
   virtual float permDCToroid(std::string_view family, int grade, float& slopeOut, float H);

@@ -144,12 +144,16 @@ float ZelkorMaterial::pctPermDC(ShapeCode shape, std::string_view family, int gr
   const DcBiasCoefficients* row = findRow(shape == kShapeToroid ? dcBiasToroidTable() : dcBiasECoreTable(),
                                           dcBiasIndex_[shape], family, grade);
   if (row == nullptr) return 0;
-  const float Hc = std::pow(H, row->c);
-  const float denominator = row->a + row->b * Hc;
-  // H^(c-1) from H^c saves a second power on the design search's inner loop.
-  const float Hc1 = H > 0 ? Hc / H : std::pow(H, row->c - 1.0f);
-  slopeOut = -row->b * row->c * Hc1 / (denominator * denominator);
-  return 1.0f / denominator + row->d;
+  return dcBiasPercent({row->a, row->b, row->c, row->d}, H, slopeOut);
+}
+
+bool ZelkorMaterial::dcBiasFit(ShapeCode shape, std::string_view family, int grade, DcBiasFit& fitOut) {
+  if (shape > kShapeECore) return false;
+  const DcBiasCoefficients* row = findRow(shape == kShapeToroid ? dcBiasToroidTable() : dcBiasECoreTable(),
+                                          dcBiasIndex_[shape], family, grade);
+  if (row == nullptr) return false;
+  fitOut = {row->a, row->b, row->c, row->d};
+  return true;
 }
 
 float ZelkorMaterial::permDCToroid(std::string_view family, int grade, float& slopeOut, float H) {

@@ -22,6 +22,7 @@ class ZelkorMaterial : public CoreMaterial {
   explicit ZelkorMaterial(MessageService& messages);
 
   float pctPermDC(ShapeCode shape, std::string_view family, int grade, float& slopeOut, float H) override;
+  bool dcBiasFit(ShapeCode shape, std::string_view family, int grade, DcBiasFit& fitOut) override;
   float permDCToroid(std::string_view family, int grade, float& slopeOut, float H) override;
   const PctPermPair* pctPermAC(ShapeCode shape, std::string_view family, int grade, float B) override;
   float effPermFreq(ShapeCode shape, std::string_view family, int grade, float f) override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -120,6 +121,41 @@ TEST_F(ZelkorMaterialTest, ToroidFormsOfPctPermDC) {
   absSlope = 7;
   EXPECT_EQ(material.permDCToroid("QD", 125, absSlope, 50), 0);
   EXPECT_EQ(absSlope, 0);
+}
+
+// The fit a caller holds gives exactly what a lookup gives, for every
+// family and grade of both shapes; a family or grade without a curve, or a
+// shape without tables, gives no fit.
+TEST_F(ZelkorMaterialTest, DcBiasFitEvaluatesAsPctPermDC) {
+  const char* families[] = {"QA", "QB", "QC", "QD", "QE"};
+  int fits = 0;
+  for (ShapeCode shape : {kShapeToroid, kShapeECore}) {
+    for (const char* family : families) {
+      for (int grade : {14, 26, 40, 60, 75, 90, 125, 147, 160, 173, 205, 250, 300}) {
+        DcBiasFit fit;
+        float slope = -1;
+        const bool haveFit = material.dcBiasFit(shape, family, grade, fit);
+        if (!haveFit) {
+          EXPECT_EQ(material.pctPermDC(shape, family, grade, slope, 50.0f), 0) << family << grade;
+          continue;
+        }
+        ++fits;
+        for (float H : {0.0f, 0.5f, 1.0f, 1.5f, 12.25f, 100.0f, 1000.0f, 1e5f}) {
+          float lookupSlope = 0;
+          float fitSlope = 0;
+          const float lookup = material.pctPermDC(shape, family, grade, lookupSlope, H);
+          const float held = dcBiasPercent(fit, H, fitSlope);
+          EXPECT_EQ(std::memcmp(&lookup, &held, sizeof held), 0) << family << grade << " H " << H;
+          EXPECT_EQ(std::memcmp(&lookupSlope, &fitSlope, sizeof fitSlope), 0)
+              << family << grade << " H " << H;
+        }
+      }
+    }
+  }
+  EXPECT_GT(fits, 40);
+  DcBiasFit fit;
+  EXPECT_FALSE(material.dcBiasFit(kShapeToroid, "QX", 60, fit));
+  EXPECT_FALSE(material.dcBiasFit(static_cast<ShapeCode>(kShapeECore + 1), "QA", 60, fit));
 }
 
 TEST_F(ZelkorMaterialTest, MaxAndStartDCBias) {
