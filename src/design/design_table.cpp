@@ -34,6 +34,15 @@ void DesignTable::beginDesignTable(float stackedCores) {
   writtenRows_ = 0;
 }
 
+void DesignTable::reset() {
+  // Only the written rows hold texts or pending views; the rows and the
+  // rest are set as a new table has them.
+  beginDesignTable(1.0f);
+  std::fill(rows_->begin(), rows_->end(), DesignRow{});
+  result = DesignTableResult{};
+  requirementLines = {};
+}
+
 void DesignTable::reorderRows(const std::vector<int>& order) {
   // The texts move with their rows, so every row is written first.
   for (int row = 0; row < writtenRows_; ++row) writePendingRow(row);

@@ -62,6 +62,10 @@ class DesignTable {
   void formatDesignRow(int rowNumber, std::uint8_t catalogKind, const CoreRecord& core, float stackedCores,
                        const BobbinRecord& bobbin, const DesignRow& row, int lengthUnit, int application);
 
+  // Makes the table what a new one is, keeping its storage: a batch runs
+  // one design after another on the same table.
+  void reset();
+
   // Puts rows 0 to order.size() - 1 in a new order, the design rows and
   // their texts together: row i becomes the old row order[i]. `order` must
   // be a permutation of 0 to n - 1.

@@ -22,7 +22,7 @@ bool DesignWorker::run(const DesignRequest& request, const DesignParams& params,
   bench.params = params;
   bench.materials = selection;
   bench.material.clearResults();
-  bench.table = DesignTable();
+  bench.table.reset();
   bench.lastSearch = DesignSearchOutcome{};
 
   // A new screen, wired as the workbench wires its own.

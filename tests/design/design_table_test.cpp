@@ -182,6 +182,39 @@ TEST(DesignTable, ECoreRowsFillTheECoreViewAndANewSearchClearsIt) {
   EXPECT_STREQ(table.cell(Electrical, 0, 0), "");
 }
 
+// A table reset after a search is what a new table is: no texts, no rows,
+// no result, no requirement lines, whether its views were read or not.
+TEST(DesignTable, ResetGivesWhatANewTableIs) {
+  for (const bool read : {false, true}) {
+    SCOPED_TRACE(read);
+    DesignTable table;
+    table.beginDesignTable(2.0f);
+    const CoreRecord core = toroidCore();
+    for (int r = 0; r < 3; ++r) {
+      table.row(r) = designRow(core);
+      table.formatDesignRow(r, 0, core, 2.0f, BobbinRecord{}, table.row(r), 1, 1);
+    }
+    if (read) {
+      EXPECT_STRNE(table.cell(Electrical, 2, 3), "");
+    }
+    table.result.hasResults = 1;
+    table.result.rowCount = 4;
+    std::strcpy(table.requirementLines[0].label, "L");
+    table.reset();
+    const DesignTable fresh;
+    EXPECT_EQ(table.stackedMark(), fresh.stackedMark());
+    EXPECT_EQ(table.result.rowCount, fresh.result.rowCount);
+    EXPECT_EQ(table.result.hasResults, 0);
+    EXPECT_STREQ(table.requirementLines[0].label, "");
+    for (int r = 0; r < 4; ++r) {
+      EXPECT_STREQ(table.row(r).partNumber, "");
+      EXPECT_EQ(table.row(r).turns, 0);
+      for (TableView view : {Electrical, ToroidDimensions, ECoreDimensions})
+        for (int c = 0; c < 15; ++c) EXPECT_STREQ(table.cell(view, r, c), "") << r << " " << c;
+    }
+  }
+}
+
 // A row's texts are those of the values handed over, however the table is
 // changed before they are first read: the caller's row changing after,
 // one cell put back from a file, the rows sorted, a new search.
