@@ -16,25 +16,16 @@
 
 #include "cli/material_filter.h"
 #include "forms/workbench.h"
+#include "support/fixed_time.h"
 #include "toolkit/message_service.h"
 #include "toolkit/recording_canvas.h"
 
 namespace velquor {
 namespace {
 
-using enum TableView;
+using testing::searchTime;
 
-std::tm fixedTime() {
-  std::tm t{};
-  t.tm_year = 126;
-  t.tm_mon = 11;
-  t.tm_mday = 31;
-  t.tm_hour = 5;
-  t.tm_min = 19;
-  t.tm_sec = 2;
-  t.tm_wday = 4;
-  return t;
-}
+using enum TableView;
 
 constexpr int kH = 15;          // font height of 11 points on the recording canvas
 constexpr int kRowHeight = 21;  // 1.4 h
@@ -55,7 +46,7 @@ TableWindowMetrics metrics(int width = 1000, int height = 723, int screenHeight 
 struct TableBench {
   RecordingMessageService messages;
   Workbench bench{messages};
-  DesignTableView view{bench.table, bench.params, fixedTime()};
+  DesignTableView view{bench.table, bench.params, searchTime()};
 
   // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands as typed.
   int search(ApplicationType application, ShapeCode shape, const std::vector<std::string>& texts) {
@@ -138,8 +129,8 @@ TEST(DesignTableView, CreationGeometryFollowsTheScreen) {
 }
 
 TEST(DesignTableView, DateIsTheCtimeTextOfCreation) {
-  EXPECT_EQ(ctimeText(fixedTime()), "Thu Dec 31 05:19:02 2026\n");
-  std::tm early = fixedTime();
+  EXPECT_EQ(ctimeText(searchTime()), "Thu Dec 31 05:19:02 2026\n");
+  std::tm early = searchTime();
   early.tm_mday = 5;
   early.tm_mon = 0;
   early.tm_wday = 1;
@@ -851,7 +842,7 @@ TEST(DesignTableView, KeysMoveTheSelectionButNeverToTheEndRow) {
 
 TEST(DesignTableView, ANewSearchSelectsItsFirstRowAndIsDatedBySearchTime) {
   TableBench t;
-  std::tm later = fixedTime();
+  std::tm later = searchTime();
   later.tm_hour = 9;
   EXPECT_FALSE(t.view.noteSearch(later));  // no search yet: the creation date stays
   EXPECT_EQ(t.view.trimmedDateText(), "Thu Dec 31 05:19:02 2026");
@@ -868,7 +859,7 @@ TEST(DesignTableView, ANewSearchSelectsItsFirstRowAndIsDatedBySearchTime) {
   EXPECT_EQ(t.view.selectedRow(), 0);
   EXPECT_EQ(t.view.sortColumn(), -1);
   EXPECT_EQ(t.view.trimmedDateText(), "Thu Dec 31 09:30:02 2026");
-  EXPECT_FALSE(t.view.noteSearch(fixedTime()));  // shown again: same search, same date
+  EXPECT_FALSE(t.view.noteSearch(searchTime()));  // shown again: same search, same date
   EXPECT_EQ(t.view.trimmedDateText(), "Thu Dec 31 09:30:02 2026");
 }
 

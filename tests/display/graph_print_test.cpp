@@ -8,25 +8,16 @@
 
 #include "display/graph_paint.h"
 #include "display/graph_test_support.h"
+#include "support/fixed_time.h"
 #include "toolkit/recording_canvas.h"
 
 namespace velquor {
 namespace {
 
+using testing::fixedTime;
+
 using testing::Pixel;
 using testing::Stroke;
-
-std::tm fixedTime(int wday, int mon, int mday, int hour, int min, int sec, int year) {
-  std::tm t{};
-  t.tm_wday = wday;
-  t.tm_mon = mon;
-  t.tm_mday = mday;
-  t.tm_hour = hour;
-  t.tm_min = min;
-  t.tm_sec = sec;
-  t.tm_year = year - 1900;
-  return t;
-}
 
 TEST(GraphPrint, YLabelSplitsAtItsFirstTwoBreaks) {
   struct Case {

@@ -29,23 +29,14 @@
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
+#include "support/fixed_time.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
 
 namespace {
 
-std::tm fixedTime() {
-  std::tm t{};
-  t.tm_year = 126;
-  t.tm_mon = 11;
-  t.tm_mday = 31;
-  t.tm_hour = 5;
-  t.tm_min = 19;
-  t.tm_sec = 2;
-  t.tm_wday = 4;
-  return t;
-}
+using testing::searchTime;
 
 // A session with the table window and the analysis screen wired together.
 struct Session {
@@ -53,11 +44,11 @@ struct Session {
   testing::ScriptedDialogs dialogs;
   Workbench bench{messages};
   GraphWindows graphs{bench, messages, dialogs};
-  TDataTablPFE table{bench, nullptr, fixedTime()};
+  TDataTablPFE table{bench, nullptr, searchTime()};
   TAnalysForm05 analysis{bench, &graphs};
 
   Session() {
-    table.setClock(fixedTime);
+    table.setClock(searchTime);
     table.setAnalysisForm(&analysis);
     table.setGraphWindows(&graphs);
   }

@@ -5,20 +5,12 @@
 
 #include <string>
 
+#include "support/fixed_time.h"
+
 namespace velquor {
 namespace {
 
-std::tm fixedTime(int wday, int mon, int mday, int hour, int min, int sec, int year) {
-  std::tm t{};
-  t.tm_wday = wday;
-  t.tm_mon = mon;
-  t.tm_mday = mday;
-  t.tm_hour = hour;
-  t.tm_min = min;
-  t.tm_sec = sec;
-  t.tm_year = year - 1900;
-  return t;
-}
+using testing::fixedTime;
 
 TEST(LocalTime, CtimeTextIsTheCLibraryLayout) {
   struct Case {
