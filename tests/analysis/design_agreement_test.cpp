@@ -12,6 +12,7 @@
 #include "analysis/analyze_design.h"
 #include "cli/material_filter.h"
 #include "forms/workbench.h"
+#include "support/design_cases.h"
 #include "support/sample_records.h"
 #include "toolkit/message_service.h"
 
@@ -72,11 +73,7 @@ TEST_P(DesignAgreementTest, AnalysisOfAnAcceptedRowGivesItsResults) {
   Workbench bench(messages);
   std::string error;
   ASSERT_TRUE(applyMaterialFilter(bench.materials, c.shape, {}, {}, error)) << error;
-  bench.requirements.open(c.application, c.shape, 0, &bench.catalog, &bench.material);
-  for (std::size_t k = 0; k < c.texts.size(); ++k)
-    bench.requirements.setFieldText(static_cast<int>(k), c.texts[k]);
-  bench.requirements.fieldExit(2);
-  ASSERT_TRUE(bench.requirements.Button_OKClick());
+  ASSERT_TRUE(testing::typeRequirementTexts(bench, c.application, c.shape, c.texts));
   const int count = bench.lastSearch.count;
   ASSERT_GT(count, 0);
   const RequirementRecord& r = bench.requirements.record();

@@ -10,6 +10,7 @@
 
 #include "cli/material_filter.h"
 #include "forms/workbench.h"
+#include "support/design_cases.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -40,11 +41,7 @@ TEST(AchievedLine, NamesTheRowsValuesAtTheRunsCurrents) {
     Workbench bench(messages);
     std::string error;
     ASSERT_TRUE(applyMaterialFilter(bench.materials, kShapeToroid, {}, {}, error)) << error;
-    bench.requirements.open(c.application, kShapeToroid, 0, &bench.catalog, &bench.material);
-    for (std::size_t k = 0; k < c.texts.size(); ++k)
-      bench.requirements.setFieldText(static_cast<int>(k), c.texts[k]);
-    bench.requirements.fieldExit(2);
-    ASSERT_TRUE(bench.requirements.Button_OKClick());
+    ASSERT_TRUE(testing::typeRequirementTexts(bench, c.application, kShapeToroid, c.texts));
     ASSERT_GT(bench.lastSearch.count, 0);
     const DesignRow& row = bench.table.row(0);
     const std::string line = achievedLine(row, bench.table.result);

@@ -3,6 +3,9 @@
 // the OK that designs it on a workbench.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "forms/workbench.h"
 
 namespace velquor::testing {
@@ -30,6 +33,17 @@ inline bool typeRequirement(Workbench& bench, const DesignCase& c, ShapeCode sha
       bench.requirements.fieldExit(k);
     }
   }
+  return bench.requirements.Button_OKClick();
+}
+
+// Types `texts` into the fields from the first on, as a paste would, leaves
+// the current field and presses OK; true when the design started.
+inline bool typeRequirementTexts(Workbench& bench, ApplicationType application, ShapeCode shape,
+                                 const std::vector<std::string>& texts) {
+  bench.requirements.open(application, shape, 0, &bench.catalog, &bench.material);
+  for (std::size_t k = 0; k < texts.size(); ++k)
+    bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
+  bench.requirements.fieldExit(2);
   return bench.requirements.Button_OKClick();
 }
 
