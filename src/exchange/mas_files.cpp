@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "exchange/mas_files.h"
 
-#include <fstream>
-#include <system_error>
+#include <string>
+#include <utility>
 
 #include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
+#include "forms/text_file_reading.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "util/staged_file.h"
@@ -29,27 +30,16 @@ bool writeDocument(const MasExportResult& written, const std::filesystem::path& 
 }  // namespace
 
 bool readMasFile(const std::filesystem::path& path, std::string& text, std::string& error) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
-    error = "cannot read " + path.string() + ": a folder";
+  // The reader every data file goes through: a folder, a pipe, a device, a
+  // huge or a binary file is refused with the reason, never waited on.
+  TextFileReading reading = readTextFile(path, kMasFileLimit);
+  if (!reading.ok) {
+    error = "cannot read " + path.string() + ": " +
+            (reading.badLine > 0 ? "line " + std::to_string(reading.badLine) + ": " : std::string()) +
+            reading.problem;
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + path.string();
-    return false;
-  }
-  text.assign(kMasFileLimit + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    error = "cannot read " + path.string();
-    return false;
-  }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMasFileLimit) {
-    error = path.string() + " is larger than 16 MiB";
-    return false;
-  }
+  text = std::move(reading.text);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "exchange/mas_import.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -199,7 +200,18 @@ TEST(MasImport, WhatCannotBeMappedNamesItsField) {
       << garbage.err;
   const auto missing = runCli({"analyze", "--mas", (scratch.path() / "none.json").string()});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("cannot read " + (scratch.path() / "none.json").string() + ": No such file"),
+            std::string::npos)
+      << missing.err;
+  // A folder or a pipe is refused at once, never waited on.
+  const auto folder = runCli({"analyze", "--mas", scratch.path().string()});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_NE(folder.err.find(": it is a folder"), std::string::npos) << folder.err;
+  const std::filesystem::path pipe = scratch.path() / "pipe.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto fifo = runCli({"analyze", "--mas", pipe.string()});
+  EXPECT_EQ(fifo.status, 1);
+  EXPECT_NE(fifo.err.find(": it is not a regular file"), std::string::npos) << fifo.err;
   EXPECT_EQ(runCli({"analyze", "--mas", "x.json", "--turns", "3"}).status, 2);
   EXPECT_EQ(runCli({"analyze", "--turns", "3"}).err, "velquor analyze: --part is required\n");
 }
