@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -26,7 +27,12 @@ std::string masFieldText(double value) {
 
 MasInductanceRequirement masRequirementOf(ApplicationType application, const RequirementRecord& record) {
   MasInductanceRequirement requirement;
-  requirement.henry = static_cast<double>(record.L1) * mas::kHenryPerMillihenry;
+  // The typed inductance keeps its digits: 220 µH is 0.00022 H, not the
+  // 0.00022000002 of the float the screen's µH to mH step left. A float
+  // holds seven digits, and no entry has more.
+  const double typedMillihenry =
+      std::strtod(cformat("%.7g", static_cast<double>(record.L1)).c_str(), nullptr);
+  requirement.henry = typedMillihenry * mas::kHenryPerMillihenry;
   // A resonant inductor is wound for its inductance; the others must keep
   // at least theirs at the full current.
   requirement.minimum = application != kAppResonant;

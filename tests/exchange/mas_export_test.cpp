@@ -135,10 +135,24 @@ TEST(MasExport, DesignDocumentsCarryTheRequirement) {
     const json doc = masOfDesign(designOf(c.app));
     EXPECT_EQ(doc["masConformance"], "A");
     const json& requirements = doc["inputs"]["designRequirements"];
-    expectClose(requirements["magnetizingInductance"][c.kind], c.henry, "L");
+    EXPECT_EQ(requirements["magnetizingInductance"][c.kind].get<double>(), c.henry);
     EXPECT_EQ(requirements.value("topology", ""), c.topology);
     const json& e = doc["inputs"]["operatingPoints"][0]["excitationsPerWinding"][0];
     EXPECT_EQ(e["current"]["processed"]["label"], c.label);
+  }
+  // A typed inductance keeps its digits in henries, whatever the float the
+  // screen's unit step left (220 µH was 0.00022000002 H).
+  const struct {
+    const char* microhenries;
+    double henries;
+  } typed[] = {{"220", 0.00022}, {"4.7", 0.0000047}, {"12345", 0.012345}, {"0.5", 0.0000005}};
+  for (const auto& t : typed) {
+    std::vector<std::string> design = designOf("dcbiased");
+    design[3] = t.microhenries;
+    const json doc = masOfDesign(design);
+    EXPECT_EQ(doc["inputs"]["designRequirements"]["magnetizingInductance"]["minimum"].get<double>(),
+              t.henries)
+        << t.microhenries;
   }
   // The powerline inductor: 5 A rms at 60 Hz, excited by the flux the analysis found.
   const json acDoc = masOfDesign(designOf("acinductor"));
