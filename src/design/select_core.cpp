@@ -76,51 +76,110 @@ void scaleForStack(CoreRecord& core, ShapeCode shape, float stack) {
 // Returns the percent permeability at that point (at most 100); -1 when the
 // material gives no usable start or the core keeps less than MinPct; -2 when
 // H leaves 0..Hmax or does not settle.
-float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, float I, float MinPct) {
-  if (material == nullptr) return 0;
-  const std::string_view family = familyOf(core);
-  const int grade = gradeOf(core);
-  const double ampereTurnsToH = kOerstedPerAmpereTurnPerCm * I / core.le;
-  const double K = ampereTurnsToH * ampereTurnsToH * L * 1e6 / core.AL;
-
-  // The curve is looked up once; each pass evaluates it as pctPermDC would.
+// The iteration is a chain of dependent steps, each waiting for the last, so
+// the search solves two candidates side by side (`solveDcBiasPair`): the
+// processor works on one chain while the other waits. Each keeps its own
+// state, so each ends exactly as it would alone.
+struct DcBiasIteration {
+  CoreMaterial* material = nullptr;
+  const CoreRecord* core = nullptr;
+  std::string_view family;
+  int grade = 0;
+  bool haveFit = false;
   DcBiasFit fit;
-  const bool haveFit = material->dcBiasFit(core.shape, family, grade, fit);
-
-  const double Hmax = material->maxDCBias(family, core.permeability);
-  double H = material->startDCBias(family, core.permeability);
-  double step = material->dcBiasDamping(family, core.permeability);
-  if (std::fabs(Hmax * H * step) < 1e-16) return -1;
-
+  double K = 0;
+  double Hmax = 0;
+  double H = 0;
+  double step = 0;
   // The first pass always runs, so W is the curve's value even for a start
   // at 1000 oersted or more, which the convergence test alone would skip.
   double delta = 10;
   double W = 100;  // percent permeability at H, never above 100
   int i = 0;
-  do {
-    if (i >= kBiasIterationLimit) return -2;
-    // At or below one oersted the powder keeps its initial permeability.
-    double Pdc = 100;
-    double slope = 0;
-    if (H > 1) {
-      float materialSlope = 0;
-      Pdc = haveFit ? dcBiasPercent(fit, static_cast<float>(H), materialSlope)
-                    : material->pctPermDC(core.shape, family, grade, materialSlope, static_cast<float>(H));
-      slope = materialSlope;
-    }
-    W = Pdc < 100 ? Pdc : 100;
-    // Newton step on g(H) = H²·W/100 − K: g′ = H·C, so the step is (K/H − H·W/100) / C.
-    const double C = H * slope * 0.01 + 2.0 * W * 0.01;
-    delta = C > 1e-18 ? (K / H - H * W * 0.01) / C : 0.01;
-    // A step that keeps overshooting is halved every hundred passes.
-    if (i > 100) step = std::ldexp(1.0, -(i / 100));
-    H += delta * step;
-    // Also catches a NaN requirement, which would otherwise end the loop at once.
-    if (!(H >= 0 && H <= Hmax)) return -2;
-    ++i;
-  } while (std::fabs(delta) * 100.0 > H);
-  if (W < MinPct) return -1;
-  return static_cast<float>(std::min(W, 100.0));
+  bool done = false;
+  float result = 0;
+};
+
+// Prepares the iteration; false (with `result` set) when it ends before the first pass.
+bool startDcBias(DcBiasIteration& it, CoreMaterial* material, const CoreRecord& core, float L, float I) {
+  it.done = true;
+  if (material == nullptr) return false;
+  it.material = material;
+  it.core = &core;
+  it.family = familyOf(core);
+  it.grade = gradeOf(core);
+  const double ampereTurnsToH = kOerstedPerAmpereTurnPerCm * I / core.le;
+  it.K = ampereTurnsToH * ampereTurnsToH * L * 1e6 / core.AL;
+
+  // The curve is looked up once; each pass evaluates it as pctPermDC would.
+  it.haveFit = material->dcBiasFit(core.shape, it.family, it.grade, it.fit);
+  it.Hmax = material->maxDCBias(it.family, core.permeability);
+  it.H = material->startDCBias(it.family, core.permeability);
+  it.step = material->dcBiasDamping(it.family, core.permeability);
+  if (std::fabs(it.Hmax * it.H * it.step) < 1e-16) {
+    it.result = -1;
+    return false;
+  }
+  it.done = false;
+  return true;
+}
+
+// One pass of the damped Newton iteration; sets `done` and `result` when it ends.
+void dcBiasPass(DcBiasIteration& it, float MinPct) {
+  if (it.i >= kBiasIterationLimit) {
+    it.done = true;
+    it.result = -2;
+    return;
+  }
+  const double H = it.H;
+  // At or below one oersted the powder keeps its initial permeability.
+  double Pdc = 100;
+  double slope = 0;
+  if (H > 1) {
+    float materialSlope = 0;
+    Pdc = it.haveFit ? dcBiasPercent(it.fit, static_cast<float>(H), materialSlope)
+                     : it.material->pctPermDC(it.core->shape, it.family, it.grade, materialSlope,
+                                              static_cast<float>(H));
+    slope = materialSlope;
+  }
+  const double W = Pdc < 100 ? Pdc : 100;
+  it.W = W;
+  // Newton step on g(H) = H²·W/100 − K: g′ = H·C, so the step is (K/H − H·W/100) / C.
+  const double C = H * slope * 0.01 + 2.0 * W * 0.01;
+  const double delta = C > 1e-18 ? (it.K / H - H * W * 0.01) / C : 0.01;
+  it.delta = delta;
+  // A step that keeps overshooting is halved every hundred passes.
+  if (it.i > 100) it.step = std::ldexp(1.0, -(it.i / 100));
+  const double next = H + delta * it.step;
+  it.H = next;
+  // Also catches a NaN requirement, which would otherwise end the loop at once.
+  if (!(next >= 0 && next <= it.Hmax)) {
+    it.done = true;
+    it.result = -2;
+    return;
+  }
+  ++it.i;
+  if (std::fabs(delta) * 100.0 > next) return;
+  it.done = true;
+  it.result = W < MinPct ? -1.0f : static_cast<float>(std::min(W, 100.0));
+}
+
+// Both candidates' solutions; `second` may be null (then only the first is solved).
+void solveDcBiasPair(CoreMaterial* firstMaterial, const CoreRecord& first, CoreMaterial* secondMaterial,
+                     const CoreRecord* second, float L, float I, float MinPct, float& firstOut,
+                     float& secondOut) {
+  DcBiasIteration a;
+  DcBiasIteration b;
+  startDcBias(a, firstMaterial, first, L, I);
+  if (second != nullptr) startDcBias(b, secondMaterial, *second, L, I);
+  while (!a.done && !b.done) {
+    dcBiasPass(a, MinPct);
+    dcBiasPass(b, MinPct);
+  }
+  while (!a.done) dcBiasPass(a, MinPct);
+  while (!b.done) dcBiasPass(b, MinPct);
+  firstOut = a.result;
+  secondOut = b.result;
 }
 
 // The two-point swing solution: the full-load point (L1 at I1) fixes the
@@ -340,18 +399,73 @@ bool requirementIsFinite(const DesignDG& s) {
 
 }  // namespace
 
+float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack,
+                                         float MinPct) {
+  // The entry just read is index_ - 1; its solution may already be in hand.
+  const bool sameRequirement = ahead_.shape == session.shape && ahead_.catalog == session.catalog &&
+                               ahead_.L == session.L1 && ahead_.I == session.I1 && ahead_.MinPct == MinPct &&
+                               ahead_.stack == stack;
+  if (ahead_.solved && ahead_.index == index_ - 1 && sameRequirement) {
+    ahead_.solved = false;
+    return ahead_.percent;
+  }
+  ahead_.solved = false;
+  // The next entry is read now and kept for the walk's next step, and
+  // prepared as that step will prepare it.
+  const CoreRecord* next = nullptr;
+  CoreMaterial* nextMaterial = nullptr;
+  CoreRecord nextCore;
+  if (catStatus_ > 1) {
+    ahead_.status = session.catalog->getListedCore(aheadListed_, index_, session.shape);
+    ahead_.read = true;
+    ahead_.index = index_;
+    ahead_.shape = session.shape;
+    ahead_.catalog = session.catalog;
+    if (ahead_.status >= 0) {
+      nextCore = aheadListed_;
+      if (stack - 1.0f > 0.001f) scaleForStack(nextCore, session.shape, stack);
+      nextMaterial = session.catalog->catalogMaterial(nextCore);
+      if (nextMaterial == nullptr) nextMaterial = session.defaultMaterial;
+      next = &nextCore;
+    }
+  }
+  float percent = 0;
+  float nextPercent = 0;
+  solveDcBiasPair(material, session.core, nextMaterial, next, session.L1, session.I1, MinPct, percent,
+                  nextPercent);
+  if (next != nullptr) {
+    ahead_.solved = true;
+    ahead_.L = session.L1;
+    ahead_.I = session.I1;
+    ahead_.MinPct = MinPct;
+    ahead_.stack = stack;
+    ahead_.percent = nextPercent;
+  }
+  return percent;
+}
+
 int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPct, float& N, float& P) {
   if (firstCall) {
     index_ = 0;
     catStatus_ = 2;
+    ahead_.read = false;
+    ahead_.solved = false;
   }
   const bool finiteRequirement = requirementIsFinite(session);
   bool found = false;
   float turns = 0;
   float percent = 0;
   while (catStatus_ > 1 && !found) {
-    catStatus_ =
-        session.catalog != nullptr ? session.catalog->getListedCore(listed_, index_, session.shape) : -1;
+    if (ahead_.read && ahead_.index == index_ && ahead_.shape == session.shape &&
+        ahead_.catalog == session.catalog) {
+      // Read already, when the last entry's bias point was solved.
+      catStatus_ = ahead_.status;
+      listed_ = aheadListed_;
+    } else {
+      catStatus_ =
+          session.catalog != nullptr ? session.catalog->getListedCore(listed_, index_, session.shape) : -1;
+    }
+    ahead_.read = false;
     ++index_;
     if (catStatus_ < 0) break;
     session.core = listed_;
@@ -378,7 +492,7 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
     switch (session.application) {
       case kAppDcBiased:
       case kAppPfcBoost:
-        percent = dcBiasSolution(material, session.core, session.L1, session.I1, MinPct);
+        percent = dcBiasPercentFor(session, material, stack, MinPct);
         break;
       case kAppCtrlSwing:
       case kAppWideSwing:

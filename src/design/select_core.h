@@ -43,7 +43,28 @@ class CorePreselection {
   MessageService& messages_;
   int index_ = 0;      // next candidate-list entry
   int catStatus_ = 2;  // last result of getListedCore: entries left from the last one read
+  // The DC bias percent of the entry just read (session.core, scaled for
+  // `stack`), solved together with the next entry's.
+  float dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack, float MinPct);
+
   CoreRecord listed_;
+  // The next list entry, read while the current entry's DC bias point was
+  // solved so that both are solved together, and that entry's solution with
+  // the requirement it was solved for.
+  struct Lookahead {
+    bool read = false;    // aheadListed_ and status hold entry `index`
+    bool solved = false;  // percent holds its DC bias solution
+    int index = 0;
+    int status = 0;  // what getListedCore answered for it
+    ShapeCode shape = kShapeToroid;
+    const CoreCatalog* catalog = nullptr;
+    float L = 0;
+    float I = 0;
+    float MinPct = 0;
+    float stack = 0;
+    float percent = 0;
+  } ahead_;
+  CoreRecord aheadListed_;
 };
 
 }  // namespace velquor
