@@ -77,7 +77,7 @@ void scaleForStack(CoreRecord& core, ShapeCode shape, float stack) {
 // material gives no usable start or the core keeps less than MinPct; -2 when
 // H leaves 0..Hmax or does not settle.
 // The iteration is a chain of dependent steps, each waiting for the last, so
-// the search solves two candidates side by side (`solveDcBiasPair`): the
+// the search solves several candidates side by side (`solveDcBiasTogether`): the
 // processor works on one chain while the other waits. Each keeps its own
 // state, so each ends exactly as it would alone.
 struct DcBiasIteration {
@@ -164,22 +164,16 @@ void dcBiasPass(DcBiasIteration& it, float MinPct) {
   it.result = W < MinPct ? -1.0f : static_cast<float>(std::min(W, 100.0));
 }
 
-// Both candidates' solutions; `second` may be null (then only the first is solved).
-void solveDcBiasPair(CoreMaterial* firstMaterial, const CoreRecord& first, CoreMaterial* secondMaterial,
-                     const CoreRecord* second, float L, float I, float MinPct, float& firstOut,
-                     float& secondOut) {
-  DcBiasIteration a;
-  DcBiasIteration b;
-  startDcBias(a, firstMaterial, first, L, I);
-  if (second != nullptr) startDcBias(b, secondMaterial, *second, L, I);
-  while (!a.done && !b.done) {
-    dcBiasPass(a, MinPct);
-    dcBiasPass(b, MinPct);
+// Runs the iterations in step until every one has ended.
+void solveDcBiasTogether(DcBiasIteration* iterations, int count, float MinPct) {
+  for (int running = count; running > 0;) {
+    running = 0;
+    for (int k = 0; k < count; ++k) {
+      if (iterations[k].done) continue;
+      dcBiasPass(iterations[k], MinPct);
+      if (!iterations[k].done) ++running;
+    }
   }
-  while (!a.done) dcBiasPass(a, MinPct);
-  while (!b.done) dcBiasPass(b, MinPct);
-  firstOut = a.result;
-  secondOut = b.result;
 }
 
 // The two-point swing solution: the full-load point (L1 at I1) fixes the
@@ -401,71 +395,74 @@ bool requirementIsFinite(const DesignDG& s) {
 
 float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack,
                                          float MinPct) {
-  // The entry just read is index_ - 1; its solution may already be in hand.
-  const bool sameRequirement = ahead_.shape == session.shape && ahead_.catalog == session.catalog &&
-                               ahead_.L == session.L1 && ahead_.I == session.I1 && ahead_.MinPct == MinPct &&
-                               ahead_.stack == stack;
-  if (ahead_.solved && ahead_.index == index_ - 1 && sameRequirement) {
-    ahead_.solved = false;
-    return ahead_.percent;
+  const bool sameRequirement = aheadShape_ == session.shape && aheadCatalog_ == session.catalog &&
+                               aheadL_ == session.L1 && aheadI_ == session.I1 && aheadMinPct_ == MinPct &&
+                               aheadStack_ == stack;
+  if (currentSolved_ && sameRequirement) return currentPercent_;
+
+  // The next entries are read now and kept for the walk's next steps, each
+  // prepared as that step will prepare it, and solved with this one.
+  aheadNext_ = aheadCount_ = 0;
+  aheadIndex_ = index_;
+  aheadShape_ = session.shape;
+  aheadCatalog_ = session.catalog;
+  aheadL_ = session.L1;
+  aheadI_ = session.I1;
+  aheadMinPct_ = MinPct;
+  aheadStack_ = stack;
+  DcBiasIteration iterations[kReadAhead + 1];
+  CoreRecord prepared[kReadAhead];
+  int solvedEntry[kReadAhead + 1] = {};
+  startDcBias(iterations[0], material, session.core, session.L1, session.I1);
+  int count = 1;
+  for (int status = catStatus_; status > 1 && aheadCount_ < kReadAhead;) {
+    AheadEntry& entry = ahead_[aheadCount_];
+    status = entry.status = session.catalog->getListedCore(entry.listed, index_ + aheadCount_, session.shape);
+    entry.solved = false;
+    ++aheadCount_;
+    if (status < 0) break;
+    CoreRecord& core = prepared[count - 1];
+    core = entry.listed;
+    if (stack - 1.0f > 0.001f) scaleForStack(core, session.shape, stack);
+    CoreMaterial* entryMaterial = session.catalog->catalogMaterial(core);
+    if (entryMaterial == nullptr) entryMaterial = session.defaultMaterial;
+    startDcBias(iterations[count], entryMaterial, core, session.L1, session.I1);
+    solvedEntry[count] = aheadCount_ - 1;
+    ++count;
   }
-  ahead_.solved = false;
-  // The next entry is read now and kept for the walk's next step, and
-  // prepared as that step will prepare it.
-  const CoreRecord* next = nullptr;
-  CoreMaterial* nextMaterial = nullptr;
-  CoreRecord nextCore;
-  if (catStatus_ > 1) {
-    ahead_.status = session.catalog->getListedCore(aheadListed_, index_, session.shape);
-    ahead_.read = true;
-    ahead_.index = index_;
-    ahead_.shape = session.shape;
-    ahead_.catalog = session.catalog;
-    if (ahead_.status >= 0) {
-      nextCore = aheadListed_;
-      if (stack - 1.0f > 0.001f) scaleForStack(nextCore, session.shape, stack);
-      nextMaterial = session.catalog->catalogMaterial(nextCore);
-      if (nextMaterial == nullptr) nextMaterial = session.defaultMaterial;
-      next = &nextCore;
-    }
+  solveDcBiasTogether(iterations, count, MinPct);
+  for (int k = 1; k < count; ++k) {
+    ahead_[solvedEntry[k]].solved = true;
+    ahead_[solvedEntry[k]].percent = iterations[k].result;
   }
-  float percent = 0;
-  float nextPercent = 0;
-  solveDcBiasPair(material, session.core, nextMaterial, next, session.L1, session.I1, MinPct, percent,
-                  nextPercent);
-  if (next != nullptr) {
-    ahead_.solved = true;
-    ahead_.L = session.L1;
-    ahead_.I = session.I1;
-    ahead_.MinPct = MinPct;
-    ahead_.stack = stack;
-    ahead_.percent = nextPercent;
-  }
-  return percent;
+  return iterations[0].result;
 }
 
 int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPct, float& N, float& P) {
   if (firstCall) {
     index_ = 0;
     catStatus_ = 2;
-    ahead_.read = false;
-    ahead_.solved = false;
+    aheadNext_ = aheadCount_ = 0;
   }
   const bool finiteRequirement = requirementIsFinite(session);
   bool found = false;
   float turns = 0;
   float percent = 0;
   while (catStatus_ > 1 && !found) {
-    if (ahead_.read && ahead_.index == index_ && ahead_.shape == session.shape &&
-        ahead_.catalog == session.catalog) {
-      // Read already, when the last entry's bias point was solved.
-      catStatus_ = ahead_.status;
-      listed_ = aheadListed_;
+    currentSolved_ = false;
+    if (aheadNext_ < aheadCount_ && aheadIndex_ + aheadNext_ == index_ && aheadShape_ == session.shape &&
+        aheadCatalog_ == session.catalog) {
+      // Read already, when an earlier entry's bias point was solved.
+      const AheadEntry& entry = ahead_[aheadNext_++];
+      catStatus_ = entry.status;
+      listed_ = entry.listed;
+      currentSolved_ = entry.solved;
+      currentPercent_ = entry.percent;
     } else {
+      aheadNext_ = aheadCount_ = 0;
       catStatus_ =
           session.catalog != nullptr ? session.catalog->getListedCore(listed_, index_, session.shape) : -1;
     }
-    ahead_.read = false;
     ++index_;
     if (catStatus_ < 0) break;
     session.core = listed_;

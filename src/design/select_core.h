@@ -48,23 +48,29 @@ class CorePreselection {
   float dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack, float MinPct);
 
   CoreRecord listed_;
-  // The next list entry, read while the current entry's DC bias point was
-  // solved so that both are solved together, and that entry's solution with
-  // the requirement it was solved for.
-  struct Lookahead {
-    bool read = false;    // aheadListed_ and status hold entry `index`
+  // The next list entries, read while the current entry's DC bias point was
+  // solved so that all are solved together, with their solutions and the
+  // requirement they were solved for.
+  static constexpr int kReadAhead = 3;
+  struct AheadEntry {
+    int status = 0;       // what getListedCore answered
     bool solved = false;  // percent holds its DC bias solution
-    int index = 0;
-    int status = 0;  // what getListedCore answered for it
-    ShapeCode shape = kShapeToroid;
-    const CoreCatalog* catalog = nullptr;
-    float L = 0;
-    float I = 0;
-    float MinPct = 0;
-    float stack = 0;
     float percent = 0;
-  } ahead_;
-  CoreRecord aheadListed_;
+    CoreRecord listed;
+  };
+  AheadEntry ahead_[kReadAhead];
+  int aheadCount_ = 0;  // entries held
+  int aheadNext_ = 0;   // the next one the walk takes
+  int aheadIndex_ = 0;  // list index of ahead_[0]
+  ShapeCode aheadShape_ = kShapeToroid;
+  const CoreCatalog* aheadCatalog_ = nullptr;
+  float aheadL_ = 0;
+  float aheadI_ = 0;
+  float aheadMinPct_ = 0;
+  float aheadStack_ = 0;
+  // The entry just taken from them: its solution, when it has one.
+  bool currentSolved_ = false;
+  float currentPercent_ = 0;
 };
 
 }  // namespace velquor

@@ -165,8 +165,9 @@ TEST_F(SelectCoreTest, EveryCallFindsTheNextCoreAndTheStatusCountsTheEntriesLeft
   EXPECT_STREQ(session.core.partNumber, "QA-096060-2");
   EXPECT_EQ(select(false), 3);
   EXPECT_STREQ(session.core.partNumber, "QD-096060-2");
-  // Solving a DC bias point reads the next entry too, to solve both together;
-  // that entry is not read again when the walk reaches it.
+  // Solving a DC bias point reads the next few entries too (here the rest of
+  // the list), to solve them together; none is read again when the walk
+  // reaches it.
   EXPECT_EQ(catalog->steps, 4);
   // The last entry qualifies: 1 entry left, status 2; the next call ends at once.
   EXPECT_EQ(select(false), 2);
