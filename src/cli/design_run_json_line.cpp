@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -39,18 +41,45 @@ void appendField(std::string& out, const char* field, std::size_t capacity) {
 
 // A float as `floatJson` makes it and nlohmann writes it: the double of the
 // float's shortest text, in nlohmann's own number format; null when not finite.
+std::size_t writeFloatText(char* buffer, std::size_t size, float value) {
+  char shortest[32];
+  const auto written = std::to_chars(shortest, shortest + sizeof shortest, value);
+  double parsed = 0;
+  std::from_chars(shortest, written.ptr, parsed);
+  return static_cast<std::size_t>(nlohmann::detail::to_chars(buffer, buffer + size, parsed) - buffer);
+}
+
+// The texts of the floats a thread wrote last, by bit pattern. Most of a
+// row's values recur from row to row and from requirement to requirement
+// (wire sizes, core data, the requirement's own values), and the text of a
+// float is a pure function of its bits, so a cached text is the text.
+struct FloatTextSlot {
+  std::uint32_t bits = 0;
+  std::uint8_t length = 0;  // 0: the slot holds nothing yet
+  char text[27] = {};
+};
+constexpr std::size_t kFloatTextSlots = 4096;
+
 void appendFloat(std::string& out, float value) {
   if (!std::isfinite(value)) {
     out += "null";
     return;
   }
-  char shortest[32];
-  const auto written = std::to_chars(shortest, shortest + sizeof shortest, value);
-  double parsed = 0;
-  std::from_chars(shortest, written.ptr, parsed);
-  char buffer[64];
-  char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, parsed);
-  out.append(buffer, end);
+  thread_local std::array<FloatTextSlot, kFloatTextSlots> slots;
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  FloatTextSlot& slot = slots[(bits * 2654435761u) >> 20 & (kFloatTextSlots - 1)];
+  if (slot.length == 0 || slot.bits != bits) {
+    char buffer[64];
+    const std::size_t length = writeFloatText(buffer, sizeof buffer, value);
+    if (length >= sizeof slot.text) {
+      out.append(buffer, length);
+      return;
+    }
+    std::memcpy(slot.text, buffer, length);
+    slot.bits = bits;
+    slot.length = static_cast<std::uint8_t>(length);
+  }
+  out.append(slot.text, slot.length);
 }
 
 template <typename Integer>
@@ -73,21 +102,35 @@ struct Member {
   void (*write)(std::string& out, const Record& record);
 };
 
+// The members by key, each with the text that opens it (`{"key":` for the
+// first, `,"key":` for the others), worked out once.
 template <typename Record, std::size_t N>
-std::array<Member<Record>, N> byKey(std::array<Member<Record>, N> members) {
+struct ObjectLayout {
+  std::array<Member<Record>, N> members;
+  std::array<std::string, N> openings;
+};
+
+template <typename Record, std::size_t N>
+ObjectLayout<Record, N> byKey(std::array<Member<Record>, N> members) {
   std::sort(members.begin(), members.end(), [](const Member<Record>& a, const Member<Record>& b) {
     return std::string_view(a.key) < std::string_view(b.key);
   });
-  return members;
+  ObjectLayout<Record, N> layout{members, {}};
+  for (std::size_t i = 0; i < N; ++i) {
+    std::string& opening = layout.openings[i];
+    opening.push_back(i == 0 ? '{' : ',');
+    opening.push_back('"');
+    opening.append(members[i].key);
+    opening.append("\":");
+  }
+  return layout;
 }
 
 template <typename Record, std::size_t N>
-void appendObject(std::string& out, const std::array<Member<Record>, N>& members, const Record& record) {
-  out += '{';
+void appendObject(std::string& out, const ObjectLayout<Record, N>& layout, const Record& record) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (i > 0) out += ',';
-    appendKey(out, members[i].key);
-    members[i].write(out, record);
+    out += layout.openings[i];
+    layout.members[i].write(out, record);
   }
   out += '}';
 }
@@ -212,6 +255,9 @@ void appendDesignRunJsonLine(std::string& out, const DesignTable& table, const D
                              const std::string& id, int line) {
   int rowsShown = started ? outcome.count + (outcome.endRow ? 1 : 0) : 0;
   if (rowLimit >= 0) rowsShown = std::min(rowsShown, rowLimit);
+  // A row takes about a kilobyte; room for all of them at once spares the
+  // copies of a growing text.
+  out.reserve(out.size() + 2048 + 1536 * static_cast<std::size_t>(std::max(rowsShown, 0)));
   // The keys by name: endRow, id, line, messages, requirementLines, rowCount, rows.
   out += "{\"endRow\":";
   out += started && outcome.endRow ? "true" : "false";

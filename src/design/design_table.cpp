@@ -2,6 +2,7 @@
 #include "design/design_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "util/autoformat.h"
 #include "util/cformat.h"
 #include "util/constants.h"
+#include "util/fixed_point_text.h"
 #include "util/fixed_text.h"
 #include "util/number_text.h"
 
@@ -16,6 +18,16 @@ namespace velquor {
 namespace {
 
 constexpr const char* kStackedMark = " ( # Stacked ) ";
+
+// Appends an integer as "%*d" writes it; the table writes these for every
+// row shown.
+void appendRightAligned(std::string& text, int value, int width) {
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value);
+  const auto length = static_cast<int>(written.ptr - digits);
+  text.append(static_cast<std::size_t>(std::max(0, width - length)), ' ');
+  text.append(digits, written.ptr);
+}
 
 }  // namespace
 
@@ -78,7 +90,7 @@ void DesignTable::restoreCell(TableView view, int row, int column, const std::st
   setCell(view, row, column, text);
 }
 
-void DesignTable::setCell(TableView view, int row, int col, const std::string& text) const {
+void DesignTable::setCell(TableView view, int row, int col, std::string_view text) const {
   Cell& c =
       (*texts_)[static_cast<std::size_t>(view)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   // A cell keeps at most 31 characters; longer texts are cut.
@@ -86,13 +98,26 @@ void DesignTable::setCell(TableView view, int row, int col, const std::string& t
   writtenRows_ = std::max(writtenRows_, row + 1);
 }
 
+void DesignTable::setFixedCell(TableView view, int row, int col, double value, int width,
+                               int precision) const {
+  char text[kCellCapacity];
+  fixedPointInto(text, sizeof text, value, width, precision);
+  setCell(view, row, col, text);
+}
+
 std::string tableWireText(const WireRecord& wire) {
   if (wire.gage_std == kGaugeAwg || wire.gage_std == kGaugeSwg) {
     const int n = truncatedInt(wire.gage);
-    if (n > 0) return cformat("#%3d", n);
+    if (n > 0) {
+      std::string text = "#";
+      appendRightAligned(text, n, 3);
+      return text;
+    }
     return cformat("# %s", aughtField(static_cast<float>(n)).c_str());
   }
-  return cformat("%4.2f", static_cast<double>(wire.gage));
+  char text[kCellCapacity];
+  fixedPointInto(text, sizeof text, static_cast<double>(wire.gage), 4, 2);
+  return text;
 }
 
 void DesignTable::writePendingView(TableView view, int row) const {
@@ -133,47 +158,52 @@ void DesignTable::writeView(TableView view, int rowNumber, const RowValues& valu
   const bool metric = values.lengthUnit == kLengthUnitMetric;
   const double u = metric ? 25.4 : 1.0;
   // Millimetres get two decimals, inches three.
-  auto dimension = [&](double inches) {
-    return u > 1.0 ? cformat("%6.2f", inches * u) : cformat("%6.3f", inches * u);
+  auto setDimension = [&](TableView inView, int column, double inches) {
+    setFixedCell(inView, rowNumber, column, inches * u, 6, u > 1.0 ? 2 : 3);
   };
 
   using enum TableView;
-  std::string part(fieldText(core.partNumber));
-  if (part.find("END") != std::string::npos) {
+  const std::string_view part = fieldText(core.partNumber);
+  if (part.find("END") != std::string_view::npos) {
     setCell(view, rowNumber, 0, part);  // the end row has only its part number
     return;
   }
-  setCell(view, rowNumber, 0,
-          values.stackedCores != 1.0f
-              ? cformat("%s x%s", part.c_str(), trim_format(values.stackedCores).c_str())
-              : part);
+  if (values.stackedCores != 1.0f)
+    setCell(view, rowNumber, 0, std::string(part).append(" x").append(trim_format(values.stackedCores)));
+  else
+    setCell(view, rowNumber, 0, part);
 
-  const std::string wireText = tableWireText(row.wire);
-  const std::string wireCell =
-      row.strands > 1 ? cformat("%3d x %s", row.strands, wireText.c_str()) : wireText;
+  std::string wireCell;
+  if (row.strands > 1) {
+    appendRightAligned(wireCell, row.strands, 3);
+    wireCell += " x ";
+  }
+  wireCell += tableWireText(row.wire);
 
   if (view == Electrical) {
-    setCell(Electrical, rowNumber, 1,
-            core.price > 0 ? cformat("%6.2f", static_cast<double>(core.price)) : "");
-    setCell(Electrical, rowNumber, 2, cformat("%6.0f", static_cast<double>(core.AL)));
-    setCell(Electrical, rowNumber, 3, cformat("%4.0f", static_cast<double>(row.turns)));
+    if (core.price > 0)
+      setFixedCell(Electrical, rowNumber, 1, static_cast<double>(core.price), 6, 2);
+    else
+      setCell(Electrical, rowNumber, 1, "");
+    setFixedCell(Electrical, rowNumber, 2, static_cast<double>(core.AL), 6, 0);
+    setFixedCell(Electrical, rowNumber, 3, static_cast<double>(row.turns), 4, 0);
     setCell(Electrical, rowNumber, 4, wireCell);
     // Percent of the window filled by copper: the window is held in thousands of circular mils.
     if (core.Aw > 0) {
       const double fill = 0.1 * row.wire.area_cmil * row.turns * row.strands / core.Aw;
-      setCell(Electrical, rowNumber, 5, cformat("%6.1f", fill));
+      setFixedCell(Electrical, rowNumber, 5, fill, 6, 1);
     }
     setCell(Electrical, rowNumber, 6, eng_format(row.rdc, 3, ""));
     if (values.application == kResonantApplicationCode) {
       setCell(Electrical, rowNumber, 7, eng_format(row.rac, 3, ""));
-      setCell(Electrical, rowNumber, 8, cformat("%6.1f", static_cast<double>(row.bac)));
+      setFixedCell(Electrical, rowNumber, 8, static_cast<double>(row.bac), 6, 1);
     } else {
-      setCell(Electrical, rowNumber, 7, cformat("%6.1f", static_cast<double>(row.bac)));
-      setCell(Electrical, rowNumber, 8, cformat("%6.1f", static_cast<double>(row.percentPerm)));
+      setFixedCell(Electrical, rowNumber, 7, static_cast<double>(row.bac), 6, 1);
+      setFixedCell(Electrical, rowNumber, 8, static_cast<double>(row.percentPerm), 6, 1);
     }
-    setCell(Electrical, rowNumber, 9, cformat("%6.2f", row.coreLoss * 0.001));
-    setCell(Electrical, rowNumber, 10, cformat("%6.2f", row.copperLoss * 0.001));
-    setCell(Electrical, rowNumber, 11, cformat("%6.1f", static_cast<double>(row.tempRise)));
+    setFixedCell(Electrical, rowNumber, 9, row.coreLoss * 0.001, 6, 2);
+    setFixedCell(Electrical, rowNumber, 10, row.copperLoss * 0.001, 6, 2);
+    setFixedCell(Electrical, rowNumber, 11, static_cast<double>(row.tempRise), 6, 1);
     return;
   }
 
@@ -182,20 +212,20 @@ void DesignTable::writeView(TableView view, int rowNumber, const RowValues& valu
   // The magnetic and wire columns of the toroid dimension view serve
   // E-cores too, in both dimension views.
   const int magneticColumn = view == ToroidDimensions ? 4 : 7;
-  setCell(view, rowNumber, magneticColumn, cformat("%6.2f", static_cast<double>(core.Ae)));
-  setCell(view, rowNumber, magneticColumn + 1, cformat("%6.2f", static_cast<double>(core.le)));
-  setCell(view, rowNumber, magneticColumn + 2, cformat("%6.0f", static_cast<double>(row.turns)));
+  setFixedCell(view, rowNumber, magneticColumn, static_cast<double>(core.Ae), 6, 2);
+  setFixedCell(view, rowNumber, magneticColumn + 1, static_cast<double>(core.le), 6, 2);
+  setFixedCell(view, rowNumber, magneticColumn + 2, static_cast<double>(row.turns), 6, 0);
   setCell(view, rowNumber, magneticColumn + 3, wireCell);
-  setCell(view, rowNumber, magneticColumn + 4, dimension(row.wire.dia_nom));
+  setDimension(view, magneticColumn + 4, row.wire.dia_nom);
 
   if (view == ToroidDimensions) {
     if (core.shape != kShapeECore) {
-      setCell(ToroidDimensions, rowNumber, 1, dimension(core.OD));
-      setCell(ToroidDimensions, rowNumber, 2, dimension(core.ID));
-      setCell(ToroidDimensions, rowNumber, 3, dimension(core.Ht));
-      setCell(ToroidDimensions, rowNumber, 9, dimension(row.woundOd));
-      setCell(ToroidDimensions, rowNumber, 10, dimension(row.woundId));
-      setCell(ToroidDimensions, rowNumber, 11, dimension(row.woundHeight));
+      setDimension(ToroidDimensions, 1, core.OD);
+      setDimension(ToroidDimensions, 2, core.ID);
+      setDimension(ToroidDimensions, 3, core.Ht);
+      setDimension(ToroidDimensions, 9, row.woundOd);
+      setDimension(ToroidDimensions, 10, row.woundId);
+      setDimension(ToroidDimensions, 11, row.woundHeight);
     }
     return;
   }
@@ -204,11 +234,11 @@ void DesignTable::writeView(TableView view, int rowNumber, const RowValues& valu
   // window height, the centre leg and the inside width.
   const float eCoreDimensions[6] = {core.eWidth,        core.eHeight,   core.eDepth,
                                     core.eWindowHeight, core.eLegWidth, core.eInsideWidth};
-  for (int i = 0; i < 6; ++i) setCell(ECoreDimensions, rowNumber, 1 + i, dimension(eCoreDimensions[i]));
-  setCell(ECoreDimensions, rowNumber, 12, dimension(row.build));
+  for (int i = 0; i < 6; ++i) setDimension(ECoreDimensions, 1 + i, eCoreDimensions[i]);
+  setDimension(ECoreDimensions, 12, row.build);
   // The wound height across the leg: the bobbin tube with the winding build on both sides.
-  setCell(ECoreDimensions, rowNumber, 13, dimension(2.0 * row.build + values.bobbin.tubeWidth));
-  setCell(ECoreDimensions, rowNumber, 14, dimension(values.bobbin.flangeWidth));
+  setDimension(ECoreDimensions, 13, 2.0 * row.build + values.bobbin.tubeWidth);
+  setDimension(ECoreDimensions, 14, values.bobbin.flangeWidth);
 }
 
 }  // namespace velquor

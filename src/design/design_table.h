@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/core_record.h"
@@ -100,7 +101,9 @@ class DesignTable {
     int application = 0;
   };
 
-  void setCell(TableView view, int row, int column, const std::string& text) const;
+  void setCell(TableView view, int row, int column, std::string_view text) const;
+  // The cell holds value as "%*.*f" writes it.
+  void setFixedCell(TableView view, int row, int column, double value, int width, int precision) const;
   // Writes the texts of `view` of `row` if they are still to be written.
   void writePendingView(TableView view, int row) const;
   void writePendingRow(int row) const;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "util/autoformat.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+#include "util/fixed_point_text.h"
 
 namespace velquor {
 namespace {
@@ -57,7 +61,17 @@ void eng_format(char* buffer, std::size_t size, float value, int digits, const c
   const double scaled = std::pow(10.0, -3.0 * group) * value;
   const auto index = static_cast<std::size_t>(group - kLowestGroup);
   const char* prefix = longPrefix ? kLongPrefix[index] : kShortPrefix[index];
-  std::snprintf(buffer, size, "%*.*f %s%s", decimals + 2, decimals, scaled, prefix, unit);
+  // "%*.*f %s%s", with the number written without printf: reports and
+  // tables write thousands of these.
+  const int length = fixedPointInto(buffer, size, scaled, decimals + 2, decimals);
+  std::size_t used = std::min(static_cast<std::size_t>(std::max(length, 0)), size - 1);
+  for (const char* piece : {" ", prefix, unit}) {
+    const std::size_t room = size - 1 - used;
+    const std::size_t copied = std::min(std::strlen(piece), room);
+    std::memcpy(buffer + used, piece, copied);
+    used += copied;
+  }
+  buffer[used] = '\0';
 }
 
 std::string eng_format(float value, int digits, std::string_view unit, bool longPrefix) {
