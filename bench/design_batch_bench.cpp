@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // 10,000 requirements through the batch engine of `velquor design --batch`,
 // on one and on two threads: each design on a fresh requirements screen,
-// the first kept row of each written as CSV text, the results delivered in
-// input order. Wall time is what counts here.
+// the results delivered in input order. One case writes the first kept row
+// of each as CSV text (the search alone, near enough), the other the JSON
+// line of every kept row, as the batch writes by default. Wall time is what
+// counts here.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "cli/design_run_json_line.h"
 #include "forms/design_batch.h"
 #include "requirement_table.h"
 
@@ -33,7 +36,9 @@ std::vector<DesignRequest> batchTable() {
   return table;
 }
 
-void BM_DesignBatch10000(benchmark::State& state) {
+// Runs the table through the batch engine, each job's text written by `write`.
+template <typename Write>
+void runBatchTable(benchmark::State& state, Write write) {
   const std::vector<DesignRequest> table = batchTable();
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
@@ -48,21 +53,43 @@ void BM_DesignBatch10000(benchmark::State& state) {
         table.size(), static_cast<int>(state.range(0)),
         [&](DesignWorker& worker, std::size_t i) {
           BatchResult result;
-          result.failed = !worker.run(table[i], params, selection);
-          if (worker.bench.lastSearch.count > 0) {
-            for (int c = 0; c < 12; ++c) {
-              result.out += worker.bench.table.cell(TableView::Electrical, 0, c);
-              result.out += ',';
-            }
-          }
-          result.out += '\n';
+          const bool started = worker.run(table[i], params, selection);
+          result.failed = !started;
+          write(result.out, worker, started, i);
           return result;
         },
         [&](std::size_t, BatchResult& result) { written += result.out.size(); });
   }
   state.counters["bytes"] = static_cast<double>(written);
 }
+
+void BM_DesignBatch10000(benchmark::State& state) {
+  runBatchTable(state, [](std::string& out, DesignWorker& worker, bool, std::size_t) {
+    if (worker.bench.lastSearch.count > 0) {
+      for (int c = 0; c < 12; ++c) {
+        out += worker.bench.table.cell(TableView::Electrical, 0, c);
+        out += ',';
+      }
+    }
+    out += '\n';
+  });
+}
 BENCHMARK(BM_DesignBatch10000)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DesignBatch10000JsonLines(benchmark::State& state) {
+  runBatchTable(state, [](std::string& out, DesignWorker& worker, bool started, std::size_t i) {
+    appendDesignRunJsonLine(out, worker.bench.table, worker.bench.lastSearch, started,
+                            worker.messages.messages(), -1, std::to_string(i), static_cast<int>(i) + 1);
+    out += '\n';
+  });
+}
+BENCHMARK(BM_DesignBatch10000JsonLines)
     ->ArgName("threads")
     ->Arg(1)
     ->Arg(2)
