@@ -52,13 +52,15 @@ std::size_t writeFloatText(char* buffer, std::size_t size, float value) {
 // The texts of the floats a thread wrote last, by bit pattern. Most of a
 // row's values recur from row to row and from requirement to requirement
 // (wire sizes, core data, the requirement's own values), and the text of a
-// float is a pure function of its bits, so a cached text is the text.
-struct FloatTextSlot {
+// float is a pure function of its bits, so a cached text is the text. The
+// slots fill 32 KB: more of them find more texts but miss the processor's
+// caches, which costs more than they find.
+struct alignas(32) FloatTextSlot {
   std::uint32_t bits = 0;
   std::uint8_t length = 0;  // 0: the slot holds nothing yet
   char text[27] = {};
 };
-constexpr std::size_t kFloatTextSlots = 4096;
+constexpr std::size_t kFloatTextSlots = 1024;  // the top ten bits of the hash
 
 void appendFloat(std::string& out, float value) {
   if (!std::isfinite(value)) {
@@ -67,7 +69,7 @@ void appendFloat(std::string& out, float value) {
   }
   thread_local std::array<FloatTextSlot, kFloatTextSlots> slots;
   const auto bits = std::bit_cast<std::uint32_t>(value);
-  FloatTextSlot& slot = slots[(bits * 2654435761u) >> 20 & (kFloatTextSlots - 1)];
+  FloatTextSlot& slot = slots[(bits * 2654435761u) >> 22];
   if (slot.length == 0 || slot.bits != bits) {
     char buffer[64];
     const std::size_t length = writeFloatText(buffer, sizeof buffer, value);
