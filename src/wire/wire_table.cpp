@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "wire/wire_table.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "util/constants.h"
@@ -152,6 +154,64 @@ bool swgPass(WireRecord& wire, int mode, float value, float allowed) {
   return true;
 }
 
+// The lookup proper. Every field of the record it fills is set from the
+// request alone, so the answer is a function of the four inputs.
+bool lookUpWire(WireRecord& found, int standard, int mode, float value, float temperature) {
+  found.build = 0;
+  for (int pass = 0;; ++pass) {
+    if (pass == kMaxFitPasses) return false;
+    const float allowed = 0.99f * value - found.build - 0.0001f;
+    bool ok = false;
+    if (standard == kGaugeMetric) {
+      ok = metricPass(found, mode, value, allowed);
+    } else if (standard == kGaugeAwg) {
+      ok = awgPass(found, mode, value, allowed);
+    } else {
+      ok = swgPass(found, mode, value, allowed);
+    }
+    if (!ok) return false;
+    found.dia_nom = found.dia_bare + found.build;
+    if (found.dia_max < found.dia_nom) found.dia_max = found.dia_nom;
+    if (mode != kWireByFit || found.dia_nom <= value) break;
+  }
+
+  found.area_cmil = found.dia_bare * found.dia_bare * 1e6f;
+  found.ohm_per_ft =
+      ((temperature - 20.0f) / kTemperatureDivisor + 1.0f) * kCopperOhmCmilPerFt / found.area_cmil;
+  found.lb_per_ft = found.area_cmil * kPoundPerCmilFt;
+  return true;
+}
+
+// The design search asks the same few lookups again and again: each
+// candidate's wire by its size at the ambient temperature and at 20 °C, the
+// strand that suits the skin depth of the requirement's frequency, the fill
+// areas of cores of one window. The answers of recent requests are kept, per
+// thread, keyed by the exact bits of the request, so a repeat costs a compare
+// and a copy. Failures are kept too.
+class WireLookupMemo {
+ public:
+  struct Entry {
+    std::uint32_t value = 0;
+    std::uint32_t temperature = 0;
+    std::int8_t standard = -1;  // -1: the slot holds nothing yet
+    std::int8_t mode = 0;
+    bool found = false;
+    WireRecord wire;
+  };
+
+  Entry& slotFor(int standard, int mode, std::uint32_t value, std::uint32_t temperature) {
+    std::uint32_t h = value * 0x9E3779B1u ^ temperature * 0x85EBCA77u;
+    h ^= static_cast<std::uint32_t>(standard * 3 + mode) * 0xC2B2AE3Du;
+    return entries_[(h >> 24) % kSlots];
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 256;
+  Entry entries_[kSlots];
+};
+
+thread_local WireLookupMemo tMemo;
+
 }  // namespace
 
 int get_wire_data(WireRecord& wire, int standard, int mode, float value, float temperature) {
@@ -162,31 +222,20 @@ int get_wire_data(WireRecord& wire, int standard, int mode, float value, float t
   if (mode == kWireByArea && value < kMinAreaCmil) return 0;
   if (mode == kWireByFit && value < kMinFitInch) return 0;
 
-  // Work on a copy so a failed lookup leaves the caller's record untouched.
-  WireRecord found = wire;
-  found.build = 0;
-  for (int pass = 0;; ++pass) {
-    if (pass == kMaxFitPasses) return 0;
-    const float allowed = 0.99f * value - found.build - 0.0001f;
-    bool ok = false;
-    if (standard == kGaugeMetric) {
-      ok = metricPass(found, mode, value, allowed);
-    } else if (standard == kGaugeAwg) {
-      ok = awgPass(found, mode, value, allowed);
-    } else {
-      ok = swgPass(found, mode, value, allowed);
-    }
-    if (!ok) return 0;
-    found.dia_nom = found.dia_bare + found.build;
-    if (found.dia_max < found.dia_nom) found.dia_max = found.dia_nom;
-    if (mode != kWireByFit || found.dia_nom <= value) break;
+  const auto valueBits = std::bit_cast<std::uint32_t>(value);
+  const auto temperatureBits = std::bit_cast<std::uint32_t>(temperature);
+  WireLookupMemo::Entry& entry = tMemo.slotFor(standard, mode, valueBits, temperatureBits);
+  if (entry.standard != standard || entry.mode != mode || entry.value != valueBits ||
+      entry.temperature != temperatureBits) {
+    entry.standard = static_cast<std::int8_t>(standard);
+    entry.mode = static_cast<std::int8_t>(mode);
+    entry.value = valueBits;
+    entry.temperature = temperatureBits;
+    entry.found = lookUpWire(entry.wire, standard, mode, value, temperature);
   }
-
-  found.area_cmil = found.dia_bare * found.dia_bare * 1e6f;
-  found.ohm_per_ft =
-      ((temperature - 20.0f) / kTemperatureDivisor + 1.0f) * kCopperOhmCmilPerFt / found.area_cmil;
-  found.lb_per_ft = found.area_cmil * kPoundPerCmilFt;
-  wire = found;
+  // A failed lookup leaves the caller's record untouched.
+  if (!entry.found) return 0;
+  wire = entry.wire;
   return 1;
 }
 

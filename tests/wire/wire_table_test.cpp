@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -194,6 +195,49 @@ TEST(WireLookup, FailsAndLeavesTheRecord) {
   }
   WireRecord wire;
   EXPECT_EQ(get_wire_by_gage(wire, kGaugeAwg, 10, kNaN), 0) << "temperature NaN";
+}
+
+// Answers are kept for repeated requests; requests that differ in one part
+// only (standard, mode, value or temperature) each get their own answer, in
+// any order, failures included.
+TEST(WireLookup, RequestsAlikeButForOnePartKeepTheirOwnAnswers) {
+  struct Request {
+    int standard;
+    int mode;
+    float value;
+    float temperature;
+    int found;
+    float gage;
+  };
+  const Request requests[] = {
+      {kGaugeAwg, kWireBySize, 10, 20, 1, 10},       {kGaugeAwg, kWireBySize, 10, 100, 1, 10},
+      {kGaugeSwg, kWireBySize, 10, 20, 1, 10},       {kGaugeMetric, kWireBySize, 10, 20, 1, 8},
+      {kGaugeAwg, kWireByArea, 10, 20, 1, 40},       {kGaugeAwg, kWireByFit, 10, 20, 1, -3},
+      {kGaugeAwg, kWireBySize, 51, 20, 1, 51},       {kGaugeSwg, kWireBySize, 51, 20, 0, 0},
+      {kGaugeAwg, kWireBySize, 10.5f, 20, 1, 10.5f},
+  };
+  WireRecord first[std::size(requests)];
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t k = 0; k < std::size(requests); ++k) {
+      // Forwards, backwards, forwards again.
+      const std::size_t i = round == 1 ? std::size(requests) - 1 - k : k;
+      const Request& r = requests[i];
+      WireRecord wire;
+      ASSERT_EQ(get_wire_by_gage(wire, kGaugeAwg, 30, 20), 1);
+      const WireRecord before = wire;
+      ASSERT_EQ(get_wire_data(wire, r.standard, r.mode, r.value, r.temperature), r.found) << i;
+      if (r.found == 0) {
+        EXPECT_EQ(std::memcmp(&wire, &before, sizeof wire), 0) << i;
+        continue;
+      }
+      EXPECT_EQ(wire.gage_std, r.standard) << i;
+      EXPECT_FLOAT_EQ(wire.gage, r.gage) << i;
+      if (round == 0) first[i] = wire;
+      EXPECT_EQ(std::memcmp(&wire, &first[i], sizeof wire), 0) << i;
+    }
+  }
+  // The hot wire has the higher resistance.
+  EXPECT_GT(first[1].ohm_per_ft, first[0].ohm_per_ft);
 }
 
 TEST(WireLookup, EveryTableSizeReadsBack) {
