@@ -19,6 +19,14 @@ constexpr std::string_view kIronPowderMixes[] = {"FE-2", "FE-8", "FE-18", "FE-26
 
 int clampCount(int count) { return std::clamp(count, 0, kCurvePointCount); }
 
+// True when `family` is part of the text "QA QB QC QD QE", as a substring
+// test has always read it. The AC solution asks on every pass, nearly always
+// with one of the five codes, which are answered without a text search.
+bool inPowderFamilyText(std::string_view family) {
+  if (family.size() == 2 && family[0] == 'Q' && family[1] >= 'A' && family[1] <= 'E') return true;
+  return std::string_view("QA QB QC QD QE").find(family) != std::string_view::npos;
+}
+
 }  // namespace
 
 const PctPermPair* CoreMaterial::pctPermACLegacy(std::string_view, float) { return nullptr; }
@@ -140,7 +148,7 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
   // Damped Newton iteration on B - Bac·p(B) = 0. The damping halves whenever
   // a step overshoots and shrinks steadily after 30 passes, so a curve with a
   // kink still settles; 500 passes bound the work.
-  const bool powderFamily = std::string_view("QA QB QC QD QE").find(family) != std::string_view::npos;
+  const bool powderFamily = inPowderFamilyText(family);
   float B = Bac;
   float residual = 200;
   float step = 0.5f;

@@ -43,8 +43,12 @@ const AcLimitRow* findLimits(std::string_view family, int& index) {
   // The rows stand in family order, so a family's slot is its row; the AC
   // solution asks this many times per core, so the scan is the fallback.
   const int slot = codeSlot(family);
-  if (slot >= 0 && slot < static_cast<int>(rows.size()) &&
-      family == rows[static_cast<std::size_t>(slot)].family) {
+  // The family is a two-letter code here, so the row matches when it holds
+  // the same two letters and no more.
+  const auto sameCode = [&](const AcLimitRow& row) {
+    return row.family[0] == family[0] && row.family[1] == family[1] && row.family[2] == '\0';
+  };
+  if (slot >= 0 && slot < static_cast<int>(rows.size()) && sameCode(rows[static_cast<std::size_t>(slot)])) {
     index = slot;
     return &rows[static_cast<std::size_t>(slot)];
   }
@@ -132,6 +136,13 @@ int ZelkorMaterial::ecorePermeability(int familySlot, int gradeSlot) const {
 }
 
 int ZelkorMaterial::familyIndex(std::string_view family) const {
+  // The codes stand in letter order, so a code's slot is its letter; the
+  // design search asks for every candidate, and the scan is the fallback.
+  const int slot = codeSlot(family);
+  if (slot >= 0 && slot < toroidFamilyCount_) {
+    const char* code = toroidFamilyCodes_[slot];
+    if (code[0] == family[0] && code[1] == family[1] && code[2] == '\0') return slot;
+  }
   for (int f = 0; f < toroidFamilyCount_; ++f) {
     if (family == toroidFamilyCodes_[f]) return f;
   }
