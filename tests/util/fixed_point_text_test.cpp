@@ -55,6 +55,22 @@ TEST(FixedPointText, WritesWhatPrintfWritesForFloatsOfEveryMagnitude) {
   }
 }
 
+TEST(FixedPointText, WritesWhatPrintfWritesNextToEveryHalfway) {
+  // Decimal halves such as 2.675 are a hair above or below the half in
+  // binary, and printf rounds by that hair; so must the writer.
+  for (int precision = 0; precision <= 4; ++precision) {
+    const double step = std::pow(10.0, -precision);
+    for (int k = -3000; k <= 3000; ++k) {
+      const double half = (k + 0.5) * step;
+      for (const double value :
+           {half, std::nextafter(half, 1e300), std::nextafter(half, -1e300), half * 1e6, (k + 0.5) * 0x1p-10})
+        expectAsPrintf(value, 6, precision);
+    }
+  }
+  for (const double large : {0x1p52, 0x1p52 - 0.5, 4503599627370495.5, 9007199254740993.0, 1e39})
+    for (const int precision : {0, 1, 2}) expectAsPrintf(large, 6, precision);
+}
+
 TEST(FixedPointText, CutsToTheBufferAsSnprintfDoes) {
   for (const std::size_t size : {1u, 2u, 4u, 7u, 8u})
     EXPECT_EQ(fastText(-12.345, 8, 2, size), printfText(-12.345, 8, 2, size)) << "size " << size;
