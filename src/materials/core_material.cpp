@@ -31,6 +31,7 @@ bool inPowderFamilyText(std::string_view family) {
 
 const PctPermPair* CoreMaterial::pctPermACLegacy(std::string_view, float) { return nullptr; }
 const PctPermPair* CoreMaterial::pctPermAC(ShapeCode, std::string_view, int, float) { return nullptr; }
+bool CoreMaterial::acFluxFit(ShapeCode, std::string_view, int, AcFluxFit&) { return false; }
 float CoreMaterial::pctPermDC(ShapeCode, std::string_view, int, float&, float) { return 0; }
 
 float CoreMaterial::pctPermDCToroid(std::string_view family, int grade, float& slopeOut, float H) {
@@ -149,6 +150,9 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
   // a step overshoots and shrinks steadily after 30 passes, so a curve with a
   // kink still settles; 500 passes bound the work.
   const bool powderFamily = inPowderFamilyText(family);
+  // The fit is looked up once; each pass evaluates it as pctPermAC would.
+  AcFluxFit fit;
+  const bool haveFit = powderFamily && material.acFluxFit(shape, family, grade, fit);
   float B = Bac;
   float residual = 200;
   float step = 0.5f;
@@ -157,7 +161,11 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
   AcSolveState& state = material.acSolveState();
   while (std::fabs(residual) > 100.0f && count <= 499) {
     ++count;
-    pair = powderFamily ? material.pctPermAC(shape, family, grade, B) : material.pctPermACLegacy(family, B);
+    if (haveFit) {
+      pair = material.acFluxAt(fit, grade, B);
+    } else {
+      pair = powderFamily ? material.pctPermAC(shape, family, grade, B) : material.pctPermACLegacy(family, B);
+    }
     if (pair == nullptr) {
       material.messages().show("calc_pct_perm_ac ERROR ", cformat("Bac = %6.3f, pdata[1] = xxx", Bac));
       return nullptr;

@@ -5,6 +5,7 @@
 // only part of the behaviour can override just that part.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -43,6 +44,54 @@ inline float dcBiasPercent(const DcBiasFit& fit, float H, float& slopeOut) {
   return 1.0f / denominator + fit.d;
 }
 
+// The rational fit of percent permeability at peak AC flux density B
+// (gauss): √((a + c·B + e·B²) / (1 + b·B + d·B²)), which holds up to Bm.
+struct AcFluxFit {
+  float a = 0;
+  float b = 0;
+  float c = 0;
+  float d = 0;
+  float e = 0;
+  float Bm = 0;  // gauss; above it the flux grows with the permeability of air
+};
+
+// The percent permeability of `fit` at B (at least 0) for a core of `grade`,
+// and its slope per gauss: the one computation of every AC flux lookup, so a
+// caller holding the fit gets the pair a lookup gives. Where the fit has no
+// root the slope of `previous`, the pair the model gave last, stands.
+inline PctPermPair acFluxPercent(const AcFluxFit& fit, int grade, float B, const PctPermPair& previous) {
+  constexpr float x = 0.5f;  // exponent of the rational fit
+  if (B < 0.1f) B = 0.1f;
+  const float Bm = fit.Bm;
+  const float Bx = std::min(B, Bm);
+
+  const float P = fit.a + fit.c * Bx + fit.e * Bx * Bx;
+  const float Q = 1.0f + fit.b * Bx + fit.d * Bx * Bx;
+  const float dP = fit.c + 2.0f * fit.e * Bx;
+  const float dQ = fit.b + 2.0f * fit.d * Bx;
+  // With the exponent one half the fit is a square root, and its derivative
+  // needs no second power: d/dB (P/Q)^x = x (P/Q)^x / (P/Q) · d(P/Q)/dB.
+  static_assert(x == 0.5f);
+  const float ratio = P / Q;
+  const float root = P * Q > 0 ? std::sqrt(ratio) : 1.0f;
+  float percent = root;
+  // At low flux the permeability never falls below its initial value.
+  if (Bx < 500.0f && percent < 100.0f) percent = 100.0f;
+  float slope = previous.slope;
+  if (P * Q > 0) slope = x * (root / ratio) * (dP - P * dQ / Q) / Q;
+
+  if (B > Bm) {
+    // Above Bm the flux grows with the permeability of air: the relative
+    // permeability tends to 1, continuously from its value at Bm.
+    const float g = static_cast<float>(grade);
+    const float muAtBm = 0.01f * percent * g;
+    percent = (100.0f / g) / ((Bm / B) * (1.0f / muAtBm - 1.0f) + 1.0f);
+    slope = (percent / B) * (1.0f - 0.01f * percent * g);
+    if (percent < 0) percent = 0;
+  }
+  return {percent, slope};
+}
+
 // One point of a material curve.
 struct CurvePoint {
   float x = 0;  // oersted, gauss or hertz, by curve
@@ -76,6 +125,17 @@ class CoreMaterial {
   // when the model has no data. The pair is owned by the model and is
   // overwritten by the next call.
   virtual const PctPermPair* pctPermAC(ShapeCode shape, std::string_view family, int grade, float B);
+  // The fit pctPermAC evaluates for the family and grade, for a caller that
+  // evaluates it many times (acFluxAt); false when the model answers
+  // pctPermAC otherwise, and the caller asks pctPermAC.
+  virtual bool acFluxFit(ShapeCode shape, std::string_view family, int grade, AcFluxFit& fitOut);
+  // pctPermAC's answer from a fit that acFluxFit gave for the same family and
+  // grade: the same pair, kept in the same place.
+  const PctPermPair* acFluxAt(const AcFluxFit& fit, int grade, float B) {
+    if (B < 0) return nullptr;
+    acPair_ = acFluxPercent(fit, grade, B, acPair_);
+    return &acPair_;
+  }
   // Percent of initial permeability at DC magnetising force H (oersted);
   // slopeOut gets d(percent)/dH. 0 and slopeOut untouched when no data.
   virtual float pctPermDC(ShapeCode shape, std::string_view family, int grade, float& slopeOut, float H);

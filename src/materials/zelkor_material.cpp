@@ -182,45 +182,29 @@ float acFitLimit(CoreMaterial& model, std::string_view family, int grade) {
   return model.acFluxLimit(family, static_cast<float>(grade), limit, factor) * (farFamily ? 1.6f : 1.2f);
 }
 
+bool ZelkorMaterial::acFluxFit(ShapeCode shape, std::string_view family, int grade, AcFluxFit& fitOut) {
+  if (shape > kShapeECore) return false;
+  const AcFluxCoefficients* row = findRow(shape == kShapeToroid ? acFluxToroidTable() : acFluxECoreTable(),
+                                          acFluxIndex_[shape], family, grade);
+  if (row == nullptr) return false;
+  // The row was found, so the family is one of the five codes. A family
+  // whose limit is not known ahead is looked up on every pass, as asked.
+  const float known = acFitLimits_[codeSlot(family)];
+  if (!(known > 0)) return false;
+  fitOut = {row->a, row->b, row->c, row->d, row->e, known};
+  return true;
+}
+
 const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view family, int grade, float B) {
-  constexpr float x = 0.5f;  // exponent of the rational fit
   if (B < 0) return nullptr;
   if (shape > kShapeECore) return nullptr;
   const AcFluxCoefficients* row = findRow(shape == kShapeToroid ? acFluxToroidTable() : acFluxECoreTable(),
                                           acFluxIndex_[shape], family, grade);
   if (row == nullptr) return nullptr;
-  if (B < 0.1f) B = 0.1f;
-
   // The row was found, so the family is one of the five codes.
   const float known = acFitLimits_[codeSlot(family)];
   const float Bm = known > 0 ? known : acFitLimit(*this, family, grade);
-  const float Bx = std::min(B, Bm);
-
-  const float P = row->a + row->c * Bx + row->e * Bx * Bx;
-  const float Q = 1.0f + row->b * Bx + row->d * Bx * Bx;
-  const float dP = row->c + 2.0f * row->e * Bx;
-  const float dQ = row->b + 2.0f * row->d * Bx;
-  // With the exponent one half the fit is a square root, and its derivative
-  // needs no second power: d/dB (P/Q)^x = x (P/Q)^x / (P/Q) · d(P/Q)/dB.
-  static_assert(x == 0.5f);
-  const float ratio = P / Q;
-  const float root = P * Q > 0 ? std::sqrt(ratio) : 1.0f;
-  float percent = root;
-  // At low flux the permeability never falls below its initial value.
-  if (Bx < 500.0f && percent < 100.0f) percent = 100.0f;
-  float slope = acPair_.slope;
-  if (P * Q > 0) slope = x * (root / ratio) * (dP - P * dQ / Q) / Q;
-
-  if (B > Bm) {
-    // Above Bm the flux grows with the permeability of air: the relative
-    // permeability tends to 1, continuously from its value at Bm.
-    const float g = static_cast<float>(grade);
-    const float muAtBm = 0.01f * percent * g;
-    percent = (100.0f / g) / ((Bm / B) * (1.0f / muAtBm - 1.0f) + 1.0f);
-    slope = (percent / B) * (1.0f - 0.01f * percent * g);
-    if (percent < 0) percent = 0;
-  }
-  acPair_ = {percent, slope};
+  acPair_ = acFluxPercent({row->a, row->b, row->c, row->d, row->e, Bm}, grade, B, acPair_);
   return &acPair_;
 }
 

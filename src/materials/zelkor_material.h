@@ -25,6 +25,7 @@ class ZelkorMaterial : public CoreMaterial {
   bool dcBiasFit(ShapeCode shape, std::string_view family, int grade, DcBiasFit& fitOut) override;
   float permDCToroid(std::string_view family, int grade, float& slopeOut, float H) override;
   const PctPermPair* pctPermAC(ShapeCode shape, std::string_view family, int grade, float B) override;
+  bool acFluxFit(ShapeCode shape, std::string_view family, int grade, AcFluxFit& fitOut) override;
   float effPermFreq(ShapeCode shape, std::string_view family, int grade, float f) override;
   float coreLossDensity(ShapeCode shape, std::string_view family, int grade, float f, float B) override;
   float coreLoss(ShapeCode shape, std::string_view family, int grade, float volume, float fk, float B,

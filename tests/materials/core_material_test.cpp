@@ -84,6 +84,50 @@ TEST(CalcPctPermAc, ConvergesAcrossTheFamiliesAndStaysBounded) {
   EXPECT_TRUE(messages.messages().empty());
 }
 
+// A model that answers the AC lookups through the Zelkor model but gives no
+// fit, so the solution looks the curve up on every pass.
+class LookupOnlyAcMaterial final : public CoreMaterial {
+ public:
+  explicit LookupOnlyAcMaterial(MessageService& messages) : CoreMaterial(messages), zelkor_(messages) {}
+  const PctPermPair* pctPermAC(ShapeCode shape, std::string_view family, int grade, float B) override {
+    return zelkor_.pctPermAC(shape, family, grade, B);
+  }
+  int acLimitIndex(std::string_view family, float& limitOut, float& factorOut) override {
+    return zelkor_.acLimitIndex(family, limitOut, factorOut);
+  }
+
+ private:
+  ZelkorMaterial zelkor_;
+};
+
+// The solution evaluates the fit it was given; it must end where the
+// lookups of every pass end, to the bit, at low flux, past Bm and in between.
+TEST(CalcPctPermAc, TheFitGivesTheLookupsSolution) {
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  LookupOnlyAcMaterial lookups(messages);
+  struct Grade {
+    ShapeCode shape;
+    const char* family;
+    int grade;
+  };
+  for (const Grade& g :
+       {Grade{kShapeToroid, "QA", 125}, Grade{kShapeToroid, "QB", 60}, Grade{kShapeToroid, "QC", 14},
+        Grade{kShapeToroid, "QD", 90}, Grade{kShapeToroid, "QE", 40}, Grade{kShapeECore, "QD", 60}}) {
+    for (float Bac : {0.0f, 0.05f, 450.0f, 2999.5f, 7000.0f, 12345.6f, 40000.0f, 1e6f}) {
+      const PctPermPair* fitted = calc_pct_perm_ac(Bac, g.shape, g.family, g.grade, material);
+      const PctPermPair* looked = calc_pct_perm_ac(Bac, g.shape, g.family, g.grade, lookups);
+      ASSERT_NE(fitted, nullptr) << g.family << ' ' << g.grade << ' ' << Bac;
+      ASSERT_NE(looked, nullptr) << g.family << ' ' << g.grade << ' ' << Bac;
+      EXPECT_EQ(fitted->percent, looked->percent) << g.family << ' ' << g.grade << ' ' << Bac;
+      EXPECT_EQ(fitted->slope, looked->slope) << g.family << ' ' << g.grade << ' ' << Bac;
+      EXPECT_EQ(material.acSolveState().B, lookups.acSolveState().B) << g.family << ' ' << Bac;
+      EXPECT_EQ(material.acSolveState().passes, lookups.acSolveState().passes) << g.family << ' ' << Bac;
+    }
+  }
+  EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST(CalcPctPermAc, MissingDataIsReported) {
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
