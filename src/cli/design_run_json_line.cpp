@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "cli/float_json_text.h"
 #include "cli/json_values.h"
 #include "design/design_search.h"
 #include "design/design_table.h"
@@ -39,16 +40,6 @@ void appendField(std::string& out, const char* field, std::size_t capacity) {
   appendString(out, std::string_view(field, strnlen(field, capacity)));
 }
 
-// A float as `floatJson` makes it and nlohmann writes it: the double of the
-// float's shortest text, in nlohmann's own number format; null when not finite.
-std::size_t writeFloatText(char* buffer, std::size_t size, float value) {
-  char shortest[32];
-  const auto written = std::to_chars(shortest, shortest + sizeof shortest, value);
-  double parsed = 0;
-  std::from_chars(shortest, written.ptr, parsed);
-  return static_cast<std::size_t>(nlohmann::detail::to_chars(buffer, buffer + size, parsed) - buffer);
-}
-
 // The texts of the floats a thread wrote last, by bit pattern. Most of a
 // row's values recur from row to row and from requirement to requirement
 // (wire sizes, core data, the requirement's own values), and the text of a
@@ -71,8 +62,8 @@ void appendFloat(std::string& out, float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   FloatTextSlot& slot = slots[(bits * 2654435761u) >> 22];
   if (slot.length == 0 || slot.bits != bits) {
-    char buffer[64];
-    const std::size_t length = writeFloatText(buffer, sizeof buffer, value);
+    char buffer[kFloatJsonTextCapacity];
+    const std::size_t length = writeFloatJsonText(buffer, value);
     if (length >= sizeof slot.text) {
       out.append(buffer, length);
       return;

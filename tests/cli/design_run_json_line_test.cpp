@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The batch's JSON line is byte for byte what nlohmann writes of the same
-// run's JSON value with its id and line.
+// run's JSON value with its id and line, and so is each float's text.
 #include "cli/design_run_json_line.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "cli/float_json_text.h"
 #include "cli/json_values.h"
 #include "design/requirement_fields.h"
 #include "forms/design_batch.h"
@@ -139,6 +145,77 @@ TEST(DesignRunJsonLine, WritesTheBytesOfNlohmannForOddValues) {
     EXPECT_EQ(direct(table, outcome, true, messages, -1, id, 7),
               byNlohmann(table, outcome, true, messages, -1, id, 7));
   }
+}
+
+}  // namespace
+}  // namespace velquor
+
+namespace velquor {
+namespace {
+
+std::string floatTextOf(float value) {
+  char buffer[kFloatJsonTextCapacity];
+  return std::string(buffer, writeFloatJsonText(buffer, value));
+}
+
+bool sameAsNlohmann(float value) { return floatTextOf(value) == nlohmann::json(floatJson(value)).dump(); }
+
+// Floats whose shortest text lies at the edge of its double's interval
+// (nlohmann writes 7.283000000000001e-42), integers printed whole
+// (33554608), powers of ten, the ends of the range and signed zeros.
+TEST(FloatJsonText, WritesWhatNlohmannWritesOfTheFloatsDouble) {
+  const float values[] = {0.0f,
+                          -0.0f,
+                          1.0f,
+                          0.1f,
+                          1000.0f,
+                          1e10f,
+                          123456.789f,
+                          0.000123f,
+                          1.5e-7f,
+                          33554608.0f,
+                          -33554608.0f,
+                          16777217.0f,
+                          std::bit_cast<float>(0x0000144du),
+                          std::bit_cast<float>(0x00002463u),
+                          std::bit_cast<float>(0x0000918cu),
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::denorm_min(),
+                          -std::numeric_limits<float>::denorm_min(),
+                          3.14159f,
+                          25.4f};
+  for (const float value : values)
+    EXPECT_EQ(floatTextOf(value), nlohmann::json(floatJson(value)).dump())
+        << std::bit_cast<std::uint32_t>(value);
+}
+
+// One float in 16,411 of every finite bit pattern, both signs.
+TEST(FloatJsonText, WritesWhatNlohmannWritesForSpreadBitPatterns) {
+  int wrong = 0;
+  for (std::uint64_t bits = 0; bits < 0x100000000u; bits += 16411) {
+    const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    if (std::isfinite(value) && !sameAsNlohmann(value) && ++wrong <= 10)
+      ADD_FAILURE() << "bits " << std::hex << bits << ": " << floatTextOf(value);
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+// Every finite float, on all processors: about a minute of a dozen cores.
+// Run with --gtest_also_run_disabled_tests --gtest_filter='*EveryFiniteFloat*'.
+TEST(FloatJsonText, DISABLED_WritesWhatNlohmannWritesForEveryFiniteFloat) {
+  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::atomic<std::uint64_t> wrong{0};
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < threads; ++t)
+    workers.emplace_back([t, threads, &wrong] {
+      for (std::uint64_t bits = t; bits < 0x100000000u; bits += threads) {
+        const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        if (std::isfinite(value) && !sameAsNlohmann(value)) ++wrong;
+      }
+    });
+  for (std::thread& worker : workers) worker.join();
+  EXPECT_EQ(wrong.load(), 0u);
 }
 
 }  // namespace
