@@ -335,7 +335,16 @@ double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG
   const double N2 = acTurnsFor(material, core, L2, I2);
   if (!(N1 > 0 && N2 > 0)) return 0;
   double p1 = 0;
+  // The whole-turn search ends by asking again for the turns its last step
+  // tried. The answer depends on N alone (the AC fits have a root over all
+  // their flux range, so no solve reads what the one before it left), so the
+  // last answer stands for a repeat, p1 with it.
+  double lastN = -1;
+  bool lastMet = false;
   auto meets = [&](double N) {
+    if (N == lastN) return lastMet;
+    lastN = N;
+    lastMet = false;
     double L1x = 0;
     double L2x = 0;
     double p2 = 0;
@@ -343,7 +352,8 @@ double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG
     if (!acInductance(material, core, N, I1, L1x, fraction)) return false;
     if (!acInductance(material, core, N, I2, L2x, p2)) return false;
     p1 = fraction;
-    return L1x >= L1 && L2x >= L2;
+    lastMet = L1x >= L1 && L2x >= L2;
+    return lastMet;
   };
   double N = std::max(1.0, std::ceil(std::max(N1, N2) - 1e-6));
   // A few steps either way absorb what the real solution left.

@@ -162,6 +162,34 @@ TEST(CoefficientTables, RowInvariants) {
   }
 }
 
+// The AC fit √(P/Q) has a root wherever the model evaluates it, from 0.1
+// gauss up to the family's Bm: the design search takes a repeated AC solve's
+// answer as given, which holds only while no pass falls back on the slope
+// the pass before it left.
+TEST(CoefficientTables, AcFitsArePositiveUpToTheirLimit) {
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  // The smallest value of c0 + c1·B + c2·B² on [from, to]: at an end or at its vertex.
+  auto lowest = [](double c0, double c1, double c2, double from, double to) {
+    auto at = [&](double B) { return c0 + c1 * B + c2 * B * B; };
+    double low = std::min(at(from), at(to));
+    if (c2 != 0) {
+      const double vertex = -c1 / (2 * c2);
+      if (vertex > from && vertex < to) low = std::min(low, at(vertex));
+    }
+    return low;
+  };
+  for (const auto& table : {acFluxToroidTable(), acFluxECoreTable()}) {
+    for (const AcFluxCoefficients& r : table) {
+      const double Bm = acFitLimit(material, r.family, r.permeability);
+      ASSERT_GT(Bm, 0) << r.family << r.permeability;
+      EXPECT_GT(lowest(r.a, r.c, r.e, 0.1, Bm), 1) << r.family << r.permeability;
+      EXPECT_GT(lowest(1, r.b, r.d, 0.1, Bm), 0.5) << r.family << r.permeability;
+    }
+  }
+  EXPECT_TRUE(messages.messages().empty());
+}
+
 std::vector<float> logGrid(float from, float to, int points) {
   std::vector<float> grid;
   for (int i = 0; i < points; ++i)
