@@ -180,13 +180,19 @@ void solveDcBiasTogether(DcBiasIteration* iterations, int count, float MinPct) {
 // turns and the bias H; the light-load point (L2 at I2) must then be met at
 // H·I2/I1. Returns the percent permeability at full load, or -1.
 float swingSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG& s,
-                    MessageService& messages) {
+                    MessageService& messages, SwingStart& start) {
   if (s.L1 > s.L2 || s.I1 < s.I2 || s.I1 == 0) return -1;
   if (material == nullptr) return -1;
   const std::string_view family = familyOf(core);
   const int grade = gradeOf(core);
   const double AL = core.AL;
   const double le = core.le;
+  // The curve is looked up once; each evaluation is the one pctPermDC makes.
+  DcBiasFit fit;
+  const bool haveFit = material->dcBiasFit(core.shape, family, grade, fit);
+  auto percentAt = [&](float& slope, float H) -> double {
+    return haveFit ? dcBiasPercent(fit, H, slope) : material->pctPermDC(core.shape, family, grade, slope, H);
+  };
 
   // Start from the bias at which the permeability has fallen to about the
   // swing ratio, on a power-law picture P/100 = (H/Hs)^x.
@@ -203,7 +209,7 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
     Hs = 0.053;
     x = -0.45;
   }
-  double H = std::pow(0.01 * P0, 1.0 / x) * Hs;
+  double H = start.power(0.01 * P0, 1.0 / x) * Hs;
 
   // Full-load bias: H² · P(H) / 100 = (0.4π·I1/le)² · L1·1e6/AL, damped by 0.7.
   const double fullLoad = std::pow(kOerstedPerAmpereTurnPerCm * s.I1 / le, 2.0) * (nanohenries(s.L1) / AL);
@@ -211,7 +217,7 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
   for (int pass = 0; std::fabs(delta) * 100.0 > H; ++pass) {
     if (pass >= kBiasIterationLimit) return -1;
     float slope = 0;
-    const double P = material->pctPermDC(core.shape, family, grade, slope, static_cast<float>(H));
+    const double P = percentAt(slope, static_cast<float>(H));
     const double denominator = H * slope + 2.0 * P;
     if (H == 0 || denominator == 0) {
       messages.show("ERROR ",
@@ -230,8 +236,8 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
 
   float slope = 0;
   double H2 = H * s.I2 / s.I1;
-  double P2 = material->pctPermDC(core.shape, family, grade, slope, static_cast<float>(H2));
-  double P1 = material->pctPermDC(core.shape, family, grade, slope, static_cast<float>(H));
+  double P2 = percentAt(slope, static_cast<float>(H2));
+  double P1 = percentAt(slope, static_cast<float>(H));
 
   bool success = false;
   if (s.application == kAppCtrlSwing) {
@@ -246,13 +252,13 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
     delta = 10;
     for (int pass = 0; H2 > 0.1 && std::fabs(delta) * 100.0 > H2; ++pass) {
       if (pass >= kBiasIterationLimit) return -1;
-      P2 = material->pctPermDC(core.shape, family, grade, slope, static_cast<float>(H2));
+      P2 = percentAt(slope, static_cast<float>(H2));
       delta = (lightLoad / H2 - H2 * P2 * 0.01) * 100.0 / (H2 * slope + 2.0 * P2);
       H2 += 0.3 * delta;
     }
     if (s.I2 > 0) {
       H = H2 * s.I1 / s.I2;
-      P1 = material->pctPermDC(core.shape, family, grade, slope, static_cast<float>(H));
+      P1 = percentAt(slope, static_cast<float>(H));
     }
     success = H < 150;
   }
@@ -503,7 +509,7 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
         break;
       case kAppCtrlSwing:
       case kAppWideSwing:
-        percent = swingSolution(material, session.core, session, messages_);
+        percent = swingSolution(material, session.core, session, messages_, swingStart_);
         break;
       case kAppAcInductor:
         percent = static_cast<float>(acSolution(material, session.core, session, turns) * 100.0);

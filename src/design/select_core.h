@@ -5,6 +5,10 @@
 // its turns and its percent permeability at the operating point.
 #pragma once
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "design/design_session.h"
 
 namespace velquor {
@@ -15,6 +19,28 @@ class MessageService;
 // taken as diverged and the core is rejected; a sound core settles in a few
 // dozen.
 inline constexpr int kBiasIterationLimit = 10000;
+
+// The first bias of the swing search, a power of the requirement's
+// inductance ratio: the same for every candidate of one shape, so it is
+// worked out again only when the base or the exponent changes.
+struct SwingStart {
+  double power(double base, double exponent) {
+    if (!(std::bit_cast<std::uint64_t>(base) == base_ &&
+          std::bit_cast<std::uint64_t>(exponent) == exponent_ && known_)) {
+      base_ = std::bit_cast<std::uint64_t>(base);
+      exponent_ = std::bit_cast<std::uint64_t>(exponent);
+      value_ = std::pow(base, exponent);
+      known_ = true;
+    }
+    return value_;
+  }
+
+ private:
+  std::uint64_t base_ = 0;
+  std::uint64_t exponent_ = 0;
+  double value_ = 0;
+  bool known_ = false;
+};
 
 class CorePreselection {
  public:
@@ -71,6 +97,7 @@ class CorePreselection {
   // The entry just taken from them: its solution, when it has one.
   bool currentSolved_ = false;
   float currentPercent_ = 0;
+  SwingStart swingStart_;
 };
 
 }  // namespace velquor

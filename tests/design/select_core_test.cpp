@@ -738,5 +738,19 @@ TEST(SelectCoreCatalog, StackedECoresAndAnImpossibleRequirement) {
   EXPECT_TRUE(messages.messages().empty());
 }
 
+TEST(SwingStart, AChangedBaseOrExponentIsWorkedOutAgain) {
+  SwingStart start;
+  // Repeats, then each part changed alone, then back.
+  const std::pair<double, double> asked[] = {{0.4, -1 / 0.75}, {0.4, -1 / 0.75}, {0.3, -1 / 0.75},
+                                             {0.3, -1 / 0.45}, {0.4, -1 / 0.75}, {0.0, 2.0},
+                                             {-0.0, 3.0},      {0.0, 3.0}};
+  for (const auto& [base, exponent] : asked) {
+    const double expected = std::pow(base, exponent);
+    const double got = start.power(base, exponent);
+    EXPECT_EQ(std::signbit(got), std::signbit(expected)) << base << ' ' << exponent;
+    EXPECT_EQ(got, expected) << base << ' ' << exponent;
+  }
+}
+
 }  // namespace
 }  // namespace velquor
