@@ -2,7 +2,9 @@
 #include "wire/ac_resistance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "util/constants.h"
@@ -38,6 +40,25 @@ double skinExcess(double x) {
   const double numerator = (2.0 * std::sin(x) + ex - emx) * x / 2.0;
   const double denominator = ex + emx - 2.0 * std::cos(x);
   return numerator / denominator - 1.0;
+}
+
+// The resonant candidates of one search mostly share one strand, the one
+// the skin depth of the requirement's frequency allows, and with it x: the
+// excess of the last x is kept, per thread.
+double skinExcessOf(double x) {
+  struct Last {
+    std::uint64_t x = 0;
+    double excess = 0;
+    bool known = false;
+  };
+  thread_local Last last;
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  if (!last.known || last.x != bits) {
+    last.x = bits;
+    last.excess = skinExcess(x);
+    last.known = true;
+  }
+  return last.excess;
 }
 
 }  // namespace
@@ -81,7 +102,7 @@ float calc_ac_res_Fr(WireRecord& wire, float turns, int strands, float id, float
   const double dn = wire.dia_nom;
   const double depth = kSkinDepthInchRootHz / std::sqrt(static_cast<double>(frequency));
   const double x = 1.768 * d / (depth + 0.0001);
-  const double q = skinExcess(x);
+  const double q = skinExcessOf(x);
 
   const double gap = od > 0.259f ? 0.003 : 0.001;
   const double spacing = ((dn - d) / 2.0 + gap) / d;
