@@ -53,13 +53,34 @@ void runDesignBatch(std::size_t count, int threads,
   const std::size_t workers = std::min<std::size_t>(count, static_cast<std::size_t>(std::max(threads, 1)));
   // How far the workers may run ahead of the delivery.
   const std::size_t window = workers * 8 + 16;
+  // The delivery, once it has caught up, is woken for a run of this many
+  // results in order (or the rest of the batch), not for each one: on a
+  // machine with no core to spare every wake-up takes one from a worker.
+  constexpr std::size_t kDeliveryRun = 8;
+  static_assert(kDeliveryRun <= 16, "the window of a single worker holds a whole run");
 
   std::mutex mutex;
-  std::condition_variable changed;
+  std::condition_variable resultsReady;     // the delivery waits on it
+  std::condition_variable windowOpen;       // workers at the end of the window wait on it
   std::map<std::size_t, BatchResult> done;  // finished, not yet delivered
   std::size_t next = 0;                     // next job to hand out
   std::size_t delivered = 0;                // jobs delivered so far
+  std::size_t waitingWorkers = 0;           // workers waiting for the window to move
   std::exception_ptr failure;
+
+  // True when the next run to deliver is complete; called with the lock held.
+  auto runReady = [&] {
+    const std::size_t length = std::min(kDeliveryRun, count - delivered);
+    for (std::size_t k = 0; k < length; ++k) {
+      if (done.count(delivered + k) == 0) return false;
+    }
+    return true;
+  };
+  auto fail = [&](std::exception_ptr error) {
+    if (!failure) failure = error;
+    resultsReady.notify_all();
+    windowOpen.notify_all();
+  };
 
   auto work = [&] {
     DesignWorker worker;
@@ -67,7 +88,12 @@ void runDesignBatch(std::size_t count, int threads,
       std::size_t index = 0;
       {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return failure || next >= count || next < delivered + window; });
+        auto mayStart = [&] { return failure || next >= count || next < delivered + window; };
+        if (!mayStart()) {
+          ++waitingWorkers;
+          windowOpen.wait(lock, mayStart);
+          --waitingWorkers;
+        }
         if (failure || next >= count) return;
         index = next++;
       }
@@ -76,13 +102,12 @@ void runDesignBatch(std::size_t count, int threads,
         result = job(worker, index);
       } catch (...) {
         std::lock_guard lock(mutex);
-        if (!failure) failure = std::current_exception();
-        changed.notify_all();
+        fail(std::current_exception());
         return;
       }
       std::lock_guard lock(mutex);
       done.emplace(index, std::move(result));
-      changed.notify_all();
+      if (runReady()) resultsReady.notify_one();
     }
   };
 
@@ -94,7 +119,11 @@ void runDesignBatch(std::size_t count, int threads,
     BatchResult result;
     {
       std::unique_lock lock(mutex);
-      changed.wait(lock, [&] { return failure || done.count(delivered) > 0; });
+      // Results already in order are delivered at once; otherwise the
+      // delivery waits for a whole run.
+      if (!failure && done.count(delivered) == 0) {
+        resultsReady.wait(lock, [&] { return failure || runReady(); });
+      }
       if (failure) break;
       auto found = done.find(delivered);
       result = std::move(found->second);
@@ -104,13 +133,12 @@ void runDesignBatch(std::size_t count, int threads,
       deliver(delivered, result);
     } catch (...) {
       std::lock_guard lock(mutex);
-      failure = std::current_exception();
-      changed.notify_all();
+      fail(std::current_exception());
       break;
     }
     std::lock_guard lock(mutex);
     ++delivered;
-    changed.notify_all();
+    if (waitingWorkers > 0) windowOpen.notify_all();
     if (delivered == count) break;
   }
   for (std::thread& t : pool) t.join();

@@ -64,8 +64,9 @@ struct BatchResult {
 // Runs jobs 0 .. count-1 on `threads` threads (at least one, at most
 // count), each thread with its own DesignWorker. `job(worker, i)` runs on a
 // worker thread and returns the result of job i; `deliver(i, result)` is
-// called on the calling thread in input order, as soon as job i and every
-// job before it are done. Workers run at most a few dozen jobs ahead of the
+// called on the calling thread in input order, once job i and every job
+// before it are done (in runs of a few, so that the calling thread wakes
+// seldom). Workers run at most a few dozen jobs ahead of the
 // delivery, so the results waiting stay few however long the batch. An
 // exception thrown by a job stops the batch and is thrown again here.
 void runDesignBatch(std::size_t count, int threads,
