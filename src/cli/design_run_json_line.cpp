@@ -20,13 +20,17 @@
 namespace velquor {
 namespace {
 
+bool plainJsonCharacter(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 0x20 && u <= 0x7e && c != '"' && c != '\\';
+}
+
 // A JSON string as nlohmann writes it: printable ASCII without a quote or
 // backslash as it is, any other text through nlohmann itself, so escapes
 // and the check of UTF-8 stay its own.
 void appendString(std::string& out, std::string_view text) {
   for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u > 0x7e || c == '"' || c == '\\') {
+    if (!plainJsonCharacter(c)) {
       out += nlohmann::json(std::string(text)).dump();
       return;
     }
@@ -36,8 +40,20 @@ void appendString(std::string& out, std::string_view text) {
   out += '"';
 }
 
+// A fixed char field as a JSON string: its end and whether it needs
+// escapes found in one pass, since a batch writes some forty of them a row.
 void appendField(std::string& out, const char* field, std::size_t capacity) {
-  appendString(out, std::string_view(field, strnlen(field, capacity)));
+  std::size_t length = 0;
+  bool plain = true;
+  for (; length < capacity && field[length] != '\0'; ++length)
+    plain = plain && plainJsonCharacter(field[length]);
+  if (!plain) {
+    appendString(out, std::string_view(field, length));
+    return;
+  }
+  out += '"';
+  out.append(field, length);
+  out += '"';
 }
 
 // The texts of the floats a thread wrote last, by bit pattern. Most of a
@@ -171,11 +187,14 @@ void appendTexts(std::string& out, const ShownRow& shown) {
     firstView = false;
     appendKey(out, name);
     out += '[';
-    const int columns = view == TableView::ECoreDimensions ? 15 : 12;
-    for (int c = 0; c < columns; ++c) {
+    const std::size_t columns = view == TableView::ECoreDimensions ? 15 : 12;
+    const auto cells = shown.table.rowCells(view, shown.index);
+    for (std::size_t c = 0; c < columns; ++c) {
       if (c > 0) out += ',';
-      const char* cell = shown.table.cell(view, shown.index, c);
-      appendString(out, std::string_view(cell, strnlen(cell, kCellCapacity)));
+      if (c < cells.size())
+        appendField(out, cells[c].data(), cells[c].size());
+      else
+        out += "\"\"";
     }
     out += ']';
   }

@@ -82,6 +82,13 @@ const char* DesignTable::cell(TableView view, int row, int col) const {
       .data();
 }
 
+std::span<const DesignTable::Cell> DesignTable::rowCells(TableView view, int row) const {
+  const int v = static_cast<int>(view);
+  if (v < 0 || v >= kTableViews || row < 0 || row >= kDesignRowSlots) return {};
+  writePendingView(view, row);
+  return (*texts_)[static_cast<std::size_t>(v)][static_cast<std::size_t>(row)];
+}
+
 void DesignTable::restoreCell(TableView view, int row, int column, const std::string& text) {
   const int v = static_cast<int>(view);
   if (v < 0 || v >= kTableViews || row < 0 || row >= kDesignRowSlots || column < 0 || column >= kTableCells)

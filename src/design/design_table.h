@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,11 @@ class DesignTable {
 
   // The text of one cell; "" outside the table.
   const char* cell(TableView view, int row, int column) const;
+
+  // The kTableCells cells of one row of a view, each NUL-terminated: what
+  // cell() gives column by column, for writers of whole rows. Empty
+  // outside the table.
+  std::span<const Cell> rowCells(TableView view, int row) const;
   const std::string& stackedMark() const { return stackedMark_; }
 
   DesignRow& row(int index) { return rows_->at(static_cast<std::size_t>(index)); }
