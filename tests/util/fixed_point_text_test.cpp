@@ -32,7 +32,7 @@ void expectAsPrintf(double value, int width, int precision) {
             std::snprintf(nullptr, 0, "%*.*f", width, precision, value));
 }
 
-TEST(FixedPointText, WritesWhatPrintfWritesForTiesSignsAndSpecialValues) {
+TEST(FixedPointText, WritesWhatPrintfWritesForTiesSignsAndNonFiniteValues) {
   const double inf = std::numeric_limits<double>::infinity();
   // Ties in decimal that are exact in binary (0.125, 2.5) round to even as
   // printf does; 0.135 is not exact and rounds by its binary value.
