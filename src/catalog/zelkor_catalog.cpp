@@ -26,6 +26,11 @@ constexpr long double kFootPerInch = 1.0L / kInchesPerFoot;
 
 std::string textOf(std::string_view text) { return std::string(text); }
 
+// A list entry that names a core: a catalog row, a part number and a family.
+bool namesACore(const CoreListEntry& entry) {
+  return entry.rowIndex >= 0 && std::strlen(entry.partNumber) > 2 && std::strlen(entry.family) > 1;
+}
+
 }  // namespace
 
 ZelkorCatalog::ZelkorCatalog(const MaterialSelection& selection, MessageService& messages,
@@ -303,7 +308,10 @@ int ZelkorCatalog::getListedCore(CoreRecord& record, int k, ShapeCode shape) {
   const int length = shape == kShapeToroid ? toroidListLength_ : eCoreListLength_;
   if (k < 0 || k >= length) return -1;
   const CoreListEntry& entry = shape == kShapeToroid ? toroidList_[k] : eCoreList_[k];
-  if (entry.rowIndex < 0 || std::strlen(entry.partNumber) <= 2 || std::strlen(entry.family) <= 1) return -1;
+  const std::vector<char>& usable = shape == kShapeToroid ? toroidUsable_ : eCoreUsable_;
+  const bool named = static_cast<std::size_t>(k) < usable.size() ? usable[static_cast<std::size_t>(k)] != 0
+                                                                 : namesACore(entry);
+  if (!named) return -1;
   record = shape == kShapeToroid ? toroidRecords_[static_cast<std::size_t>(k)]
                                  : eCoreRecords_[static_cast<std::size_t>(k)];
   return length - k;
@@ -348,10 +356,13 @@ void ZelkorCatalog::decodeList(ShapeCode shape) {
   const bool toroids = shape == kShapeToroid;
   const std::span<const CoreListEntry> list = coreList(shape);
   std::vector<CoreRecord>& records = toroids ? toroidRecords_ : eCoreRecords_;
+  std::vector<char>& usable = toroids ? toroidUsable_ : eCoreUsable_;
   records.assign(list.size(), CoreRecord{});
+  usable.assign(list.size(), 0);
   for (std::size_t k = 0; k < list.size(); ++k) {
     const CoreListEntry& entry = list[k];
-    if (entry.rowIndex < 0 || std::strlen(entry.partNumber) <= 2 || std::strlen(entry.family) <= 1) continue;
+    if (!namesACore(entry)) continue;
+    usable[k] = 1;
     if (toroids)
       getToroidCore_data(records[k], entry.rowIndex, entry.family);
     else

@@ -99,6 +99,10 @@ class ZelkorCatalog : public CoreCatalog {
   int eCoreListLength_ = 0;
   std::vector<CoreRecord> toroidRecords_;  // entry k of the list, read and priced
   std::vector<CoreRecord> eCoreRecords_;
+  // Whether entry k names a core (a row, a part number and a family), worked
+  // out with the records: the search asks for every candidate.
+  std::vector<char> toroidUsable_;
+  std::vector<char> eCoreUsable_;
   std::optional<ListSelection> toroidListFrom_;  // the selection the kept list was built from
   std::optional<ListSelection> eCoreListFrom_;
   long reports_ = 0;  // messages shown so far
