@@ -79,6 +79,7 @@ void CoreMaterial::clearResults() {
   freqCurve_ = {};
   lossCurve_ = {};
   acSolve_ = {};
+  acSolveFit_ = {};
 }
 
 const CurveBuffer* CoreMaterial::fillAcPermCurve(ShapeCode shape, std::string_view family, int grade,
@@ -142,17 +143,35 @@ const CurveBuffer* CoreMaterial::lossCurve(ShapeCode, std::string_view, int, flo
 
 const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view family, int grade,
                                     CoreMaterial& material) {
-  float limit = 0;
-  float factor = 0;
-  if (material.acLimitIndex(family, limit, factor) < 0) return nullptr;
-
   // Damped Newton iteration on B - Bac·p(B) = 0. The damping halves whenever
   // a step overshoots and shrinks steadily after 30 passes, so a curve with a
   // kink still settles; 500 passes bound the work.
-  const bool powderFamily = inPowderFamilyText(family);
-  // The fit is looked up once; each pass evaluates it as pctPermAC would.
+  AcSolveFit& last = material.acSolveFit();
+  const bool repeat = last.known && last.shape == shape && last.grade == grade &&
+                      family.size() == last.familySize &&
+                      std::equal(family.begin(), family.end(), last.family);
   AcFluxFit fit;
-  const bool haveFit = powderFamily && material.acFluxFit(shape, family, grade, fit);
+  bool powderFamily = true;
+  bool haveFit = true;
+  if (repeat) {
+    // The limit row was found and the fit given for these before.
+    fit = last.fit;
+  } else {
+    float limit = 0;
+    float factor = 0;
+    if (material.acLimitIndex(family, limit, factor) < 0) return nullptr;
+    powderFamily = inPowderFamilyText(family);
+    // The fit is looked up once; each pass evaluates it as pctPermAC would.
+    haveFit = powderFamily && material.acFluxFit(shape, family, grade, fit);
+    last.known = haveFit && family.size() < sizeof last.family;
+    if (last.known) {
+      last.shape = shape;
+      last.grade = grade;
+      last.familySize = family.size();
+      std::copy(family.begin(), family.end(), last.family);
+      last.fit = fit;
+    }
+  }
   float B = Bac;
   float residual = 200;
   float step = 0.5f;

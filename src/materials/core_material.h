@@ -110,6 +110,18 @@ struct AcSolveState {
   int passes = 0;          // passes the solution took
 };
 
+// The fit calc_pct_perm_ac took for the shape, family and grade it solved
+// last: the design search solves one core many times over, and a repeat
+// needs neither the limit row nor the fit looked up again.
+struct AcSolveFit {
+  bool known = false;
+  ShapeCode shape = kShapeToroid;
+  int grade = 0;
+  std::size_t familySize = 0;
+  char family[8] = {};  // the family text; longer ones are not kept
+  AcFluxFit fit;
+};
+
 class CoreMaterial {
  public:
   explicit CoreMaterial(MessageService& messages) : messages_(messages) {}
@@ -190,6 +202,7 @@ class CoreMaterial {
   // Storage of calc_pct_perm_ac, which belongs to the model it solves with.
   AcSolveState& acSolveState() { return acSolve_; }
   const AcSolveState& acSolveState() const { return acSolve_; }
+  AcSolveFit& acSolveFit() { return acSolveFit_; }
   // Empties the result buffers, as a model just built has them, so a design
   // that follows another on the same model starts as it would in a new program.
   void clearResults();
@@ -209,6 +222,7 @@ class CoreMaterial {
  private:
   MessageService& messages_;
   AcSolveState acSolve_;
+  AcSolveFit acSolveFit_;
 };
 
 // The peak flux density B that a core reaches when it would run at Bac at its
