@@ -427,7 +427,7 @@ float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* materi
   aheadMinPct_ = MinPct;
   aheadStack_ = stack;
   DcBiasIteration iterations[kReadAhead + 1];
-  CoreRecord prepared[kReadAhead];
+  CoreRecord* prepared = prepared_;
   int solvedEntry[kReadAhead + 1] = {};
   startDcBias(iterations[0], material, session.core, session.L1, session.I1);
   int count = 1;

@@ -85,6 +85,9 @@ class CorePreselection {
     CoreRecord listed;
   };
   AheadEntry ahead_[kReadAhead];
+  // The entries read ahead as their iterations see them (scaled for the
+  // stack); kept here, as each solve writes them before it reads them.
+  CoreRecord prepared_[kReadAhead];
   int aheadCount_ = 0;  // entries held
   int aheadNext_ = 0;   // the next one the walk takes
   int aheadIndex_ = 0;  // list index of ahead_[0]
