@@ -36,6 +36,11 @@ std::vector<DesignRequest> batchTable() {
   return table;
 }
 
+// One timed run of the whole table on one thread and on two.
+void onOneAndTwoThreads(benchmark::internal::Benchmark* b) {
+  b->ArgName("threads")->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 // Runs the table through the batch engine, each job's text written by `write`.
 template <typename Write>
 void runBatchTable(benchmark::State& state, Write write) {
@@ -74,13 +79,7 @@ void BM_DesignBatch10000(benchmark::State& state) {
     out += '\n';
   });
 }
-BENCHMARK(BM_DesignBatch10000)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignBatch10000)->Apply(onOneAndTwoThreads);
 
 void BM_DesignBatch10000JsonLines(benchmark::State& state) {
   runBatchTable(state, [](std::string& out, DesignWorker& worker, bool started, std::size_t i) {
@@ -89,13 +88,7 @@ void BM_DesignBatch10000JsonLines(benchmark::State& state) {
     out += '\n';
   });
 }
-BENCHMARK(BM_DesignBatch10000JsonLines)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignBatch10000JsonLines)->Apply(onOneAndTwoThreads);
 
 }  // namespace
 }  // namespace velquor
