@@ -42,6 +42,13 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     err << "velquor: " << shownArgument(error.what(), kShownLineLength) << '\n';
     return kExitFailed;
   }
+  // Results that never reached standard output (a full disk, a closed
+  // pipe) are a failure, whatever the command made of its work.
+  out.flush();
+  if (!out) {
+    err << "velquor: cannot write the results to standard output\n";
+    return kExitFailed;
+  }
   return context.exitStatus;
 }
 

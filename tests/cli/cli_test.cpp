@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
+#include "cli/cli.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -51,6 +56,29 @@ TEST(CommandLine, TheProgramPrintsItsVersion) {
   std::string output;
   while (fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) output += buffer.data();
   EXPECT_EQ(output, std::string(kProgramTitle) + " " + kVersion + "\n");
+}
+
+}  // namespace
+}  // namespace velquor
+
+namespace velquor {
+namespace {
+
+// Standard output that takes nothing, as on a full disk.
+class RefusingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(CommandLine, OutputThatCannotBeWrittenFailsTheCommand) {
+  RefusingBuffer refusing;
+  std::ostream out(&refusing);
+  std::ostringstream err;
+  const char* argv[] = {"velquor", "design", "--app", "dcbiased", "--L1", "100", "--I1",
+                        "10",      "--Von",  "12",    "--Voff",   "5",    "--f", "100"};
+  EXPECT_EQ(runCommandLine(14, argv, out, err), 1);
+  EXPECT_EQ(err.str(), "velquor: cannot write the results to standard output\n");
 }
 
 }  // namespace
