@@ -4,6 +4,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -231,6 +232,16 @@ BatchItem itemOf(const InputLine& line, const DesignOptions& defaults) {
     if (name == kIdName || name == kAppName || name == kShapeName || name == kWindingName) continue;
     if (!enter(name, text)) return item;
   }
+  // An operating value the computation needs is never taken as 0: a line
+  // without it (or with an empty cell) is refused, as a single run is.
+  for (const RequirementFieldInfo& info : requirementFields(app)) {
+    if (info.option == nullptr || !isNeededOperatingValue(info.quantity)) continue;
+    const auto given = entries.find(info.field);
+    if (given == entries.end() || trimmed(given->second).empty()) {
+      item.error = std::string(applicationCode(app)) + " needs " + info.option;
+      return item;
+    }
+  }
   item.request.entries.assign(entries.begin(), entries.end());
   return item;
 }
@@ -280,14 +291,25 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
   std::ifstream file;
   std::istream* in = &std::cin;
   if (batch.file != "-") {
+    // Only a regular file: a folder or a pipe would be waited on or read as
+    // nothing. The message says which it is.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(batch.file, error)) {
-      context.err << kCommand << "cannot read the batch file " << batch.file << '\n';
-      return kExitFailed;
+    const auto status = std::filesystem::status(batch.file, error);
+    std::string reason;
+    if (status.type() == std::filesystem::file_type::not_found)
+      reason = std::make_error_code(std::errc::no_such_file_or_directory).message();
+    else if (error)
+      reason = error.message();
+    else if (status.type() != std::filesystem::file_type::regular)
+      reason = "not a regular file";
+    if (reason.empty()) {
+      errno = 0;
+      file.open(batch.file);
+      if (!file)
+        reason = errno != 0 ? std::error_code(errno, std::generic_category()).message() : "cannot open";
     }
-    file.open(batch.file);
-    if (!file) {
-      context.err << kCommand << "cannot read the batch file " << batch.file << '\n';
+    if (!reason.empty()) {
+      context.err << kCommand << "cannot read the batch file " << batch.file << ": " << reason << '\n';
       return kExitFailed;
     }
     in = &file;

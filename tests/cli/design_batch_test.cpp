@@ -170,6 +170,27 @@ TEST(DesignBatch, CsvInputAndOutputWithBadLinesSkipped) {
   EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 41);
 }
 
+// A needed operating value that a line leaves out, or leaves empty, is
+// never taken as 0: the line is refused as a separate run would be, and a
+// command-line value fills it.
+TEST(DesignBatch, AMissingOperatingValueRefusesTheLine) {
+  const BatchFile json(
+      "{\"app\": \"dcbiased\", \"L1\": 100, \"I1\": 10, \"Von\": 12, \"Voff\": 5}\n"
+      "{\"app\": \"dcbiased\", \"L1\": 100, \"I1\": 10, \"Von\": 12, \"Voff\": 5, \"f\": 100}\n");
+  const auto run = runCli({"design", "--batch", json.path(), "--best"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "velquor design: line 1: DC BIASED needs f; skipped\n");
+  EXPECT_EQ(jsonLines(run.out).size(), 1u);
+
+  const BatchFile csv("id,app,L1,I1,Von,Voff,f\na,dcbiased,100,10,12,5,\n");
+  const auto empty = runCli({"design", "--batch", csv.path(), "--format", "csv", "--best"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err, "velquor design: line 2: DC BIASED needs f; skipped\n");
+
+  const auto filled = runCli({"design", "--batch", csv.path(), "--format", "csv", "--best", "--f", "100"});
+  EXPECT_EQ(filled.status, 0) << filled.err;
+}
+
 // A value the screen's checks refuse is named as the batch names it, by its
 // column or key, never by an entry field's number.
 TEST(DesignBatch, ARefusedValueIsNamedByItsColumn) {
@@ -297,7 +318,10 @@ TEST(DesignBatch, UsageErrors) {
        "velquor design: a batch in CSV gives the electrical view\n"},
       {{"design", "--batch", "/nonexistent/batch.csv"},
        1,
-       "velquor design: cannot read the batch file /nonexistent/batch.csv\n"},
+       "velquor design: cannot read the batch file /nonexistent/batch.csv: No such file or directory\n"},
+      {{"design", "--batch", "/tmp"},
+       1,
+       "velquor design: cannot read the batch file /tmp: not a regular file\n"},
       {{"design", "--L1", "100"}, 2, "velquor design: --app is required\n"},
   };
   for (const Usage& u : usages) {
