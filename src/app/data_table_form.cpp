@@ -187,7 +187,8 @@ void TDataTablPFE::TradeoffsBtnClick() {
 }
 
 void TDataTablPFE::syncApplication() {
-  logic_.setApplication(bench_.requirements.application(), bench_.requirements.titleCaption());
+  // The rows' own requirement, not the title the requirements screen shows now.
+  logic_.setApplication(bench_.requirements.accepted().application, bench_.requirements.acceptedTitle());
 }
 
 void TDataTablPFE::PrintBtnClick() {

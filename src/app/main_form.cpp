@@ -440,9 +440,9 @@ void TMainForm::saveRequirementCommand() {
   // The requirement last accepted may be of an application chosen on the
   // requirements screen itself; take it over so the entry is not empty.
   syncFromRequirements();
+  const AcceptedRequirement accepted = bench_->requirements.accepted();
   std::string summary;
-  if (requirementSummary(state_.application, bench_->requirements.accepted(), summary) == 0 ||
-      summary.empty()) {
+  if (requirementSummary(accepted.application, accepted, summary) == 0 || summary.empty()) {
     services_.messages.show(kNothingToSaveCaption, kNothingToSaveText);
     return;
   }
@@ -591,6 +591,7 @@ bool TMainForm::openLogFile(const std::string& file) {
                                     unitSystemSpec(params.units).name, gaugeLogCode(params.gaugeStd)));
   }
   applyDesignLog(reading.log, bench_->table, &bench_->material);
+  bench_->requirements.setAccepted(reading.log.requirement);
   savedRuns_ = bench_->runs;
   if (dataTable_ != nullptr) {
     dataTable_->scrollBar()->setValue(0);
@@ -668,7 +669,8 @@ void TMainForm::printCommand() {
   syncFromRequirements();
   std::vector<std::string> requirement;
   std::string summary;
-  if (requirementSummary(bench_->requirements.application(), bench_->requirements.accepted(), summary) == 1) {
+  const AcceptedRequirement accepted = bench_->requirements.accepted();
+  if (requirementSummary(accepted.application, accepted, summary) == 1) {
     std::size_t start = 0;
     while (start < summary.size()) {
       const std::size_t end = summary.find('\n', start);
@@ -679,7 +681,7 @@ void TMainForm::printCommand() {
       start = end + 1;
     }
   }
-  analysis_->printSingleDesign(bench_->requirements.application(), selectedTableRow(), requirement);
+  analysis_->printSingleDesign(accepted.application, selectedTableRow(), requirement);
 }
 
 void TMainForm::gettingStartedCommand() {
@@ -712,7 +714,7 @@ void TMainForm::analysisCommand() {
   handCatalogOver();
   if (bench_->table.result.hasResults == 1) lower();
   if (graphs_) graphs_->designGraph().close();
-  analysis_->showAnalysis(bench_->requirements.application(), selectedTableRow());
+  analysis_->showAnalysis(bench_->requirements.accepted().application, selectedTableRow());
 }
 
 int TMainForm::selectedTableRow() const {

@@ -53,13 +53,14 @@ bool exportDesignRowMas(Workbench& bench, int tableRow, const std::filesystem::p
     messages.show(kMasMessageCaption, "Select a design row of the table to write as MAS.");
     return false;
   }
-  const ApplicationType application = bench.requirements.application();
+  // The row's own requirement, whatever the requirements screen shows now.
+  const AcceptedRequirement accepted = bench.requirements.accepted();
+  const ApplicationType application = accepted.application;
   AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
-  loadDesignRowForMas(form, application, tableRow, bench.requirements.record(),
-                      bench.requirements.windingType());
+  loadDesignRowForMas(form, application, tableRow, accepted.record, accepted.windg);
   if (!form.ButtonOK_Click()) return false;  // the analysis showed why
   return writeDocument(masDocumentOfAnalysis(form, bench.catalog, bench.material,
-                                             masRequirementOf(application, bench.requirements.record())),
+                                             masRequirementOf(application, accepted.record)),
                        path, messages);
 }
 

@@ -121,8 +121,9 @@ void AnalysisForm::load(ApplicationType application, int tableRow) {
     buffers_[13] = "1";
   }
 
-  // The operating point starts from the last accepted requirement.
-  const RequirementRecord& r = requirements_.record();
+  // The operating point starts from the requirement of the table's rows.
+  const AcceptedRequirement accepted = requirements_.accepted();
+  const RequirementRecord& r = accepted.record;
   for (const OperatingFieldInfo& f : operatingFields(application))
     buffers_[static_cast<std::size_t>(f.row)] = formatEntry(f.format, *recordValue(r, f.quantity));
 }

@@ -306,6 +306,10 @@ void RequirementsForm::ButtonCancelClick() {
 }
 
 AcceptedRequirement RequirementsForm::accepted() const {
+  return acceptedRun_.has_value() ? *acceptedRun_ : currentEntries();
+}
+
+AcceptedRequirement RequirementsForm::currentEntries() const {
   AcceptedRequirement a;
   a.application = application_;
   a.record = record_;
@@ -422,6 +426,8 @@ bool RequirementsForm::startDesign() {
   session.windg = windg_;
   session.stack = stack_;
   session.strands = strands_;
+  // Taken before the search runs: the table asks for it while it fills.
+  acceptedRun_ = currentEntries();
   starter_(session);
   return true;
 }

@@ -138,7 +138,16 @@ class RequirementsForm {
   const RequirementRecord& record() const { return record_; }
   // The values last accepted for the fields of `application`, in the record's units.
   const RequirementRecord& entered(ApplicationType application) const;
+  // The requirement that produced the design table's rows: the one OK last
+  // started a design with, or the one a log or session brought rows back
+  // with. Stepping the title or typing afterwards changes none of it, so the
+  // table, its printout, logs and requirement files keep the requirement of
+  // their rows. Before any, the screen's current entries.
   AcceptedRequirement accepted() const;
+  // The title of the accepted requirement's application.
+  const char* acceptedTitle() const { return titleSlot(accepted().application); }
+  // Rows brought back from a file: their requirement becomes the accepted one.
+  void setAccepted(const AcceptedRequirement& requirement) { acceptedRun_ = requirement; }
   const char* titleSlot(ApplicationType a) const;
 
   CoreCatalog* catalog() const { return catalog_; }
@@ -165,6 +174,7 @@ class RequirementsForm {
   void toRecord();          // the application's values go into the requirement record
   void copyRequirementLines();
   bool startDesign();
+  AcceptedRequirement currentEntries() const;
 
   MessageService& messages_;
   DesignParams& params_;
@@ -196,6 +206,7 @@ class RequirementsForm {
   int enterCount_ = 0;
   bool closeRequested_ = false;
   std::optional<std::string> optionPrefix_;
+  std::optional<AcceptedRequirement> acceptedRun_;
 };
 
 }  // namespace velquor

@@ -279,6 +279,7 @@ void applySession(const Session& s, Workbench& bench) {
   bench.materials.shape = s.materialShape;
   bench.notes = s.notes;
   applyDesignLog(s.result, bench.table, &bench.material);
+  if (s.result.result.hasResults != 0) bench.requirements.setAccepted(s.result.requirement);
 }
 
 bool writeSessionFile(const Session& session, const std::filesystem::path& file, std::string& error) {
