@@ -593,10 +593,8 @@ bool TMainForm::openLogFile(const std::string& file) {
   applyDesignLog(reading.log, bench_->table, &bench_->material);
   bench_->requirements.setAccepted(reading.log.requirement);
   savedRuns_ = bench_->runs;
-  if (dataTable_ != nullptr) {
-    dataTable_->scrollBar()->setValue(0);
-    dataTable_->showDesignTable();
-  }
+  // The table takes the log's selection, sort and date over as it shows.
+  if (dataTable_ != nullptr) dataTable_->showDesignTable();
   std::string summary;
   requirementSummary(reading.log.requirement.application, reading.log.requirement, summary);
   if (services_.messages.show(
@@ -657,10 +655,7 @@ bool TMainForm::openSessionFile(const std::string& file) {
   if (paramsLogic_) paramsLogic_->setApplication(bench_->params.application);
   if (paramsForm_ != nullptr && paramsForm_->isVisible()) paramsForm_->showForm();
   if (analysis_ != nullptr) analysis_->refreshNotes();
-  if (dataTable_ != nullptr && bench_->table.result.hasResults != 0) {
-    dataTable_->scrollBar()->setValue(0);
-    dataTable_->showDesignTable();
-  }
+  if (dataTable_ != nullptr && bench_->table.result.hasResults != 0) dataTable_->showDesignTable();
   return true;
 }
 

@@ -31,6 +31,7 @@
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
 #include "util/cformat.h"
+#include "util/local_time.h"
 
 namespace velquor {
 namespace {
@@ -74,6 +75,8 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   const int app = run.application;
 
   if (started && tableOptions.saveLog) {
+    // No window showed the table: its date is the time of this search.
+    if (bench.table.shown.date.empty()) bench.table.shown.date = ctimeText(localTimeNow());
     const DesignLog log = captureDesignLog(bench.table, bench.params, bench.requirements.accepted(),
                                            logDateText(std::time(nullptr)));
     std::string error;

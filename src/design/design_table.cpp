@@ -52,6 +52,7 @@ void DesignTable::reset() {
   beginDesignTable(1.0f);
   std::fill(rows_->begin(), rows_->end(), DesignRow{});
   result = DesignTableResult{};
+  shown = DesignTableShown{};
   requirementLines = {};
 }
 

@@ -47,6 +47,16 @@ struct DesignTableResult {
   unsigned searchSerial = 0;        // counts the searches that accepted a row
 };
 
+// How the table window last showed the rows: kept with them, so a log or a
+// session saved and opened again shows the table as it was shown.
+struct DesignTableShown {
+  std::string date;     // the table's date line: when its search ran ("" not yet shown)
+  int view = 0;         // TableView of the window
+  int sortColumn = -1;  // column of `view` the rows are sorted by; -1 search order
+  bool sortDescending = false;
+  int selectedRow = 0;  // the selected design row
+};
+
 class DesignTable {
  public:
   using Cell = std::array<char, kCellCapacity>;
@@ -90,6 +100,14 @@ class DesignTable {
   const DesignRow& row(int index) const { return rows_->at(static_cast<std::size_t>(index)); }
 
   DesignTableResult result;
+  // Written by the table window as the user works; a file brings it back by
+  // `restoreShown`, which the window takes over at its next paint.
+  DesignTableShown shown;
+  void restoreShown(const DesignTableShown& kept) {
+    shown = kept;
+    ++shownRestores_;
+  }
+  unsigned shownRestores() const { return shownRestores_; }
   // The requirement block the requirements form copies on OK.
   std::array<RequirementLine, kRequirementLineCount> requirementLines{};
 
@@ -127,6 +145,7 @@ class DesignTable {
   // empty (every writer of texts_ and of pendingViews_ raises it).
   mutable int writtenRows_ = 0;
   std::string stackedMark_;
+  unsigned shownRestores_ = 0;
 };
 
 // The wire size as the table shows it: "#%3d" for gauge numbers, "# 0   "

@@ -12,6 +12,8 @@ const std::vector<DesignRowFloatField>& designRowFloatFields() {
       {"rdc", "ohm", &DesignRow::rdc},
       {"rac", "ohm", &DesignRow::rac},
       {"inductance", "H", &DesignRow::inductance},
+      {"inductanceAtZero", "H", &DesignRow::inductanceAtZero, true},
+      {"inductanceAtMinimum", "H", &DesignRow::inductanceAtMinimum, true},
       {"hdc", "Oe", &DesignRow::hdc},
       {"bac", "G", &DesignRow::bac},
       {"percentPerm", "%", &DesignRow::percentPerm},
@@ -32,6 +34,8 @@ const std::vector<DesignRowFloatField>& designRowFloatFields() {
       {"wireLength", "ft", &DesignRow::wireLength},
       {"surfaceArea", "cm2", &DesignRow::surfaceArea},
       {"coreVolume", "cm3", &DesignRow::coreVolume},
+      {"price", "", &DesignRow::price, true},
+      {"weight", "lb", &DesignRow::weight, true},
   };
   return fields;
 }

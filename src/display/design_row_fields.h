@@ -15,6 +15,7 @@ struct DesignRowFloatField {
   const char* name;  // key in files, the member's name
   const char* unit;  // "" for a count or a ratio
   float DesignRow::*member;
+  bool addedLater = false;  // kept since after the first files were written: an older file lacks it
 };
 
 // The float fields of a row, in record order (the wire's fields are apart).

@@ -190,6 +190,37 @@ void DesignTableView::refreshHeadings() {
 void DesignTableView::selectView(TableView view) {
   view_ = view;
   layout_.columnCount = columnsOf(view);
+  keepShown();
+}
+
+void DesignTableView::keepShown() {
+  // A state a file brought back is the table's until the window has taken it over.
+  if (table_.shownRestores() != seenRestore_) return;
+  DesignTableShown& shown = table_.shown;
+  shown.date = dateText_;
+  shown.view = static_cast<int>(view_);
+  shown.sortColumn = sortColumn_;
+  shown.sortDescending = sortDescending_;
+  shown.selectedRow = selectedRow();
+}
+
+void DesignTableView::takeOverRestoredShown(const std::tm& now) {
+  seenRestore_ = table_.shownRestores();
+  seenSearch_ = table_.result.searchSerial;
+  const DesignTableShown kept = table_.shown;
+  // A file from before the table kept its date: the time it was opened.
+  dateText_ = kept.date.empty() ? ctimeText(now) : kept.date;
+  if (kept.view == static_cast<int>(TableView::Electrical)) {
+    caption_ = kElectricalCaption;
+    selectView(TableView::Electrical);
+  } else {
+    selectDimensionView();
+  }
+  const bool sortFits =
+      kept.sortColumn >= 0 && kept.sortColumn < columnsOf(view_) && kept.view == static_cast<int>(view_);
+  sortColumn_ = sortFits ? kept.sortColumn : -1;
+  sortDescending_ = sortFits && kept.sortDescending;
+  selectRow(std::clamp(kept.selectedRow, 0, lastSelectableRow()));
 }
 
 void DesignTableView::ElectricalClick() {
@@ -392,6 +423,10 @@ int DesignTableView::fittingFontSize(Canvas& canvas, double tableWidth, int clie
 }
 
 bool DesignTableView::noteSearch(const std::tm& now) {
+  if (table_.shownRestores() != seenRestore_) {
+    takeOverRestoredShown(now);
+    return true;
+  }
   if (table_.result.searchSerial == seenSearch_) return false;
   seenSearch_ = table_.result.searchSerial;
   dateText_ = ctimeText(now);
@@ -409,6 +444,12 @@ int DesignTableView::lastSelectableRow() const {
 void DesignTableView::selectRow(int row) {
   scrollBar_.setMaximum(lastSelectableRow());
   scrollBar_.setPosition(row);
+  keepShown();
+}
+
+void DesignTableView::setScrollPosition(int position) {
+  scrollBar_.setPosition(position);
+  keepShown();
 }
 
 bool DesignTableView::moveSelection(TableKey key) {
@@ -488,6 +529,7 @@ void DesignTableView::sortByColumn(int column) {
     if (order[static_cast<std::size_t>(i)] == selected) selectRow(i);
   sortColumn_ = column;
   sortDescending_ = descending;
+  keepShown();
   if (hooks_.repaint) hooks_.repaint();
 }
 

@@ -139,7 +139,7 @@ class DesignTableView : public DataTableProto {
   int fittingFontSize(Canvas& canvas, double tableWidth, int clientHeight = 0) const;
 
   void setHooks(DesignTableHooks hooks) { hooks_ = std::move(hooks); }
-  void setScrollPosition(int position) { scrollBar_.setPosition(position); }
+  void setScrollPosition(int position);
 
   const std::string& caption() const { return caption_; }
   TableView view() const { return view_; }
@@ -151,6 +151,11 @@ class DesignTableView : public DataTableProto {
 
  private:
   void selectView(TableView view);
+  // Notes the date, view, sort and selection in the table, where logs and
+  // sessions find them.
+  void keepShown();
+  // What a log or session brought back becomes what the window shows.
+  void takeOverRestoredShown(const std::tm& now);
   // The dimension view of the searched shape; other shapes keep the view.
   void selectDimensionView();
   void buildHeadings();
@@ -175,8 +180,9 @@ class DesignTableView : public DataTableProto {
   TableView view_ = TableView::Electrical;
   std::string caption_ = kElectricalCaption;
   bool enabled_ = true;
-  unsigned seenSearch_ = 0;  // the search whose rows the window shows
-  int sortColumn_ = -1;      // -1: the rows are in search order
+  unsigned seenSearch_ = 0;   // the search whose rows the window shows
+  unsigned seenRestore_ = 0;  // the last shown state a file brought back that the window took over
+  int sortColumn_ = -1;       // -1: the rows are in search order
   bool sortDescending_ = false;
   // What the last layout found: the font of headings and rows, and where
   // the scroll bar goes.

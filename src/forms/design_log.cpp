@@ -54,8 +54,14 @@ bool readRow(JsonChecker& c, const nlohmann::json& json, const std::string& at, 
   r.catalogKind = static_cast<std::uint8_t>(catalogKind);
   r.shape = static_cast<std::uint8_t>(shape);
   r.strands = strands;
-  for (const DesignRowFloatField& field : designRowFloatFields())
+  for (const DesignRowFloatField& field : designRowFloatFields()) {
+    if (field.addedLater && json.is_object() && !json.contains(field.name)) continue;
     if (!c.number(json, at, field.name, r.*field.member)) return false;
+  }
+  // An older log did not keep the zero-current inductance; at zero current
+  // the core has its full permeability, so the turns and AL give it.
+  if (json.is_object() && !json.contains("inductanceAtZero"))
+    r.inductanceAtZero = static_cast<float>(static_cast<double>(r.turns) * r.turns * r.al * 1e-9);
   const nlohmann::json* wire = c.member(json, at, "wire");
   if (wire == nullptr) return false;
   int gageStd = 0;
@@ -104,7 +110,14 @@ DesignLog captureDesignLog(const DesignTable& table, const DesignParams& params,
     first = std::min(onlyRow, shown - 1);
     last = first + 1;
   }
-  log.selectedRow = first;
+  // A condensed log keeps the selected row alone; a full one says which row was selected.
+  log.selectedRow = log.condensed ? first : std::clamp(table.shown.selectedRow, 0, std::max(0, shown - 1));
+  log.shown = table.shown;
+  if (log.condensed) {
+    log.shown.selectedRow = 0;
+    log.shown.sortColumn = -1;
+    log.shown.sortDescending = false;
+  }
   for (int r = first; r < last; ++r) {
     LoggedRow logged;
     logged.row = table.row(r);
@@ -137,7 +150,14 @@ nlohmann::json designLogObject(const DesignLog& log) {
                            {"rowCount", r.rowCount},
                            {"operatingCurrent", floatToJson(r.operatingCurrent)},
                            {"operatingAcCurrent", floatToJson(r.operatingAcCurrent)},
-                           {"operatingResonantPeak", floatToJson(r.operatingResonantPeak)}};
+                           {"operatingResonantPeak", floatToJson(r.operatingResonantPeak)},
+                           {"operatingMinCurrent", floatToJson(r.operatingMinCurrent)},
+                           {"operatingAcMinCurrent", floatToJson(r.operatingAcMinCurrent)}};
+  const int view = std::clamp(log.shown.view, 0, kTableViews - 1);
+  const nlohmann::json shownTable = {{"date", log.shown.date},
+                                     {"view", kViewKeys[view]},
+                                     {"sortColumn", log.shown.sortColumn},
+                                     {"sortDescending", log.shown.sortDescending}};
   nlohmann::json rows = nlohmann::json::array();
   for (const LoggedRow& row : log.rows) rows.push_back(rowJson(row));
   const nlohmann::json json = {{"format", kLogFormat},
@@ -150,6 +170,7 @@ nlohmann::json designLogObject(const DesignLog& log) {
                                {"requirementLines", lines},
                                {"stackedCores", floatToJson(log.stackedCores)},
                                {"result", result},
+                               {"table", shownTable},
                                {"rows", rows}};
   return json;
 }
@@ -277,6 +298,28 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
     c.number(*result, at + "/result", "operatingCurrent", r.operatingCurrent);
     c.number(*result, at + "/result", "operatingAcCurrent", r.operatingAcCurrent);
     c.number(*result, at + "/result", "operatingResonantPeak", r.operatingResonantPeak);
+    // Kept since the achieved line names the minimum current; absent in older logs.
+    for (const auto& [key, member] :
+         {std::pair{"operatingMinCurrent", &DesignTableResult::operatingMinCurrent},
+          std::pair{"operatingAcMinCurrent", &DesignTableResult::operatingAcMinCurrent}})
+      if (result->is_object() && result->contains(key)) c.number(*result, at + "/result", key, r.*member);
+  }
+  // How the table was shown; an older log has none, and its table shows as a new one does.
+  if (json.is_object() && json.contains("table")) {
+    if (const nlohmann::json* shown = c.member(json, at, "table")) {
+      const std::string place = at + "/table";
+      std::string view;
+      c.text(*shown, place, "date", log.shown.date, 64);
+      if (c.text(*shown, place, "view", view, 32)) {
+        const auto found = std::find(std::begin(kViewKeys), std::end(kViewKeys), view);
+        if (found == std::end(kViewKeys))
+          c.fail(place + "/view", "\"" + view + "\" is no view of the table");
+        else
+          log.shown.view = static_cast<int>(found - std::begin(kViewKeys));
+      }
+      c.integer(*shown, place, "sortColumn", log.shown.sortColumn, -1, kTableCells - 1);
+      c.boolean(*shown, place, "sortDescending", log.shown.sortDescending);
+    }
   }
   if (const nlohmann::json* rows = c.array(json, at, "rows", kDesignRowSlots)) {
     for (std::size_t k = 0; k < rows->size() && c.ok(); ++k) {
@@ -334,9 +377,15 @@ void applyDesignLog(const DesignLog& log, DesignTable& table, const CoreMaterial
   }
   const int count = static_cast<int>(log.rows.size());
   if (count < kDesignRowSlots) table.row(count) = DesignRow{};
+  // No search ran: the table's search count goes on from where it was.
+  const unsigned searches = table.result.searchSerial;
   table.result = log.result;
+  table.result.searchSerial = searches;
   // The condensed row is followed by an empty end row, so the scroll bar can select it.
   if (log.condensed) table.result.rowCount = std::min(count + 1, kDesignRowSlots);
+  DesignTableShown shown = log.shown;
+  shown.selectedRow = log.condensed ? 0 : log.selectedRow;
+  table.restoreShown(shown);
 }
 
 }  // namespace velquor

@@ -47,7 +47,8 @@ struct DesignLog {
   DesignTableResult result;
   float stackedCores = 1;  // the stack the table's mark shows
   bool condensed = false;  // the selected row only
-  int selectedRow = 0;     // index in the table of the first logged row
+  int selectedRow = 0;     // the table row that was selected (the logged one of a condensed log)
+  DesignTableShown shown;  // the table's date, view and sort as it was shown
   std::vector<LoggedRow> rows;
 };
 

@@ -73,6 +73,44 @@ TEST(DesignLog, SavedAndReopenedShowsTheSameRowsForEveryApplication) {
   }
 }
 
+// A log written before it kept the zero- and minimum-current inductance,
+// price, weight, the minimum currents and the table's look still opens; the
+// zero-current inductance follows from the turns and AL.
+TEST(DesignLog, AnOlderLogWithoutTheLaterFieldsStillOpens) {
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  runDesign(bench, kDesignCases[1]);  // the controlled swing: both currents
+  ASSERT_EQ(bench.table.result.hasResults, 1);
+  nlohmann::json json = designLogObject(
+      captureDesignLog(bench.table, bench.params, bench.requirements.accepted(), "Thu Dec 31 09:00:00 2026"));
+  json.erase("table");
+  json["result"].erase("operatingMinCurrent");
+  json["result"].erase("operatingAcMinCurrent");
+  for (nlohmann::json& row : json["rows"])
+    for (const char* key : {"inductanceAtZero", "inductanceAtMinimum", "price", "weight"}) row.erase(key);
+  const DesignLogReading reading = parseDesignLog(json.dump(2));
+  ASSERT_TRUE(reading.ok) << reading.problem << " at line " << reading.line;
+  const DesignRow& row = reading.log.rows.at(0).row;
+  EXPECT_NEAR(row.inductanceAtZero, bench.table.row(0).inductanceAtZero,
+              1e-6 * bench.table.row(0).inductanceAtZero);
+  EXPECT_EQ(reading.log.shown.sortColumn, -1);
+  EXPECT_TRUE(reading.log.shown.date.empty());
+
+  // Today's log keeps them all, and how the table was shown.
+  bench.table.shown = {"Thu Dec 31 05:19:02 2026\n", 1, 4, true, 3};
+  const DesignLogReading today = parseDesignLog(designLogJson(captureDesignLog(
+      bench.table, bench.params, bench.requirements.accepted(), "Thu Dec 31 09:00:00 2026")));
+  ASSERT_TRUE(today.ok) << today.problem;
+  EXPECT_EQ(today.log.result.operatingMinCurrent, 2.0f);
+  EXPECT_EQ(today.log.rows.at(0).row.inductanceAtMinimum, bench.table.row(0).inductanceAtMinimum);
+  EXPECT_GT(today.log.rows.at(0).row.price, 0);
+  EXPECT_EQ(today.log.selectedRow, 3);
+  EXPECT_EQ(today.log.shown.date, "Thu Dec 31 05:19:02 2026\n");
+  EXPECT_EQ(today.log.shown.view, 1);
+  EXPECT_EQ(today.log.shown.sortColumn, 4);
+  EXPECT_TRUE(today.log.shown.sortDescending);
+}
+
 TEST(DesignLog, CsvHasAHeadingWithUnitsAndOneLinePerRow) {
   RecordingMessageService messages;
   Workbench bench(messages);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // A result belongs to the requirement that produced it: stepping the
 // requirements screen's title after a search relabels nothing the table, its
-// printout, a log, a requirement file, Print or the analysis show.
+// printout, a log, a requirement file, Print or the analysis show; and a log
+// or session opened again shows the table as it was shown.
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/analysis_form_widget.h"
@@ -14,6 +16,7 @@
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
+#include "support/fixed_time.h"
 #include "toolkit/recording_canvas.h"
 
 namespace velquor {
@@ -99,6 +102,48 @@ class AcceptedRequirementGuiTest : public QObject {
     form->Button_OKClick();
     QVERIFY(!app.messages.messages().empty());  // L2 and I2 are missing
     QCOMPARE(bench.requirements.accepted().application, kAppDcBiased);
+  }
+
+  void aReopenedLogOrSessionShowsTheTableAsItWasShown() {
+    for (const char* item : {"Save as Logfile", "Save Session"}) {
+      AppFixture app;
+      app.window->dataTable()->setClock(testing::searchTime);
+      app.window->setApplication(kAppCtrlSwing);
+      TReqtForm* form = app.window->reqtForm();
+      const char* texts[] = {"100", "0", "10", "300", "2", "12", "5", "100"};
+      for (int k = 0; k < 8; ++k) form->param(k)->setText(texts[k]);
+      form->Button_OKClick();
+      TDataTablPFE& table = *app.window->dataTable();
+      QVERIFY(table.isVisible());
+      table.logic().sortByColumn(3);  // a click on a heading
+      table.logic().sortByColumn(3);  // and again: descending
+      table.scrollBar()->setValue(4);
+      const QString achieved = table.achievedText();
+      const std::string part = app.window->workbench().table.row(4).partNumber;
+      const std::string date = table.logic().dateText();
+      QVERIFY(achieved.contains(" at 2 A") && achieved.contains(" at 0 A"));
+
+      const QString path = app.folder.filePath("kept.json");
+      app.dialogs.answers = {path.toStdString()};
+      filesItem(*app.window, item)->trigger();
+
+      // A later day: the reopened table keeps its own date.
+      app.restart();
+      app.window->dataTable()->setClock([] { return testing::fixedTime(5, 0, 1, 9, 0, 0, 2027); });
+      app.messages.clear();
+      app.messages.setAnswer(MessageAnswer::Cancel);
+      app.dialogs.answers = {path.toStdString()};
+      filesItem(*app.window, "Open")->trigger();
+      TDataTablPFE& reopened = *app.window->dataTable();
+      QVERIFY(reopened.isVisible());
+      QCOMPARE(reopened.logic().selectedRow(), 4);
+      QCOMPARE(std::string(app.window->workbench().table.row(4).partNumber), part);
+      QCOMPARE(reopened.logic().sortColumn(), 3);
+      QVERIFY(reopened.logic().sortDescending());
+      QCOMPARE(reopened.logic().dateText(), date);
+      QCOMPARE(reopened.achievedText(), achieved);
+      QVERIFY(!reopened.achievedText().contains("0 H at"));
+    }
   }
 };
 
