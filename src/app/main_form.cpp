@@ -606,9 +606,10 @@ bool TMainForm::openLogFile(const std::string& file) {
 
 void TMainForm::saveSessionCommand() {
   const std::string date = logDateText(std::time(nullptr));
+  // A fresh account may have no documents folder yet: offer the home folder then.
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
-  const std::string initial = QDir(folder).filePath(kSessionInitialName).toStdString();
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  const std::string initial = QDir(QDir(folder).absolutePath()).filePath(kSessionInitialName).toStdString();
   const std::string file =
       services_.dialogs.saveFileName(kSaveSessionDialogTitle, kSessionDialogFilter, initial);
   if (file.empty()) return;
@@ -620,6 +621,7 @@ void TMainForm::saveSessionCommand() {
     return;
   }
   savedRuns_ = bench_->runs;
+  statusBar()->showMessage(QString("Session saved to %1").arg(QString::fromStdString(file)));
   if (!rememberLastSessionFile(services_.workingFolder, file))
     services_.messages.show(
         kSessionCaption,

@@ -207,8 +207,9 @@ bool isCsvName(const std::filesystem::path& file) {
 
 bool writeDesignLog(const DesignLog& log, const std::filesystem::path& file, std::string& error) {
   const std::string bytes = isCsvName(file) ? designLogCsv(log) : designLogJson(log);
-  if (!replaceFileWhole(file, bytes)) {
-    error = cformat("The log file %s could not be written.", file.c_str());
+  std::string reason;
+  if (!replaceFileWhole(file, bytes, reason)) {
+    error = cformat("The log file %s could not be written: %s.", file.c_str(), reason.c_str());
     return false;
   }
   return true;

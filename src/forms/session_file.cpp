@@ -283,8 +283,9 @@ void applySession(const Session& s, Workbench& bench) {
 }
 
 bool writeSessionFile(const Session& session, const std::filesystem::path& file, std::string& error) {
-  if (!replaceFileWhole(file, sessionJson(session))) {
-    error = cformat("The session file %s could not be written.", file.c_str());
+  std::string reason;
+  if (!replaceFileWhole(file, sessionJson(session), reason)) {
+    error = cformat("The session file %s could not be written: %s.", file.c_str(), reason.c_str());
     return false;
   }
   return true;

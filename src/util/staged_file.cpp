@@ -146,9 +146,19 @@ bool isWholePdf(const std::string& text) {
 }
 
 bool replaceFileWhole(const std::filesystem::path& target, std::string_view bytes) {
-  StagedFile file;
   std::string error;
-  return file.open(target, error) && file.write(bytes) && file.commit(error);
+  return replaceFileWhole(target, bytes, error);
+}
+
+bool replaceFileWhole(const std::filesystem::path& target, std::string_view bytes, std::string& error) {
+  StagedFile file;
+  if (!file.open(target, error)) return false;
+  errno = 0;
+  if (!file.write(bytes)) {
+    error = errno != 0 ? std::strerror(errno) : "the file was not written whole";
+    return false;
+  }
+  return file.commit(error);
 }
 
 }  // namespace velquor

@@ -50,5 +50,7 @@ bool isWholePdf(const std::string& text);
 
 // Replaces `target` with `bytes` through a StagedFile.
 bool replaceFileWhole(const std::filesystem::path& target, std::string_view bytes);
+// The same, with the system's reason in `error` when it fails.
+bool replaceFileWhole(const std::filesystem::path& target, std::string_view bytes, std::string& error);
 
 }  // namespace velquor

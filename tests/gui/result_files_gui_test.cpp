@@ -2,12 +2,17 @@
 // A result belongs to the requirement that produced it: stepping the
 // requirements screen's title after a search relabels nothing the table, its
 // printout, a log, a requirement file, Print or the analysis show; and a log
-// or session opened again shows the table as it was shown.
+// or session opened again shows the table as it was shown; a session is
+// saved where the account has a folder, or the reason it was not is given.
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/analysis_form_widget.h"
@@ -47,7 +52,7 @@ bool printed(const RecordingPrinter& printer, const std::string& text) {
 
 }  // namespace
 
-class AcceptedRequirementGuiTest : public QObject {
+class ResultFilesGuiTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -145,10 +150,34 @@ class AcceptedRequirementGuiTest : public QObject {
       QVERIFY(!reopened.achievedText().contains("0 H at"));
     }
   }
+
+  // A fresh account has no documents folder: the first Save Session offers
+  // a name in a folder that exists, a failed save says why, a save is confirmed.
+  void theFirstSessionSaveOffersAFolderThatExists() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    AppFixture app;
+    app.dialogs.answers = {""};
+    filesItem(*app.window, "Save Session")->trigger();
+    const QString offered = QString::fromStdString(app.dialogs.asked.back().initialName);
+    QVERIFY2(QFileInfo(offered).isAbsolute(), qPrintable(offered));
+    QVERIFY2(QFileInfo(offered).dir().exists(), qPrintable(offered));
+
+    app.messages.clear();
+    app.dialogs.answers = {home.filePath("no/such/folder/work.json").toStdString()};
+    filesItem(*app.window, "Save Session")->trigger();
+    QVERIFY2(app.lastText().find("No such file or directory") != std::string::npos, app.lastText().c_str());
+
+    app.dialogs.answers = {home.filePath("work.json").toStdString()};
+    filesItem(*app.window, "Save Session")->trigger();
+    QVERIFY(app.window->statusBar()->currentMessage().contains("work.json"));
+    qputenv("HOME", oldHome);
+  }
 };
 
-VELQUOR_GUI_TEST(AcceptedRequirementGuiTest);
+VELQUOR_GUI_TEST(ResultFilesGuiTest);
 
 }  // namespace velquor
 
-#include "accepted_requirement_gui_test.moc"
+#include "result_files_gui_test.moc"
