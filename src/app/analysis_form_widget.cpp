@@ -530,6 +530,10 @@ void TAnalysForm05::showPart(ApplicationType application, const std::string& par
   moveFocus(2);
 }
 
+void TAnalysForm05::parametersChanged() {
+  if (isVisible() && analysis_.reportShown()) ButtonOK_Click();
+}
+
 void TAnalysForm05::ButtonOK_Click() {
   fieldsToLogic();
   analysis_.ButtonOK_Click();

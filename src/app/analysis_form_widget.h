@@ -96,6 +96,9 @@ class TAnalysForm05 final : public TInputForm {
   // requirement and the notes.
   void printSingleDesign(ApplicationType application, int tableRow,
                          const std::vector<std::string>& requirement);
+  // New design parameters (units, limits): a report on screen is analysed
+  // again, so it never shows values in the units or limits of before.
+  void parametersChanged();
   // The notes box shows the workbench's notes (after a session is opened).
   void refreshNotes();
   QPlainTextEdit* notesEdit() const { return Notes; }

@@ -132,6 +132,7 @@ void TParamsForm::Button_OKClick() {
     logic_.clearCloseRequest();
     setEnabled(false);
     hide();
+    if (accepted_) accepted_();
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "app/entry_field_window.h"
 #include "forms/params_form.h"
@@ -27,6 +28,9 @@ class TParamsForm final : public EntryFieldWindow<ParamsForm> {
 
   void Button_OKClick() override;
   void CancelClick();
+  // Told when OK has accepted the parameters, so screens that show values
+  // in their units or under their limits can follow them.
+  void setAcceptedHandler(std::function<void()> handler) { accepted_ = std::move(handler); }
 
  protected:
   void beforeShow() override { logic_.FormActivate(); }
@@ -38,6 +42,7 @@ class TParamsForm final : public EntryFieldWindow<ParamsForm> {
   QComboBox* gaugeBox_;
   QPushButton* okButton_;
   QPushButton* cancelButton_;
+  std::function<void()> accepted_;
 };
 
 }  // namespace velquor

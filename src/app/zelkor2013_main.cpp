@@ -55,6 +55,7 @@ void TZelkor2013Main::createForms() {
   graphs_ = std::make_unique<GraphWindows>(bench, services_.messages, services_.dialogs, this);
   dataTable_ = new TDataTablPFE(bench, this);
   analysis_ = new TAnalysForm05(bench, graphs_.get(), this);
+  paramsForm_->setAcceptedHandler([this] { analysis_->parametersChanged(); });
   for (QWidget* window : {static_cast<QWidget*>(materialSelect_), static_cast<QWidget*>(reqtForm_),
                           static_cast<QWidget*>(help_), static_cast<QWidget*>(aboutBox_),
                           static_cast<QWidget*>(paramsForm_), static_cast<QWidget*>(&graphs_->designGraph()),

@@ -186,6 +186,9 @@ void AnalysisForm::FormActivate(bool analyse) {
 
 void AnalysisForm::loadPart(ApplicationType application, const std::string& partNumber) {
   load(application, -1);
+  // The report on screen was of another part: it goes until this one is analysed.
+  reportShown_ = false;
+  clearReportValues(electrical_, mechanical_);
   buffers_[1] = partNumber.substr(0, static_cast<std::size_t>(kAnalysisPartCapacity));
   if (CoreCatalog* catalog = requirements_.catalog()) {
     ShapeCode shape = shape_;

@@ -5,11 +5,13 @@
 // or session opened again shows the table as it was shown; a session is
 // saved where the account has a folder, or the reason it was not is given.
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 
 #include "app/analysis_form_widget.h"
 #include "app/data_table_form.h"
+#include "app/params_window.h"
 #include "app/reqt_window.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
@@ -173,6 +176,42 @@ class ResultFilesGuiTest : public QObject {
     filesItem(*app.window, "Save Session")->trigger();
     QVERIFY(app.window->statusBar()->currentMessage().contains("work.json"));
     qputenv("HOME", oldHome);
+  }
+
+  // A changed input clears or recomputes what depends on it.
+  void anAnalysisNeverShowsTheResultsOfAnotherPartOrUnit() {
+    AppFixture app;
+    app.window->setApplication(kAppDcBiased);
+    TReqtForm* form = app.window->reqtForm();
+    const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100"};
+    for (int k = 0; k < 8; ++k)
+      if (texts[k][0] != '\0') form->param(k)->setText(texts[k]);
+    form->Button_OKClick();
+    TAnalysForm05& analysis = *app.window->analysisForm();
+    app.window->analysisCommand();
+    QVERIFY(analysis.logic().reportShown());
+    auto paintedUnits = [&analysis] {
+      RecordingCanvas canvas(1200, 1600);
+      analysis.logic().paint(canvas);
+      std::string all;
+      for (const CanvasOp& op : canvas.texts()) all += op.text + "|";
+      return all;
+    };
+    QVERIFY(paintedUnits().find("mm") == std::string::npos);
+
+    // Parameters → METRIC → OK: the report on screen follows at once.
+    app.window->parametersCommand();
+    TParamsForm* params = app.window->paramsForm();
+    params->findChild<QComboBox*>("UnitsBox")->setCurrentIndex(kUnitsMetric);
+    QTest::mouseClick(params->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+    QVERIFY(analysis.logic().reportShown());
+    QVERIFY2(paintedUnits().find("mm") != std::string::npos, paintedUnits().c_str());
+
+    // Another part from the catalog: no results of the old part under its number.
+    const std::string other = app.window->workbench().table.row(5).partNumber;
+    analysis.showPart(kAppDcBiased, other);
+    QCOMPARE(analysis.param(1)->text().trimmed().toStdString(), other);
+    QVERIFY(!analysis.logic().reportShown());
   }
 };
 
