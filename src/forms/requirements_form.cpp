@@ -261,6 +261,13 @@ KeyOutcome RequirementsForm::ParamKyDown(int k, FormKey key, char character, std
   KeyOutcome outcome;
   if (k < 0 || k >= kRequirementFieldCount) return outcome;
   const bool letterOrDigit = isLetterOrDigit(key, character);
+  // Enter on an empty field skips it: it is no second Enter in a row, which
+  // would start OK over an optional value left open on purpose.
+  if (key == FormKey::Enter && fieldText.empty()) {
+    enterCount_ = 0;
+    outcome.focusField = nextVisible(k, 1);
+    return outcome;
+  }
   if (navigationKeyDown(key, key == FormKey::Enter ? nextVisible(k, 1) : -1, enterCount_, outcome))
     return outcome;
   if (!letterOrDigit) return outcome;

@@ -287,6 +287,20 @@ TEST_F(RequirementsFormTest, PfcRippleLabelIsTheBoostRippleOfTheAnalysis) {
   EXPECT_EQ(form.rippleCaption(), "RIPPLE CURRENT:   3.077 Amperes  p-p");
 }
 
+TEST_F(RequirementsFormTest, EnterOnAnEmptyFieldMovesOnWithoutStartingOk) {
+  openFor(kAppDcBiased);
+  std::string text = "100";
+  EXPECT_FALSE(form.ParamKyDown(0, FormKey::Enter, 0, text).startOk);
+  std::string empty;  // Rs left open: no limit
+  const KeyOutcome outcome = form.ParamKyDown(1, FormKey::Enter, 0, empty);
+  EXPECT_FALSE(outcome.startOk);
+  EXPECT_EQ(outcome.focusField, 2);
+  // The count starts again after the skipped field.
+  text = "10";
+  EXPECT_FALSE(form.ParamKyDown(2, FormKey::Enter, 0, text).startOk);
+  EXPECT_TRUE(form.ParamKyDown(5, FormKey::Enter, 0, text).startOk);
+}
+
 TEST_F(RequirementsFormTest, EnterTwiceStartsOkAndTheRingSkipsHiddenFields) {
   openFor(kAppDcBiased);
   std::string text;
@@ -295,10 +309,13 @@ TEST_F(RequirementsFormTest, EnterTwiceStartsOkAndTheRingSkipsHiddenFields) {
   EXPECT_FALSE(outcome.startOk);
   text = form.field(5).text;
   form.ParamKyDown(5, FormKey::Character, '3', text);  // a digit resets the count
+  text = "3";                                          // as the field now shows
   outcome = form.ParamKyDown(5, FormKey::Enter, 0, text);
   EXPECT_FALSE(outcome.startOk);
+  text = "5";
   outcome = form.ParamKyDown(6, FormKey::Enter, 0, text);
   EXPECT_TRUE(outcome.startOk);
+  text = "1";
   EXPECT_EQ(form.ParamKyDown(10, FormKey::Enter, 0, text).focusField, 0);  // wraps
   EXPECT_EQ(form.ParamKeyUp(0, FormKey::Up).focusField, 10);
   EXPECT_EQ(form.ParamKeyUp(2, FormKey::Down).focusField, 5);

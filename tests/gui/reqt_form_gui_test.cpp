@@ -244,6 +244,23 @@ class ReqtFormGuiTest : public QObject {
     QVERIFY(app.messages.messages().empty());  // forty cores end the run without a message
   }
 
+  void enterOnAnEmptyOptionalFieldMovesOn() {
+    AppFixture app;
+    TReqtForm* form = open(app, kAppAcInductor);
+    QVERIFY(form != nullptr);
+    fill(form, {"100", "", "10", "", "", "", "", "60"});
+    form->param(0)->setFocus();
+    QTest::keyClick(form->param(0), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), form->param(1));
+    QTest::keyClick(form->param(1), Qt::Key_Return);  // Rs left open: no limit
+    QCOMPARE(QApplication::focusWidget(), form->param(2));
+    QVERIFY(app.messages.messages().empty());
+    QTest::keyClick(form->param(2), Qt::Key_Return);
+    QTest::keyClick(form->param(3), Qt::Key_Return);  // one operating point only
+    QVERIFY2(app.messages.messages().empty(), app.lastText().c_str());
+    QCOMPARE(app.window->workbench().table.result.hasResults, std::uint8_t{0});
+  }
+
   void titleClickCyclesTheApplications() {
     AppFixture app;
     TReqtForm* form = open(app, kAppDcBiased);
