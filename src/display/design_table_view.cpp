@@ -13,6 +13,7 @@
 #include "design/design_params.h"
 #include "model/core_record.h"
 #include "toolkit/printer.h"
+#include "util/cformat.h"
 #include "util/fixed_text.h"
 
 namespace velquor {
@@ -576,26 +577,40 @@ std::string DesignTableView::rowText(int row) const {
   const int columns = columnsOf(view_);
   for (int c = 0; c < columns; ++c) {
     if (c > 0) line += '\t';
-    line += trimmedText(table_.cell(view_, row, c));
+    const char* cell = table_.cell(view_, row, c);
+    // A spreadsheet reads plain numbers: "18.1 m" is copied as 0.0181.
+    const std::optional<double> number = c > 0 ? cellNumber(cell) : std::nullopt;
+    line += number ? cformat("%.6g", *number) : trimmedText(cell);
+    if (isWireColumn(view_, c)) {
+      // The gauge beside its text as a number (1/0 to 4/0 are 0 to -3; metric wire its mm).
+      const DesignRow& design = table_.row(row);
+      line += '\t' + (cell[0] != '\0' ? cformat("%g", static_cast<double>(design.wire.gage)) : std::string());
+    }
   }
   return line + '\n';
+}
+
+std::string DesignTableView::copyHeadingLine() const {
+  std::string text;
+  const std::vector<std::string> headings = columnHeadings(view_);
+  for (std::size_t c = 0; c < headings.size(); ++c) {
+    text += (text.empty() ? "" : "\t") + headings[c];
+    if (isWireColumn(view_, static_cast<int>(c))) text += "\tWire Gauge Number";
+  }
+  return text + '\n';
 }
 
 std::string DesignTableView::selectedRowText() {
   if (selectedRow() >= designRowCount()) return {};
   refreshHeadings();
-  std::string text;
-  for (const std::string& heading : columnHeadings(view_)) text += (text.empty() ? "" : "\t") + heading;
-  return text + '\n' + rowText(selectedRow());
+  return copyHeadingLine() + rowText(selectedRow());
 }
 
 std::string DesignTableView::tableText() {
   const int n = designRowCount();
   if (n < 1) return {};
   refreshHeadings();
-  std::string text;
-  for (const std::string& heading : columnHeadings(view_)) text += (text.empty() ? "" : "\t") + heading;
-  text += '\n';
+  std::string text = copyHeadingLine();
   for (int r = 0; r < n; ++r) text += rowText(r);
   return text;
 }

@@ -166,7 +166,10 @@ class DesignTableView : public DataTableProto {
   void drawSortMark(Canvas& canvas, int x, int y, double width) const;
   // Rows 0 to n - 1 are designs; the end row follows them.
   int designRowCount() const;
+  // One copied row and the heading line over copied rows: numbers as plain
+  // decimals, the wire's gauge number beside its text.
   std::string rowText(int row) const;
+  std::string copyHeadingLine() const;
   // One printed page of `count` rows from `first`: title block, requirement
   // lines, headings, rows and the page number.
   void printPage(Canvas& canvas, TableLayout layout, int P, int Q, int first, int count, int page,

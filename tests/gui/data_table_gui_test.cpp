@@ -556,7 +556,7 @@ class DataTableGuiTest : public QObject {
     QTest::keyClick(&s.table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList all = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(all.size(), count + 1);
-    for (const QString& line : all) QCOMPARE(line.count('\t'), 11);
+    for (const QString& line : all) QCOMPARE(line.count('\t'), 12);  // the wire gauge number beside its text
   }
 
   void printedReportIsOnePortraitPage() {
