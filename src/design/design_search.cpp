@@ -52,10 +52,10 @@ CoreMaterial* materialFor(const DesignDG& session) {
 
 bool finite(float v) { return std::isfinite(v); }
 
-// The applications whose turns come from a DC-bias solution of L1 at I1.
+// The applications whose turns come from a DC-bias solution of L1 at I1
+// (a wide swing may size them at its light-load point instead).
 bool isDcBiasSized(ApplicationType application) {
-  return application == kAppDcBiased || application == kAppPfcBoost || application == kAppCtrlSwing ||
-         application == kAppWideSwing;
+  return application == kAppDcBiased || application == kAppPfcBoost || application == kAppCtrlSwing;
 }
 
 // The bias solution settles to about 1 % of its field, which can leave the

@@ -127,6 +127,16 @@ std::string sameLosses(const KeptRow& r) {
   return why;
 }
 
+std::string sameInductance(const KeptRow& r) {
+  std::string why = equalValues("L at the operating current", r.designed.inductance, r.analysed.inductance);
+  if (why.empty())
+    why = equalValues("L at no current", r.designed.inductanceAtZero, r.analysed.inductanceAtZero);
+  if (why.empty())
+    why = equalValues("L at the minimum current", r.designed.inductanceAtMinimum,
+                      r.analysed.inductanceAtMinimum);
+  return why;
+}
+
 std::string sameFlux(const KeptRow& r) { return equalValues("Bac", r.designed.bac, r.analysed.bac); }
 
 std::string samePercentPerm(const KeptRow& r) {
@@ -155,6 +165,7 @@ std::vector<CheckEntry> checksOf(ApplicationType application) {
               {"temperature rise", withinTempRise},
               {"same Rdc and Rac", sameResistance},
               {"same losses and rise", sameLosses},
+              {"same inductance", sameInductance},
               {"same Bac", sameFlux},
               {"same %Perm", samePercentPerm},
               {"same %Perm cell", samePercentPermCell},
@@ -169,6 +180,7 @@ std::vector<CheckEntry> checksOf(ApplicationType application) {
               {"temperature rise", withinTempRise},
               {"same Rdc and Rac", sameResistance},
               {"same losses and rise", sameLosses},
+              {"same inductance", sameInductance},
               {"same Bac", sameFlux},
               {"same %Perm", samePercentPerm},
               {"same %Perm cell", samePercentPermCell},
@@ -182,6 +194,7 @@ std::vector<CheckEntry> checksOf(ApplicationType application) {
               {"temperature rise", withinTempRise},
               {"same Rdc and Rac", sameResistance},
               {"same losses and rise", sameLosses},
+              {"same inductance", sameInductance},
               {"same Bac", sameFlux},
               {"same %Perm", samePercentPerm},
               {"same %Perm cell", samePercentPermCell},
@@ -190,16 +203,14 @@ std::vector<CheckEntry> checksOf(ApplicationType application) {
       return {// resonant L1: checked once the turns are sized at the permeability at peak flux
               {"L1 at I1", meetsL1, kOff},
               {"fill", withinFill},
-              // resonant %perm: checked once the turns are sized at the permeability at peak flux
-              {"%perm", withinMinPercentPerm, kOff},
+              {"%perm", withinMinPercentPerm},
               // resonant Rs: checked once the stranded winding is checked
               {"Rs", withinRs, kOff},
               {"temperature rise", withinTempRise},
               {"same Rdc and Rac", sameResistance},
-              // resonant losses: checked once the peak flux is taken at the operating permeability
-              {"same losses and rise", sameLosses, kOff},
-              // resonant Bac: checked once the peak flux is taken at the operating permeability
-              {"same Bac", sameFlux, kOff},
+              {"same losses and rise", sameLosses},
+              {"same inductance", sameInductance},
+              {"same Bac", sameFlux},
               {"same %Perm", samePercentPerm},
               {"same %Fill cell", sameFillCell}};
     default:
@@ -277,23 +288,35 @@ std::vector<std::vector<std::string>> resonantGrid() {
   for (double l : {5.0, 50.0, 500.0})
     for (double i : {1.0, 5.0, 20.0})
       for (double v : {20.0, 100.0}) {
-        const bool limited = grid.size() % 3 == 2;
+        // The limit falls on 50 µH at 5 A and 100 V among others.
+        const bool limited = grid.size() % 3 == 0;
         grid.push_back({number(l), limited ? "0.05" : "0", number(i), number(v), "", "", "", "", "25"});
       }
   return grid;
 }
 
+// Two stacked cores on every fourth requirement and two strands on every
+// fifth: the construction fields after the ambient temperature.
+std::vector<std::vector<std::string>> withConstructions(std::vector<std::vector<std::string>> grid) {
+  for (std::size_t k = 0; k < grid.size(); ++k) {
+    grid[k].resize(9);
+    grid[k].push_back(k % 4 == 3 ? "2" : "1");
+    grid[k].push_back(k % 5 == 4 ? "2" : "1");
+  }
+  return grid;
+}
+
 const Grid kGrids[] = {
-    {"dc_biased_toroid", kAppDcBiased, kShapeToroid, dcBiasedGrid()},
-    {"dc_biased_ecore", kAppDcBiased, kShapeECore, dcBiasedGrid()},
-    {"ctrl_swing_toroid", kAppCtrlSwing, kShapeToroid, ctrlSwingGrid()},
-    {"ctrl_swing_ecore", kAppCtrlSwing, kShapeECore, ctrlSwingGrid()},
-    {"pfc_boost_toroid", kAppPfcBoost, kShapeToroid, pfcBoostGrid()},
-    {"pfc_boost_ecore", kAppPfcBoost, kShapeECore, pfcBoostGrid()},
-    {"ac_inductor_toroid", kAppAcInductor, kShapeToroid, acInductorGrid()},
-    {"ac_inductor_ecore", kAppAcInductor, kShapeECore, acInductorGrid()},
-    {"resonant_toroid", kAppResonant, kShapeToroid, resonantGrid()},
-    {"resonant_ecore", kAppResonant, kShapeECore, resonantGrid()},
+    {"dc_biased_toroid", kAppDcBiased, kShapeToroid, withConstructions(dcBiasedGrid())},
+    {"dc_biased_ecore", kAppDcBiased, kShapeECore, withConstructions(dcBiasedGrid())},
+    {"ctrl_swing_toroid", kAppCtrlSwing, kShapeToroid, withConstructions(ctrlSwingGrid())},
+    {"ctrl_swing_ecore", kAppCtrlSwing, kShapeECore, withConstructions(ctrlSwingGrid())},
+    {"pfc_boost_toroid", kAppPfcBoost, kShapeToroid, withConstructions(pfcBoostGrid())},
+    {"pfc_boost_ecore", kAppPfcBoost, kShapeECore, withConstructions(pfcBoostGrid())},
+    {"ac_inductor_toroid", kAppAcInductor, kShapeToroid, withConstructions(acInductorGrid())},
+    {"ac_inductor_ecore", kAppAcInductor, kShapeECore, withConstructions(acInductorGrid())},
+    {"resonant_toroid", kAppResonant, kShapeToroid, withConstructions(resonantGrid())},
+    {"resonant_ecore", kAppResonant, kShapeECore, withConstructions(resonantGrid())},
 };
 
 std::string joined(const std::vector<std::string>& texts) {
