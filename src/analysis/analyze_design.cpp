@@ -49,13 +49,6 @@ void scaleForStack(CoreRecord& core, float s) {
   core.Ht *= s;
 }
 
-// Copper of the winding as a percentage of the core's window, the fill the
-// mechanical report shows.
-double copperFill(const DesignRow& row, const CoreRecord& core) {
-  const double copper = static_cast<double>(row.wire.area_cmil) * row.turns * row.strands;
-  return core.Aw > 0 ? copper * 100.0 / (core.Aw * 1000.0) : 0.0;
-}
-
 // After calc_winding: false, with the reason shown, when the wire is not in
 // the tables (no resistance), or the winding cannot be put on the core: more
 // copper than window, or on an E-core a wire wider than half the bobbin or
@@ -67,7 +60,7 @@ bool windingFits(MessageService& messages, const DesignRow& row, const CoreRecor
                   cformat("no such wire: %s size %g", row.wire.std_name, static_cast<double>(row.wire.gage)));
     return false;
   }
-  const double fill = copperFill(row, core);
+  const double fill = windowFillPercent(row, core);
   const bool beyondWindow = fill > 100.0;
   const bool beyondBobbin = core.shape == kShapeECore && (row.rdc < 0 || row.build > bobbin.build);
   if (beyondWindow || beyondBobbin || !(row.rdc > 0)) {
@@ -126,6 +119,9 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
   row.al = core.AL;
   row.ac = core.Ae;
   row.coreVolume = core.volume;
+  // The stacking above scales the weight but not the price of one core.
+  row.price = core.price * s;
+  row.weight = core.weight;
   copyBounded(row.materialName, fieldText(core.family));
   if (isDiscontinued(core)) messages.show(kDiscontinuedNoticeCaption, kDiscontinuedNoticeText);
 

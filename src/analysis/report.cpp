@@ -13,6 +13,7 @@
 #include "util/autoformat.h"
 #include "util/cformat.h"
 #include "util/fixed_text.h"
+#include "wire/winding.h"
 
 namespace velquor {
 namespace {
@@ -124,9 +125,8 @@ void fillElectricalValues(const DesignRow& row, ApplicationType application, Ele
 }
 
 void fillMechanicalValues(const DesignRow& row, const CoreRecord& core, MechanicalReport& mechanical) {
-  const double copper = static_cast<double>(row.wire.area_cmil) * row.turns * row.strands;
   // A core without a window (no catalog core has one) shows no fill rather than infinity.
-  const float fill = core.Aw > 0 ? static_cast<float>(copper * 100.0 / (core.Aw * 1000.0)) : 0.0f;
+  const float fill = static_cast<float>(windowFillPercent(row, core));
   const float values[kMechanicalLineCount] = {
       core.OD,
       core.ID,

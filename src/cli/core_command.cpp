@@ -66,9 +66,11 @@ void printCore(const CoreRecord& core, const std::string& format, std::ostream& 
         << "eLegWidth      " << floatText(core.eLegWidth) << " in\n"
         << "eInsideWidth   " << floatText(core.eInsideWidth) << " in\n";
   }
+  // The catalog keeps an E-core's window in square mils, a toroid's in circular mils.
+  const char* windowUnit = toroid ? " kcmil" : " ksqmil";
   out << "Ae             " << floatText(core.Ae) << " cm^2\n"
       << "le             " << floatText(core.le) << " cm\n"
-      << "Aw             " << floatText(core.Aw) << " kcmil\n"
+      << "Aw             " << floatText(core.Aw) << windowUnit << "\n"
       << "MLT            " << floatText(core.MLT) << " ft\n"
       << "volume         " << floatText(core.volume) << " cm^3\n"
       << "weight         " << floatText(core.weight) << " lb\n";

@@ -52,6 +52,30 @@ CoreMaterial* materialFor(const DesignDG& session) {
 
 bool finite(float v) { return std::isfinite(v); }
 
+// The applications whose turns come from a DC-bias solution of L1 at I1
+// (a wide swing may size them at its light-load point instead).
+bool isDcBiasSized(ApplicationType application) {
+  return application == kAppDcBiased || application == kAppPfcBoost || application == kAppCtrlSwing;
+}
+
+// The bias solution settles to about 1 % of its field, which can leave the
+// rounded turns more than half a turn from the exact ones on a large
+// winding; the whole turns kept are those nearest the turns at which the
+// core gives exactly L1 at I1.
+constexpr int kTurnCorrectionSteps = 100;
+float nearestWholeTurns(ApplicationType application, const DesignDG& session, CoreMaterial* material,
+                        float N) {
+  const double L1 = session.L1 * 1e-3;  // H
+  auto inductanceAt = [&](float turns) {
+    return static_cast<double>(
+        achievedValues(application, session.core, material, turns, session).inductance);
+  };
+  for (int step = 0; step < kTurnCorrectionSteps && N > 1.0f && inductanceAt(N - 0.5f) >= L1; ++step)
+    N -= 1.0f;
+  for (int step = 0; step < kTurnCorrectionSteps && inductanceAt(N + 0.5f) < L1; ++step) N += 1.0f;
+  return N;
+}
+
 }  // namespace
 
 // The losses of the last core that reached the temperature test; only the
@@ -174,13 +198,14 @@ int DesignSearch::windCandidate(DesignDG& session, ApplicationType application, 
 }
 
 void DesignSearch::acceptRow(const DesignDG& session, ApplicationType application, DesignRow& row,
-                             const CoreDrive& drive, CoreMaterial* material, float P, float Pcore, float Pcu,
-                             float SA, float Trise, float stack, Walk& walk) {
+                             const CoreDrive& drive, CoreMaterial* material, const AchievedValues& achieved,
+                             float Pcore, float Pcu, float SA, float Trise, float stack, Walk& walk) {
   const CoreRecord& core = session.core;
   copyBounded(row.partNumber, fieldText(core.partNumber));
   copyBounded(row.materialName, fieldText(core.family));
   row.material = material;
   row.catalogKind = session.catalogId;
+  row.shape = core.shape;
   row.ac = core.Ae;
   row.al = core.AL;
   row.bac = static_cast<float>(drive.Bac);
@@ -194,12 +219,12 @@ void DesignSearch::acceptRow(const DesignDG& session, ApplicationType applicatio
   row.price = core.price * stack;
   row.weight = core.weight * stack;
   row.pfcVoltageRatio = static_cast<float>(drive.Ratio);
-  row.percentPerm = P;
+  // The permeability at the whole turns and the operating point, as the analysis gives it.
+  row.percentPerm = achieved.percentPerm;
   row.permeability = core.permeability;
   row.lineFrequency = session.fHz;
   if (!judgingOnly_) {
-    // What the whole turns deliver, by the analysis's own computation.
-    setAchievedValues(row, achievedValues(application, core, material, row.turns, session));
+    setAchievedValues(row, achieved);
     table_.formatDesignRow(walk.count, session.catalogId, core, stack, walk.bobbin, row, params_.units,
                            application);
   }
@@ -258,7 +283,9 @@ void DesignSearch::reportEnd(DesignDG& session, ApplicationType application, flo
     messages_.show("  ...END OF CATALOG REACHED ...", text);
   }
   copyBounded(session.core.partNumber, kEndOfCatalog);
+  // The working slot holds the last rejected candidate: the end row shows none of its values.
   DesignRow& endRow = table_.row(count);
+  endRow = DesignRow{};
   copyBounded(endRow.partNumber, kEndOfCatalog);
   table_.formatDesignRow(count, session.catalogId, session.core, stack, walk.bobbin, endRow, params_.units,
                          application);
@@ -285,6 +312,8 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     reportCoreDimensions(core);
 
     CoreMaterial* material = materialFor(session);
+    if (isDcBiasSized(application) && material != nullptr)
+      N = nearestWholeTurns(application, session, material, N);
     const CoreDrive drive = driveOfApplication(session, application, core, N, P, material, messages_);
     // A powerline inductor above its family's flux limit is skipped.
     if (application == kAppAcInductor && drive.Bac > drive.Blimit) continue;
@@ -321,7 +350,15 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     if (Trise > limits.TriseLimit) continue;
     if (!finite(Trise) || !finite(Pcore) || !finite(Pcu) || !finite(static_cast<float>(drive.Bac))) continue;
 
-    acceptRow(session, application, row, drive, material, P, Pcore, Pcu, SA, Trise, stack, walk);
+    // What the whole turns deliver, by the analysis's own computation. The
+    // DC-bias solution found the minimum permeability at its real turns; the
+    // row must keep it at the turns it is wound with.
+    const AchievedValues achieved = achievedValues(application, core, material, row.turns, session);
+    if ((application == kAppDcBiased || application == kAppPfcBoost) && material != nullptr &&
+        !(achieved.percentPerm >= limits.MinPct))
+      continue;
+
+    acceptRow(session, application, row, drive, material, achieved, Pcore, Pcu, SA, Trise, stack, walk);
   }
 
   handOverResults(session, walk);

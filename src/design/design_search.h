@@ -16,6 +16,7 @@ namespace velquor {
 
 class CoreMaterial;
 class DesignTable;
+struct AchievedValues;
 class MessageService;
 struct DesignParams;
 
@@ -100,8 +101,8 @@ class DesignSearch {
                     float N, float stack, WindingType windg, int strands, int altFactor, float altDiameter,
                     const CoreRecord& listedCore, Walk& walk);
   void acceptRow(const DesignDG& session, ApplicationType application, DesignRow& row, const CoreDrive& drive,
-                 CoreMaterial* material, float P, float Pcore, float Pcu, float SA, float Trise, float stack,
-                 Walk& walk);
+                 CoreMaterial* material, const AchievedValues& achieved, float Pcore, float Pcu, float SA,
+                 float Trise, float stack, Walk& walk);
   static std::string lossLine(const Walk& walk);
   void handOverResults(const DesignDG& session, const Walk& walk);
   void reportEnd(DesignDG& session, ApplicationType application, float stack, const Limits& limits,

@@ -13,6 +13,7 @@
 #include "util/fixed_point_text.h"
 #include "util/fixed_text.h"
 #include "util/number_text.h"
+#include "wire/winding.h"
 
 namespace velquor {
 namespace {
@@ -196,11 +197,8 @@ void DesignTable::writeView(TableView view, int rowNumber, const RowValues& valu
     setFixedCell(Electrical, rowNumber, 2, static_cast<double>(core.AL), 6, 0);
     setFixedCell(Electrical, rowNumber, 3, static_cast<double>(row.turns), 4, 0);
     setCell(Electrical, rowNumber, 4, wireCell);
-    // Percent of the window filled by copper: the window is held in thousands of circular mils.
-    if (core.Aw > 0) {
-      const double fill = 0.1 * row.wire.area_cmil * row.turns * row.strands / core.Aw;
-      setFixedCell(Electrical, rowNumber, 5, fill, 6, 1);
-    }
+    // Percent of the window filled by copper, both in circular mils.
+    if (core.Aw > 0) setFixedCell(Electrical, rowNumber, 5, windowFillPercent(row, core), 6, 1);
     setCell(Electrical, rowNumber, 6, eng_format(row.rdc, 3, ""));
     if (values.application == kResonantApplicationCode) {
       setCell(Electrical, rowNumber, 7, eng_format(row.rac, 3, ""));

@@ -17,7 +17,6 @@ namespace velquor {
 namespace {
 
 constexpr float kWireLookupTemperature = 20.0f;  // °C: selection compares sizes, not hot resistance
-constexpr float kDefaultFill = 0.78f;            // window fill of shapes without a fill parameter
 constexpr int kFitPasses = 50;
 // The fill loop shrinks the target area by 10 % a pass until a wire fits or
 // none is left; 400 passes reach below any table's smallest wire from any
@@ -43,20 +42,23 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
   const DesignParams& params = context.params;
   WireRecord& wire = row.wire;
   const int standard = wire.gage_std;
-  const double windowCmil = static_cast<double>(core.Aw) * 1000.0;
+  // The window as the catalog gives it (messages) and in circular mils (fill).
+  const double catalogWindow = static_cast<double>(core.Aw) * 1000.0;
+  const double windowCmil = windowCircularMils(core);
+  const double maxFill = params.value(application, kParamWindowFill) / 100.0;
 
   // 1. A toroid without a window or dimensions: say so, and size it anyway.
   if (shape == kShapeToroid && core.Aw * core.ID * core.OD * core.Ht < 0.001f) {
     messages.show("SELECT WIRE CORE DIMENSION ERROR: ",
                   cformat("Core %s Missing Dimension: Aw = %4.0f kcm, ID = %4.3f, oD = %4.3f, Ht = %4.3f",
-                          core.partNumber, windowCmil, static_cast<double>(core.ID),
+                          core.partNumber, catalogWindow, static_cast<double>(core.ID),
                           static_cast<double>(core.OD), static_cast<double>(core.Ht)));
   }
   // 2. Turns.
   if (!(row.turns >= 0.5f)) {
     messages.show("ERROR: in select_wire, invalid number of turns",
                   cformat("Application:%2d, CORE: %s,  turns:%6.0f, Window: %3.1f", application,
-                          core.partNumber, static_cast<double>(row.turns), windowCmil));
+                          core.partNumber, static_cast<double>(row.turns), catalogWindow));
     return kWireTurnsInvalid;
   }
   // No wire is thin enough for an absurd count, which would also overflow
@@ -70,9 +72,8 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
   // 5. The first wire: by the fill area of a full window, or by the diameter of one layer.
   double targetArea = 0;
   if (windg == kWindingFullWindow) {
-    const double fill =
-        isToroidal(shape) ? params.value(application, kParamWindowFill) / 100.0 : kDefaultFill;
-    targetArea = fill * windowCmil / N / strands;
+    // Every shape is filled to the user's maximum; an E-core's bobbin may then take a smaller wire.
+    targetArea = maxFill * windowCmil / N / strands;
     if (get_wire_data(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) ==
         0)
       return kWireNoFillArea;
@@ -96,6 +97,12 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
     if (strands * static_cast<double>(wire.area_cmil) < requiredArea && requiredArea > 1.0)
       return kWireTooLittleCopper;
     const double copper = static_cast<double>(wire.area_cmil) * N;
+    // The lookup by area may give a size a little above the target, and a
+    // single layer is sized by diameter: no winding is kept above the maximum fill.
+    if (copper * strands > maxFill * windowCmil) {
+      targetArea *= 0.9;
+      continue;
+    }
     const double spaceFactor =
         0.83 * copper > 0.218 * windowCmil ? 0.218 * windowCmil / (copper * strands) : 0.83;
     if (isToroidal(shape) && windowCmil * spaceFactor < copper) {

@@ -39,7 +39,8 @@ const std::vector<CatalogColumn> kECoreColumns = {
     {"Ae\ncm2", "Ae_cm2", &CoreRecord::Ae, 4},
     {"le\ncm", "le_cm", &CoreRecord::le, 3},
     {"Ve\ncm3", "Ve_cm3", &CoreRecord::volume, 3},
-    {"Window\nkcmil", "window_kcmil", &CoreRecord::Aw, 2},
+    // The catalog keeps an E-core's window in thousands of square mils.
+    {"Window\nksqmil", "window_ksqmil", &CoreRecord::Aw, 2},
     {"AL\nnH/T2", "AL_nH", &CoreRecord::AL, 1},
     {"Weight\nlb", "weight_lb", &CoreRecord::weight, 4},
     {"Price", "price", &CoreRecord::price, 2},

@@ -20,6 +20,8 @@ constexpr double kMaxSpaceFactor = 0.83;
 // has always used it, and its printed temperature rise depends on it.
 constexpr double kSquareCmPerSquareInchThreeDecimals = 6.451;
 constexpr double kKcmilToCmil = 1000.0;
+// A circle of d mils is d² circular mils and π/4·d² square mils.
+constexpr double kCircularMilsPerSquareMil = 4.0 / 3.141592653589793;
 
 // The wound outside diameter and, when asked, the hole and build of a toroid.
 struct ToroidFit {
@@ -160,6 +162,21 @@ float calcSurfaceArea(int windingType, int turns, int strands, float areaCmil, f
   }
   if (core.shape == kShapeECore) return static_cast<float>(ecoreArea(core, kSquareCmPerSquareInch));
   return -1.0f;
+}
+
+double windowCircularMils(const CoreRecord& core) {
+  const double window = kKcmilToCmil * core.Aw;
+  return core.shape == kShapeECore ? window * kCircularMilsPerSquareMil : window;
+}
+
+double windowFillPercent(const WireRecord& wire, float turns, int strands, const CoreRecord& core) {
+  const double copper = static_cast<double>(wire.area_cmil) * turns * strands;
+  const double window = windowCircularMils(core);
+  return window > 0 ? copper * 100.0 / window : 0.0;
+}
+
+double windowFillPercent(const DesignRow& row, const CoreRecord& core) {
+  return windowFillPercent(row.wire, row.turns, row.strands, core);
 }
 
 }  // namespace velquor

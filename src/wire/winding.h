@@ -37,6 +37,17 @@ struct ECoreLayers {
 // false when the winding length is below two wire diameters.
 bool ecore_layers(float windingLength, float diaNom, int turns, int strands, ECoreLayers& result);
 
+// The core's window in circular mils. The catalog keeps an E-core's window in
+// thousands of square mils and a toroid's in thousands of circular mils;
+// a wire's copper is in circular mils, so a fill compares against this.
+double windowCircularMils(const CoreRecord& core);
+
+// Copper of `turns` turns of `strands` strands of `wire` as a percentage of
+// the core's window, both in circular mils; 0 for a core without a window.
+double windowFillPercent(const WireRecord& wire, float turns, int strands, const CoreRecord& core);
+// The same of a row's winding.
+double windowFillPercent(const DesignRow& row, const CoreRecord& core);
+
 // foot, one strand: the turns plus both leads of `leadLength` inches.
 float winding_wire_length(int turns, float meanTurnLength, float leadLength);
 

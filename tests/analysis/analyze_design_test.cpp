@@ -265,8 +265,8 @@ TEST_F(AnalyzeDesignTest, AWindingThatDoesNotFitTheCoreIsRefusedWithItsFill) {
     const char* text;  // "" when the winding fits
   };
   const Case cases[] = {
-      {"30 turns of 4/0 on a small E-core", "EQD-0301511-060", 30, -3,
-       "the winding does not fit the core's window: 3052 % fill"},
+      {"30 turns of 4/0 on a small E-core (window in circular mils)", "EQD-0301511-060", 30, -3,
+       "the winding does not fit the core's window: 2397 % fill"},
       {"37 turns of 1/0 on a small toroid", "QE-096125-8", 37, 0,
        "the winding does not fit the core's window: 1364 % fill"},
       {"one turn of 1/0 on the same toroid fits", "QE-096125-8", 1, 0, ""},

@@ -65,19 +65,26 @@ TEST(AnalyzeCommand, JsonAgreesWithTheDesignRow) {
                               "--Voff", "5", "--f", "100", "--Ta", "25", "--format", "json"});
   ASSERT_EQ(design.status, 0) << design.err;
   const auto row = nlohmann::json::parse(design.out)["rows"][0];
-  ASSERT_EQ(row["partNumber"], "QE-096125-8");
+  // QE-096125-8 with 37 turns of #15 fills 42 % of its window: above the 40 % maximum.
+  ASSERT_EQ(row["partNumber"], "QE-104090-8");
+  ASSERT_EQ(row["turns"], 40);
+  ASSERT_EQ(row["wire"]["gage"], 15);
 
-  const auto result = runCli(sampleWith({"--format", "json"}));
+  const auto result = runCli(sampleWith({"--part", "QE-104090-8", "--turns", "40", "--format", "json"}));
   ASSERT_EQ(result.status, 0) << result.err;
   const auto out = nlohmann::json::parse(result.out);
-  EXPECT_EQ(out["partNumber"], "QE-096125-8");
+  EXPECT_EQ(out["partNumber"], "QE-104090-8");
   EXPECT_EQ(out["application"], "DC BIASED");
-  for (const char* field : {"coreLoss", "copperLoss", "surfaceArea", "tempRise", "rdc"})
+  // The part's price and weight, as the design row has them.
+  EXPECT_GT(out["price"].get<double>(), 0.0);
+  EXPECT_GT(out["weight"].get<double>(), 0.0);
+  for (const char* field :
+       {"coreLoss", "copperLoss", "surfaceArea", "tempRise", "rdc", "percentPerm", "price", "weight"})
     EXPECT_NEAR(out[field].get<double>(), row[field].get<double>(), 1e-4 * row[field].get<double>()) << field;
   ASSERT_EQ(out["electrical"].size(), 13u);
   ASSERT_EQ(out["mechanical"].size(), 17u);
   EXPECT_EQ(out["electrical"][0]["name"], "INDUCTANCE");
-  EXPECT_EQ(out["electrical"][0]["text"], "100 u");
+  EXPECT_EQ(out["electrical"][0]["text"], "101 u");  // 100.6 µH
   EXPECT_EQ(out["electrical"][0]["unit"], "Henry");
   EXPECT_EQ(out["mechanical"][0]["unit"], "in.");
   EXPECT_TRUE(out["messages"].empty());
@@ -97,7 +104,7 @@ TEST(AnalyzeCommand, FailedChecksShowTheScreensMessagesAndExitOne) {
        "DATA ENTRY ERROR: Invalid Wire Size\nESSENTIAL DATA MISSING: WIRE GAGE is OUT OF RANGE\n"},
       // Impossible windings: no resistance, loss or fill is printed for them.
       {{"--part", "EQD-0301511-060", "--turns", "30", "--wire", "#00000"},
-       "WINDING ERROR: the winding does not fit the core's window: 3052 % fill\n"},
+       "WINDING ERROR: the winding does not fit the core's window: 2397 % fill\n"},
       {{"--turns", "300", "--wire", "#10"},
        "WINDING ERROR: the winding does not fit the core's window: 1088 % fill\n"},
   };

@@ -35,6 +35,10 @@ TEST(CoreCommand, PrintsTheRecordAsTextOrJson) {
   EXPECT_EQ(json["family"], "QD");
   EXPECT_EQ(json["OD"], 0.0);
   EXPECT_EQ(json["volume"], 5.355);
+  // 10.65 mm by 19.8 - 7.2 mm of window: 208 thousand square mils, 265 thousand circular mils.
+  EXPECT_NEAR(json["Aw"].get<double>(), 207.99, 0.01);
+  EXPECT_NE(runCli({"core", "EQD-0301511-060"}).out.find(" ksqmil\n"), std::string::npos);
+  EXPECT_NE(runCli({"core", "QB-096060-8"}).out.find(" kcmil\n"), std::string::npos);
   for (const char* key : {"permeability", "price", "AL", "ID", "Ht", "eWidth", "eHeight", "eDepth",
                           "eWindowHeight", "eLegWidth", "eInsideWidth", "Ae", "le", "Aw", "MLT", "weight"}) {
     EXPECT_TRUE(json.contains(key)) << key;

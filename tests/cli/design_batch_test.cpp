@@ -160,7 +160,7 @@ TEST(DesignBatch, CsvInputAndOutputWithBadLinesSkipped) {
   EXPECT_EQ(lines[0],
             "id,Core Part Number,Price,AL nH,Turns,Wire,%Fill,Rdc Ohms,Rac Ohms,Bac Gauss,%Perm,Core Loss W,"
             "Copper Loss W,Temp Rise C");
-  EXPECT_EQ(lines[1].rfind("first,QE-096125-8,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[1].rfind("first,QE-104090-8,", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].rfind("fourth,", 0), 0u) << lines[2];
 
   // Without --best every kept row: the README's sample keeps 40.

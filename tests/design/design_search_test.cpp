@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/material_filter.h"
+#include "design/achieved_values.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 
@@ -162,11 +163,20 @@ TEST_F(DesignSearchTest, AcceptedRowsAreConsistentWithTheirModels) {
           break;
       }
       EXPECT_NEAR(row.copperLoss, Isq * row.rac * 1000.0, 1e-3 * row.copperLoss + 1e-6);
-      if (r.application != kAppAcInductor) {
-        // Turns from AL at the permeability under bias.
-        const double turns =
-            std::floor(std::sqrt(session.L1 / row.al / (row.percentPerm * 0.01)) * 1000 + 0.5);
-        EXPECT_FLOAT_EQ(row.turns, static_cast<float>(turns < 1 ? 1 : turns));
+      // The row's inductance is its whole turns on AL at the permeability it shows.
+      EXPECT_NEAR(row.inductance, row.al * 1e-9 * row.turns * row.turns * row.percentPerm * 0.01,
+                  1e-4 * row.inductance);
+      if (r.application != kAppAcInductor && r.application != kAppResonant) {
+        // The whole turns nearest the exact turns of L1 at I1.
+        CoreRecord core;
+        ASSERT_EQ(bench.catalog.get_core_data(core, row.partNumber), 1);
+        auto inductanceAt = [&](float turns) {
+          return achievedValues(r.application, core, &bench.material, turns, session).inductance;
+        };
+        EXPECT_GE(inductanceAt(row.turns + 0.5f), session.L1 * 1e-3f);
+        if (row.turns > 1) {
+          EXPECT_LT(inductanceAt(row.turns - 0.5f), session.L1 * 1e-3f);
+        }
       }
       EXPECT_GE(row.strands * row.wire.area_cmil, cmilPerAmp * std::sqrt(Isq) * 0.999);
       EXPECT_GT(row.surfaceArea, 0.0f);

@@ -24,11 +24,11 @@ struct LineCase {
 };
 
 const LineCase kCases[] = {
-    // 37 turns on AL 154: 210.8 µH without bias; 47.5 % at 81.6 Oe; ripple 7.06 V / 2 / L / f.
+    // 40 turns on AL 106: 169.6 µH without bias; 59.3 % at 82 Oe; ripple 7.06 V / 2 / L / f.
     {"dc_sample",
      kAppDcBiased,
      {"100", "0", "10", "", "", "12", "5", "100", "25"},
-     "QE-096125-8: 100.1 \u00b5H at 10 A, 210.8 \u00b5H at 0 A, H 82 Oe, ripple 0.352 A p-p, Bac 85 G"},
+     "QE-104090-8: 100.6 \u00b5H at 10 A, 169.6 \u00b5H at 0 A, H 82 Oe, ripple 0.351 A p-p, Bac 76 G"},
     {"swing", kAppCtrlSwing, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}, nullptr},
     {"ac", kAppAcInductor, {"5000", "0", "5", "5000", "1", "", "", "60", "55"}, nullptr},
     {"resonant", kAppResonant, {"50", "0", "5", "100"}, nullptr},

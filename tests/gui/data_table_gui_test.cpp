@@ -238,9 +238,9 @@ class DataTableGuiTest : public QObject {
     QLabel* line = s.table.findChild<QLabel*>("AchievedLabel");
     QVERIFY(line != nullptr);
     QVERIFY(line->isVisible());
-    // The README's sample: 37 turns of the first core, 100 µH asked at 10 A.
-    QCOMPARE(line->text(), QString::fromUtf8("QE-096125-8: 100.1 \u00b5H at 10 A, 210.8 \u00b5H at 0 A, H 82 "
-                                             "Oe, ripple 0.352 A p-p, Bac 85 G"));
+    // The README's sample: 40 turns of the first core, 100 µH asked at 10 A.
+    QCOMPARE(line->text(), QString::fromUtf8("QE-104090-8: 100.6 \u00b5H at 10 A, 169.6 \u00b5H at 0 A, H 82 "
+                                             "Oe, ripple 0.351 A p-p, Bac 76 G"));
     s.table.scrollBar()->setValue(3);
     s.table.grab();
     QCOMPARE(line->text(), QString::fromStdString(achievedLine(s.bench.table.row(3), s.bench.table.result)));
@@ -257,7 +257,7 @@ class DataTableGuiTest : public QObject {
       const char* text;
     };
     const Case cases[] = {
-        {"EQD-0301511-060", "#00000", "30", "the winding does not fit the core's window: 3052 % fill"},
+        {"EQD-0301511-060", "#00000", "30", "the winding does not fit the core's window: 2397 % fill"},
         {"QE-096125-8", "#10", "300", "the winding does not fit the core's window: 1088 % fill"},
     };
     Session s;
