@@ -96,8 +96,8 @@ CoreDrive driveOfApplication(const DesignDG& session, ApplicationType applicatio
     }
     case kAppResonant: {
       drive.Isq = 0.5 * session.Ipk * session.Ipk;
-      const double V = session.fk * 4e-6 * session.Ipk * N * N * core.AL * 100.0 / P;
-      drive.Bac = 0.25 * V / N / core.Ae / session.fk * kGaussCm2PerVoltPerKilohertz;
+      // The peak flux at the permeability the turns were found at, as the analysis reports it.
+      drive.Bac = resonantPeakFlux(core, N, session.Ipk, P);
       drive.currentScale = (10.0 / sqrt2) * core.Ae / N / core.AL;
       break;
     }
