@@ -218,6 +218,7 @@ void DesignSearch::handOverResults(const DesignDG& session, const Walk& walk) {
   result.operatingResonantPeak = session.Ipk;
   result.operatingMinCurrent = session.I2;
   result.operatingAcMinCurrent = session.I2rms;
+  result.winding = session.windg;
   ++result.searchSerial;
   if (showTable_) showTable_();
 }
