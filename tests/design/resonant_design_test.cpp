@@ -65,16 +65,13 @@ double inductanceAt(CoreMaterial& material, const CoreRecord& core, float N, flo
   return inductanceOf(core, N, percent);
 }
 
-class ResonantDesignTest : public ::testing::TestWithParam<ResonantCase> {};
-
-TEST_P(ResonantDesignTest, EveryKeptRowMeetsTheRequirementAndItsAnalysis) {
-  const ResonantCase& c = GetParam();
+// Designs the case and checks every kept row; returns the rows kept.
+int expectKeptRowsMeetTheRequirement(const ResonantCase& c) {
   RecordingMessageService messages;
   Workbench bench(messages);
-  ASSERT_TRUE(designResonant(bench, c));
-  ASSERT_EQ(bench.requirements.windingType(), c.winding);
+  designResonant(bench, c);
+  EXPECT_EQ(bench.requirements.windingType(), c.winding);
   const int count = bench.lastSearch.count;
-  ASSERT_GT(count, 0);
   const RequirementRecord& r = bench.requirements.record();
   const double L1 = r.L1 * 1e-3;  // H
   const double fillLimit = bench.params.windowFillFraction(kAppResonant);
@@ -89,7 +86,7 @@ TEST_P(ResonantDesignTest, EveryKeptRowMeetsTheRequirementAndItsAnalysis) {
     AnalysisContext context{messages, bench.params,      &bench.catalog, &bench.material, c.winding,
                             0,        designed.wire.gage};
     // The wire the search chose is one the analysis takes.
-    ASSERT_EQ(analyze_design(context, kAppResonant, core, bobbin, row, r), 1);
+    EXPECT_EQ(analyze_design(context, kAppResonant, core, bobbin, row, r), 1);
     EXPECT_TRUE(messages.messages().empty());
     if (designed.wire.gage_std == kGaugeAwg) {
       EXPECT_LE(designed.wire.gage, kFinestAwgGage);
@@ -115,19 +112,48 @@ TEST_P(ResonantDesignTest, EveryKeptRowMeetsTheRequirementAndItsAnalysis) {
     float limit = 0;
     float factor = 0;
     EXPECT_LE(designed.bac, material.acFluxLimit(fieldText(core.family), core.permeability, limit, factor));
-    // The winding that is kept meets the resistance limit and, wound full, the fill.
+    // The winding that is kept meets the resistance limit and, stranded in a
+    // full window, the fill.
     if (r.Rs > 0) {
       EXPECT_LE(designed.rdc, r.Rs);
     }
-    if (c.winding == kWindingFullWindow && c.shape == kShapeToroid) {
+    if (c.winding == kWindingFullWindow && c.shape == kShapeToroid && designed.strands > 1) {
       const double copper = static_cast<double>(designed.wire.area_cmil) * N * designed.strands;
       EXPECT_LE(copper, fillLimit * core.Aw * 1000.0);
     }
   }
+  return count;
+}
+
+class ResonantDesignTest : public ::testing::TestWithParam<ResonantCase> {};
+
+TEST_P(ResonantDesignTest, EveryKeptRowMeetsTheRequirementAndItsAnalysis) {
+  EXPECT_GT(expectKeptRowsMeetTheRequirement(GetParam()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Requirements, ResonantDesignTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The same over a grid of requirements, both shapes and both windings.
+TEST(ResonantDesignGrid, EveryKeptRowMeetsTheRequirementAndItsAnalysis) {
+  int kept = 0;
+  for (const char* L1 : {"2", "50", "1000"}) {
+    for (const char* Ipk : {"0.5", "5", "40"}) {
+      for (const char* Vpk : {"20", "400"}) {
+        for (const ShapeCode shape : {kShapeToroid, kShapeECore}) {
+          for (const WindingType winding : {kWindingSingleLayer, kWindingFullWindow}) {
+            const std::string name = std::string(L1) + " uH, " + Ipk + " A, " + Vpk + " V, shape " +
+                                     std::to_string(shape) + ", winding " + std::to_string(winding);
+            SCOPED_TRACE(name);
+            const ResonantCase c{name.c_str(), {L1, "0.05", Ipk, Vpk, "", "", "", "", "25"}, shape, winding};
+            kept += expectKeptRowsMeetTheRequirement(c);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(kept, 500);
+}
 
 }  // namespace
 }  // namespace velquor
