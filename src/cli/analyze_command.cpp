@@ -274,8 +274,10 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
             value.help)
         ->check(numberText(kAnalysisEntryCapacity));
   }
-  command->add_option("--winding", options->winding,
-                      "full or single: the winding the design was sized for (default full)");
+  command->add_option(
+      "--winding", options->winding,
+      "full or single: the winding the design was sized for (default full, as on the analysis "
+      "screen; resonant designs are wound single)");
   command->add_option("--units", options->units, "english, metric or mixed");
   command->add_option("--view", options->view, "electrical or mechanical (default: both)");
   command->add_option("--format", options->format, "text, json or mas (a MAS document of the design)");
