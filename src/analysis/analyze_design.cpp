@@ -17,6 +17,7 @@
 #include "wire/temperature_rise.h"
 #include "wire/winding.h"
 #include "wire/wire_size_text.h"
+#include "wire/wire_table.h"
 
 namespace velquor {
 namespace {
@@ -170,8 +171,8 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
 
   // 7. A round wire beyond its table.
   if (context.wireKind != kConductorFoil && context.wireKind != kConductorStrip) {
-    const bool awgTooThin = row.wire.gage_std == kGaugeAwg && context.typedSize > 50.0f;
-    const bool metricTooThin = row.wire.gage_std == kGaugeMetric && context.typedSize < 0.05f;
+    const bool awgTooThin = row.wire.gage_std == kGaugeAwg && context.typedSize > kFinestAwgGage;
+    const bool metricTooThin = row.wire.gage_std == kGaugeMetric && context.typedSize < kFinestMetricMm;
     if (awgTooThin || metricTooThin) {
       messages.show("PROGRAM ERROR ", cformat("Wire Table Lookup error, Gage indicates %f",
                                               static_cast<double>(row.wire.gage)));

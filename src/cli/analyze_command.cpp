@@ -40,6 +40,7 @@ struct AnalyzeOptions {
   std::string app;
   // Operating values stay texts: the screen's character checks judge them.
   std::map<std::string, std::string> values;
+  std::optional<std::string> winding;
   std::optional<std::string> units;
   std::optional<std::string> view;
   std::string format = "text";
@@ -110,7 +111,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   MasImportResult imported;
   if (options.mas) {
     if (!options.part.empty() || !options.turns.empty() || !options.wire.empty() || !options.app.empty() ||
-        !options.values.empty() || options.stack != "1" || options.strands != "1")
+        !options.values.empty() || options.stack != "1" || options.strands != "1" || options.winding)
       return usage(context,
                    "--mas takes the design and its operating point from the file; leave out the others");
   } else {
@@ -142,6 +143,13 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
                        (field.alias != nullptr && options.values.count(field.alias) > 0);
     if (isNeededOperatingValue(field.quantity) && !given)
       return usage(context, std::string(applicationCode(app)) + " needs --" + field.option);
+  }
+  // Named as the design command names it, so a row designed with a single layer is analysed as one.
+  std::optional<WindingType> winding;
+  if (options.winding) {
+    const std::string name = loweredOption(*options.winding);
+    if (name != "full" && name != "single") return usage(context, "unknown winding " + *options.winding);
+    winding = name == "single" ? kWindingSingleLayer : kWindingFullWindow;
   }
   if (options.pdf && !context.pdfPrinter) {
     context.err << "PDF output needs the desktop build\n";
@@ -178,6 +186,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     for (const auto& [name, text] : options.values)
       form.field(operatingFieldOfOption(app, name)->row).text = text;
   }
+  if (winding) form.setWindingType(*winding);
   form.On_PN_KeyUp(FormKey::Enter);  // the part number field writes capitals, as it does for typed keys
 
   const bool analysed =
@@ -265,6 +274,10 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
             value.help)
         ->check(numberText(kAnalysisEntryCapacity));
   }
+  command->add_option(
+      "--winding", options->winding,
+      "full or single: the winding the design was sized for (default full, as on the analysis "
+      "screen; resonant designs are wound single)");
   command->add_option("--units", options->units, "english, metric or mixed");
   command->add_option("--view", options->view, "electrical or mechanical (default: both)");
   command->add_option("--format", options->format, "text, json or mas (a MAS document of the design)");

@@ -51,6 +51,25 @@ bool acPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, floa
   return true;
 }
 
+double fullPermeabilityPeakFlux(const CoreRecord& core, float N, float Ipk) {
+  return 0.1 * N * Ipk * core.AL / core.Ae;
+}
+
+bool resonantPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, float Ipk,
+                         double& percent) {
+  percent = 0;
+  if (material == nullptr) return false;
+  const float B0 = static_cast<float>(fullPermeabilityPeakFlux(core, N, Ipk));
+  const PctPermPair* pair = calc_pct_perm_ac(B0, core.shape, familyOf(core), gradeOf(core), *material);
+  if (pair == nullptr) return false;
+  percent = pair->percent;
+  return true;
+}
+
+float resonantPeakFlux(const CoreRecord& core, float N, float Ipk, double percent) {
+  return static_cast<float>(0.01 * percent * fullPermeabilityPeakFlux(core, N, Ipk));
+}
+
 double inductanceOf(const CoreRecord& core, float N, double percent) {
   return core.AL * 1e-9 * percent * 0.01 * (static_cast<double>(N) * N);
 }
@@ -108,18 +127,16 @@ AchievedValues achievedValues(ApplicationType application, const CoreRecord& cor
       break;
     }
     case kAppResonant: {
-      // The flux of the peak current at full permeability.
-      a.bac = static_cast<float>(0.1 * N * d.Ipk * core.AL / core.Ae);
-      const PctPermPair* pair =
-          material != nullptr ? calc_pct_perm_ac(a.bac, core.shape, familyOf(core), gradeOf(core), *material)
-                              : nullptr;
-      a.solved = pair != nullptr;
-      if (pair != nullptr) a.percentPerm = pair->percent;
-      a.inductance = static_cast<float>(inductanceOf(core, N, a.percentPerm));
-      const PctPermPair* zero =
-          material != nullptr ? calc_pct_perm_ac(0.0f, core.shape, familyOf(core), gradeOf(core), *material)
-                              : nullptr;
-      if (zero != nullptr) a.inductanceAtZero = static_cast<float>(inductanceOf(core, N, zero->percent));
+      // The flux of the peak current at the permeability the core settles at.
+      double p = 0;
+      a.solved = resonantPercentPerm(material, core, N, d.Ipk, p);
+      if (!a.solved) break;
+      a.percentPerm = static_cast<float>(p);
+      a.inductance = static_cast<float>(inductanceOf(core, N, p));
+      a.bac = resonantPeakFlux(core, N, d.Ipk, p);
+      double p0 = 0;
+      if (resonantPercentPerm(material, core, N, 0.0f, p0))
+        a.inductanceAtZero = static_cast<float>(inductanceOf(core, N, p0));
       break;
     }
     default:

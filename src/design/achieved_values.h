@@ -40,6 +40,19 @@ double fullPermeabilityFlux(const CoreRecord& core, float N, float Irms);
 // has no data. Without a material the core keeps 100 %.
 bool acPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, float Irms, double& percent);
 
+// Peak flux density, gauss, that the peak current Ipk drives through N turns
+// at the core's full permeability: 0.1·N·Ipk·AL / Ae.
+double fullPermeabilityPeakFlux(const CoreRecord& core, float N, float Ipk);
+
+// The percent AC permeability the core settles at when N turns carry the
+// sinewave of peak Ipk (calc_pct_perm_ac at the full-permeability peak flux);
+// false without a material or when it has no data.
+bool resonantPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, float Ipk, double& percent);
+
+// The peak flux density, gauss, of N turns carrying Ipk at `percent` of the
+// core's permeability: the flux the core runs at and its loss is rated at.
+float resonantPeakFlux(const CoreRecord& core, float N, float Ipk, double percent);
+
 // N turns on the core at `percent` of its permeability, henries.
 double inductanceOf(const CoreRecord& core, float N, double percent);
 

@@ -120,8 +120,8 @@ CoreDrive driveOfApplication(const DesignDG& session, ApplicationType applicatio
     }
     case kAppResonant: {
       drive.Isq = 0.5 * session.Ipk * session.Ipk;
-      const double V = session.fk * 4e-6 * session.Ipk * N * N * core.AL * 100.0 / P;
-      drive.Bac = 0.25 * V / N / core.Ae / session.fk * kGaussCm2PerVoltPerKilohertz;
+      // The peak flux at the permeability the turns were found at, as the analysis reports it.
+      drive.Bac = resonantPeakFlux(core, N, session.Ipk, P);
       drive.currentScale = (10.0 / sqrt2) * core.Ae / N / core.AL;
       break;
     }
@@ -243,6 +243,7 @@ void DesignSearch::handOverResults(const DesignDG& session, const Walk& walk) {
   result.operatingResonantPeak = session.Ipk;
   result.operatingMinCurrent = session.I2;
   result.operatingAcMinCurrent = session.I2rms;
+  result.winding = session.windg;
   ++result.searchSerial;
   if (showTable_) showTable_();
 }

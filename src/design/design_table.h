@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/application.h"
 #include "model/core_record.h"
 #include "model/design_row.h"
 #include "model/requirement_line.h"
@@ -34,17 +35,18 @@ inline constexpr int kLengthUnitMetric = 0;
 
 // What the last search left for the table window and the inductance graph.
 struct DesignTableResult {
-  std::uint8_t hasResults = 0;      // 1 once a search accepted at least one row
-  std::uint8_t application = 0;     // ApplicationType code of the last search
-  std::uint8_t shape = 0;           // shape code of the last core examined
-  char wireStandardName[11] = {};   // standard name of the last accepted row's wire
-  int rowCount = kInitialRowCount;  // rows to show
-  float operatingCurrent = 0;       // A, the session's first current
-  float operatingAcCurrent = 0;     // A, the session's first AC current
-  float operatingResonantPeak = 0;  // A, the session's resonant peak current
-  float operatingMinCurrent = 0;    // A, the session's minimum current (controlled swing)
-  float operatingAcMinCurrent = 0;  // A rms, the session's second AC current ("ACINDUCTOR")
-  unsigned searchSerial = 0;        // counts the searches that accepted a row
+  std::uint8_t hasResults = 0;               // 1 once a search accepted at least one row
+  std::uint8_t application = 0;              // ApplicationType code of the last search
+  std::uint8_t shape = 0;                    // shape code of the last core examined
+  char wireStandardName[11] = {};            // standard name of the last accepted row's wire
+  int rowCount = kInitialRowCount;           // rows to show
+  float operatingCurrent = 0;                // A, the session's first current
+  float operatingAcCurrent = 0;              // A, the session's first AC current
+  float operatingResonantPeak = 0;           // A, the session's resonant peak current
+  float operatingMinCurrent = 0;             // A, the session's minimum current (controlled swing)
+  float operatingAcMinCurrent = 0;           // A rms, the session's second AC current ("ACINDUCTOR")
+  WindingType winding = kWindingFullWindow;  // the winding the rows were sized for
+  unsigned searchSerial = 0;                 // counts the searches that accepted a row
 };
 
 // How the table window last showed the rows: kept with them, so a log or a

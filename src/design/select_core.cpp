@@ -375,12 +375,73 @@ double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG
   return p1;
 }
 
-// The resonant inductor runs at full permeability; the core qualifies when
-// the peak flux of the turns it needs, B = √(AL·L1)·0.1·Ipk / Ae, stays below
-// 10 kG.
-float resonantPercent(const CoreRecord& core, const DesignDG& s) {
-  const double B = std::sqrt(static_cast<double>(core.AL) * s.L1) * 0.1 * s.Ipk / core.Ae;
-  return B < 10000 ? 100.0f : 0.0f;
+// The resonant inductor: L1 at the peak current Ipk, the inductance the tank
+// is tuned to. The core runs at the AC permeability of its own peak flux, so
+// the turns are found at that permeability, N ← N·√(L1/L(N)) from the
+// full-permeability turns, and the two whole turns either side must bracket
+// L1. The nearer of them is kept, the other when the nearer breaks a limit:
+// the family's AC flux limit on the peak flux at that permeability and the
+// minimum percent permeability. Sets the turns and returns that percent; 0
+// when no whole turn within one turn of L1 meets the limits.
+double resonantSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG& s, float MinPct,
+                        float& turnsOut) {
+  if (material == nullptr) return 0;
+  const double L1 = s.L1;  // mH
+  const float Ipk = s.Ipk;
+  if (!(L1 > 0 && Ipk >= 0 && core.AL > 0 && core.Ae > 0)) return 0;
+  const std::string_view family = familyOf(core);
+  double Blim = 10000;
+  if (isOneOf(family, kPowderFamilies)) {
+    float limit = 0;
+    float factor = 1;
+    Blim = material->acFluxLimit(family, core.permeability, limit, factor);
+  }
+  if (!(Blim > 0)) return 0;
+  auto inductanceAt = [&](double N, double& L, double& percent) {
+    if (!resonantPercentPerm(material, core, static_cast<float>(N), Ipk, percent)) return false;
+    L = inductanceOf(core, static_cast<float>(N), percent) * 1e3;
+    return std::isfinite(L);
+  };
+
+  double N = std::sqrt(L1 / core.AL) * 1000.0;
+  for (int pass = 0; pass < 60; ++pass) {
+    double L = 0;
+    double percent = 0;
+    if (!inductanceAt(N, L, percent) || !(L > 0)) return 0;
+    const double next = N * std::sqrt(L1 / L);
+    if (!(next > 0 && next <= kMaxAcTurns)) return 0;
+    const bool settled = std::fabs(next - N) < 0.05;
+    N = next;
+    if (settled) break;
+  }
+
+  // A fraction of a part per million absorbs the rounding of an exact whole turn.
+  constexpr double kTolerance = 1e-6;
+  const double below = std::floor(N);
+  const double above = below + 1;
+  double Lbelow = 0;
+  double pBelow = 0;
+  double Labove = 0;
+  double pAbove = 0;
+  if (below >= 1 && !inductanceAt(below, Lbelow, pBelow)) return 0;
+  if (!inductanceAt(above, Labove, pAbove)) return 0;
+  // Past the knee more turns give less inductance: no turns reach L1.
+  if (!(Lbelow <= L1 * (1 + kTolerance) && Labove >= L1 * (1 - kTolerance))) return 0;
+
+  auto withinLimits = [&](double turns, double percent) {
+    return turns >= 1 && percent >= MinPct &&
+           resonantPeakFlux(core, static_cast<float>(turns), Ipk, percent) <= Blim;
+  };
+  const bool belowFirst = N - below < 0.5;
+  const double order[2][2] = {{belowFirst ? below : above, belowFirst ? pBelow : pAbove},
+                              {belowFirst ? above : below, belowFirst ? pAbove : pBelow}};
+  for (const auto& [turns, percent] : order) {
+    if (withinLimits(turns, percent)) {
+      turnsOut = static_cast<float>(turns);
+      return percent;
+    }
+  }
+  return 0;
 }
 
 // True when the requirement values that the application's solution reads
@@ -516,11 +577,11 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
         if (percent < MinPct) percent = 0;
         break;
       default:  // "RESONANT"
-        percent = resonantPercent(session.core, session);
+        percent = static_cast<float>(resonantSolution(material, session.core, session, MinPct, turns));
         break;
     }
     if (!(percent > 0)) continue;
-    if (session.application != kAppAcInductor) {
+    if (session.application != kAppAcInductor && session.application != kAppResonant) {
       turns = static_cast<float>(turnsFor(session.L1, session.core.AL, percent));
     }
     // A core without AL or area would give endless turns; it is no candidate.

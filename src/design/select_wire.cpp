@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "design/select_wire.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalog/core_catalog.h"
@@ -25,12 +26,35 @@ constexpr int kFillPassesCap = 400;
 // Skin depth of copper, 7.1 cm at 1 Hz, in inches: δ = 2.795 / √f.
 constexpr double kSkinDepthAtOneHertz = 2.795275590551181;
 constexpr double kSkinDepthRatioLimit = 3.0;
+// Round strands twisted into a bundle fill at most the hexagonal packing,
+// π/(2√3), of its circle.
+constexpr double kBundlePacking = 0.9068996821171089;
+// More parallel strands than any winding of the catalog's cores could hold.
+constexpr double kMaxStrands = 1e5;
 
 // The largest wire of which turns × strands fit side by side around the
 // inside of the toroid's hole, with 0.02 inch clearance.
 double singleLayerDiameter(float turns, int strands, float insideDiameter) {
   const double s = std::sin(kPiFiveDigits / turns / strands);
   return s * (insideDiameter - 0.02) / (s + 1.0);
+}
+
+// Whether the stranded winding still lies as the wire it replaces was sized:
+// its copper within the fill the window may take, the strands of each turn,
+// twisted into one bundle, within the one layer when one layer was asked, and
+// on an E-core the layers within the bobbin's build.
+bool strandsFit(const DesignRow& row, const CoreRecord& core, ShapeCode shape, WindingType windg,
+                double copperLimit, const BobbinRecord& bobbin) {
+  const WireRecord& wire = row.wire;
+  const double strandTurns = static_cast<double>(row.strands) * row.turns;
+  if (static_cast<double>(wire.area_cmil) * strandTurns > copperLimit) return false;
+  if (windg != kWindingFullWindow) {
+    const double bundle = wire.dia_nom * std::sqrt(row.strands / kBundlePacking);
+    const double layerDiameter = isToroidal(shape) ? singleLayerDiameter(row.turns, 1, core.ID)
+                                                   : bobbin.windingLength / (row.turns + 1.0);
+    if (bundle > layerDiameter) return false;
+  }
+  return !(shape == kShapeECore && bobbin.build - wire.dia_nom < row.build) && row.rdc > 0;
 }
 
 }  // namespace
@@ -71,9 +95,11 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
 
   // 5. The first wire: by the fill area of a full window, or by the diameter of one layer.
   double targetArea = 0;
+  // The copper the window may take: every shape to the user's maximum fill
+  // (an E-core's bobbin may then take a smaller wire); a full-window winding is sized to it.
+  const double copperLimit = maxFill * windowCmil;
   if (windg == kWindingFullWindow) {
-    // Every shape is filled to the user's maximum; an E-core's bobbin may then take a smaller wire.
-    targetArea = maxFill * windowCmil / N / strands;
+    targetArea = copperLimit / N / strands;
     if (get_wire_data(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) ==
         0)
       return kWireNoFillArea;
@@ -132,10 +158,8 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
   }
   row.rdc = Rdc;
 
-  // 9. The resistance limit; 0 is none.
-  if (Rdc > Rs && Rs > 0) return kWireResistanceTooHigh;
-
-  // 10. Resonant inductors: strands of wire no thicker than three skin depths.
+  // 9. Resonant inductors: strands of wire no thicker than three skin depths,
+  // as many as keep the copper of the wire they replace.
   float Fr = 1.0f;
   if (application == kAppResonant) {
     if (row.frequency == 0.0f) {
@@ -144,18 +168,24 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
     }
     const double skinDepth = kSkinDepthAtOneHertz / std::sqrt(1000.0 * row.frequency);
     if (wire.dia_bare / skinDepth > kSkinDepthRatioLimit) {
-      const float previousDiameter = wire.dia_nom;
+      const double copper = static_cast<double>(wire.area_cmil) * row.strands;
       if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(kSkinDepthRatioLimit * skinDepth),
                         kWireLookupTemperature) == 0)
         return kWireNoDiameter;
-      row.strands = static_cast<int>(std::floor(previousDiameter / wire.dia_nom));
-      if (row.strands < 1) row.strands = 1;
+      // A part per million keeps an exact multiple from taking one strand more.
+      const double needed = std::ceil(copper / wire.area_cmil - 1e-6);
+      if (!(needed <= kMaxStrands)) return kWireDoesNotFit;
+      row.strands = std::max(1, static_cast<int>(needed));
       Rdc = calc_winding(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
       row.rdc = Rdc;
+      if (!strandsFit(row, core, shape, windg, copperLimit, bobbin)) return kWireDoesNotFit;
     }
     Fr =
         calc_ac_res_Fr(wire, N, row.strands, core.ID, core.OD, core.permeability, 1000.0f * row.frequency, 0);
   }
+
+  // 10. The resistance limit, on the winding that is kept; 0 is none.
+  if (Rdc > Rs && Rs > 0) return kWireResistanceTooHigh;
 
   // 11. The resistance the copper loss uses.
   row.rac = Fr * Rdc;

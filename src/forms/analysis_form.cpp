@@ -113,12 +113,15 @@ void AnalysisForm::load(ApplicationType application, int tableRow) {
     buffers_[3] = cformat("%d", static_cast<int>(source.turns));
     buffers_[13] = cformat("%d", source.strands);
     buffers_[2] = wireText(source);
-    // The row is the starting design: its wire names the standard and size.
+    // The row is the starting design: its wire names the standard and size,
+    // and it is wound as the search wound it.
     row_.wire = source.wire;
+    windg_ = table_.result.winding;
   } else {
     buffers_[1].clear();
     buffers_[12] = "1";
     buffers_[13] = "1";
+    windg_ = kWindingFullWindow;
   }
 
   // The operating point starts from the requirement of the table's rows.

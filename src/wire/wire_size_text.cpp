@@ -8,6 +8,7 @@
 #include "util/aught_text.h"
 #include "util/cformat.h"
 #include "util/fixed_text.h"
+#include "wire/wire_table.h"
 
 namespace velquor {
 namespace {
@@ -69,8 +70,8 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
   // Non-finite sizes ("nan", "1e99") name no wire and cannot be written as a
   // size, so they are refused like the sizes past the ends of the tables.
   const bool awg = standard != kGaugeMetric && standard != kGaugeSwg;
-  const bool invalid = !std::isfinite(size) || (awg && size > 50.0f) ||
-                       (standard == kGaugeMetric && size < 0.05f) ||
+  const bool invalid = !std::isfinite(size) || (awg && size > kFinestAwgGage) ||
+                       (standard == kGaugeMetric && size < kFinestMetricMm) ||
                        (standard == kGaugeSwg && std::fabs(size) >= 2147483648.0f);
   if (invalid) {
     messages.show("DATA ENTRY ERROR", "Invalid Wire Size");

@@ -109,6 +109,11 @@ bool awgPass(WireRecord& wire, int mode, float value, float allowed) {
     n = std::ceil(19.8596f * std::log10(0.1019f / allowed) + 10.0f);
   }
   if (n < -3) n = -3;  // 4/0 is the largest AWG size
+  // Past the finest size a named size does not exist, and an area or a fit
+  // is met by the finest size or by none.
+  const bool finer = !(n <= kFinestAwgGage);
+  if (finer && mode == kWireBySize) return false;
+  if (finer) n = kFinestAwgGage;
   wire.gage = n;
   const float slot = n - static_cast<float>(AwgSizes::kFirst);
   const bool tabled = slot >= 0 && slot < static_cast<float>(AwgSizes::kCount) && slot == std::floor(slot);
@@ -116,6 +121,7 @@ bool awgPass(WireRecord& wire, int mode, float value, float allowed) {
   wire.dia_bare = tabled ? awgSizes().bare[i] : awgBareDiameter(n);
   // Past about AWG 75 the diameter rounds to nothing; no such wire exists.
   if (!(wire.dia_bare > 0)) return false;
+  if (finer && mode == kWireByArea && wire.dia_bare * wire.dia_bare * 1e6f > value) return false;
   wire.build = tabled ? awgSizes().build[i] : roundWireBuild(wire.dia_bare);
   const int m = static_cast<int>(n);
   if (m >= kAwgMaxFirstGage && m <= kAwgMaxLastGage) {

@@ -12,6 +12,12 @@ inline constexpr int kWireBySize = 0;  // AWG/SWG number, or metric bare diamete
 inline constexpr int kWireByArea = 1;  // largest copper area allowed, circular mils
 inline constexpr int kWireByFit = 2;   // largest overall diameter allowed, inch
 
+// The finest sizes the tables hold: AWG 50 and 0.05 mm (SWG ends at SWG 50).
+// No lookup, by size, by area or by fit, goes past them, so every size the
+// design search can choose is one the analysis takes, and the other way round.
+inline constexpr float kFinestAwgGage = 50.0f;
+inline constexpr float kFinestMetricMm = 0.05f;
+
 // Fills `wire` with one size of `standard` (kGaugeMetric, kGaugeAwg or
 // kGaugeSwg) chosen by `mode` and `value`, its resistance per foot at
 // `temperature` (°C) and its weight per foot. Returns 1 on success, 0 when no

@@ -143,7 +143,9 @@ TEST_F(AnalyzeDesignTest, ResonantAloneRaisesTheAcResistance) {
   ASSERT_EQ(analyze(kAppResonant, row), 1);
   EXPECT_GT(row.rac, 1.001f * row.rdc);
   EXPECT_NEAR(row.copperLoss, 25 * 0.5 * row.rac * 1000, 1e-2);
-  EXPECT_NEAR(row.bac, 0.1 * 45 * 5 * core.AL / core.Ae, 1e-2);  // not scaled by the permeability
+  // The peak flux at the permeability the core settles at, as for the AC inductor.
+  EXPECT_NEAR(row.bac, 0.01 * row.percentPerm * 0.1 * 45 * 5 * core.AL / core.Ae, 1e-2);
+  EXPECT_GT(row.percentPerm, 100.0f);
   EXPECT_FLOAT_EQ(row.frequency, 63700.0f);
   // The same core at the same frequency as a DC filter keeps Fr = 1.
   DesignRow dc = design("QD-134014-6", 45, 21);

@@ -24,45 +24,24 @@ struct DesignCase {
   ApplicationType application;
   std::vector<std::string> texts;  // requirements screen Param0 .. Param10 as typed
   ShapeCode shape;
-  // Where the analysis defines the flux apart from the search, only the
-  // copper and the surface agree; the core loss then stays within `lossBand`.
-  bool sameCoreLoss;
-  double lossBand;
 };
 
 // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands.
 const DesignCase kCases[] = {
     // The README's sample.
-    {"dc_biased", kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25"}, kShapeToroid, true, 0},
+    {"dc_biased", kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25"}, kShapeToroid},
     {"dc_biased_stacked",
      kAppDcBiased,
      {"400", "0", "10", "", "", "12", "5", "50", "25", "2", "2"},
-     kShapeToroid,
-     true,
-     0},
-    {"dc_biased_ecore",
-     kAppDcBiased,
-     {"300", "0", "5", "", "", "12", "5", "100", "40"},
-     kShapeECore,
-     true,
-     0},
-    {"ctrl_swing",
-     kAppCtrlSwing,
-     {"200", "0", "8", "400", "2", "24", "12", "50", "25"},
-     kShapeToroid,
-     true,
-     0},
-    {"pfc_boost", kAppPfcBoost, {"500", "0", "4", "", "", "370", "400", "100", "25"}, kShapeToroid, true, 0},
+     kShapeToroid},
+    {"dc_biased_ecore", kAppDcBiased, {"300", "0", "5", "", "", "12", "5", "100", "40"}, kShapeECore},
+    {"ctrl_swing", kAppCtrlSwing, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}, kShapeToroid},
+    {"pfc_boost", kAppPfcBoost, {"500", "0", "4", "", "", "370", "400", "100", "25"}, kShapeToroid},
     // The search rates the AC permeability at the whole turns it keeps, as the analysis does.
-    {"ac_inductor",
-     kAppAcInductor,
-     {"2000", "0", "5", "1000", "6", "", "", "60", "25"},
-     kShapeToroid,
-     true,
-     0},
-    // The search takes the flux from the inductor voltage, the analysis from
-    // the current at full permeability.
-    {"resonant", kAppResonant, {"50", "0", "5", "100"}, kShapeToroid, false, 0},
+    {"ac_inductor", kAppAcInductor, {"2000", "0", "5", "1000", "6", "", "", "60", "25"}, kShapeToroid},
+    // Both take the peak flux at the permeability the turns were found at.
+    {"resonant", kAppResonant, {"50", "0", "5", "100"}, kShapeToroid},
+    {"resonant_ecore", kAppResonant, {"50", "0", "5", "100"}, kShapeECore},
 };
 
 class DesignAgreementTest : public ::testing::TestWithParam<DesignCase> {};
@@ -107,22 +86,21 @@ TEST_P(DesignAgreementTest, AnalysisOfAnAcceptedRowGivesItsResults) {
     EXPECT_TRUE(messages.messages().empty());
 
     auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::fabs(b) + 1e-6f; };
-    if (c.sameCoreLoss) {
-      EXPECT_PRED2(near, row.coreLoss, designed.coreLoss);
-      EXPECT_PRED2(near, row.tempRise, designed.tempRise);
-    } else if (c.lossBand > 0) {
-      EXPECT_NEAR(row.coreLoss, designed.coreLoss, c.lossBand * designed.coreLoss);
+    EXPECT_PRED2(near, row.coreLoss, designed.coreLoss);
+    EXPECT_PRED2(near, row.tempRise, designed.tempRise);
+    EXPECT_PRED2(near, row.bac, designed.bac);
+    // A resonant row's turns are found at the permeability of its own peak flux.
+    if (c.application == kAppResonant) {
+      EXPECT_PRED2(near, row.percentPerm, designed.percentPerm);
     }
     EXPECT_PRED2(near, row.copperLoss, designed.copperLoss);
     EXPECT_PRED2(near, row.surfaceArea, designed.surfaceArea);
     EXPECT_PRED2(near, row.rdc, designed.rdc);
     EXPECT_FLOAT_EQ(row.al, designed.al);
     EXPECT_FLOAT_EQ(row.ac, designed.ac);
-    if (c.sameCoreLoss) {
-      // Turns are rounded to the nearest whole turn: half a turn less may miss.
-      const double N = designed.turns;
-      EXPECT_GE(row.inductance, required * (N - 0.5) * (N - 0.5) / (N * N));
-    }
+    // Turns are rounded to the nearest whole turn: half a turn less may miss.
+    const double N = designed.turns;
+    EXPECT_GE(row.inductance, required * (N - 0.5) * (N - 0.5) / (N * N));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "util/cformat.h"
 
 namespace velquor {
 namespace {
@@ -90,6 +92,60 @@ TEST(AnalyzeCommand, JsonAgreesWithTheDesignRow) {
   EXPECT_TRUE(out["messages"].empty());
 }
 
+// The analysis options that reproduce a resonant design row: its part,
+// turns, wire and strands at the requirement's peak current and frequency.
+std::vector<std::string> resonantRowAnalysis(const nlohmann::json& row, const std::string& winding) {
+  const auto& wire = row["wire"];
+  const std::string size = cformat("%g", wire["gage"].get<double>());
+  return {"analyze",
+          "--app",
+          "resonant",
+          "--part",
+          row["partNumber"].get<std::string>(),
+          "--turns",
+          cformat("%g", row["turns"].get<double>()),
+          "--wire",
+          wire["gage_std"] == 0 ? size + " mm" : "#" + size,
+          "--strands",
+          cformat("%d", row["strands"].get<int>()),
+          "--Ipk",
+          "5",
+          "--f",
+          cformat("%.9g", row["frequency"].get<double>()),
+          "--Ta",
+          "25",
+          "--winding",
+          winding,
+          "--format",
+          "json"};
+}
+
+// A resonant design is wound as a single layer; analysed as one, each row
+// gives its own values back; a full window winds some of them otherwise.
+TEST(AnalyzeCommand, ASingleLayerResonantRowIsReproducedWithItsWinding) {
+  const auto design = runCli({"design", "--app", "resonant", "--L1", "50", "--I1", "5", "--Vpk", "100",
+                              "--Ta", "25", "--format", "json"});
+  ASSERT_EQ(design.status, 0) << design.err;
+  const auto rows = nlohmann::json::parse(design.out)["rows"];
+  ASSERT_GT(rows.size(), 3u);
+  int windingsThatDiffer = 0;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const auto& row = rows[k];
+    SCOPED_TRACE(row["partNumber"].get<std::string>());
+    const auto single = runCli(resonantRowAnalysis(row, "single"));
+    ASSERT_EQ(single.status, 0) << single.err;
+    const auto out = nlohmann::json::parse(single.out);
+    for (const char* field : {"inductance", "percentPerm", "bac", "rdc", "rac", "coreLoss", "copperLoss",
+                              "surfaceArea", "tempRise", "woundOd", "woundId"})
+      EXPECT_NEAR(out[field].get<double>(), row[field].get<double>(),
+                  1e-4 * std::fabs(row[field].get<double>()))
+          << field;
+    const auto full = nlohmann::json::parse(runCli(resonantRowAnalysis(row, "full")).out);
+    if (full["woundId"] != out["woundId"] || full["woundOd"] != out["woundOd"]) ++windingsThatDiffer;
+  }
+  EXPECT_GT(windingsThatDiffer, 0);
+}
+
 TEST(AnalyzeCommand, FailedChecksShowTheScreensMessagesAndExitOne) {
   struct Case {
     std::vector<std::string> extra;
@@ -138,6 +194,7 @@ TEST(AnalyzeCommand, UsageErrorsExitTwo) {
       sampleWith({"--view", "thermal"}),
       sampleWith({"--format", "csv"}),
       sampleWith({"--units", "imperial"}),
+      sampleWith({"--winding", "double"}),
       {"analyze", "--turns", "37", "--wire", "#15", "--app", "dcbiased"},  // no --part
   };
   for (const auto& args : cases) {

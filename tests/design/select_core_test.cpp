@@ -14,6 +14,7 @@
 
 #include "catalog/core_catalog.h"
 #include "catalog/zelkor_catalog.h"
+#include "design/achieved_values.h"
 #include "design/design_session.h"
 #include "materials/core_material.h"
 #include "materials/material_set.h"
@@ -247,10 +248,11 @@ TEST_F(SelectCoreTest, StackingScalesTheCoreOnlyAboveOnePointZeroZeroOne) {
     const CoreRecord one =
         c.shape == kShapeECore ? eCore("EQD-0990909-060") : size096("QD-096060-2", "QD", 60);
     use({one});
+    catalog->material = &fake;
+    fake.Hk = 0;  // flat: the core keeps its full permeability
     session.shape = c.shape;
     session.stack = c.stack;
-    session.application = kAppResonant;  // qualifies at full permeability
-    session.Ipk = 1;
+    session.application = kAppDcBiased;
     ASSERT_EQ(select(true), 2);
     EXPECT_FLOAT_EQ(session.core.Ae, one.Ae * c.scale);
     EXPECT_FLOAT_EQ(session.core.AL, one.AL * c.scale);
@@ -536,18 +538,33 @@ TEST_F(SelectCoreTest, AcInductorRejectsSaturatedCoresAndLowPermeability) {
   EXPECT_TRUE(messages.messages().empty());
 }
 
-// ---- resonant test ("RESONANT") -------------------------------------------
+// ---- resonant solution ("RESONANT") ---------------------------------------
 
-TEST_F(SelectCoreTest, ResonantCoresQualifyBelowTenKilogaussAtFullPermeability) {
-  // AL 100, L1 1 mH, Ae 1 cm²: B = √(100·1)·0.1·Ipk / 1 = Ipk gauss.
+// The inductance, mH, of N turns carrying Ipk at the AC permeability they settle at.
+double resonantInductance(CoreMaterial& material, const CoreRecord& core, float N, float Ipk) {
+  double percent = 0;
+  EXPECT_TRUE(resonantPercentPerm(&material, core, N, Ipk, percent));
+  return inductanceOf(core, N, percent) * 1e3;
+}
+
+// QD 60, AL 100 nH, Ae 1 cm², L1 1 mH: at full permeability N = 100 and the
+// peak flux is 1000·Ipk gauss; the QD AC flux limit is 10 kG. The turns are
+// found at the permeability of the peak flux, so the kept turns are the whole
+// turn nearest the real solution, and the flux and the percent those of the
+// kept turns.
+TEST_F(SelectCoreTest, ResonantTurnsMeetL1AtThePermeabilityOfThePeakFlux) {
   const struct {
     float Ipk;
     bool found;
+    int turnsAgainstFull;  // sign of N - 100
     const char* why;
-  } cases[] = {{9999, true, "just below"},
-               {10000, false, "at the limit"},
-               {1, true, "small current"},
-               {kNaN, false, "not a number"}};
+  } cases[] = {{0, true, 0, "no current: the initial permeability"},
+               {1, true, -1, "about 1 kG: the permeability rises above its initial value"},
+               {8, true, 1, "about 7.6 kG: it has fallen below it"},
+               {11, true, 1, "about 9.75 kG at the permeability reached: within the limit"},
+               {12, false, 0, "about 10.4 kG at the permeability reached: above the limit"},
+               {20, false, 0, "20 kG: past the knee"},
+               {kNaN, false, 0, "not a number"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     use({toroid("QD-096060-2", "QD", 60, 100, 1, 5)});
@@ -555,17 +572,38 @@ TEST_F(SelectCoreTest, ResonantCoresQualifyBelowTenKilogaussAtFullPermeability) 
     session.L1 = 1;
     session.Ipk = c.Ipk;
     ASSERT_EQ(select(true), c.found ? 2 : -2);
-    if (c.found) {
-      EXPECT_EQ(P, 100);
-      EXPECT_EQ(N, 100);  // √(1/100)·1000
-    }
+    if (!c.found) continue;
+    const CoreRecord& core = session.core;
+    double percent = 0;
+    ASSERT_TRUE(resonantPercentPerm(&zelkor, core, N, c.Ipk, percent));
+    EXPECT_FLOAT_EQ(P, static_cast<float>(percent));
+    EXPECT_LE(resonantPeakFlux(core, N, c.Ipk, percent), 10000.0f);
+    // Within one turn of L1, on the nearer side.
+    const double L = resonantInductance(zelkor, core, N, c.Ipk);
+    const double Lless = resonantInductance(zelkor, core, N - 1, c.Ipk);
+    const double Lmore = resonantInductance(zelkor, core, N + 1, c.Ipk);
+    EXPECT_LE(Lless, 1.0);
+    EXPECT_GE(Lmore, 1.0);
+    const double nearestSide = L >= 1.0 ? Lless : Lmore;
+    EXPECT_LE(std::fabs(std::sqrt(L) - 1.0), std::fabs(std::sqrt(nearestSide) - 1.0) + 1e-9);
+    EXPECT_EQ((N > 100) - (N < 100), c.turnsAgainstFull);
   }
+}
+
+TEST_F(SelectCoreTest, ResonantCoresBelowTheMinimumPermeabilityAreRejected) {
+  use({toroid("QD-096060-2", "QD", 60, 100, 1, 5)});
+  session.application = kAppResonant;
+  session.L1 = 1;
+  session.Ipk = 1;
+  ASSERT_EQ(select(true), 2);
+  EXPECT_EQ(select(true, P + 1), -2);
 }
 
 // ---- turns ----------------------------------------------------------------
 
 TEST_F(SelectCoreTest, TurnsFollowFromALAndThePercentPermeability) {
-  // N = floor(√(L1 / AL / (P·0.01))·1000 + 0.5), hand-computed rows at P = 100.
+  // N = floor(√(L1 / AL / (P·0.01))·1000 + 0.5), hand-computed rows at P = 100
+  // (a flat DC material at any bias).
   const struct {
     float L1;  // mH
     float AL;  // nH
@@ -581,9 +619,10 @@ TEST_F(SelectCoreTest, TurnsFollowFromALAndThePercentPermeability) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     use({toroid("QD-096060-2", "QD", 60, c.AL, 1, 5)});
-    session.application = kAppResonant;
+    catalog->material = &fake;
+    fake.Hk = 0;
+    session.application = kAppDcBiased;
     session.L1 = c.L1;
-    session.Ipk = 1;
     ASSERT_EQ(select(true), 2);
     EXPECT_EQ(N, c.N);
   }

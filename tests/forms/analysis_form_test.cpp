@@ -159,6 +159,32 @@ TEST_F(AnalysisFormTest, PrefillFromADesignRowAndItsWireText) {
   }
 }
 
+// A resonant design is wound as a single layer; the screen analyses a row of
+// it as it was wound and shows the row's own values, and a blank screen
+// after it winds a full window again.
+TEST_F(AnalysisFormTest, ARowIsAnalysedWithTheWindingItWasDesignedWith) {
+  bench.requirements.open(kAppResonant, kShapeToroid, 0, &bench.catalog, &bench.material);
+  for (const auto& [k, text] : std::map<int, std::string>{{0, "50"}, {2, "5"}, {3, "100"}, {8, "25"}})
+    bench.requirements.setFieldText(k, text);
+  bench.requirements.fieldExit(2);
+  ASSERT_TRUE(bench.requirements.Button_OKClick());
+  ASSERT_EQ(bench.requirements.windingType(), kWindingSingleLayer);
+  ASSERT_GT(bench.lastSearch.count, 0);
+  const DesignRow designed = bench.table.row(0);
+  messages.clear();
+  form.load(kAppResonant, 0);
+  EXPECT_EQ(form.windingType(), kWindingSingleLayer);
+  form.FormActivate();
+  ASSERT_TRUE(form.reportShown());
+  const DesignRow& row = form.row();
+  for (const auto& [analysed, kept] :
+       {std::pair{row.rdc, designed.rdc}, std::pair{row.rac, designed.rac},
+        std::pair{row.woundOd, designed.woundOd}, std::pair{row.tempRise, designed.tempRise}})
+    EXPECT_NEAR(analysed, kept, 1e-4f * kept);
+  form.load(kAppResonant, -1);
+  EXPECT_EQ(form.windingType(), kWindingFullWindow);
+}
+
 TEST_F(AnalysisFormTest, OperatingValuesPerApplication) {
   open(kAppAcInductor);
   enter(with(kGoodDcBiased, {{1, "QA-221026-8"}, {3, "184"}, {4, "5"}, {5, ""}, {6, ""}, {7, "60"}}));

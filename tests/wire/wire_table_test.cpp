@@ -46,13 +46,11 @@ const LookupCase kLookups[] = {
     {"AWG area 10384", kGaugeAwg, kWireByArea, 10384, 10, 0.1019f, 0.0023f, 0.1064f},
     {"AWG area 8000: floor(11.82)", kGaugeAwg, kWireByArea, 8000, 11, 0.0907f, 0.0022f, 0.0951f},
     {"AWG area 1e30 clamps to 4/0", kGaugeAwg, kWireByArea, 1e30f, -3, 0.46f, 0.0028f, 0.4637f},
-    {"AWG area 0.61: AWG 52, above the table", kGaugeAwg, kWireByArea, 0.61f, 52, 0.0008f, 0.0007f, 0.0015f},
+    {"AWG area 1: AWG 50, the finest of the table", kGaugeAwg, kWireByArea, 1.0f, 50, 0.001f, 0.0008f,
+     0.0018f},
     // By fit: AWG 21 (0.0285 + 0.0019 = 0.0304) passes the first pass but not
     // the limit; the second pass subtracts its build and takes AWG 22.
     {"AWG fit 0.030, two passes", kGaugeAwg, kWireByFit, 0.030f, 22, 0.0253f, 0.0018f, 0.0281f},
-    // AWG 50 (0.0018 overall) does not fit 0.0011; with its build subtracted
-    // the second pass reaches AWG 65.
-    {"AWG fit 0.0011", kGaugeAwg, kWireByFit, 0.0011f, 65, 0.0002f, 0.0003f, 0.0005f},
     {"AWG fit 1e30 clamps to 4/0", kGaugeAwg, kWireByFit, 1e30f, -3, 0.46f, 0.0028f, 0.4637f},
     // Metric: largest size not above the request, 0.001 mm tolerance.
     {"metric 0.33 mm", kGaugeMetric, kWireBySize, 0.33f, 0.32f, 0.32f * kInch, 0.028f * kInch,
@@ -166,7 +164,12 @@ const FailCase kFailures[] = {
     {"fit below 0.0011 in", kGaugeAwg, kWireByFit, 0.00109f},
     {"fit zero", kGaugeMetric, kWireByFit, 0},
     {"fit negative", kGaugeSwg, kWireByFit, -0.1f},
-    // Past AWG 75 the law rounds the diameter to nothing.
+    // AWG 50 is the finest size of the table, in every mode: what the design
+    // may choose, the analysis takes.
+    {"AWG 51 by size", kGaugeAwg, kWireBySize, 51},
+    {"AWG 50.5 by size", kGaugeAwg, kWireBySize, 50.5f},
+    {"area 0.8 cmil, AWG 51", kGaugeAwg, kWireByArea, 0.8f},
+    {"fit 0.0017 in, below AWG 50 overall", kGaugeAwg, kWireByFit, 0.0017f},
     {"AWG 76 has no copper", kGaugeAwg, kWireBySize, 76},
     {"AWG 1e30", kGaugeAwg, kWireBySize, 1e30f},
     // Values that name no size at all.
@@ -210,11 +213,11 @@ TEST(WireLookup, RequestsAlikeButForOnePartKeepTheirOwnAnswers) {
     float gage;
   };
   const Request requests[] = {
-      {kGaugeAwg, kWireBySize, 10, 20, 1, 10},       {kGaugeAwg, kWireBySize, 10, 100, 1, 10},
-      {kGaugeSwg, kWireBySize, 10, 20, 1, 10},       {kGaugeMetric, kWireBySize, 10, 20, 1, 8},
-      {kGaugeAwg, kWireByArea, 10, 20, 1, 40},       {kGaugeAwg, kWireByFit, 10, 20, 1, -3},
-      {kGaugeAwg, kWireBySize, 51, 20, 1, 51},       {kGaugeSwg, kWireBySize, 51, 20, 0, 0},
-      {kGaugeAwg, kWireBySize, 10.5f, 20, 1, 10.5f},
+      {kGaugeAwg, kWireBySize, 10, 20, 1, 10}, {kGaugeAwg, kWireBySize, 10, 100, 1, 10},
+      {kGaugeSwg, kWireBySize, 10, 20, 1, 10}, {kGaugeMetric, kWireBySize, 10, 20, 1, 8},
+      {kGaugeAwg, kWireByArea, 10, 20, 1, 40}, {kGaugeAwg, kWireByFit, 10, 20, 1, -3},
+      {kGaugeAwg, kWireBySize, 50, 20, 1, 50}, {kGaugeSwg, kWireBySize, 51, 20, 0, 0},
+      {kGaugeAwg, kWireBySize, 51, 20, 0, 0},  {kGaugeAwg, kWireBySize, 10.5f, 20, 1, 10.5f},
   };
   WireRecord first[std::size(requests)];
   for (int round = 0; round < 3; ++round) {
@@ -262,7 +265,7 @@ TEST(WireLookup, EveryTableSizeReadsBack) {
 
 // Whole AWG sizes and the sizes between them follow the one law: each half
 // size lies between its whole neighbours, the diameter falling with the
-// number (never rising), down to the size whose diameter rounds to nothing.
+// number (never rising), down to AWG 50, the table's finest size.
 TEST(WireLookup, AwgSizesBetweenWholeSizesLieBetweenThem) {
   auto bare = [](float n) {
     WireRecord wire;
@@ -278,8 +281,8 @@ TEST(WireLookup, AwgSizesBetweenWholeSizesLieBetweenThem) {
     EXPECT_GE(whole, half) << n;
     EXPECT_GE(half, next) << n;
   }
-  EXPECT_GT(lastSize, 50);
-  EXPECT_LT(lastSize, 130);
+  EXPECT_EQ(lastSize, 50);
+  EXPECT_EQ(bare(50.5f), 0.0f);
   EXPECT_EQ(bare(200.0f), 0.0f);
 }
 
