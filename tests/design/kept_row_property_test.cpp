@@ -200,12 +200,10 @@ std::vector<CheckEntry> checksOf(ApplicationType application) {
               {"same %Perm cell", samePercentPermCell},
               {"same %Fill cell", sameFillCell}};
     case kAppResonant:
-      return {// resonant L1: checked once the turns are sized at the permeability at peak flux
-              {"L1 at I1", meetsL1, kOff},
+      return {{"L1 at I1", meetsL1},
               {"fill", withinFill},
               {"%perm", withinMinPercentPerm},
-              // resonant Rs: checked once the stranded winding is checked
-              {"Rs", withinRs, kOff},
+              {"Rs", withinRs},
               {"temperature rise", withinTempRise},
               {"same Rdc and Rac", sameResistance},
               {"same losses and rise", sameLosses},
