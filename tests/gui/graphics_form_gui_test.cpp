@@ -159,6 +159,14 @@ class GraphicsFormGuiTest : public QObject {
         longest = std::max(longest, yLabel->fontMetrics().horizontalAdvance(line));
       QCOMPARE(yLabel->width(), std::min(place.width / 2, longest + 4));
     }
+    // On the screens the tests run on: half the screen, no smaller than 510 x 300.
+    if (screen.size() == QSize(800, 800)) {
+      QCOMPARE(windows.materialGraph(0)->geometry().size(), QSize(510, 400));
+    } else if (screen.size() == QSize(1366, 768)) {
+      QCOMPARE(windows.materialGraph(0)->geometry().size(), QSize(683, 384));
+    } else {
+      qWarning("no graph size worked out for a %d x %d screen", screen.width(), screen.height());
+    }
     QCOMPARE(windows.materialGraph(0)->state().yMax, 300.0f);
     QCOMPARE(windows.materialGraph(1)->state().yMax, 160.0f);
     TGraphicsForm* kept = windows.materialGraph(1);
