@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ const DesignCase kCases[] = {
     // the current at full permeability.
     {"resonant", kAppResonant, {"50", "0", "5", "100"}, kShapeToroid, false, 0},
 };
+
+// A case prints as its name, so a failure and the test list name it
+// whatever the bytes of its texts.
+void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 
 class DesignAgreementTest : public ::testing::TestWithParam<DesignCase> {};
 
