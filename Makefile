@@ -23,10 +23,12 @@ run: release
 	@bash scripts/run-velquor build/release/velquor
 
 # The cheap checks first: no file includes a folder above its layer (the
-# order is in docs/architecture.md) and every C++ file is formatted.
+# order is in docs/architecture.md), every C++ file is formatted, and every
+# program the tests call is one scripts/install-deps installs.
 check:
 	python3 scripts/check-layers
 	sh scripts/check-format
+	python3 scripts/check-deps
 
 test: deps check test-dev test-gui-sanitize test-sanitize
 	@python3 scripts/list-skipped dev=build/dev/ctest-junit.xml sanitize=build/asan-ubsan/ctest-junit.xml \

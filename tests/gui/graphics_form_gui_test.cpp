@@ -26,6 +26,7 @@
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
 #include "model/design_row.h"
+#include "support/ci_environment.h"
 #include "toolkit/message_service.h"
 #include "toolkit/recording_canvas.h"
 
@@ -107,7 +108,10 @@ class GraphicsFormGuiTest : public QObject {
     dialogs.answers.push_back(pdf.toStdString());
     form->exportButton()->click();
     QVERIFY(readAll(pdf).startsWith("%PDF"));
-    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+    const bool canReadPdf = !QStandardPaths::findExecutable("pdftotext").isEmpty();
+    if (!canReadPdf && velquor::testing::underContinuousIntegration())
+      QFAIL("pdftotext is not installed (CI=true: the PDF's text must be read here)");
+    if (canReadPdf) {
       QProcess pdftotext;
       pdftotext.start("pdftotext", {pdf, "-"});
       QVERIFY(pdftotext.waitForFinished());
