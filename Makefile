@@ -23,17 +23,21 @@ run: release
 	@bash scripts/run-velquor build/release/velquor
 
 # The cheap checks first: no file includes a folder above its layer (the
-# order is in docs/architecture.md) and every C++ file is formatted.
+# order is in docs/architecture.md), every C++ file is formatted, and every
+# program the tests call is one scripts/install-deps installs.
 check:
 	python3 scripts/check-layers
 	sh scripts/check-format
+	python3 scripts/check-deps
 
 test: deps check test-dev test-gui-sanitize test-sanitize
+	@python3 scripts/list-skipped dev=build/dev/ctest-junit.xml sanitize=build/asan-ubsan/ctest-junit.xml \
+	  gui-sanitize=build/asan-ubsan-gui/gui-tests.log
 
 test-dev:
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
-	cd build/dev && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd build/dev && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --output-junit ctest-junit.xml --test-output-size-passed 1000000
 
 # The engine and command-line tests again, under AddressSanitizer and
 # UndefinedBehaviorSanitizer, in a build without Qt (so a Qt include below
@@ -41,14 +45,15 @@ test-dev:
 test-sanitize:
 	cmake --preset asan-ubsan
 	cmake --build --preset asan-ubsan -j $(JOBS)
-	cd build/asan-ubsan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	cd build/asan-ubsan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --output-junit ctest-junit.xml --test-output-size-passed 1000000
 
 # The Qt GUI tests under the same sanitizers. Leak checking is off here: Qt
 # and fontconfig keep caches to the end of the process by design.
 test-gui-sanitize:
 	cmake --preset asan-ubsan-gui
 	cmake --build --preset asan-ubsan-gui -j $(JOBS) --target velquor_gui_tests
-	cd build/asan-ubsan-gui && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./velquor_gui_tests
+	cd build/asan-ubsan-gui && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./velquor_gui_tests > gui-tests.log 2>&1; \
+	  status=$$?; cat gui-tests.log; exit $$status
 
 bench: deps
 	cmake --preset release

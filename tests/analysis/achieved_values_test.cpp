@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ const AcceptanceCase kCases[] = {
     {"resonant", kAppResonant, kShapeToroid, {"50", "0", "5", "100"}},
     {"resonant_ecore", kAppResonant, kShapeECore, {"100", "0", "2", "100"}},
 };
+
+// A case prints as its name, so a failure and the test list name it
+// whatever the bytes of its texts.
+void PrintTo(const AcceptanceCase& c, std::ostream* os) { *os << c.name; }
 
 class AchievedValuesTest : public ::testing::TestWithParam<AcceptanceCase> {
  protected:

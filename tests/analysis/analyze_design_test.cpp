@@ -273,6 +273,10 @@ TEST_F(AnalyzeDesignTest, AWindingThatDoesNotFitTheCoreIsRefusedWithItsFill) {
        "the winding does not fit the core's window: 1364 % fill"},
       {"one turn of 1/0 on the same toroid fits", "QE-096125-8", 1, 0, ""},
       {"37 turns of #15 fit", "QE-096125-8", 37, 15, ""},
+      // Each turn of #15 fills 1.14 % of this window: the limit lies between 87 and 88 turns.
+      {"87 turns of #15 fill 99.1 %", "QE-096125-8", 87, 15, ""},
+      {"88 turns of #15 fill 100.2 %", "QE-096125-8", 88, 15,
+       "the winding does not fit the core's window: 100 % fill"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);

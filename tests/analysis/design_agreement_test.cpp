@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ const DesignCase kCases[] = {
     {"resonant", kAppResonant, {"50", "0", "5", "100"}, kShapeToroid},
     {"resonant_ecore", kAppResonant, {"50", "0", "5", "100"}, kShapeECore},
 };
+
+// A case prints as its name, so a failure and the test list name it
+// whatever the bytes of its texts.
+void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 
 class DesignAgreementTest : public ::testing::TestWithParam<DesignCase> {};
 

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/ci_skip.h"
+
 namespace velquor {
 namespace {
 
@@ -21,7 +23,8 @@ std::string readAll(const std::filesystem::path& path) {
 }
 
 TEST(GeneratedTables, CommittedTablesMatchTheirGenerator) {
-  if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+  if (std::system("python3 --version > /dev/null 2>&1") != 0)
+    VELQUOR_SKIP_UNLESS_CI("python3 is not installed");
   const std::filesystem::path source = VELQUOR_SOURCE_DIR;
   const std::filesystem::path out =
       std::filesystem::temp_directory_path() / ("velquor_tables_" + std::to_string(::getpid()));

@@ -162,6 +162,16 @@ TEST(ZelkorCatalog, BadPartNumbersGiveTheirMessageAndResult) {
     EXPECT_EQ(f.catalog.get_core_data(core, c.text), c.result);
     EXPECT_EQ(f.messages.messages(), c.messages);
   }
+  // The unreadable message as the engineer reads it.
+  CatalogFixture f;
+  CoreRecord core;
+  EXPECT_EQ(f.catalog.get_core_data(core, "QA014014-8"), -12);
+  const std::vector<RecordedMessage> expected = {
+      {"UNKNOWN CORE PART NUMBER",
+       "\"QA014014-8\" is not a part number of the catalog.\nA part number is a material family (QA, QB, QC, "
+       "QD or QE), a dash, the size and the grade, as in QA-106060-2; an E-core's begins with E, as in "
+       "EQD-0301511-060."}};
+  EXPECT_EQ(f.messages.messages(), expected);
 }
 
 TEST(ZelkorCatalog, ToroidRowLookups) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ci_skip.h"
 #include "support/cli_runner.h"
 #include "util/cformat.h"
 
@@ -228,7 +229,7 @@ TEST(AnalyzeCommand, PrintedReportIsOnePortraitPage) {
   std::string command = std::string(VELQUOR_BINARY);
   for (const std::string& arg : kSample) command += " '" + arg + "'";
   const std::string output = run(command + " --pdf " + file.string() + " 2>&1");
-  if (output.find("needs the desktop build") != std::string::npos) GTEST_SKIP() << "built without Qt";
+  VELQUOR_SKIP_IF_REFUSED_WITHOUT_QT(output.find("needs the desktop build") != std::string::npos);
   ASSERT_TRUE(std::filesystem::exists(file)) << output;
   const std::string text = run("pdftotext -layout " + file.string() + " - 2>&1");
   const std::string info = run("pdfinfo " + file.string() + " 2>&1");

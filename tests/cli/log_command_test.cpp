@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/ci_skip.h"
 #include "support/cli_runner.h"
 #include "support/program_runner.h"
 #include "support/scratch_folder.h"
@@ -83,7 +84,7 @@ TEST(LogCommand, PrintWritesEveryRowOverPages) {
   const std::filesystem::path pdf = folder.path / "table.pdf";
   const auto result =
       testing::runProgram(sampleWith({"--print", pdf.string()}), {"QT_QPA_PLATFORM=offscreen"});
-  if (result.err.find("needs the desktop build") != std::string::npos) GTEST_SKIP() << "built without Qt";
+  VELQUOR_SKIP_IF_REFUSED_WITHOUT_QT(result.err.find("needs the desktop build") != std::string::npos);
   ASSERT_EQ(result.status, 0) << result.err;
   const std::string bytes = readAll(pdf);
   ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);

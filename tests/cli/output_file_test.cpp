@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ci_skip.h"
 #include "support/full_file_system.h"
 #include "support/program_runner.h"
 
@@ -57,7 +58,7 @@ TEST(OutputFile, AnEmptyFileNameIsAUsageError) {
 }
 
 TEST(OutputFile, ADeviceIsRefusedAndLeftAsItWas) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  if (!fs::exists("/dev/full")) VELQUOR_SKIP_UNLESS_CI("no /dev/full");
   const OutputCase cases[] = {
       {with(kAnalysis, {"--pdf", "/dev/full"}), 1,
        "velquor analyze: cannot write /dev/full: Cannot write the PDF file /dev/full: it is not a regular "
@@ -69,7 +70,7 @@ TEST(OutputFile, ADeviceIsRefusedAndLeftAsItWas) {
   };
   for (const OutputCase& c : cases) {
     const auto result = runProgram(c.args);
-    if (builtWithoutQt(result)) GTEST_SKIP() << "built without Qt";
+    VELQUOR_SKIP_IF_REFUSED_WITHOUT_QT(builtWithoutQt(result));
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(withoutQtNotes(result.err), c.message);
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
@@ -78,7 +79,7 @@ TEST(OutputFile, ADeviceIsRefusedAndLeftAsItWas) {
 
 TEST(OutputFile, AFullFileSystemGetsNoFile) {
   velquor::testing::FullFileSystem full;
-  if (!full.mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+  if (!full.mounted()) VELQUOR_SKIP_UNLESS_CI("cannot mount a small file system here");
   const std::string folder = full.folder().string();
   const std::vector<std::vector<std::string>> cases = {
       with(kAnalysis, {"--pdf", folder + "/report.pdf"}),
@@ -90,7 +91,7 @@ TEST(OutputFile, AFullFileSystemGetsNoFile) {
   for (const auto& args : cases) {
     SCOPED_TRACE(args.back());
     const auto result = runProgram(args);
-    if (builtWithoutQt(result)) GTEST_SKIP() << "built without Qt";
+    VELQUOR_SKIP_IF_REFUSED_WITHOUT_QT(builtWithoutQt(result));
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("cannot "), std::string::npos) << result.err;
     EXPECT_EQ(full.otherEntries(), 0);

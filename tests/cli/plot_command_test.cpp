@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "support/ci_skip.h"
 #include "toolkit/printer.h"
 #include "toolkit/recording_canvas.h"
 
@@ -268,7 +269,7 @@ TEST(PlotCommand, ExportedSvgHoldsCaptionAndAxisLabels) {
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
     ::pclose(pipe);
   }
-  if (output.find("needs the desktop build") != std::string::npos) GTEST_SKIP() << "built without Qt";
+  VELQUOR_SKIP_IF_REFUSED_WITHOUT_QT(output.find("needs the desktop build") != std::string::npos);
   std::ifstream in(file);
   ASSERT_TRUE(in) << output;
   std::stringstream svg;

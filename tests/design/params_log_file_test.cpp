@@ -15,6 +15,7 @@
 #include <string>
 
 #include "design/params_log.h"
+#include "support/ci_skip.h"
 #include "support/file_size_limit.h"
 #include "support/read_only_path.h"
 #include "support/scratch_folder.h"
@@ -84,7 +85,7 @@ TEST_F(ParamsLogFile, AReadOnlyFolderKeepsTheOldLog) {
   writeFile(log_, "old settings\n");
   {
     testing::ReadOnlyPath readOnly(folder_);
-    if (!readOnly.readOnly()) GTEST_SKIP() << "this file system lets the folder be written";
+    if (!readOnly.readOnly()) VELQUOR_SKIP_UNLESS_CI("this file system lets the folder be written");
     EXPECT_FALSE(writeParamsLog(DesignParams(), folder_, kDate, messages_));
   }
   expectNotSaved();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -536,6 +537,39 @@ TEST_F(SelectCoreTest, AcInductorRejectsSaturatedCoresAndLowPermeability) {
   use({core});
   EXPECT_EQ(select(true, P2A + 1), -2);  // below MinPct
   EXPECT_TRUE(messages.messages().empty());
+}
+
+// Near its limit a low-grade core keeps most of its permeability, so the
+// flux of the solved turns can pass 1.25 × 1.2 × the family's limit while the
+// first estimate at full permeability stays below 1.2 × it: only the flux of
+// the solution turns such a current away.
+TEST_F(SelectCoreTest, AcInductorSolutionFluxStaysWithinTheFamilyLimit) {
+  struct Case {
+    const char* part;
+    const char* family;
+    double limit;  // gauss
+  } cases[] = {{"QA-096026-8", "QA", 5000}, {"QB-096026-8", "QB", 5000}};
+  for (const Case& c : cases) {
+    const CoreRecord core = size096(c.part, c.family, 26);
+    session.application = kAppAcInductor;
+    session.L1 = 10;  // mH
+    session.L2 = 0;
+    session.I2rms = 0;
+    session.fHz = 60;
+    double highest = 0;
+    for (float I = 1.0f; I < 2.5f; I += 0.01f) {
+      SCOPED_TRACE(std::string(c.part) + " at " + std::to_string(I) + " A rms");
+      session.I1rms = I;
+      use({core});
+      N = P = -1;
+      if (select(true, 1) != 1) continue;
+      const double B = 0.1 * N * std::sqrt(2.0) * I * P * 0.01 * core.AL / core.Ae;
+      EXPECT_LE(B, 1.25 * 1.2 * c.limit);
+      highest = std::max(highest, B);
+    }
+    // The currents reach the bound: the highest kept flux lies just below it.
+    EXPECT_GT(highest, 1.4 * c.limit) << c.part;
+  }
 }
 
 // ---- resonant solution ("RESONANT") ---------------------------------------

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "exchange/mas_fixtures.h"
+#include "support/ci_skip.h"
 
 namespace velquor {
 namespace {
@@ -49,11 +50,12 @@ std::string quoted(const std::string& text) {
 TEST(MasValidation, ExportedDocumentsValidateAgainstClassA) {
   const std::filesystem::path kMasFolder = masFolder();
   if (!std::filesystem::exists(kMasFolder / "validate"))
-    GTEST_SKIP() << "the MAS validator " << (kMasFolder / "validate").string()
-                 << " is absent (the shared MAS folder lies beside the source tree)";
+    VELQUOR_SKIP_UNLESS_CI("the MAS validator " + (kMasFolder / "validate").string() +
+                           " is absent (the shared MAS folder lies beside the source tree)");
   const std::string python = pythonWithJsonschema();
   if (python.empty())
-    GTEST_SKIP() << "no python3 with the jsonschema module; scripts/install-deps installs python3-jsonschema";
+    VELQUOR_SKIP_UNLESS_CI(
+        "no python3 with the jsonschema module; scripts/install-deps installs python3-jsonschema");
 
   struct Case {
     const char* name;

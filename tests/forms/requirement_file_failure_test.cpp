@@ -12,6 +12,7 @@
 #include <string>
 
 #include "forms/requirement_file.h"
+#include "support/ci_skip.h"
 #include "support/file_size_limit.h"
 #include "support/read_only_path.h"
 #include "support/scratch_folder.h"
@@ -73,7 +74,7 @@ TEST_F(RequirementFileFailure, AReadOnlyFileKeepsItsText) {
   writeFile(file, kEarlier);
   {
     testing::ReadOnlyPath readOnly(file);
-    if (!readOnly.readOnly()) GTEST_SKIP() << "this file system lets the file be written";
+    if (!readOnly.readOnly()) VELQUOR_SKIP_UNLESS_CI("this file system lets the file be written");
     EXPECT_FALSE(saveRequirementToFile(file, kDate, kSummary, messages_));
   }
   expectRefusal(file, kNotOpened);
@@ -84,7 +85,7 @@ TEST_F(RequirementFileFailure, AReadOnlyFolderGetsNoNewFile) {
   const fs::path file = folder_ / "new.req";
   {
     testing::ReadOnlyPath readOnly(folder_);
-    if (!readOnly.readOnly()) GTEST_SKIP() << "this file system lets the folder be written";
+    if (!readOnly.readOnly()) VELQUOR_SKIP_UNLESS_CI("this file system lets the folder be written");
     EXPECT_FALSE(saveRequirementToFile(file, kDate, kSummary, messages_));
     EXPECT_FALSE(fs::exists(file));
   }
@@ -94,7 +95,7 @@ TEST_F(RequirementFileFailure, AReadOnlyFolderGetsNoNewFile) {
 TEST_F(RequirementFileFailure, AFullDeviceIsReported) {
   // Opening /dev/full succeeds; every write to it fails for want of space.
   const fs::path full = "/dev/full";
-  if (!fs::exists(full)) GTEST_SKIP() << "no /dev/full";
+  if (!fs::exists(full)) VELQUOR_SKIP_UNLESS_CI("no /dev/full");
   EXPECT_FALSE(saveRequirementToFile(full, kDate, kSummary, messages_));
   expectRefusal(full, kNotWritten);
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "forms/requirement_file.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -72,15 +75,38 @@ TEST_F(RequirementFileTest, AFileThatCannotBeOpenedIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
+// Permission bits do not bind the superuser, so as root the save runs in a
+// child that has become an ordinary user first; the file then is that
+// user's, writable by it and not readable.
 TEST_F(RequirementFileTest, AnUnreadableFileIsAppendedToNeverReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   const std::filesystem::path file = folder / "write-only.req";
   std::ofstream(file) << "keep me\n";
   std::filesystem::permissions(file, std::filesystem::perms::owner_write);
-  ASSERT_TRUE(saveRequirementToFile(file, kDate, kSummary, messages));
+  if (::geteuid() != 0) {
+    ASSERT_TRUE(saveRequirementToFile(file, kDate, kSummary, messages));
+  } else {
+    constexpr uid_t kUser = 65534;  // nobody
+    constexpr gid_t kGroup = 65534;
+    ASSERT_EQ(::chown(folder.c_str(), kUser, kGroup), 0);
+    ASSERT_EQ(::chown(file.c_str(), kUser, kGroup), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kGroup) != 0 || ::setuid(kUser) != 0) ::_exit(2);
+      if (::open(file.c_str(), O_RDONLY) >= 0) ::_exit(3);  // the file must really be unreadable
+      RecordingMessageService childMessages;
+      ::_exit(saveRequirementToFile(file, kDate, kSummary, childMessages) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "could not become an ordinary user";
+    ASSERT_NE(WEXITSTATUS(status), 3) << "the ordinary user could read the file";
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the save failed";
+  }
   std::filesystem::permissions(file,
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  EXPECT_EQ(read(file).rfind("keep me\n", 0), 0u);
+  EXPECT_EQ(read(file), "keep me\n" + requirementFileEntry(kDate, kSummary));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +162,26 @@ class DataTableGuiTest : public QObject {
     s.table.grab();
     const int visible = s.table.logic().layout().visibleRows;
     QCOMPARE(s.table.logic().firstDrawnRow(), std::max(0, std::min(7 - visible / 2, count + 1 - visible)));
+    // The same on the screens the tests run on, worked out by hand: the
+    // selected row in the middle, or the end row at the bottom.
+    struct Drawn {
+      QSize screen;
+      int visibleRows, firstAt7, firstAt38;
+    };
+    const Drawn drawn[] = {{{800, 800}, 15, 0, 26}, {{683, 384}, 6, 4, 35}, {{1366, 768}, 10, 2, 31}};
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const auto known =
+        std::find_if(std::begin(drawn), std::end(drawn), [&](const Drawn& d) { return d.screen == screen; });
+    if (known == std::end(drawn)) {
+      qWarning("no rows worked out for a %d x %d screen", screen.width(), screen.height());
+    } else {
+      QCOMPARE(count, 40);
+      QCOMPARE(visible, known->visibleRows);
+      QCOMPARE(s.table.logic().firstDrawnRow(), known->firstAt7);
+      s.table.scrollBar()->setValue(38);
+      s.table.grab();
+      QCOMPARE(s.table.logic().firstDrawnRow(), known->firstAt38);
+    }
 
     QTest::mouseClick(s.table.findChild<QPushButton*>("Button2"), Qt::LeftButton);
     QCOMPARE(s.table.windowTitle(), QString("CORE DIMENSION PROPERTIES DATA"));

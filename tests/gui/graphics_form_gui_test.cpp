@@ -26,6 +26,7 @@
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
 #include "model/design_row.h"
+#include "support/ci_environment.h"
 #include "toolkit/message_service.h"
 #include "toolkit/recording_canvas.h"
 
@@ -107,7 +108,10 @@ class GraphicsFormGuiTest : public QObject {
     dialogs.answers.push_back(pdf.toStdString());
     form->exportButton()->click();
     QVERIFY(readAll(pdf).startsWith("%PDF"));
-    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+    const bool canReadPdf = !QStandardPaths::findExecutable("pdftotext").isEmpty();
+    if (!canReadPdf && velquor::testing::underContinuousIntegration())
+      QFAIL("pdftotext is not installed (CI=true: the PDF's text must be read here)");
+    if (canReadPdf) {
       QProcess pdftotext;
       pdftotext.start("pdftotext", {pdf, "-"});
       QVERIFY(pdftotext.waitForFinished());
@@ -158,6 +162,14 @@ class GraphicsFormGuiTest : public QObject {
       for (const QString& line : yLabel->text().split('\n'))
         longest = std::max(longest, yLabel->fontMetrics().horizontalAdvance(line));
       QCOMPARE(yLabel->width(), std::min(place.width / 2, longest + 4));
+    }
+    // On the screens the tests run on: half the screen, no smaller than 510 x 300.
+    if (screen.size() == QSize(800, 800)) {
+      QCOMPARE(windows.materialGraph(0)->geometry().size(), QSize(510, 400));
+    } else if (screen.size() == QSize(1366, 768)) {
+      QCOMPARE(windows.materialGraph(0)->geometry().size(), QSize(683, 384));
+    } else {
+      qWarning("no graph size worked out for a %d x %d screen", screen.width(), screen.height());
     }
     QCOMPARE(windows.materialGraph(0)->state().yMax, 300.0f);
     QCOMPARE(windows.materialGraph(1)->state().yMax, 160.0f);

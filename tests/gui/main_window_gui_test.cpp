@@ -120,6 +120,13 @@ class MainWindowGuiTest : public QObject {
     const QRect help = app.window->help()->geometry();
     QCOMPARE(help.size(),
              QSize(static_cast<int>(0.6 * screen.width()), static_cast<int>(0.68 * screen.height())));
+    if (screen.size() == QSize(800, 800)) {
+      QCOMPARE(w.pos(), QPoint(200, 40));
+      QCOMPARE(w.size(), QSize(400, 560));
+      QCOMPARE(help.size(), QSize(480, 544));
+    } else {
+      qWarning("no window size worked out for a %d x %d screen", screen.width(), screen.height());
+    }
   }
 
   void everyDesignCommandOpensTheRequirements() {

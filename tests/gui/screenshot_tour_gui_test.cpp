@@ -41,7 +41,8 @@ class ScreenshotTourGuiTest : public QObject {
  private slots:
   void init() {
     folder_ = qEnvironmentVariable("VELQUOR_SCREENSHOT_DIR");
-    if (folder_.isEmpty()) QSKIP("VELQUOR_SCREENSHOT_DIR is not set");
+    if (folder_.isEmpty())
+      QSKIP("VELQUOR_SCREENSHOT_DIR is not set: the tour takes screenshots only when asked for a folder");
     QDir().mkpath(folder_);
   }
 

@@ -18,6 +18,7 @@
 #include "app/qt_message_service.h"
 #include "app/qt_printer.h"
 #include "gui/gui_test_registry.h"
+#include "support/ci_environment.h"
 #include "support/full_file_system.h"
 #include "toolkit/message_service.h"
 
@@ -132,7 +133,10 @@ class ToolkitGuiTest : public QObject {
   // Every printout of the desktop program goes through QtPrinter: on a
   // device or a full disk it fails with the file named, leaving no file.
   void printerRefusesADevice() {
-    if (!QFileInfo::exists("/dev/full")) QSKIP("no /dev/full");
+    if (!QFileInfo::exists("/dev/full")) {
+      if (velquor::testing::underContinuousIntegration()) QFAIL("no /dev/full (CI=true: this must run here)");
+      QSKIP("no /dev/full");
+    }
     QtPrinter printer;
     printer.setPdfPath("/dev/full");
     QVERIFY(!printer.beginDocument(PageOrientation::Portrait, "x"));
@@ -143,7 +147,11 @@ class ToolkitGuiTest : public QObject {
 
   void printerOnAFullDiskLeavesNoFile() {
     velquor::testing::FullFileSystem full;
-    if (!full.mounted()) QSKIP("cannot mount a small file system here");
+    if (!full.mounted()) {
+      if (velquor::testing::underContinuousIntegration())
+        QFAIL("cannot mount a small file system here (CI=true: this must run here)");
+      QSKIP("cannot mount a small file system here");
+    }
     QtPrinter printer;
     const std::string path = (full.folder() / "report.pdf").string();
     printer.setPdfPath(path);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "materials/zelkor_material.h"
+#include "support/ci_skip.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -351,7 +352,7 @@ TEST_F(MaterialCurves, CoreLossGrowsWithFluxAndFrequency) {
 
 #ifdef VELQUOR_SOURCE_DIR
 TEST(CoefficientTables, CommittedTablesMatchTheirParameters) {
-  if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
+  if (std::system("python3 --version > /dev/null 2>&1") != 0) VELQUOR_SKIP_UNLESS_CI("python3 not available");
   const std::string command =
       std::string("python3 ") + VELQUOR_SOURCE_DIR + "/scripts/generate_material_coefficients.py --check";
   EXPECT_EQ(std::system(command.c_str()), 0) << "a table was edited by hand; change the parameters instead";
