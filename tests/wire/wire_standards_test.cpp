@@ -57,6 +57,11 @@ TEST(WireStandards, AwgBareDiametersAreAstmB258s) {
   for (const AwgSize& s : kAstmB258) {
     const std::string name = "AWG " + std::to_string(s.gage);
     const double inches = bareInches(kGaugeAwg, static_cast<float>(s.gage));
+    // The magnet-wire table ends at AWG 50, the finest size design and analysis both take.
+    if (s.gage > kFinestAwgGage) {
+      EXPECT_EQ(inches, 0) << name << " is finer than the table's last size";
+      continue;
+    }
     const auto departure = std::find_if(std::begin(kAwgDepartures), std::end(kAwgDepartures),
                                         [&](const Departure& d) { return d.gage == s.gage; });
     if (departure != std::end(kAwgDepartures)) {
