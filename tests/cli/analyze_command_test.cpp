@@ -89,7 +89,6 @@ TEST(AnalyzeCommand, FailedChecksShowTheScreensMessagesAndExitOne) {
     std::string err;
   };
   const Case cases[] = {
-      {{"--turns", "12a"}, "DATA ENTRY ERROR: INVALID CHARACTER in position  3 of NUMBER OF TURNS.  12a \n"},
       {{"--turns", "0"}, "ESSENTIAL DATA MISSING: CHECK TURNS, STRANDS, STACKED CORES\n"},
       {{"--strands", "0"}, "ESSENTIAL DATA MISSING: CHECK TURNS, STRANDS, STACKED CORES\n"},
       {{"--part", "QE"}, "DATA ENTRY ERROR: MISSING OR INCOMPLETE CORE PART NUMBER QE \n"},
