@@ -39,6 +39,11 @@ std::optional<double> readPlainNumber(std::string_view text) {
   const double v = std::strtod(copy.c_str(), &end);
   if (end != copy.c_str() + copy.size() || !std::isfinite(v)) return std::nullopt;
   if (std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  // Below the smallest float a number reads as 0 ("1e-400"): beyond the
+  // range as much as 1e999 is. A text of zeros is 0 itself.
+  const bool nonzero =
+      copy.substr(0, copy.find_first_of("eE")).find_first_of("123456789") != std::string::npos;
+  if (nonzero && std::fabs(v) < std::numeric_limits<float>::denorm_min()) return std::nullopt;
   return v;
 }
 

@@ -95,7 +95,7 @@ TEST(AnalyzeCommand, FailedChecksShowTheScreensMessagesAndExitOne) {
       {{"--wire", "#55"},
        "DATA ENTRY ERROR: Invalid Wire Size\nESSENTIAL DATA MISSING: WIRE GAGE is OUT OF RANGE\n"},
       // Impossible windings: no resistance, loss or fill is printed for them.
-      {{"--part", "EQD-0301511-060", "--turns", "30", "--wire", "#00000"},
+      {{"--part", "EQD-0301511-060", "--turns", "30", "--wire", "#0000"},
        "WINDING ERROR: the winding does not fit the core's window: 3052 % fill\n"},
       {{"--turns", "300", "--wire", "#10"},
        "WINDING ERROR: the winding does not fit the core's window: 1088 % fill\n"},
