@@ -201,6 +201,7 @@ bool AnalysisForm::checkCharacters(const std::string& allowed) {
     if (k == 8 && !text.empty() && text[0] == '-') start = 1;
     for (std::size_t i = start; i < text.size(); ++i) {
       if (allowed.find(text[i]) == std::string::npos) {
+        // The strands are labelled by Label14 ("STRANDS"); Label13 is the "X" before them.
         messages_.show(kDataEntryError,
                        cformat("INVALID CHARACTER in position %2d of %s.  %s ", static_cast<int>(i + 1),
                                fieldCaption(label(k == 13 ? 14 : k), k).c_str(), text.c_str()));
@@ -212,8 +213,9 @@ bool AnalysisForm::checkCharacters(const std::string& allowed) {
 }
 
 std::string AnalysisForm::rowName(int k) const {
-  // The strands are labelled by Label14 ("STRANDS"); Label13 is the "X" before them.
+  // The stack's row has no label of its own, only the "X" before it.
   if (k == 12) return "STACKED CORES";
+  // The strands are labelled by Label14 ("STRANDS"); Label13 is the "X" before them.
   return fieldCaption(label(k == 13 ? 14 : k), k);
 }
 
@@ -297,7 +299,8 @@ bool AnalysisForm::ButtonOK_Click() {
   fields_[1].text = buffers_[1];
 
   // 6. Counts, as checkNumbers read them.
-  const std::int32_t strands = leadingInt(buffers_[13]);
+  // A count no int holds reads as 0, which the check of the counts refuses.
+  const std::int32_t strands = truncatedInt(entryValue(13));
   const float turns = entryValue(3);
   float stack = entryValue(12);
 

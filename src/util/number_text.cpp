@@ -43,7 +43,7 @@ std::optional<double> readPlainNumber(std::string_view text) {
   // range as much as 1e999 is. A text of zeros is 0 itself.
   const bool nonzero =
       copy.substr(0, copy.find_first_of("eE")).find_first_of("123456789") != std::string::npos;
-  if (nonzero && std::fabs(v) < std::numeric_limits<float>::denorm_min()) return std::nullopt;
+  if (nonzero && std::fabs(v) < std::numeric_limits<float>::denorm_min() * 0.5) return std::nullopt;
   return v;
 }
 
