@@ -259,11 +259,14 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
       "Analysis of one design: core, stack, turns, wire and strands at an operating point, "
       "checked as the analysis screen does; prints the electrical and mechanical report");
   command->add_option("--part", options->part, "core part number (required without --mas)");
-  command->add_option("--stack", options->stack, "number of stacked cores (default 1)");
-  command->add_option("--turns", options->turns, "number of turns (required without --mas)");
+  command->add_option("--stack", options->stack, "number of stacked cores (default 1)")
+      ->check(numberText(kAnalysisEntryCapacity));
+  command->add_option("--turns", options->turns, "number of turns (required without --mas)")
+      ->check(numberText(kAnalysisEntryCapacity));
   command->add_option("--wire", options->wire,
                       "wire size, e.g. #22, 0.5 mm, 20 SWG (required without --mas)");
-  command->add_option("--strands", options->strands, "parallel wire strands (default 1)");
+  command->add_option("--strands", options->strands, "parallel wire strands (default 1)")
+      ->check(numberText(kAnalysisEntryCapacity));
   command->add_option("--app", options->app,
                       "dcbiased, ctrlswng, pfcboost, acinductor or resonant (required without --mas)");
   for (const OptionHelp& value : analysisOptionHelp()) {

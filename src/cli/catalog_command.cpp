@@ -11,6 +11,7 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/json_values.h"
+#include "cli/number_option.h"
 #include "design/catalog_listing.h"
 #include "display/catalog_listing_view.h"
 #include "toolkit/message_service.h"
@@ -99,7 +100,8 @@ void installCatalogCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--families", options->families, "Families to list, comma separated (QA,QC)")
       ->delimiter(',');
   command->add_option("--grades", options->grades, "Permeability grades to list, comma separated (60,125)")
-      ->delimiter(',');
+      ->delimiter(',')
+      ->check(wholeNumberInRange(1, 100000));
   command->add_option("--format", options->format, "Output format")
       ->check(CLI::IsMember({"text", "csv", "json"}));
   command->callback([options, &context] { context.exitStatus = runCatalog(*options, context); });

@@ -7,6 +7,7 @@
 
 #include "cli/command.h"
 #include "cli/design_options.h"
+#include "cli/number_option.h"
 #include "cli/sweep_run.h"
 #include "design/core_selector.h"
 #include "design/requirement_fields.h"
@@ -115,16 +116,19 @@ void addSweepOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& opt
   command.add_option(
       "--best", options->best,
       "sweep: report the kept row smallest in this quantity (" + tradeoffKeys() + ") instead of the first");
-  command.add_option("--jobs", options->jobs, "sweep: threads (default: one per core)");
+  command.add_option("--jobs", options->jobs, "sweep: threads (default: one per core)")
+      ->check(wholeNumberInRange(0, 256));
 }
 
 void addChartOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& options) {
   command.add_option("--x", options->x, "trade-off chart: the quantity across (" + tradeoffKeys() + ")");
   command.add_option("--y", options->y, "trade-off chart: the quantity up (the same names)");
   addSweepOptions(command, options);
-  command.add_option("--ripple", options->ripple,
-                     "core selector: peak-to-peak ripple as a fraction of the current (0.2 unless --Von and "
-                     "--Voff give it)");
+  command
+      .add_option("--ripple", options->ripple,
+                  "core selector: peak-to-peak ripple as a fraction of the current (0.2 unless --Von and "
+                  "--Voff give it)")
+      ->check(numberInRange(0, 100, "", true));
 }
 
 bool isChartKind(const std::string& kind) {

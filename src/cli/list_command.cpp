@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/material_filter.h"
+#include "cli/number_option.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
@@ -71,7 +72,8 @@ void installListCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--families", options->families, "Families to list, comma separated (QA,QC)")
       ->delimiter(',');
   command->add_option("--grades", options->grades, "Permeability grades to list, comma separated (60,125)")
-      ->delimiter(',');
+      ->delimiter(',')
+      ->check(wholeNumberInRange(1, 100000));
   command->add_option("--format", options->format, "Output format")->check(CLI::IsMember({"text", "json"}));
   command->callback([options, &context] { context.exitStatus = runList(*options, context); });
 }

@@ -10,12 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace velquor {
+#include "util/number_text.h"
 
-// A plain decimal number ("12", "-0.5", "1e3"): digits with one optional
-// sign, point and exponent, nothing before or after, finite and within the
-// range of a float. nullopt for anything else.
-std::optional<double> readPlainNumber(std::string_view text);
+namespace velquor {
 
 // The argument as a message may show it: control characters escaped
 // ("\n", "\x1b") and at most `limit` characters, then "…". A whole

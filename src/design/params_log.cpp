@@ -21,6 +21,7 @@
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 #include "util/local_time.h"
+#include "util/number_text.h"
 #include "util/staged_file.h"
 
 namespace velquor {
@@ -158,11 +159,7 @@ std::optional<double> numberValue(std::string_view rest, bool inchesSuffix) {
   if (inchesSuffix && rest.substr(0, 2) == "in") rest.remove_prefix(2);
   if (!rest.empty() && rest.front() != ',' && rest.front() != ' ' && rest.front() != '\t')
     return std::nullopt;
-  char* parsed = nullptr;
-  errno = 0;
-  const double v = std::strtod(token.c_str(), &parsed);
-  if (parsed != token.c_str() + token.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
-  return v;
+  return readPlainNumber(token);
 }
 
 // What one block gives: the values that read and lie in their ranges, and

@@ -289,6 +289,20 @@ bool isNeededOperatingValue(Quantity quantity) {
   }
 }
 
+bool isPositiveOperatingValue(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::Von:
+    case Quantity::Voff:
+    case Quantity::Vpfc1:
+    case Quantity::Vpfc2:
+    case Quantity::fk:
+    case Quantity::fHz:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::optional<Quantity> quantityOfKey(std::string_view key) {
   for (const QuantityInfo& info : kQuantities)
     if (key == info.key) return info.quantity;

@@ -95,6 +95,15 @@ const float* recordValue(const RequirementRecord& record, Quantity quantity);
 // absence itself, and the resonant analysis computes from the frequency.
 bool isNeededOperatingValue(Quantity quantity);
 
+// Whether a value of `quantity` must be above 0 for the design or the
+// analysis to mean anything: the switching voltages (no ripple, no AC flux
+// and no core loss without them), the PFC voltages and the switching and line
+// frequencies. The currents have checks of their own; the resistance limit
+// (0 is no limit), the temperature and the second inductance point are not
+// limited so. The resonant design also needs its peak voltage above 0, since
+// its frequency follows from it.
+bool isPositiveOperatingValue(Quantity quantity);
+
 // One entry field of the requirements screen for one application.
 struct RequirementFieldInfo {
   int field;  // Param number, 0 .. 10

@@ -1,24 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "design/sweep.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "design/design_table.h"
 #include "util/cformat.h"
+#include "util/number_text.h"
 
 namespace velquor {
-namespace {
-
-std::optional<double> number(std::string_view text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::optional<SweepRange> parseSweepRange(std::string_view text, bool logarithmic, std::string& error) {
   const std::size_t equals = text.find('=');
@@ -32,14 +21,14 @@ std::optional<SweepRange> parseSweepRange(std::string_view text, bool logarithmi
   SweepRange range;
   range.key = std::string(text.substr(0, equals));
   range.logarithmic = logarithmic;
-  const std::optional<double> from = number(text.substr(equals + 1, first - equals - 1));
-  const std::optional<double> to = number(text.substr(first + 1, second - first - 1));
-  const std::optional<double> count = number(text.substr(second + 1));
+  const std::optional<double> from = readPlainNumber(text.substr(equals + 1, first - equals - 1));
+  const std::optional<double> to = readPlainNumber(text.substr(first + 1, second - first - 1));
+  const std::optional<long long> count = readWholeNumber(text.substr(second + 1), 2, kMaxSweepValues);
   if (!from || !to) {
     error = "--vary: FROM and TO must be plain finite numbers";
     return std::nullopt;
   }
-  if (!count || *count != std::floor(*count) || *count < 2 || *count > kMaxSweepValues) {
+  if (!count) {
     error = "--vary: COUNT must be a whole number from 2 to " + std::to_string(kMaxSweepValues);
     return std::nullopt;
   }

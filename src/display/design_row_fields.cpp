@@ -7,16 +7,16 @@ const std::vector<DesignRowFloatField>& designRowFloatFields() {
   static const std::vector<DesignRowFloatField> fields = {
       {"ac", "cm2", &DesignRow::ac},
       {"al", "nH/T2", &DesignRow::al},
-      {"turns", "", &DesignRow::turns},
-      {"stackedCores", "", &DesignRow::stackedCores},
+      {"turns", "", &DesignRow::turns, 0, 100000},
+      {"stackedCores", "", &DesignRow::stackedCores, 0, 100},
       {"rdc", "ohm", &DesignRow::rdc},
       {"rac", "ohm", &DesignRow::rac},
       {"inductance", "H", &DesignRow::inductance},
-      {"inductanceAtZero", "H", &DesignRow::inductanceAtZero, true},
-      {"inductanceAtMinimum", "H", &DesignRow::inductanceAtMinimum, true},
+      {"inductanceAtZero", "H", &DesignRow::inductanceAtZero, 0, kFieldHighest, true},
+      {"inductanceAtMinimum", "H", &DesignRow::inductanceAtMinimum, 0, kFieldHighest, true},
       {"hdc", "Oe", &DesignRow::hdc},
       {"bac", "G", &DesignRow::bac},
-      {"percentPerm", "%", &DesignRow::percentPerm},
+      {"percentPerm", "%", &DesignRow::percentPerm, 0, 1000},
       {"permeability", "", &DesignRow::permeability},
       {"rippleCurrent", "A", &DesignRow::rippleCurrent},
       {"currentScale", "A/Oe", &DesignRow::currentScale},
@@ -34,8 +34,8 @@ const std::vector<DesignRowFloatField>& designRowFloatFields() {
       {"wireLength", "ft", &DesignRow::wireLength},
       {"surfaceArea", "cm2", &DesignRow::surfaceArea},
       {"coreVolume", "cm3", &DesignRow::coreVolume},
-      {"price", "", &DesignRow::price, true},
-      {"weight", "lb", &DesignRow::weight, true},
+      {"price", "", &DesignRow::price, 0, kFieldHighest, true},
+      {"weight", "lb", &DesignRow::weight, 0, kFieldHighest, true},
   };
   return fields;
 }
@@ -47,7 +47,7 @@ const std::vector<WireFloatField>& wireFloatFields() {
       {"dia_nom", "in", &WireRecord::dia_nom},
       {"dia_max", "in", &WireRecord::dia_max},
       {"build", "in", &WireRecord::build},
-      {"gage", "", &WireRecord::gage},
+      {"gage", "", &WireRecord::gage, -3, 50},
       {"ohm_per_ft", "ohm/ft", &WireRecord::ohm_per_ft},
       {"lb_per_ft", "lb/ft", &WireRecord::lb_per_ft},
   };

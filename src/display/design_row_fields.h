@@ -11,10 +11,17 @@
 
 namespace velquor {
 
+// The range a reader accepts for each field: what any design or analysis
+// can hold. No field is negative but the wire's gauge (the aught sizes are
+// 0 to -3); a file that says otherwise was not written by this program.
+inline constexpr double kFieldHighest = 3.0e38;
+
 struct DesignRowFloatField {
   const char* name;  // key in files, the member's name
   const char* unit;  // "" for a count or a ratio
   float DesignRow::*member;
+  double lowest = 0;
+  double highest = kFieldHighest;
   bool addedLater = false;  // kept since after the first files were written: an older file lacks it
 };
 
@@ -25,6 +32,8 @@ struct WireFloatField {
   const char* name;
   const char* unit;
   float WireRecord::*member;
+  double lowest = 0;
+  double highest = kFieldHighest;
 };
 const std::vector<WireFloatField>& wireFloatFields();
 

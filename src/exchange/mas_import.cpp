@@ -15,6 +15,7 @@
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/number_text.h"
 #include "wire/tables/wire_tables.h"
 #include "wire/wire_table.h"
 
@@ -222,9 +223,8 @@ class Reader {
       const std::string text = material->get<std::string>();
       const auto blank = text.find_last_of(' ');
       if (blank != std::string::npos) {
-        char* end = nullptr;
-        const double grade = std::strtod(text.c_str() + blank + 1, &end);
-        if (end != nullptr && *end == '\0' && grade > 0) return grade;
+        const std::optional<double> grade = readPlainNumber(std::string_view(text).substr(blank + 1));
+        if (grade && *grade > 0) return *grade;
       }
       refuse(path, "the material \"" + text + "\" names no permeability");
       return std::nullopt;

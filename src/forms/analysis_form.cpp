@@ -219,9 +219,45 @@ bool AnalysisForm::checkCharacters(const std::string& allowed) {
   return true;
 }
 
+std::string AnalysisForm::rowName(int k) const {
+  // The stack's row has no label of its own, only the "X" before it.
+  if (k == 12) return "STACKED CORES";
+  // The strands are labelled by Label14 ("STRANDS"); Label13 is the "X" before them.
+  return fieldCaption(label(k == 13 ? 14 : k), k);
+}
+
+float AnalysisForm::entryValue(int k) const {
+  // Only texts checkNumbers accepted are read.
+  return static_cast<float>(readEntryNumber(buffers_[static_cast<std::size_t>(k)]).value_or(0.0));
+}
+
+bool AnalysisForm::checkNumbers() {
+  std::vector<int> rows = {3, 12, 13};
+  for (const OperatingFieldInfo& f : operatingFields(application_)) rows.push_back(f.row);
+  for (int k : rows) {
+    const std::string& text = buffers_[static_cast<std::size_t>(k)];
+    const std::optional<double> value = readEntryNumber(text);
+    if (value && (k != 13 || *value == std::trunc(*value))) continue;
+    messages_.show(kDataEntryError,
+                   cformat("INVALID NUMBER in %s.  %s ", rowName(k).c_str(),
+                           text.find_first_not_of(' ') == std::string::npos ? "(empty)" : text.c_str()));
+    return false;
+  }
+  return true;
+}
+
+bool AnalysisForm::checkOperatingValues() {
+  for (const OperatingFieldInfo& f : operatingFields(application_)) {
+    if (!isPositiveOperatingValue(f.quantity) || entryValue(f.row) > 0) continue;
+    messages_.show(kDataEntryError, cformat("%s must be greater than 0", rowName(f.row).c_str()));
+    return false;
+  }
+  return true;
+}
+
 void AnalysisForm::readOperatingValues() {
   for (const OperatingFieldInfo& f : operatingFields(application_))
-    *recordValue(op_, f.quantity) = leadingFloat(buffers_[static_cast<std::size_t>(f.row)]);
+    *recordValue(op_, f.quantity) = entryValue(f.row);
   // The analysis computes in kilohertz; a powerline inductor is given its line frequency.
   if (application_ == kAppAcInductor) op_.fk = op_.fHz * 0.001f;
 }
@@ -251,8 +287,9 @@ bool AnalysisForm::ButtonOK_Click() {
     fields_[8].text = buffers_[8];
   }
 
-  // 4. Characters.
-  if (!checkCharacters(allowed)) return false;
+  // 4. Characters, then each count and operating value one number whole:
+  // the character check lets "12 37" and "1.2.3" through.
+  if (!checkCharacters(allowed) || !checkNumbers()) return false;
 
   // 5. The wire.
   row_.wire.gage_std = gaugeStd_;
@@ -268,10 +305,11 @@ bool AnalysisForm::ButtonOK_Click() {
   fields_[2].text = wire;
   fields_[1].text = buffers_[1];
 
-  // 6. Counts.
-  const std::int32_t strands = leadingInt(buffers_[13]);
-  const float turns = leadingFloat(buffers_[3]);
-  float stack = leadingFloat(buffers_[12]);
+  // 6. Counts, as checkNumbers read them.
+  // A count no int holds reads as 0, which the check of the counts refuses.
+  const std::int32_t strands = truncatedInt(entryValue(13));
+  const float turns = entryValue(3);
+  float stack = entryValue(12);
 
   // 7. The part number.
   if (buffers_[1].size() <= 4) {
@@ -304,6 +342,7 @@ bool AnalysisForm::ButtonOK_Click() {
     messages_.show(kEssentialDataMissing, problem);
     return false;
   }
+  if (!checkOperatingValues()) return false;
   row_.turns = turns;
   row_.strands = strands;
   row_.stackedCores = stack;

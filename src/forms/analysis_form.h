@@ -163,6 +163,10 @@ class AnalysisForm : public InputForm {
   void setLabels();
   std::string labelCell(int row, int column) const;
   bool checkCharacters(const std::string& allowed);
+  bool checkNumbers();          // turns, stack, strands and the operating values, each one number
+  bool checkOperatingValues();  // the values the physics needs above 0
+  std::string rowName(int k) const;
+  float entryValue(int k) const;
   void readOperatingValues();
   std::string wireText(const DesignRow& source) const;
   void requestPermGraph(int kind, const char* partNumber);

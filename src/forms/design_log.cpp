@@ -2,6 +2,7 @@
 #include "forms/design_log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "design/params_log.h"
@@ -18,9 +19,33 @@ namespace {
 
 constexpr const char* kViewKeys[kTableViews] = {"electrical", "toroidDimensions", "ecoreDimensions"};
 
+constexpr const char* kCsvLogHeadingStart = "partNumber,materialName";
+
 template <std::size_t N>
 std::string textOf(const char (&chars)[N]) {
   return std::string(fieldText(chars));
+}
+
+// A catalog name as the program writes it: a part number ("QB-096060-8",
+// "END OF CATALOG"), a family ("QA") or a wire standard (" AWG"): letters,
+// digits, blanks, points and dashes, starting with neither a dash nor any
+// other sign a spreadsheet would take for a formula.
+bool isCatalogName(const std::string& text) {
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (!std::isalnum(u) && c != ' ' && c != '-' && c != '.') return false;
+  }
+  return text.empty() || text.front() != '-';
+}
+
+// A text field of `json` that must be a catalog name.
+template <std::size_t N>
+bool readName(JsonChecker& c, const nlohmann::json& json, const std::string& at, const char* key,
+              char (&out)[N]) {
+  if (!c.text(json, at, key, out)) return false;
+  if (isCatalogName(out)) return true;
+  c.fail(at + "/" + key, "is not a catalog name (letters, digits, blanks, points and dashes)");
+  return false;
 }
 
 nlohmann::json rowJson(const LoggedRow& logged) {
@@ -48,15 +73,16 @@ bool readRow(JsonChecker& c, const nlohmann::json& json, const std::string& at, 
   int shape = 0;
   int strands = 0;
   if (!c.integer(json, at, "catalogKind", catalogKind, 0, 2) ||
-      !c.text(json, at, "partNumber", r.partNumber) || !c.text(json, at, "materialName", r.materialName) ||
-      !c.integer(json, at, "shape", shape, 0, 2) || !c.integer(json, at, "strands", strands, 0, 1000000))
+      !readName(c, json, at, "partNumber", r.partNumber) ||
+      !readName(c, json, at, "materialName", r.materialName) || !c.integer(json, at, "shape", shape, 0, 2) ||
+      !c.integer(json, at, "strands", strands, 0, 10000))
     return false;
   r.catalogKind = static_cast<std::uint8_t>(catalogKind);
   r.shape = static_cast<std::uint8_t>(shape);
   r.strands = strands;
   for (const DesignRowFloatField& field : designRowFloatFields()) {
     if (field.addedLater && json.is_object() && !json.contains(field.name)) continue;
-    if (!c.number(json, at, field.name, r.*field.member)) return false;
+    if (!c.number(json, at, field.name, r.*field.member, field.lowest, field.highest)) return false;
   }
   // An older log did not keep the zero-current inductance; at zero current
   // the core has its full permeability, so the turns and AL give it.
@@ -66,11 +92,12 @@ bool readRow(JsonChecker& c, const nlohmann::json& json, const std::string& at, 
   if (wire == nullptr) return false;
   int gageStd = 0;
   if (!c.integer(*wire, at + "/wire", "gage_std", gageStd, 0, 2) ||
-      !c.text(*wire, at + "/wire", "std_name", r.wire.std_name))
+      !readName(c, *wire, at + "/wire", "std_name", r.wire.std_name))
     return false;
   r.wire.gage_std = static_cast<std::uint8_t>(gageStd);
   for (const WireFloatField& field : wireFloatFields())
-    if (!c.number(*wire, at + "/wire", field.name, r.wire.*field.member)) return false;
+    if (!c.number(*wire, at + "/wire", field.name, r.wire.*field.member, field.lowest, field.highest))
+      return false;
   const nlohmann::json* texts = c.member(json, at, "texts");
   if (texts == nullptr) return false;
   for (int v = 0; v < kTableViews; ++v) {
@@ -178,7 +205,7 @@ nlohmann::json designLogObject(const DesignLog& log) {
 std::string designLogJson(const DesignLog& log) { return designLogObject(log).dump(2) + "\n"; }
 
 std::string designLogCsv(const DesignLog& log) {
-  std::string text = "partNumber,materialName,shape,catalogKind,strands";
+  std::string text = std::string(kCsvLogHeadingStart) + ",shape,catalogKind,strands";
   auto heading = [](const std::string& name, const char* unit) {
     return "," + (unit[0] != '\0' ? name + " (" + unit + ")" : name);
   };
@@ -294,16 +321,16 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
     }
     c.integer(*result, at + "/result", "shape", shape, 0, 2);
     r.shape = static_cast<std::uint8_t>(shape);
-    c.text(*result, at + "/result", "wireStandardName", r.wireStandardName);
+    readName(c, *result, at + "/result", "wireStandardName", r.wireStandardName);
     c.integer(*result, at + "/result", "rowCount", r.rowCount, 0, kDesignRowSlots);
-    c.number(*result, at + "/result", "operatingCurrent", r.operatingCurrent);
-    c.number(*result, at + "/result", "operatingAcCurrent", r.operatingAcCurrent);
-    c.number(*result, at + "/result", "operatingResonantPeak", r.operatingResonantPeak);
+    c.number(*result, at + "/result", "operatingCurrent", r.operatingCurrent, 0, kFieldHighest);
+    c.number(*result, at + "/result", "operatingAcCurrent", r.operatingAcCurrent, 0, kFieldHighest);
+    c.number(*result, at + "/result", "operatingResonantPeak", r.operatingResonantPeak, 0, kFieldHighest);
     // Kept since the achieved line names the minimum current; absent in older logs.
     for (const auto& [key, member] :
          {std::pair{"operatingMinCurrent", &DesignTableResult::operatingMinCurrent},
           std::pair{"operatingAcMinCurrent", &DesignTableResult::operatingAcMinCurrent}})
-      if (result->is_object() && result->contains(key)) c.number(*result, at + "/result", key, r.*member);
+      if (result->is_object() && result->contains(key)) c.number(*result, at + "/result", key, r.*member, 0, kFieldHighest);
   }
   // How the table was shown; an older log has none, and its table shows as a new one does.
   if (json.is_object() && json.contains("table")) {
@@ -341,6 +368,12 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
 
 DesignLogReading parseDesignLog(const std::string& text) {
   DesignLogReading reading;
+  // A CSV log keeps the rows' numbers only, without the requirement, the
+  // parameters and the cells of the views: it cannot be shown again.
+  if (text.rfind(kCsvLogHeadingStart, 0) == 0) {
+    reading.problem = kCsvLogProblem;
+    return reading;
+  }
   nlohmann::json json;
   if (!parseJsonText(text, json, reading.problem, reading.line)) return reading;
   JsonChecker c(text);
@@ -354,6 +387,11 @@ DesignLogReading parseDesignLog(const std::string& text) {
 }
 
 DesignLogReading readDesignLog(const std::filesystem::path& file) {
+  if (isCsvName(file)) {
+    DesignLogReading reading;
+    reading.problem = kCsvLogProblem;
+    return reading;
+  }
   const TextFileReading text = readTextFile(file);
   if (!text.ok) {
     DesignLogReading reading;

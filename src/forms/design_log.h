@@ -84,7 +84,12 @@ struct DesignLogReading {
   DesignLog log;
 };
 
-// Reads a JSON log; every value is checked before any is used.
+// Why a CSV log is not read back: it is written for spreadsheets.
+inline constexpr const char* kCsvLogProblem =
+    "it is a CSV log, written for spreadsheets only; a log is opened again from its JSON form (.json)";
+
+// Reads a JSON log; every value is checked before any is used. A CSV log
+// (by its name or its heading) is refused with kCsvLogProblem.
 DesignLogReading parseDesignLog(const std::string& text);
 DesignLogReading readDesignLog(const std::filesystem::path& file);
 

@@ -16,11 +16,11 @@ nlohmann::json floatToJson(float value) {
   return std::stod(std::string(buffer, result.ptr));
 }
 
-JsonChecker::JsonChecker(const std::string& text) : lines_(jsonValueLines(text)) {}
+JsonChecker::JsonChecker(const std::string& text) : text_(text) {}
 
 void JsonChecker::fail(const std::string& pointer, const std::string& why) {
   if (!problem_.empty()) return;
-  line_ = jsonLineOf(lines_, pointer);
+  line_ = jsonLineOf(text_, pointer);
   problem_ = (pointer.empty() ? std::string("the file") : "\"" + pointer.substr(1) + "\"") + " " + why;
 }
 
@@ -149,6 +149,12 @@ bool JsonChecker::boolean(const nlohmann::json& object, const std::string& point
 }
 
 bool parseJsonText(const std::string& text, nlohmann::json& json, std::string& problem, int& line) {
+  // Refused before the parse, so a deep text costs neither the parser's
+  // stack of levels nor the tree it would build.
+  if (jsonNestingDepth(text, kJsonDepthLimit, line) > kJsonDepthLimit) {
+    problem = cformat("its values nest more than %zu levels deep", kJsonDepthLimit);
+    return false;
+  }
   try {
     json = nlohmann::json::parse(text);
     return true;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -61,12 +60,17 @@ class JsonChecker {
   bool boolean(const nlohmann::json& object, const std::string& pointer, const std::string& key, bool& out);
 
  private:
-  std::map<std::string, int> lines_;
+  std::string text_;  // where the line of a failure is looked up
   std::string problem_;
   int line_ = 0;
 };
 
-// Parses `text` as JSON; false, with `problem` and `line` set, when it is not.
+// The deepest nesting of objects and arrays a session or log file may hold;
+// the files this program writes nest less than 10 levels.
+inline constexpr std::size_t kJsonDepthLimit = 64;
+
+// Parses `text` as JSON; false, with `problem` and `line` set, when it is not
+// or when it nests deeper than kJsonDepthLimit.
 bool parseJsonText(const std::string& text, nlohmann::json& json, std::string& problem, int& line);
 
 }  // namespace velquor

@@ -13,6 +13,7 @@
 #include "util/autoformat.h"
 #include "util/cformat.h"
 #include "util/local_time.h"
+#include "util/number_text.h"
 
 namespace velquor {
 namespace {
@@ -40,14 +41,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // The whole text as a finite number; nothing otherwise.
-std::optional<double> wholeNumber(const std::string& text) {
-  const std::string t = trimmed(text);
-  if (t.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+std::optional<double> wholeNumber(const std::string& text) { return readPlainNumber(trimmed(text)); }
 
 // A number followed by a literal suffix ("100 k", "60 Hz", "25 C").
 std::optional<double> numberWithSuffix(const std::string& text, const std::string& suffix) {
@@ -61,10 +55,13 @@ std::optional<double> numberWithSuffix(const std::string& text, const std::strin
 std::optional<double> engineeringValue(const std::string& text, const std::string& unit) {
   const std::string t = trimmed(text);
   if (t == "0.0000") return 0.0;
-  char* end = nullptr;
-  const double number = std::strtod(t.c_str(), &end);
-  if (end == t.c_str() || !std::isfinite(number)) return std::nullopt;
-  std::string rest = trimmed(std::string(end));
+  // The number and its prefixed unit are apart: "470.0 uH".
+  const std::size_t blank = t.find(' ');
+  if (blank == std::string::npos) return std::nullopt;
+  const std::optional<double> read = readPlainNumber(std::string_view(t).substr(0, blank));
+  if (!read) return std::nullopt;
+  const double number = *read;
+  std::string rest = trimmed(t.substr(blank));
   if (rest.size() < unit.size() || rest.compare(rest.size() - unit.size(), unit.size(), unit) != 0)
     return std::nullopt;
   const std::string prefix = rest.substr(0, rest.size() - unit.size());

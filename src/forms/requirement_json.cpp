@@ -30,8 +30,10 @@ bool readRequirementRecord(JsonChecker& checker, const nlohmann::json& object, c
   for (int q = 0; q < kQuantityCount; ++q) {
     const QuantityInfo& info = quantityInfo(static_cast<Quantity>(q));
     if (!isRecordQuantity(info)) continue;
-    if (!checker.number(object, pointer, info.key, read.*info.member, -kLargestValue, kLargestValue))
-      return false;
+    // Only the temperature may be below 0; no inductance, current,
+    // voltage, frequency or resistance of a requirement is.
+    const double lowest = info.quantity == Quantity::Ta ? -273.15 : 0.0;
+    if (!checker.number(object, pointer, info.key, read.*info.member, lowest, kLargestValue)) return false;
   }
   record = read;
   return true;

@@ -34,6 +34,13 @@ bool showsRipple(ApplicationType a) { return a == kAppDcBiased || a == kAppCtrlS
 // temperature is a design parameter, stack and strands are the construction.
 bool keptApart(Quantity q) { return q == Quantity::Ta || q == Quantity::Stack || q == Quantity::Strands; }
 
+// The values whose 0 means none (no resistance limit, no second point of an
+// AC inductor; a swinging choke's own checks refuse a 0 there), so an empty
+// field gives no value rather than an error.
+bool mayBeLeftEmpty(Quantity q) {
+  return q == Quantity::Rs || q == Quantity::L2 || q == Quantity::I2 || q == Quantity::I2rms;
+}
+
 // The screen position of a field every application shows.
 int sharedField(Quantity q) { return requirementFieldOf(kAppDcBiased, q)->field; }
 
@@ -370,8 +377,32 @@ bool RequirementsForm::checkCharacters() {
   return false;
 }
 
+bool RequirementsForm::checkNumbers() {
+  // The character check lets blanks and points through anywhere ("1 2",
+  // "1.2.3", "."): each text must be one number whole, or its field is named.
+  for (const RequirementFieldInfo& f : requirementFields(application_)) {
+    const std::string& text = storedTexts_[static_cast<std::size_t>(f.field)];
+    if (mayBeLeftEmpty(f.quantity) && text.find_first_not_of(' ') == std::string::npos) continue;
+    const std::optional<double> value = readEntryNumber(text);
+    const bool whole = f.quantity != Quantity::Strands || (value && *value == std::trunc(*value));
+    if (value && whole) continue;
+    if (f.option == nullptr) {
+      // A computed field holds no number when its inputs give none.
+      messages_.show(kEntryErrorCaption,
+                     cformat("%s cannot be computed from the values entered", fieldName(f.field).c_str()));
+    } else {
+      messages_.show(kEntryErrorCaption,
+                     cformat("INVALID NUMBER in %s.  %s ", fieldName(f.field).c_str(),
+                             text.find_first_not_of(' ') == std::string::npos ? "(empty)" : text.c_str()));
+    }
+    return false;
+  }
+  return true;
+}
+
 float RequirementsForm::storedValue(int k) const {
-  return leadingFloat(storedTexts_[static_cast<std::size_t>(k)]);
+  // Only texts checkNumbers accepted are read.
+  return static_cast<float>(readEntryNumber(storedTexts_[static_cast<std::size_t>(k)]).value_or(0.0));
 }
 
 void RequirementsForm::storeEntries() {
@@ -412,6 +443,17 @@ void RequirementsForm::toRecord() {
   record_.I1again = record_.I1;
 }
 
+bool RequirementsForm::checkOperatingValues() {
+  for (const RequirementFieldInfo& f : requirementFields(application_)) {
+    const bool positive =
+        isPositiveOperatingValue(f.quantity) || (application_ == kAppResonant && f.quantity == Quantity::Vpk);
+    if (!positive || *recordValue(record_, f.quantity) > 0) continue;
+    messages_.show(kEntryErrorCaption, cformat("%s must be greater than 0", fieldName(f.field).c_str()));
+    return false;
+  }
+  return true;
+}
+
 void RequirementsForm::copyRequirementLines() {
   for (int k = 0; k < kRequirementLineCount; ++k) {
     RequirementLine& line = table_.requirementLines[static_cast<std::size_t>(k)];
@@ -441,7 +483,7 @@ bool RequirementsForm::startDesign() {
 
 bool RequirementsForm::Button_OKClick() {
   readEntries();
-  if (!checkCharacters()) return false;
+  if (!checkCharacters() || !checkNumbers()) return false;
   // The entries are kept for the application even when a later check fails.
   storeEntries();
   if (!readConstruction()) return false;
@@ -451,6 +493,7 @@ bool RequirementsForm::Button_OKClick() {
     messages_.show(kEntryErrorCaption, problem);
     return false;
   }
+  if (!checkOperatingValues()) return false;
   copyRequirementLines();
   return startDesign();
 }

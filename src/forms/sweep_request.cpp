@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
 #include "design/requirement_fields.h"
+#include "util/number_text.h"
 
 namespace velquor {
 namespace {
@@ -19,15 +19,12 @@ std::string trimmed(const std::string& text) {
   return first < last.base() ? std::string(first, last.base()) : std::string();
 }
 
-// A plain decimal number, the whole text.
+// A plain decimal number, the whole text, as every number is read; without
+// an exponent, as the requirement fields it steps take none.
 std::optional<double> plainNumber(const std::string& text) {
   const std::string t = trimmed(text);
-  if (t.empty() || t.find_first_not_of("-+.0123456789") != std::string::npos) return std::nullopt;
-  double value = 0;
-  const char* begin = t.data() + (t[0] == '+' ? 1 : 0);
-  const auto [end, ec] = std::from_chars(begin, t.data() + t.size(), value);
-  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+  if (t.find_first_not_of("-+.0123456789") != std::string::npos) return std::nullopt;
+  return readPlainNumber(t);
 }
 
 }  // namespace
@@ -60,11 +57,8 @@ std::optional<SweepRange> sweepRangeOf(const SweepEntries& entries, const std::v
     error = "To must be a plain number, such as 20.";
     return std::nullopt;
   }
-  const std::string countText = trimmed(entries.count);
-  int count = 0;
-  const auto [end, ec] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
-  if (countText.empty() || ec != std::errc() || end != countText.data() + countText.size() || count < 2 ||
-      count > kMaxSweepValues) {
+  const std::optional<long long> counted = readWholeNumber(trimmed(entries.count), 2, kMaxSweepValues);
+  if (!counted) {
     error = "Values must be a whole number from 2 to " + std::to_string(kMaxSweepValues) + ".";
     return std::nullopt;
   }
@@ -76,7 +70,7 @@ std::optional<SweepRange> sweepRangeOf(const SweepEntries& entries, const std::v
   range.key = entries.key;
   range.from = *from;
   range.to = *to;
-  range.count = count;
+  range.count = static_cast<int>(*counted);
   range.logarithmic = entries.logarithmic;
   return range;
 }

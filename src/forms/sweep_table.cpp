@@ -2,6 +2,7 @@
 #include "forms/sweep_table.h"
 
 #include "util/cformat.h"
+#include "util/text_fields.h"
 
 namespace velquor {
 namespace {
@@ -56,9 +57,10 @@ void writeSweepCsv(const SweepRun& run, std::ostream& out) {
     if (step.chosenRow < 0) {
       for (char& c : message)
         if (c == '"') c = '\'';
-      message = "\"" + message + "\"";
+      message = "\"" + std::string(readsAsFormula(message) ? "'" : "") + message + "\"";
     }
-    for (std::size_t i = 0; i < cells.size(); ++i) out << (i > 0 ? "," : "") << cells[i];
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      out << (i > 0 ? "," : "") << (i + 1 < cells.size() ? csvField(cells[i]) : cells[i]);
     out << '\n';
   }
 }

@@ -1,13 +1,31 @@
 // SPDX-License-Identifier: MIT
-// Numbers read from the screens' entry texts as the C library reads them
-// (leading blanks skipped, reading stops at the first character that does
-// not fit), but never past what the result type holds.
+// Numbers read from texts: the one strict reader every option, entry field
+// and file field goes through, and the screens' leading-number readers for
+// what is shown while typing (leading blanks skipped, reading stops at the
+// first character that does not fit), never past what the result type holds.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velquor {
+
+// A plain decimal number ("12", "-0.5", "1e3"): digits with one optional
+// sign, point and exponent, nothing before or after, finite and within the
+// range of a float. nullopt for anything else: an empty text, trailing text
+// ("12a", "1 2"), hexadecimal ("0x1A"), "nan", "inf", "1e999".
+std::optional<double> readPlainNumber(std::string_view text);
+
+// The same for the text of an entry field, which the screens write padded
+// ("  1.00"): blanks before and after the number are allowed, none inside.
+std::optional<double> readEntryNumber(std::string_view text);
+
+// A whole number read as readPlainNumber reads it, of digits and one
+// optional sign only ("12", "-3"; not "1e2", "1.0", "0x1A"), within `lowest`
+// to `highest`.
+std::optional<long long> readWholeNumber(std::string_view text, long long lowest, long long highest);
 
 // The float the text starts with, as strtof reads it; 0 when it starts with
 // no number.

@@ -3,6 +3,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
+
+#include "util/number_text.h"
 
 namespace velquor {
 
@@ -15,9 +18,15 @@ std::string shortestFloatText(float value) {
 
 std::string csvNumber(float value) { return std::isfinite(value) ? shortestFloatText(value) : std::string(); }
 
+bool readsAsFormula(const std::string& text) {
+  if (text.empty() || std::string_view("=+-@").find(text.front()) == std::string_view::npos) return false;
+  return !readPlainNumber(text);
+}
+
 std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-  std::string quoted = "\"";
+  const bool formula = readsAsFormula(text);
+  if (!formula && text.find_first_of(",\"\n\r") == std::string::npos) return text;
+  std::string quoted = formula ? "\"'" : "\"";
   for (char c : text) {
     if (c == '"') quoted += '"';
     quoted += c;

@@ -16,8 +16,14 @@ std::string shortestFloatText(float value);
 // that is not finite (a spreadsheet reads it as missing, never as text).
 std::string csvNumber(float value);
 
+// Whether a spreadsheet would take `text` as a formula: it starts with '=',
+// '+', '-' or '@' and is not a plain number ("-0.5" stays a number).
+bool readsAsFormula(const std::string& text);
+
 // A CSV field: quoted, with its quotes doubled, when it holds a comma, a
-// quote or a line end; as it is otherwise.
+// quote or a line end; as it is otherwise. A text a spreadsheet would run as
+// a formula ("=HYPERLINK(...)", "=1+1", "@SUM(A1)") is quoted with an
+// apostrophe before it, the usual form that shows it as text.
 std::string csvField(const std::string& text);
 
 }  // namespace velquor

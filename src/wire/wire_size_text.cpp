@@ -8,6 +8,7 @@
 #include "util/aught_text.h"
 #include "util/cformat.h"
 #include "util/fixed_text.h"
+#include "util/number_text.h"
 #include "wire/wire_table.h"
 
 namespace velquor {
@@ -62,10 +63,19 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
 
   // "#22" style texts must begin with the #; otherwise the number leads.
   float read = 0;
-  const int items = contains(text, "#") ? std::sscanf(text.c_str(), "%*[#] %f", &read)
-                                        : std::sscanf(text.c_str(), "%f", &read);
+  int end = 0;
+  const bool hashed = contains(text, "#");
+  const int items = hashed ? std::sscanf(text.c_str(), "%*[#] %f%n", &read, &end)
+                           : std::sscanf(text.c_str(), "%f%n", &read, &end);
   if (items != 1) return 1;  // no number: size and text stay as they were
   size = read;
+  // The number as typed, for what the float no longer tells: a hexadecimal
+  // text, a value below the float range ("1e-400" reads as 0), the length of
+  // a run of zeros.
+  std::size_t start = text.find_first_not_of(hashed ? "# \t\n\v\f\r" : " \t\n\v\f\r");
+  if (start == std::string::npos || start > static_cast<std::size_t>(end))
+    start = static_cast<std::size_t>(end);
+  const std::string number = text.substr(start, static_cast<std::size_t>(end) - start);
 
   // Non-finite sizes ("nan", "1e99") name no wire and cannot be written as a
   // size, so they are refused like the sizes past the ends of the tables.
@@ -77,13 +87,23 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
     messages.show("DATA ENTRY ERROR", "Invalid Wire Size");
     return 1;
   }
-
-  if (awg && size < 1.0f) {
-    // The longest run of zeros wins: 00 is 2/0, 000 is 3/0, 0000 is 4/0.
-    if (contains(text, "00")) size = -1;
-    if (contains(text, "000")) size = -2;
-    if (contains(text, "0000")) size = -3;
+  // A size the tables do not hold reads as none: a number not plain
+  // ("0x1A", "1e-400"), a run of more than four zeros ("00000"), or an AWG
+  // size between the aught sizes and 1 ("0.000001", which holds a run of
+  // zeros but is no aught size).
+  const bool zeroRun = !number.empty() && number.find_first_not_of('0') == std::string::npos;
+  const bool noSuchSize =
+      !readPlainNumber(number) ||
+      (awg && size < 1.0f &&
+       (zeroRun ? number.size() > static_cast<std::size_t>(kLargestAwgRun) : size != std::trunc(size)));
+  if (noSuchSize) {
+    size = NAN;
+    messages.show("DATA ENTRY ERROR", "Invalid Wire Size");
+    return 1;
   }
+
+  // A run of zeros is an aught size: 0 is 1/0, 00 is 2/0, 000 is 3/0, 0000 is 4/0.
+  if (awg && zeroRun) size = 1.0f - static_cast<float>(number.size());
 
   if (standard == kGaugeMetric) {
     text = cformat("%5.2f %s", static_cast<double>(size), unit);

@@ -22,8 +22,11 @@ inline constexpr std::uint8_t kConductorStrip = 4;
 // dimensions and `size` and `wire` are left alone. Otherwise the letters S, m
 // and A choose SWG, metric or AWG (stored in wire.gage_std; without one the
 // record's standard stays) and `size` gets the number, -1 to -3 for AWG 2/0 to
-// 4/0. A size out of range shows "Invalid Wire Size" and leaves the text as
-// typed. Always returns 1.
+// 4/0, written as runs of one to four zeros. A size out of range shows
+// "Invalid Wire Size" and leaves the text as typed; so does a size the tables
+// do not hold ("00000", an AWG size between the aught sizes and 1 such as
+// "0.000001", a number that is not plain such as "0x1A" or "1e-400"), which
+// sets `size` to NaN, a size the form then refuses. Always returns 1.
 int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireRecord& wire, float& first,
                     float& second, MessageService& messages);
 

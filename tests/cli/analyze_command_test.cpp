@@ -153,14 +153,13 @@ TEST(AnalyzeCommand, FailedChecksShowTheScreensMessagesAndExitOne) {
     std::string err;
   };
   const Case cases[] = {
-      {{"--turns", "12a"}, "DATA ENTRY ERROR: INVALID CHARACTER in position  3 of NUMBER OF TURNS.  12a \n"},
       {{"--turns", "0"}, "ESSENTIAL DATA MISSING: CHECK TURNS, STRANDS, STACKED CORES\n"},
       {{"--strands", "0"}, "ESSENTIAL DATA MISSING: CHECK TURNS, STRANDS, STACKED CORES\n"},
       {{"--part", "QE"}, "DATA ENTRY ERROR: MISSING OR INCOMPLETE CORE PART NUMBER QE \n"},
       {{"--wire", "#55"},
        "DATA ENTRY ERROR: Invalid Wire Size\nESSENTIAL DATA MISSING: WIRE GAGE is OUT OF RANGE\n"},
       // Impossible windings: no resistance, loss or fill is printed for them.
-      {{"--part", "EQD-0301511-060", "--turns", "30", "--wire", "#00000"},
+      {{"--part", "EQD-0301511-060", "--turns", "30", "--wire", "#0000"},
        "WINDING ERROR: the winding does not fit the core's window: 2397 % fill\n"},
       {{"--turns", "300", "--wire", "#10"},
        "WINDING ERROR: the winding does not fit the core's window: 1088 % fill\n"},

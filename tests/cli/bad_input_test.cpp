@@ -115,7 +115,7 @@ TEST(BadInput, EachCaseGivesOneLineAndItsStatus) {
       // No design kept is no success.
       {{"design", "--app", "resonant", "--L1", "50", "--I1", "5"},
        1,
-       "ERROR from select_wire: Error: Peak Current, Voltage, or frequency Not Specified\n"},
+       "DATA ENTRY ERROR: --Vpk must be greater than 0\n"},
       // Arguments are escaped and cut before they are echoed.
       {designWith({"--L1", "1\x1b[2J\r\n"}), 2,
        "velquor: --L1: needs a plain number, not \"1\\x1b[2J\\r\\n\" (see velquor --help)\n"},

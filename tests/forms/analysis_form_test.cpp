@@ -136,6 +136,13 @@ TEST_F(AnalysisFormTest, PrefillFromADesignRowAndItsWireText) {
     std::snprintf(source.wire.std_name, sizeof source.wire.std_name, "%s", c.name);
     source.wire.gage = c.gage;
     bench.requirements.open(kAppDcBiased, kShapeToroid, 0, &bench.catalog, &bench.material);
+    // The operating point the table was designed at.
+    RequirementsFormState state = bench.requirements.state();
+    state.record.I1 = 10;
+    state.record.Von = 12;
+    state.record.Voff = 5;
+    state.record.fk = 100;
+    bench.requirements.restoreState(state);
     form.load(kAppDcBiased, 3);
     EXPECT_EQ(form.buffer(1), "QE-096125-8");
     EXPECT_EQ(form.buffer(2), c.text);
@@ -230,7 +237,11 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
   const Case cases[] = {
       {"the good design", kAppDcBiased, {}, {}, true},
       {"letters in the turns", kAppDcBiased, {{3, "12a"}}, {invalid(3, "NUMBER OF TURNS", "12a")}, false},
-      {"a # as turns reads as none", kAppDcBiased, {{3, "#"}}, {checkCounts}, false},
+      {"a # as turns is no number",
+       kAppDcBiased,
+       {{3, "#"}},
+       {{"DATA ENTRY ERROR", "INVALID NUMBER in NUMBER OF TURNS.  # "}},
+       false},
       {"letters in the current", kAppDcBiased, {{4, "abc"}}, {invalid(1, "DC CURRENT", "abc")}, false},
       {"a minus inside the temperature",
        kAppDcBiased,

@@ -278,7 +278,7 @@ class DataTableGuiTest : public QObject {
       const char* text;
     };
     const Case cases[] = {
-        {"EQD-0301511-060", "#00000", "30", "the winding does not fit the core's window: 2397 % fill"},
+        {"EQD-0301511-060", "#0000", "30", "the winding does not fit the core's window: 2397 % fill"},
         {"QE-096125-8", "#10", "300", "the winding does not fit the core's window: 1088 % fill"},
     };
     Session s;
