@@ -212,7 +212,20 @@ void installWireCommand(CLI::App& app, CommandContext& context) {
       ->check(CLI::IsMember({"awg", "swg", "metric"}, CLI::ignore_case));
   command
       ->add_option("--size", options->size,
-                   "AWG number -3 (0000) to 50, SWG 1 to 50, or metric bare diameter 0.05 to 8 mm")
+                   "AWG number -3 (0000, 4/0) to 50, SWG 1 to 50, or metric bare diameter 0.05 to 8 mm")
+      // An aught size as typed ("0000", "4/0") is its AWG number, as --parse reads it.
+      ->transform(CLI::Validator(
+          [](std::string& text) -> std::string {
+            if (const std::optional<float> aught = aughtSizeOfText(text)) {
+              text = std::to_string(static_cast<int>(*aught));
+              return {};
+            }
+            // A longer run of zeros is no size the tables hold, not 1/0.
+            if (text.size() > 1 && text.find_first_not_of('0') == std::string::npos)
+              return "\"" + text + "\" is no AWG size: 0000 (4/0) is the largest";
+            return {};
+          },
+          "aught sizes"))
       ->check(numberInRange(-3, 50, "(AWG, SWG) or 0.05 to 8 mm (metric)"));
   command->add_option("--area", options->area, "Largest copper area allowed, circular mils")
       ->check(numberInRange(0, 1e9, "circular mils", true));

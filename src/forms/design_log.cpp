@@ -330,7 +330,8 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
     for (const auto& [key, member] :
          {std::pair{"operatingMinCurrent", &DesignTableResult::operatingMinCurrent},
           std::pair{"operatingAcMinCurrent", &DesignTableResult::operatingAcMinCurrent}})
-      if (result->is_object() && result->contains(key)) c.number(*result, at + "/result", key, r.*member, 0, kFieldHighest);
+      if (result->is_object() && result->contains(key))
+        c.number(*result, at + "/result", key, r.*member, 0, kFieldHighest);
   }
   // How the table was shown; an older log has none, and its table shows as a new one does.
   if (json.is_object() && json.contains("table")) {

@@ -29,7 +29,32 @@ const char* unitText(std::uint8_t standard) {
   }
 }
 
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
 }  // namespace
+
+std::optional<float> slashAughtSize(std::string_view text) {
+  std::string_view t = trimmed(text);
+  if (!t.empty() && t.front() == '#') t = trimmed(t.substr(1));
+  if (t.size() >= 3 && t.substr(t.size() - 3) == "AWG") t = trimmed(t.substr(0, t.size() - 3));
+  if (t.size() != 3 || t[1] != '/' || t[2] != '0' || t[0] < '1' || t[0] > '0' + kLargestAwgRun)
+    return std::nullopt;
+  return 1.0f - static_cast<float>(t[0] - '0');
+}
+
+std::optional<float> aughtSizeOfText(std::string_view text) {
+  if (const std::optional<float> slash = slashAughtSize(text)) return slash;
+  const std::string_view t = trimmed(text);
+  if (t.empty() || t.size() > static_cast<std::size_t>(kLargestAwgRun) ||
+      t.find_first_not_of('0') != std::string_view::npos)
+    return std::nullopt;
+  return 1.0f - static_cast<float>(t.size());
+}
 
 int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireRecord& wire, float& first,
                     float& second, MessageService& messages) {
@@ -49,6 +74,19 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
   }
 
   kind = kConductorRound;
+  // "4/0" is the usual name of 0000: an AWG size, whatever the standard in force.
+  if (const std::optional<float> aught = slashAughtSize(text)) {
+    wire.gage_std = kGaugeAwg;
+    size = *aught;
+    text = cformat("#%s AWG", std::string(static_cast<std::size_t>(aughtZeroCount(size)), '0').c_str());
+    return 1;
+  }
+  // Any other slash ("5/0", "1/2") names no size; read as a number it would be another wire.
+  if (contains(text, "/")) {
+    size = NAN;
+    messages.show("DATA ENTRY ERROR", "Invalid Wire Size");
+    return 1;
+  }
   // Single letters choose the standard, in this order of precedence.
   std::uint8_t standard = wire.gage_std;
   if (contains(text, "S")) {

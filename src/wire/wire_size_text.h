@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/wire_record.h"
 #include "toolkit/message_service.h"
@@ -29,6 +31,16 @@ inline constexpr std::uint8_t kConductorStrip = 4;
 // sets `size` to NaN, a size the form then refuses. Always returns 1.
 int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireRecord& wire, float& first,
                     float& second, MessageService& messages);
+
+// The AWG number of an aught size as wire people write it: "1/0" to "4/0"
+// (the usual names of 0 to 0000) give 0 to -3, with an optional "#" before
+// and "AWG" after; nothing for any other text.
+std::optional<float> slashAughtSize(std::string_view text);
+
+// The AWG number of a size text of `velquor wire --size`: an aught size as a
+// run of one to four zeros ("0000" is 4/0, -3) or in slash form ("4/0"), or
+// nothing when the text is no aught size.
+std::optional<float> aughtSizeOfText(std::string_view text);
 
 // The same on a NUL-terminated text in a buffer of `capacity` bytes; the
 // rewritten text is cut to fit.

@@ -4,6 +4,7 @@
 // nearest aught size.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/cli_runner.h"
@@ -53,6 +54,13 @@ TEST(WireText, ASizeTheTablesLackIsRefused) {
       {"00", true, "WIRE SIZE: #00 AWG X 1 STRANDS"},
       {"0", true, "WIRE SIZE: #0 AWG X 1 STRANDS"},
       {"#15", true, "WIRE SIZE: # 15 AWG X 1 STRANDS"},
+      // The usual names of the aught sizes read as their runs of zeros, never as AWG 4.
+      {"4/0", true, "WIRE SIZE: #0000 AWG X 1 STRANDS"},
+      {"#3/0", true, "WIRE SIZE: #000 AWG X 1 STRANDS"},
+      {"2/0 AWG", true, "WIRE SIZE: #00 AWG X 1 STRANDS"},
+      {"1/0", true, "WIRE SIZE: #0 AWG X 1 STRANDS"},
+      {"5/0", false, "DATA ENTRY ERROR: Invalid Wire Size"},
+      {"1/2", false, "DATA ENTRY ERROR: Invalid Wire Size"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wire);
@@ -65,6 +73,22 @@ TEST(WireText, ASizeTheTablesLackIsRefused) {
     const auto parsed = runCli({"wire", "--parse", c.wire});
     EXPECT_EQ(parsed.status, c.analysed ? 0 : 1) << parsed.err;
   }
+}
+
+// --size and --parse read the aught sizes alike: 0000 and 4/0 are one wire.
+TEST(WireText, TheLookupBySizeReadsAughtSizesAsParseDoes) {
+  const auto bySize = [](const char* size) {
+    const auto r = runCli({"wire", "--gauge", "awg", "--size", size, "--format", "json"});
+    EXPECT_EQ(r.status, 0) << size << ": " << r.err;
+    return r.status == 0 ? nlohmann::json::parse(r.out)["gage"].get<double>() : 99.0;
+  };
+  EXPECT_EQ(bySize("0000"), -3);
+  EXPECT_EQ(bySize("4/0"), -3);
+  EXPECT_EQ(bySize("000"), -2);
+  EXPECT_EQ(bySize("0"), 0);
+  EXPECT_EQ(bySize("-3"), -3);
+  EXPECT_EQ(bySize("12"), 12);
+  EXPECT_NE(runCli({"wire", "--gauge", "awg", "--size", "00000"}).status, 0);
 }
 
 }  // namespace
