@@ -52,6 +52,7 @@
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -478,7 +479,7 @@ void TMainForm::openFileCommand() {
           kOpenFileCaption, cformat("The file %s is none of the files this program opens: a session file, a "
                                     "log file (both JSON, written by Save Session and Save as Logfile) or a "
                                     "requirement file (written by Save Requirement TO File).",
-                                    file.c_str()));
+                                    shownText(file).c_str()));
       return;
   }
   if (!opened) return;
@@ -533,7 +534,7 @@ bool TMainForm::openRequirementFile(const std::string& file) {
   }
   if (!reading.skipped.empty()) {
     std::string text = cformat("%zu entries of %s cannot be read and are not offered:\n",
-                               reading.skipped.size(), file.c_str());
+                               reading.skipped.size(), shownText(file).c_str());
     for (const std::string& skipped : reading.skipped) text += skipped + "\n";
     services_.messages.show(kOpenRequirementCaption, text);
   }
@@ -626,7 +627,7 @@ void TMainForm::saveSessionCommand() {
         kSessionCaption,
         cformat("The session was saved, but the program could not note %s as the last session "
                 "file in %s.",
-                file.c_str(), services_.workingFolder.c_str()));
+                shownText(file).c_str(), shownText(services_.workingFolder.string()).c_str()));
 }
 
 void TMainForm::openLastSessionCommand() {

@@ -24,6 +24,7 @@
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "util/staged_file.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -219,7 +220,7 @@ void SweepWindow::exportCsvClick() {
   std::string path = dialogs_.saveFileName("EXPORT CSV", "CSV file (*.csv)|*.CSV", fileStem() + ".csv");
   if (path.empty()) return;
   std::string error;
-  if (!exportCsvTo(path, error)) messages_.show("EXPORT CSV", "Cannot write " + path + ": " + error);
+  if (!exportCsvTo(path, error)) messages_.show("EXPORT CSV", "Cannot write " + shownText(path) + ": " + error);
 }
 
 }  // namespace velquor

@@ -27,6 +27,7 @@
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
 #include "util/cformat.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -54,7 +55,7 @@ std::string trimmed(const std::string& text) {
 }
 
 int usage(CommandContext& context, const std::string& text) {
-  context.err << "velquor analyze: " << shownArgument(text, kShownLineLength) << '\n';
+  context.err << "velquor analyze: " << shownText(text, kShownLineLength) << '\n';
   return kExitUsage;
 }
 
@@ -122,14 +123,14 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   }
   const std::string format = loweredOption(options.format);
   if (format != "text" && format != "json" && format != "mas")
-    return usage(context, "unknown format " + options.format);
+    return usage(context, "unknown format " + shownText(options.format));
   if (options.mas && !importMas(*options.mas, imported, context)) return kExitFailed;
   const int application = options.mas ? imported.application : applicationOption(options.app);
-  if (application < 0) return usage(context, "unknown application " + options.app);
+  if (application < 0) return usage(context, "unknown application " + shownText(options.app));
   const auto app = static_cast<ApplicationType>(application);
   std::string view = options.view ? loweredOption(*options.view) : std::string();
   if (options.view && view != "electrical" && view != "mechanical")
-    return usage(context, "unknown view " + *options.view);
+    return usage(context, "unknown view " + shownText(*options.view));
   for (const auto& entry : options.values) {
     if (operatingFieldOfOption(app, entry.first) == nullptr)
       return usage(context, "--" + entry.first + " is not a value of " + std::string(applicationCode(app)));
@@ -154,7 +155,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     static const std::map<std::string, std::uint8_t> units = {
         {"metric", kUnitsMetric}, {"english", kUnitsEnglish}, {"mixed", kUnitsMixed}};
     const auto found = units.find(loweredOption(*options.units));
-    if (found == units.end()) return usage(context, "unknown units " + *options.units);
+    if (found == units.end()) return usage(context, "unknown units " + shownText(*options.units));
     bench.params.units = found->second;
   }
   bench.params.applyUnitSystem();
@@ -182,7 +183,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
 
   const bool analysed =
       view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();
-  for (const RecordedMessage& m : messages.messages()) context.err << m.caption << ": " << m.text << '\n';
+  for (const RecordedMessage& m : messages.messages()) context.err << shownMessageLine(m.caption, m.text) << '\n';
 
   if (options.pdf && analysed) {
     std::unique_ptr<Printer> printer = context.pdfPrinter(*options.pdf);

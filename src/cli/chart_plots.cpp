@@ -15,6 +15,7 @@
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -28,8 +29,8 @@ int plotTradeoff(const DesignOptions& design, const ChartOptions& options, const
                  CommandContext& context) {
   const std::optional<TradeoffQuantity> x = tradeoffQuantityOf(options.x);
   const std::optional<TradeoffQuantity> y = tradeoffQuantityOf(options.y);
-  if (!x) return usage(context, "unknown --x " + options.x + "; one of " + tradeoffKeys());
-  if (!y) return usage(context, "unknown --y " + options.y + "; one of " + tradeoffKeys());
+  if (!x) return usage(context, "unknown --x " + shownText(options.x) + "; one of " + tradeoffKeys());
+  if (!y) return usage(context, "unknown --y " + shownText(options.y) + "; one of " + tradeoffKeys());
   if (design.app.empty()) return usage(context, "--app is needed for a trade-off chart");
   RecordingMessageService messages;
   Workbench bench(messages);
@@ -138,7 +139,7 @@ int plotChart(const std::string& kind, const DesignOptions& design, const ChartO
   if (lowered == "tradeoff") return plotTradeoff(design, chart, output, context);
   if (lowered == "sweep") return plotSweep(design, chart, output, context);
   if (lowered == "selector") return plotSelector(design, chart, output, context);
-  return usage(context, "unknown chart " + kind);
+  return usage(context, "unknown chart " + shownText(kind));
 }
 
 int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, const std::string& commandName,
@@ -152,7 +153,7 @@ int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, con
   const std::optional<SweepRange> range = parseSweepRange(chart.vary, chart.logarithmic, error);
   if (!range) return refuse(error);
   const int application = applicationOption(design.app);
-  if (application < 0) return refuse("unknown application " + design.app);
+  if (application < 0) return refuse("unknown application " + shownText(design.app));
   const auto app = static_cast<ApplicationType>(application);
   if (requirementFieldOfOption(app, range->key) == nullptr) {
     std::string keys;
@@ -161,13 +162,13 @@ int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, con
       if (!keys.empty()) keys += ", ";
       keys += field.option;
     }
-    return refuse("--vary: " + range->key + " is not a value of " + std::string(applicationCode(app)) +
+    return refuse("--vary: " + shownText(range->key) + " is not a value of " + std::string(applicationCode(app)) +
                   "; one of " + keys);
   }
   std::optional<TradeoffQuantity> best;
   if (!chart.best.empty()) {
     best = tradeoffQuantityOf(chart.best);
-    if (!best) return refuse("unknown --best " + chart.best + "; one of " + tradeoffKeys());
+    if (!best) return refuse("unknown --best " + shownText(chart.best) + "; one of " + tradeoffKeys());
   }
   if (chart.jobs < 0 || chart.jobs > 256) return refuse("--jobs must be 0 (one per core) to 256");
   const int jobs =

@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "cli/cli.h"
 
+#include <unistd.h>
+
 #include <exception>
+#include <iostream>
 #include <ostream>
 
 #include "cli/command.h"
 #include "cli/number_option.h"
+#include "util/shown_text.h"
 #include "velquor_version.h"
 
 namespace velquor {
 
-int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& rawErr,
                    PdfPrinterFactory pdfPrinter, FigureWriter figureWriter) {
+  // Every line on standard error passes one filter: whatever a command
+  // quotes (arguments, file names, a file's texts) reaches the terminal
+  // escaped and bounded.
+  ShownTextBuffer shownErr(rawErr);
+  std::ostream err(&shownErr);
   CLI::App app{
       "Velquor: design and analysis of inductors on magnetic powder cores.\n"
       "Without a command, velquor starts the desktop program.",
@@ -21,6 +30,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   app.fallthrough(false);
 
   CommandContext context{out, err, 0, std::move(pdfPrinter), std::move(figureWriter)};
+  if (&rawErr == &std::cerr && ::isatty(STDERR_FILENO)) context.terminal = &rawErr;
   for (CommandInstaller install : commandInstallers()) install(app, context);
 
   try {
@@ -35,11 +45,11 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     out << version.what() << '\n';
     return kExitOk;
   } catch (const CLI::ParseError& error) {
-    err << "velquor: " << shownArgument(error.what(), kShownLineLength) << " (see velquor --help)\n";
+    err << "velquor: " << shownText(error.what(), kShownLineLength) << " (see velquor --help)\n";
     return kExitUsage;
   } catch (const std::exception& error) {
     // A command that fails unexpectedly still ends with one line, not a crash.
-    err << "velquor: " << shownArgument(error.what(), kShownLineLength) << '\n';
+    err << "velquor: " << shownText(error.what(), kShownLineLength) << '\n';
     return kExitFailed;
   }
   // Results that never reached standard output (a full disk, a closed

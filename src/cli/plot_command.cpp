@@ -22,6 +22,7 @@
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -54,12 +55,12 @@ constexpr int kMinPicturePixels = 100;
 constexpr int kMaxPicturePixels = 10000;
 
 int usage(CommandContext& context, const std::string& text) {
-  context.err << "velquor plot: " << shownArgument(text, kShownLineLength) << '\n';
+  context.err << "velquor plot: " << shownText(text, kShownLineLength) << '\n';
   return kExitUsage;
 }
 
 int failed(CommandContext& context, const std::string& text) {
-  context.err << "velquor plot: " << shownArgument(text, kShownLineLength) << '\n';
+  context.err << "velquor plot: " << shownText(text, kShownLineLength) << '\n';
   return kExitFailed;
 }
 
@@ -106,12 +107,12 @@ int plotMaterial(int kind, const DesignOptions& design, const PlotOptions& plot,
   for (int i = 0; i < kMaterialGraphSlots; ++i)
     if (family == selection.family(shape, i)) slot = i;
   if (slot < 0)
-    return usage(context, "no family " + *plot.family + (shape == kShapeECore ? " among the E-cores" : ""));
+    return usage(context, "no family " + shownText(*plot.family) + (shape == kShapeECore ? " among the E-cores" : ""));
   std::string error;
   if (!applyMaterialFilter(selection, shape, {family}, design.grades, error)) return usage(context, error);
 
   fillMaterialGraph(graph, material, messages, kind, selection, shape, slot);
-  for (const RecordedMessage& m : messages.messages()) context.err << m.caption << ": " << m.text << '\n';
+  for (const RecordedMessage& m : messages.messages()) context.err << shownMessageLine(m.caption, m.text) << '\n';
   return exportGraph(graph, plot, context);
 }
 
@@ -133,7 +134,7 @@ int plotDesignRow(int kind, const DesignOptions& design, const PlotOptions& plot
   else
     plotDesignPermeability(graph, bench.material, bench.catalog, messages, kind, bench.table.row(k));
   for (std::size_t i = before; i < messages.messages().size(); ++i)
-    context.err << messages.messages()[i].caption << ": " << messages.messages()[i].text << '\n';
+    context.err << shownMessageLine(messages.messages()[i].caption, messages.messages()[i].text) << '\n';
   return exportGraph(graph, plot, context);
 }
 
@@ -152,7 +153,7 @@ int runPlot(const DesignOptions& design, const PlotOptions& plot, const ChartOpt
   const KindName* kind = nullptr;
   for (const KindName& entry : kKindNames)
     if (kindName == entry.name) kind = &entry;
-  if (kind == nullptr) return usage(context, "unknown graph " + plot.kind);
+  if (kind == nullptr) return usage(context, "unknown graph " + shownText(plot.kind));
   if (plot.out.empty() && plot.print.empty()) return usage(context, "--out or --print is needed");
   if (!plot.out.empty() && !hasPictureExtension(plot.out))
     return usage(context, "--out must end in .svg, .png or .pdf");

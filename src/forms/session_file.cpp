@@ -10,6 +10,7 @@
 #include "forms/workbench.h"
 #include "materials/zelkor_material.h"
 #include "util/cformat.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -283,7 +284,7 @@ void applySession(const Session& s, Workbench& bench) {
 
 bool writeSessionFile(const Session& session, const std::filesystem::path& file, std::string& error) {
   if (!replaceFileWhole(file, sessionJson(session))) {
-    error = cformat("The session file %s could not be written.", file.c_str());
+    error = cformat("The session file %s could not be written.", shownText(file.string()).c_str());
     return false;
   }
   return true;
