@@ -161,7 +161,7 @@ void ChartWindow::exportClick() {
   if (path.empty()) return;
   if (figureFormatOf(path) == FigureFormat::Unknown) path += ".svg";
   std::string error;
-  if (!exportTo(path, error)) messages_.show("EXPORT", "Cannot write " + shownText(path) + ": " + error);
+  if (!exportTo(path, error)) messages_.show("EXPORT", "Cannot write " + shownPath(path) + ": " + error);
 }
 
 }  // namespace velquor

@@ -222,7 +222,7 @@ void TGraphicsForm::Button_ExportClick() {
   if (path.empty()) return;
   if (figureFormatOf(path) == FigureFormat::Unknown) path += ".svg";
   std::string error;
-  if (!exportTo(path, error)) messages_.show("EXPORT", "Cannot write " + shownText(path) + ": " + error);
+  if (!exportTo(path, error)) messages_.show("EXPORT", "Cannot write " + shownPath(path) + ": " + error);
 }
 
 }  // namespace velquor

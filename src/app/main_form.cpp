@@ -448,7 +448,7 @@ void TMainForm::saveRequirementCommand() {
     return;
   }
   const std::string date = logDateText(std::time(nullptr));
-  const std::string file = services_.dialogs.saveFileName(kRequirementDialogTitle, kRequirementDialogFilter,
+  const std::string file = services_.dialogs.appendFileName(kRequirementDialogTitle, kRequirementDialogFilter,
                                                           kRequirementInitialName);
   if (file.empty()) return;
   saveRequirementToFile(file, date, summary, services_.messages);
@@ -479,7 +479,7 @@ void TMainForm::openFileCommand() {
           kOpenFileCaption, cformat("The file %s is none of the files this program opens: a session file, a "
                                     "log file (both JSON, written by Save Session and Save as Logfile) or a "
                                     "requirement file (written by Save Requirement TO File).",
-                                    shownText(file).c_str()));
+                                    shownPath(file).c_str()));
       return;
   }
   if (!opened) return;
@@ -534,7 +534,7 @@ bool TMainForm::openRequirementFile(const std::string& file) {
   }
   if (!reading.skipped.empty()) {
     std::string text = cformat("%zu entries of %s cannot be read and are not offered:\n",
-                               reading.skipped.size(), shownText(file).c_str());
+                               reading.skipped.size(), shownPath(file).c_str());
     for (const std::string& skipped : reading.skipped) text += skipped + "\n";
     services_.messages.show(kOpenRequirementCaption, text);
   }
@@ -627,7 +627,7 @@ void TMainForm::saveSessionCommand() {
         kSessionCaption,
         cformat("The session was saved, but the program could not note %s as the last session "
                 "file in %s.",
-                shownText(file).c_str(), shownText(services_.workingFolder.string()).c_str()));
+                shownPath(file).c_str(), shownPath(services_.workingFolder.string()).c_str()));
 }
 
 void TMainForm::openLastSessionCommand() {

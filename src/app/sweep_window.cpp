@@ -220,7 +220,7 @@ void SweepWindow::exportCsvClick() {
   std::string path = dialogs_.saveFileName("EXPORT CSV", "CSV file (*.csv)|*.CSV", fileStem() + ".csv");
   if (path.empty()) return;
   std::string error;
-  if (!exportCsvTo(path, error)) messages_.show("EXPORT CSV", "Cannot write " + shownText(path) + ": " + error);
+  if (!exportCsvTo(path, error)) messages_.show("EXPORT CSV", "Cannot write " + shownPath(path) + ": " + error);
 }
 
 }  // namespace velquor

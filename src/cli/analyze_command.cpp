@@ -189,7 +189,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     std::unique_ptr<Printer> printer = context.pdfPrinter(*options.pdf);
     if (!printer ||
         !printReport(*printer, 10, form.reportInputs(), form.electrical(), form.mechanical(), bench.params)) {
-      context.err << "velquor analyze: cannot write " << *options.pdf
+      context.err << "velquor analyze: cannot write " << shownPath(*options.pdf)
                   << (printer ? ": " + printer->errorText() : std::string()) << '\n';
       return kExitFailed;
     }

@@ -204,7 +204,7 @@ int writeCharts(const std::vector<Chart>& charts, int columns, const ChartOutput
     std::string error;
     const FigurePainter paint = [&](Canvas& canvas) { paintChartGrid(charts, columns, canvas); };
     if (!context.figureWriter(output.out, output.width, output.height, paint, error)) {
-      context.err << "velquor " << commandName << ": cannot write " << output.out
+      context.err << "velquor " << commandName << ": cannot write " << shownPath(output.out)
                   << (error.empty() ? "" : ": " + error) << '\n';
       return kExitFailed;
     }
@@ -219,7 +219,7 @@ int writeCharts(const std::vector<Chart>& charts, int columns, const ChartOutput
     }
     if (!printed) {
       const std::string why = printer ? printer->errorText() : "printing needs the desktop build (with Qt)";
-      context.err << "velquor " << commandName << ": cannot print to " << output.print
+      context.err << "velquor " << commandName << ": cannot print to " << shownPath(output.print)
                   << (why.empty() ? "" : ": " + why) << '\n';
       return kExitFailed;
     }

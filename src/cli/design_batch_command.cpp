@@ -250,7 +250,7 @@ std::vector<std::pair<InputLine, std::string>> readInput(BatchLineReader& in, st
           } else if (value.is_number()) {
             line.fields[key] = value.dump();
           } else {
-            error = "the value of \"" + key + "\" is neither a number nor a text";
+            error = "the value of \"" + shownText(key) + "\" is neither a number nor a text";
             break;
           }
         }
@@ -295,14 +295,14 @@ BatchItem itemOf(const InputLine& line, const DesignOptions& defaults) {
   item.request.application = app;
   const std::string shape = loweredOption(field(kShapeName, defaults.shape));
   if (shape != "toroid" && shape != "ecore") {
-    item.error = "unknown shape " + shape;
+    item.error = "unknown shape " + shownText(shape);
     return item;
   }
   item.request.shape = shape == "ecore" ? kShapeECore : kShapeToroid;
   const std::string winding = loweredOption(field(kWindingName, defaults.winding.value_or("")));
   if (!winding.empty()) {
     if (winding != "full" && winding != "single") {
-      item.error = "unknown winding " + winding;
+      item.error = "unknown winding " + shownText(winding);
       return item;
     }
     item.request.winding = winding == "single" ? kWindingSingleLayer : kWindingFullWindow;
@@ -313,7 +313,7 @@ BatchItem itemOf(const InputLine& line, const DesignOptions& defaults) {
   auto enter = [&](const std::string& name, const std::string& text) {
     const RequirementFieldInfo* info = fieldOfName(app, name);
     if (info == nullptr) {
-      item.error = name + " is not a value of " + std::string(applicationCode(app));
+      item.error = shownText(name) + " is not a value of " + std::string(applicationCode(app));
       return false;
     }
     entries[info->field] = text;
@@ -385,7 +385,7 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
   // The input: only a regular file, opened without waiting (a pipe or a
   // device would be waited on or read as nothing), or standard input.
   const bool standardInput = batch.file == "-";
-  const std::string shownFile = standardInput ? std::string("standard input") : shownText(batch.file);
+  const std::string shownFile = standardInput ? std::string("standard input") : shownPath(batch.file);
   auto unreadable = [&](const std::string& reason) {
     context.err << kCommand << "cannot read the batch file " << shownFile << ": " << reason << '\n';
     return kExitFailed;

@@ -89,7 +89,7 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
     printed.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
     if (viewName == "dimensions") printed.DimensionClick();
     if (!printer || !printed.PrintBtnClick(*printer)) {
-      context.err << "velquor design: cannot write " << *tableOptions.print
+      context.err << "velquor design: cannot write " << shownPath(*tableOptions.print)
                   << (printer ? ": " + printer->errorText()
                               : std::string(": PDF output needs the desktop build"))
                   << '\n';

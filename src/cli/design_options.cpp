@@ -72,7 +72,7 @@ int prepareDesignParams(const DesignOptions& options, DesignParams& params, Comm
     // A file given on purpose that sets nothing (a session file, another
     // text) is the wrong file, not a log whose values all default.
     if (reading.opened && reading.applied == 0) {
-      context.err << "velquor " << commandName << ": the parameter log " << shownText(*options.params)
+      context.err << "velquor " << commandName << ": the parameter log " << shownPath(*options.params)
                   << " holds no parameter block that could be used (an application code, then its "
                      "\"Units:\" and \"Params:\" lines)\n";
       return kExitFailed;

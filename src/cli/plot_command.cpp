@@ -77,14 +77,14 @@ int exportGraph(GraphState& graph, const PlotOptions& plot, CommandContext& cont
     std::string error;
     const FigurePainter paint = [&graph](Canvas& canvas) { paintGraphFigure(graph, canvas); };
     if (!context.figureWriter(plot.out, plot.width, plot.height, paint, error))
-      return failed(context, "cannot write " + plot.out + (error.empty() ? "" : ": " + error));
+      return failed(context, "cannot write " + shownPath(plot.out) + (error.empty() ? "" : ": " + error));
     context.out << plot.out << '\n';
   }
   if (!plot.print.empty()) {
     std::unique_ptr<Printer> printer = context.pdfPrinter(plot.print);
     if (!printer || !printGraph(graph, *printer)) {
       const std::string why = printer ? printer->errorText() : std::string();
-      return failed(context, "cannot print to " + plot.print + (why.empty() ? "" : ": " + why));
+      return failed(context, "cannot print to " + shownPath(plot.print) + (why.empty() ? "" : ": " + why));
     }
     context.out << plot.print << '\n';
   }
@@ -95,7 +95,7 @@ int plotMaterial(int kind, const DesignOptions& design, const PlotOptions& plot,
                  CommandContext& context) {
   if (!plot.family) return usage(context, "--family is needed for a material graph");
   const std::string shapeName = loweredOption(design.shape);
-  if (shapeName != "toroid" && shapeName != "ecore") return usage(context, "unknown shape " + design.shape);
+  if (shapeName != "toroid" && shapeName != "ecore") return usage(context, "unknown shape " + shownText(design.shape));
   const ShapeCode shape = shapeName == "ecore" ? kShapeECore : kShapeToroid;
 
   RecordingMessageService messages;

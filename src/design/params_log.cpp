@@ -260,7 +260,7 @@ bool writeParamsLog(const DesignParams& params, const std::filesystem::path& fol
   const bool ok = replaceFileWhole(target, formatParamsLog(params, dateText));
   if (!ok) {
     messages.show(kWriteFailCaption,
-                  cformat("The parameter settings could not be written to %s", shownText(target.string()).c_str()));
+                  cformat("The parameter settings could not be written to %s", shownPath(target.string()).c_str()));
   }
   return ok;
 }
@@ -440,12 +440,12 @@ ParamsLogReading readParamsLogFile(DesignParams& params, const std::filesystem::
 }
 
 std::string ParamsLogReading::notice(const std::filesystem::path& file) const {
-  if (!opened) return cformat("The parameter log %s cannot be read: %s.", shownText(file.string()).c_str(), problem.c_str());
+  if (!opened) return cformat("The parameter log %s cannot be read: %s.", shownPath(file.string()).c_str(), problem.c_str());
   if (unusedLines.empty()) return {};
   std::string lines = lineList(unusedLines);
   lines[0] = 'L';
   return cformat("%s of the parameter log %s could not be used; their values are the defaults.",
-                 lines.c_str(), shownText(file.string()).c_str());
+                 lines.c_str(), shownPath(file.string()).c_str());
 }
 
 std::filesystem::path loadStartupParams(DesignParams& params, const std::filesystem::path& folder,
@@ -466,9 +466,9 @@ std::filesystem::path loadStartupParams(DesignParams& params, const std::filesys
       std::filesystem::path bad = file;
       bad += kParamsLogBadSuffix;
       if (replaceFileWhole(bad, reading.bytes)) {
-        told += cformat(" The file is kept as %s.", shownText(bad.string()).c_str());
+        told += cformat(" The file is kept as %s.", shownPath(bad.string()).c_str());
       } else {
-        told += cformat(" A copy could not be kept as %s.", shownText(bad.string()).c_str());
+        told += cformat(" A copy could not be kept as %s.", shownPath(bad.string()).c_str());
       }
     }
     read = file;

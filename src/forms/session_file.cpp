@@ -284,7 +284,7 @@ void applySession(const Session& s, Workbench& bench) {
 
 bool writeSessionFile(const Session& session, const std::filesystem::path& file, std::string& error) {
   if (!replaceFileWhole(file, sessionJson(session))) {
-    error = cformat("The session file %s could not be written.", shownText(file.string()).c_str());
+    error = cformat("The session file %s could not be written.", shownPath(file.string()).c_str());
     return false;
   }
   return true;

@@ -23,6 +23,8 @@ std::size_t utf8Length(std::string_view text, std::size_t i);
 
 // An argument, name or value quoted inside a message.
 inline constexpr std::size_t kShownTextLength = 60;
+// A file name inside a message: the name is at its end, so it may be longer.
+inline constexpr std::size_t kShownPathLength = 240;
 // A whole message, and each line written on standard error.
 inline constexpr std::size_t kShownMessageLength = 2000;
 
@@ -32,6 +34,9 @@ inline constexpr std::size_t kShownMessageLength = 2000;
 // "\xNN", and at most `limit` characters of it, then "…". An escape counts
 // as the one character it stands for.
 std::string shownText(std::string_view text, std::size_t limit = kShownTextLength);
+
+// A file name as a message quotes it: shownText up to kShownPathLength.
+inline std::string shownPath(std::string_view path) { return shownText(path, kShownPathLength); }
 
 // A message as a box shows it: the same, except that line breaks stay.
 std::string shownMessage(std::string_view text, std::size_t limit = kShownMessageLength);
