@@ -27,8 +27,9 @@ QString qtNameFilters(const std::string& filter) {
   return filters.join(";;");
 }
 
-std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const std::string& title, const std::string& filter,
-                                            const std::string& initialName, SaveTarget target) {
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const std::string& title,
+                                            const std::string& filter, const std::string& initialName,
+                                            SaveTarget target) {
   auto dialog = std::make_unique<QFileDialog>(parent, QString::fromStdString(title));
   dialog->setObjectName("SaveDialog");
   dialog->setAcceptMode(QFileDialog::AcceptSave);

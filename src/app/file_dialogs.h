@@ -56,8 +56,9 @@ enum class SaveTarget { Replace, Append };
 
 // The save dialog of `saveFileName` and `appendFileName`: for a file that is
 // replaced, Qt asks before an existing file is chosen.
-std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const std::string& title, const std::string& filter,
-                                            const std::string& initialName, SaveTarget target);
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const std::string& title,
+                                            const std::string& filter, const std::string& initialName,
+                                            SaveTarget target);
 
 // "Requirement files (*.req)|*.REQ|..." as a Qt name filter list
 // "Requirement files (*.req *.REQ);;...": file names on this system are case

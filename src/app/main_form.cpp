@@ -449,7 +449,7 @@ void TMainForm::saveRequirementCommand() {
   }
   const std::string date = logDateText(std::time(nullptr));
   const std::string file = services_.dialogs.appendFileName(kRequirementDialogTitle, kRequirementDialogFilter,
-                                                          kRequirementInitialName);
+                                                            kRequirementInitialName);
   if (file.empty()) return;
   saveRequirementToFile(file, date, summary, services_.messages);
 }

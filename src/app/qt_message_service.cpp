@@ -12,8 +12,7 @@ MessageAnswer QtMessageService::show(const std::string& caption, const std::stri
   // The texts a message quotes come from users and files: shown escaped and
   // bounded, as on standard error.
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(shownText(caption)),
-                  QString::fromStdString(shownMessage(text)),
-                  QMessageBox::Ok | QMessageBox::Cancel, parent_);
+                  QString::fromStdString(shownMessage(text)), QMessageBox::Ok | QMessageBox::Cancel, parent_);
   box.setObjectName("MessageBox");
   // A quoted "<b>" or "<img>" is text, never markup.
   box.setTextFormat(Qt::PlainText);

@@ -183,7 +183,8 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
 
   const bool analysed =
       view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();
-  for (const RecordedMessage& m : messages.messages()) context.err << shownMessageLine(m.caption, m.text) << '\n';
+  for (const RecordedMessage& m : messages.messages())
+    context.err << shownMessageLine(m.caption, m.text) << '\n';
 
   if (options.pdf && analysed) {
     std::unique_ptr<Printer> printer = context.pdfPrinter(*options.pdf);

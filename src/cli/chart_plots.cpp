@@ -162,8 +162,8 @@ int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, con
       if (!keys.empty()) keys += ", ";
       keys += field.option;
     }
-    return refuse("--vary: " + shownText(range->key) + " is not a value of " + std::string(applicationCode(app)) +
-                  "; one of " + keys);
+    return refuse("--vary: " + shownText(range->key) + " is not a value of " +
+                  std::string(applicationCode(app)) + "; one of " + keys);
   }
   std::optional<TradeoffQuantity> best;
   if (!chart.best.empty()) {

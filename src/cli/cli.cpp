@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <ostream>
@@ -13,6 +14,27 @@
 #include "velquor_version.h"
 
 namespace velquor {
+
+namespace {
+
+// The parser's messages quote the argument as one word among its own: each
+// word is cut as an argument is, so an unknown option of 100 kB shows its
+// first 60 characters.
+std::string shownWords(const std::string& text) {
+  std::string shown;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = std::string_view(text).substr(at, end - at);
+    // A quote the option's check cut already stays as it is.
+    shown += word.find("…") != std::string_view::npos ? std::string(word) : shownText(word);
+    if (end < text.size()) shown += ' ';
+    at = end + 1;
+  }
+  return shown;
+}
+
+}  // namespace
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& rawErr,
                    PdfPrinterFactory pdfPrinter, FigureWriter figureWriter) {
@@ -45,7 +67,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     out << version.what() << '\n';
     return kExitOk;
   } catch (const CLI::ParseError& error) {
-    err << "velquor: " << shownText(error.what(), kShownLineLength) << " (see velquor --help)\n";
+    err << "velquor: " << shownText(shownWords(error.what()), kShownLineLength) << " (see velquor --help)\n";
     return kExitUsage;
   } catch (const std::exception& error) {
     // A command that fails unexpectedly still ends with one line, not a crash.

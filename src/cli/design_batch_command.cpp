@@ -225,7 +225,8 @@ std::vector<std::pair<InputLine, std::string>> readInput(BatchLineReader& in, st
         for (const std::string& name : csvFields(text)) {
           heading.push_back(trimmed(name));
           if (!isColumnName(heading.back())) {
-            usageError = "line " + std::to_string(number) + ": unknown column \"" + shownText(heading.back()) + "\"";
+            usageError =
+                "line " + std::to_string(number) + ": unknown column \"" + shownText(heading.back()) + "\"";
             return {};
           }
         }
@@ -493,7 +494,8 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
     const auto now = std::chrono::steady_clock::now();
     if (progress && (now - lastProgress > std::chrono::milliseconds(200) || index + 1 == items.size())) {
       lastProgress = now;
-      *context.terminal << '\r' << kCommand << index + 1 << " of " << items.size() << " designed" << std::flush;
+      *context.terminal << '\r' << kCommand << index + 1 << " of " << items.size() << " designed"
+                        << std::flush;
       progressShown = true;
     }
   };

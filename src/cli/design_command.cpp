@@ -123,7 +123,8 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
     loadDesignRowForMas(form, static_cast<ApplicationType>(app), *tableOptions.row - 1,
                         bench.requirements.record(), bench.requirements.windingType());
     const bool analysed = form.ButtonOK_Click();
-    for (const RecordedMessage& m : messages.messages()) context.err << shownMessageLine(m.caption, m.text) << '\n';
+    for (const RecordedMessage& m : messages.messages())
+      context.err << shownMessageLine(m.caption, m.text) << '\n';
     if (!analysed) return kExitFailed;
     const MasExportResult written = masDocumentOfAnalysis(
         form, bench.catalog, bench.material,

@@ -113,7 +113,8 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   if (application < 0) return usage("unknown application " + shownText(options.app));
   const auto app = static_cast<ApplicationType>(application);
   const std::string shapeName = loweredOption(options.shape);
-  if (shapeName != "toroid" && shapeName != "ecore") return usage("unknown shape " + shownText(options.shape));
+  if (shapeName != "toroid" && shapeName != "ecore")
+    return usage("unknown shape " + shownText(options.shape));
   const ShapeCode shape = shapeName == "ecore" ? kShapeECore : kShapeToroid;
 
   const int prepared = prepareDesignParams(options, bench.params, context, commandName);
@@ -127,7 +128,8 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   form.nameFieldsByOption("--");
   if (options.winding) {
     const std::string winding = loweredOption(*options.winding);
-    if (winding != "full" && winding != "single") return usage("unknown winding " + shownText(*options.winding));
+    if (winding != "full" && winding != "single")
+      return usage("unknown winding " + shownText(*options.winding));
     form.WindingBoxChange(winding == "single" ? kWindingSingleLayer : kWindingFullWindow);
   }
   for (const auto& [name, text] : options.values) {
@@ -148,7 +150,8 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   form.fieldExit(2);
 
   const bool started = form.Button_OKClick();
-  for (const RecordedMessage& m : messages.messages()) context.err << shownMessageLine(m.caption, m.text) << '\n';
+  for (const RecordedMessage& m : messages.messages())
+    context.err << shownMessageLine(m.caption, m.text) << '\n';
   return {started ? kExitOk : kExitFailed, true, started, application};
 }
 

@@ -12,8 +12,8 @@
 #include "display/listing_table.h"
 #include "forms/design_log.h"
 #include "forms/text_file_reading.h"
-#include "util/shown_text.h"
 #include "util/fixed_text.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -52,7 +52,8 @@ int runLog(const LogOptions& options, CommandContext& context) {
   std::string summary;
   requirementSummary(log.requirement.application, log.requirement, summary);
   // A file's texts reach the terminal escaped, as in a message.
-  context.out << "Saved " << shownText(log.saved) << (log.condensed ? ", the selected row only" : "") << '\n' << summary;
+  context.out << "Saved " << shownText(log.saved) << (log.condensed ? ", the selected row only" : "") << '\n'
+              << summary;
   for (const RequirementLine& line : log.requirementLines) {
     if (line.label[0] == '\0') continue;
     context.out << shownText(fieldText(line.label)) << ' ' << shownText(trimmed(line.value)) << ' '
@@ -67,7 +68,8 @@ int runLog(const LogOptions& options, CommandContext& context) {
   for (const LoggedRow& row : log.rows) {
     std::vector<std::string> cells;
     for (int c = 0; c < columns; ++c)
-      cells.push_back(shownText(trimmed(row.texts[static_cast<std::size_t>(view)][static_cast<std::size_t>(c)])));
+      cells.push_back(
+          shownText(trimmed(row.texts[static_cast<std::size_t>(view)][static_cast<std::size_t>(c)])));
     table.rows.push_back(std::move(cells));
   }
   context.out << listingAlignedText(table);

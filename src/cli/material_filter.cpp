@@ -18,7 +18,8 @@ bool applyMaterialFilter(MaterialSet& set, ShapeCode shape, const std::vector<st
     for (int slot = 0; slot < kSelectFamilySlots; ++slot)
       offered = offered || family == set.family(shape, slot);
     if (!offered || family.empty()) {
-      error = "no " + std::string(shape == kShapeECore ? "E-core" : "toroid") + " family " + shownText(family);
+      error =
+          "no " + std::string(shape == kShapeECore ? "E-core" : "toroid") + " family " + shownText(family);
       return false;
     }
   }

@@ -79,8 +79,7 @@ CLI::Validator numberText(std::size_t width) {
       [=](const std::string& text) -> std::string {
         if (!readPlainNumber(text)) return "needs a plain number, not \"" + shownText(text) + "\"";
         if (text.size() > width)
-          return "needs at most " + std::to_string(width) + " characters, not \"" + shownText(text) +
-                 "\"";
+          return "needs at most " + std::to_string(width) + " characters, not \"" + shownText(text) + "\"";
         return std::string();
       },
       "NUMBER");

@@ -12,8 +12,8 @@
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
-#include "util/shown_text.h"
 #include "util/fixed_text.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {

@@ -50,7 +50,8 @@ void writeText(const SweepRun& run, std::ostream& out) {
                  "Vol cm3", "Loss W", "Rise C", "Price");
   for (const SweepStep& step : run.steps) {
     if (step.chosenRow < 0) {
-      out << cformat("%-12s %4d  %s\n", step.valueText.c_str(), step.rowsKept, shownText(step.message, kShownMessageLength).c_str());
+      out << cformat("%-12s %4d  %s\n", step.valueText.c_str(), step.rowsKept,
+                     shownText(step.message, kShownMessageLength).c_str());
       continue;
     }
     out << cformat("%-12s %4d  %-20s %10.3f %9.3f %9.1f %8.2f\n", step.valueText.c_str(), step.rowsKept,
@@ -107,8 +108,8 @@ void installSweepCommand(CLI::App& app, CommandContext& context) {
       why.erase(why.find_last_not_of(' ') + 1);
       context.err << "velquor sweep: " << failed << " of " << run->steps.size()
                   << " steps kept no design; the first, " << shownText(run->range.key) << " "
-                  << first->valueText << ": "
-                  << (why.empty() ? std::string("the search kept no core") : why) << '\n';
+                  << first->valueText << ": " << (why.empty() ? std::string("the search kept no core") : why)
+                  << '\n';
     }
   });
 }

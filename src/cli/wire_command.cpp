@@ -18,9 +18,9 @@
 #include "display/wire_listing_view.h"
 #include "model/wire_record.h"
 #include "toolkit/message_service.h"
+#include "util/shown_text.h"
 #include "wire/wire_size_text.h"
 #include "wire/wire_table.h"
-#include "util/shown_text.h"
 
 namespace velquor {
 namespace {

@@ -21,8 +21,8 @@
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 #include "util/local_time.h"
-#include "util/staged_file.h"
 #include "util/shown_text.h"
+#include "util/staged_file.h"
 
 namespace velquor {
 
@@ -259,8 +259,8 @@ bool writeParamsLog(const DesignParams& params, const std::filesystem::path& fol
   const std::filesystem::path target = folder / kParamsLogWriteName;
   const bool ok = replaceFileWhole(target, formatParamsLog(params, dateText));
   if (!ok) {
-    messages.show(kWriteFailCaption,
-                  cformat("The parameter settings could not be written to %s", shownPath(target.string()).c_str()));
+    messages.show(kWriteFailCaption, cformat("The parameter settings could not be written to %s",
+                                             shownPath(target.string()).c_str()));
   }
   return ok;
 }
@@ -440,7 +440,9 @@ ParamsLogReading readParamsLogFile(DesignParams& params, const std::filesystem::
 }
 
 std::string ParamsLogReading::notice(const std::filesystem::path& file) const {
-  if (!opened) return cformat("The parameter log %s cannot be read: %s.", shownPath(file.string()).c_str(), problem.c_str());
+  if (!opened)
+    return cformat("The parameter log %s cannot be read: %s.", shownPath(file.string()).c_str(),
+                   problem.c_str());
   if (unusedLines.empty()) return {};
   std::string lines = lineList(unusedLines);
   lines[0] = 'L';

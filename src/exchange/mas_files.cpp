@@ -9,8 +9,8 @@
 #include "forms/text_file_reading.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
-#include "util/staged_file.h"
 #include "util/shown_text.h"
+#include "util/staged_file.h"
 
 namespace velquor {
 namespace {

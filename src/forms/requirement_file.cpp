@@ -24,9 +24,11 @@ std::string requirementFileEntry(const std::string& dateText, const std::string&
 }
 
 std::string appendTargetProblem(const RequirementTargetInfo& target, unsigned userId) {
-  if (target.isLink && target.folderShared && target.linkOwner != userId && target.linkOwner != target.folderOwner)
+  if (target.isLink && target.folderShared && target.linkOwner != userId &&
+      target.linkOwner != target.folderOwner)
     return "it is a link another user made in a shared folder";
-  if (target.exists && !target.isRegular) return target.isPipe ? "it is a pipe, not a file" : "it is not a regular file";
+  if (target.exists && !target.isRegular)
+    return target.isPipe ? "it is a pipe, not a file" : "it is not a regular file";
   return {};
 }
 
@@ -91,7 +93,9 @@ bool saveRequirementToFile(const std::filesystem::path& file, const std::string&
   // Opening for appending creates a missing file and never truncates one that
   // exists, even one that cannot be read.
   const int fd = ::open(name.c_str(), flags, 0666);
-  if (fd < 0) return refuse(errno == ELOOP ? "it is a link another user made in a shared folder" : std::strerror(errno));
+  if (fd < 0)
+    return refuse(errno == ELOOP ? "it is a link another user made in a shared folder"
+                                 : std::strerror(errno));
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     const bool pipe = S_ISFIFO(opened.st_mode);
@@ -115,8 +119,9 @@ bool saveRequirementToFile(const std::filesystem::path& file, const std::string&
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     if (!existed) ::unlink(name.c_str());
-    messages.show(kRequirementFileErrorCaption,
-                  cformat("The requirement could not be written completely to the file %s.", shownPath(name).c_str()));
+    messages.show(
+        kRequirementFileErrorCaption,
+        cformat("The requirement could not be written completely to the file %s.", shownPath(name).c_str()));
     return false;
   }
   return true;

@@ -38,7 +38,8 @@ std::size_t utf8Length(const std::string& text, std::size_t i) {
 
 std::string fileProblemText(const std::filesystem::path& file, int line, const std::string& problem) {
   if (line > 0)
-    return cformat("The file %s cannot be used: line %d: %s", shownPath(file.string()).c_str(), line, problem.c_str());
+    return cformat("The file %s cannot be used: line %d: %s", shownPath(file.string()).c_str(), line,
+                   problem.c_str());
   return cformat("The file %s cannot be used: %s", shownPath(file.string()).c_str(), problem.c_str());
 }
 

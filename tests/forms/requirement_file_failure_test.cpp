@@ -47,17 +47,20 @@ class RequirementFileFailure : public ::testing::Test {
   // system's, when `reason` is empty).
   void expectNotOpened(const fs::path& file, const std::string& reason) {
     if (!reason.empty()) {
-      expectRefusal(file, (std::string("The requirement file %s could not be opened for appending or writing: ") +
-                           reason + ". The requirement was not saved.")
-                              .c_str());
+      expectRefusal(file,
+                    (std::string("The requirement file %s could not be opened for appending or writing: ") +
+                     reason + ". The requirement was not saved.")
+                        .c_str());
       return;
     }
     ASSERT_EQ(messages_.messages().size(), 2u);
     const std::string& text = messages_.messages()[1].text;
-    const std::string start = cformatText("The requirement file %s could not be opened for appending or writing: ", file);
+    const std::string start =
+        cformatText("The requirement file %s could not be opened for appending or writing: ", file);
     const std::string end = ". The requirement was not saved.";
     EXPECT_EQ(text.rfind(start, 0), 0u) << text;
-    EXPECT_TRUE(text.size() > start.size() + end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0)
+    EXPECT_TRUE(text.size() > start.size() + end.size() &&
+                text.compare(text.size() - end.size(), end.size(), end) == 0)
         << text;
   }
   static std::string cformatText(const char* format, const fs::path& file) {

@@ -92,10 +92,12 @@ TEST_F(RequirementTargetFiles, ALinkPlantedInASharedFolderIsNotFollowed) {
   const fs::path link = shared / "KANDRIX_REQTS.REQ";
   fs::create_symlink(victim, link);
   // Made another user's, where this test may (as the superuser it may).
-  if (::lchown(link.c_str(), kOtherUser, kOtherUser) != 0) GTEST_SKIP() << "cannot give the link to another user";
+  if (::lchown(link.c_str(), kOtherUser, kOtherUser) != 0)
+    GTEST_SKIP() << "cannot give the link to another user";
   EXPECT_FALSE(saveRequirementToFile(link, kDate, kSummary, messages));
   ASSERT_EQ(messages.messages().size(), 2u);
-  EXPECT_NE(messages.messages()[1].text.find("a link another user made in a shared folder"), std::string::npos)
+  EXPECT_NE(messages.messages()[1].text.find("a link another user made in a shared folder"),
+            std::string::npos)
       << messages.messages()[1].text;
   EXPECT_EQ(testing::readFile(victim), "the other user's file\n");
   EXPECT_TRUE(fs::is_symlink(link));

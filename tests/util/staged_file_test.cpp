@@ -99,7 +99,8 @@ TEST_F(StagedFileTest, AReplacedFileKeepsItsModeAndANewOneGetsTheUmasks) {
 TEST_F(StagedFileTest, OnlyTheStaleTemporariesOfTheTargetAreCleared) {
   const std::string dead = std::to_string(finishedProcess());
   const std::string me = std::to_string(::getpid());
-  const std::vector<std::string> cleared = {".x.json." + dead + "-3-12345.json", ".x.json." + dead + "-0-7.json"};
+  const std::vector<std::string> cleared = {".x.json." + dead + "-3-12345.json",
+                                            ".x.json." + dead + "-0-7.json"};
   const std::vector<std::string> kept = {
       ".x.json." + me + "-0-1.json",      // this process: it may be writing it
       ".x.json.1-0-1.json",               // a process that runs
