@@ -484,8 +484,9 @@ void TMainForm::openFileCommand() {
   }
   if (!opened) return;
   openedFile_ = file;
-  setWindowTitle(QString("Zelkor2013Main - %1")
-                     .arg(QString::fromStdString(std::filesystem::path(file).filename().string())));
+  setWindowTitle(
+      QString("Zelkor2013Main - %1")
+          .arg(QString::fromStdString(shownText(std::filesystem::path(file).filename().string()))));
 }
 
 void TMainForm::closeFileCommand() {

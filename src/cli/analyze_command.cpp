@@ -218,7 +218,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     out["mechanical"] = linesJson(mechanical, bench.params);
     out["messages"] = nlohmann::json::array();
     for (const RecordedMessage& m : messages.messages())
-      out["messages"].push_back({{"caption", m.caption}, {"text", m.text}});
+      out["messages"].push_back({{"caption", shownMessage(m.caption)}, {"text", shownMessage(m.text)}});
     context.out << out.dump(2) << '\n';
     return analysed ? kExitOk : kExitFailed;
   }

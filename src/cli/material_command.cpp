@@ -56,7 +56,7 @@ void print(const std::vector<Value>& values, const RecordingMessageService& mess
     if (!messages.messages().empty()) {
       nlohmann::json shown = nlohmann::json::array();
       for (const RecordedMessage& m : messages.messages())
-        shown.push_back({{"caption", m.caption}, {"text", m.text}});
+        shown.push_back({{"caption", shownMessage(m.caption)}, {"text", shownMessage(m.text)}});
       json["messages"] = shown;
     }
     out << json.dump(2) << '\n';
