@@ -11,6 +11,7 @@
 #include "forms/text_file_reading.h"
 #include "util/cformat.h"
 #include "util/fixed_text.h"
+#include "util/shown_text.h"
 #include "util/text_fields.h"
 
 namespace velquor {
@@ -187,7 +188,7 @@ bool isCsvName(const std::filesystem::path& file) {
 bool writeDesignLog(const DesignLog& log, const std::filesystem::path& file, std::string& error) {
   const std::string bytes = isCsvName(file) ? designLogCsv(log) : designLogJson(log);
   if (!replaceFileWhole(file, bytes)) {
-    error = cformat("The log file %s could not be written.", file.c_str());
+    error = cformat("The log file %s could not be written.", shownPath(file.string()).c_str());
     return false;
   }
   return true;
