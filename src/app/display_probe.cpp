@@ -52,6 +52,9 @@ std::string missingDisplayReason() {
   if (!platform.empty() && platform.rfind("xcb", 0) != 0) return {};
   if (display.empty() && wayland.empty())
     return "no display for the desktop program (DISPLAY and WAYLAND_DISPLAY are not set)";
+  // X11 asked for by name needs an X display.
+  if (display.empty() && !platform.empty())
+    return "no display for the desktop program (QT_QPA_PLATFORM asks for X11 and DISPLAY is not set)";
   // With a Wayland display Qt may take that one; it is not probed here.
   if (display.empty() || (!wayland.empty() && platform.empty())) return {};
   if (probeXDisplay(display) != DisplayAnswer::DoesNotAnswer) return {};

@@ -21,6 +21,7 @@ TEST(NoDisplay, TheDesktopProgramRefusesInOneLine) {
       {"empty DISPLAY", {"DISPLAY="}},
       {"empty WAYLAND_DISPLAY", {"WAYLAND_DISPLAY="}},
       {"both empty", {"DISPLAY=", "WAYLAND_DISPLAY="}},
+      {"X11 asked for without DISPLAY", {"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=wayland-4739"}},
   };
   for (const Case& c : cases) {
     const testing::ProgramResult result =
