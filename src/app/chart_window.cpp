@@ -19,6 +19,7 @@
 #include "app/window_placer.h"
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -160,7 +161,7 @@ void ChartWindow::exportClick() {
   if (path.empty()) return;
   if (figureFormatOf(path) == FigureFormat::Unknown) path += ".svg";
   std::string error;
-  if (!exportTo(path, error)) messages_.show("EXPORT", "Cannot write " + path + ": " + error);
+  if (!exportTo(path, error)) messages_.show("EXPORT", "Cannot write " + shownPath(path) + ": " + error);
 }
 
 }  // namespace velquor

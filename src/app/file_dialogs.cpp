@@ -27,18 +27,38 @@ QString qtNameFilters(const std::string& filter) {
   return filters.join(";;");
 }
 
-std::string QtFileDialogs::saveFileName(const std::string& title, const std::string& filter,
-                                        const std::string& initialName) {
-  QFileDialog dialog(parent_, QString::fromStdString(title));
-  dialog.setObjectName("SaveDialog");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(qtNameFilters(filter));
-  dialog.selectFile(QString::fromStdString(initialName));
-  // An existing file is appended to, so there is nothing to confirm.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const std::string& title,
+                                            const std::string& filter, const std::string& initialName,
+                                            SaveTarget target) {
+  auto dialog = std::make_unique<QFileDialog>(parent, QString::fromStdString(title));
+  dialog->setObjectName("SaveDialog");
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setNameFilter(qtNameFilters(filter));
+  dialog->selectFile(QString::fromStdString(initialName));
+  // An appended file keeps what it holds; a replaced one is lost, so Qt
+  // asks first.
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, target == SaveTarget::Append);
+  return dialog;
+}
+
+namespace {
+
+std::string chosenFile(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+std::string QtFileDialogs::saveFileName(const std::string& title, const std::string& filter,
+                                        const std::string& initialName) {
+  return chosenFile(*makeSaveDialog(parent_, title, filter, initialName, SaveTarget::Replace));
+}
+
+std::string QtFileDialogs::appendFileName(const std::string& title, const std::string& filter,
+                                          const std::string& initialName) {
+  return chosenFile(*makeSaveDialog(parent_, title, filter, initialName, SaveTarget::Append));
 }
 
 std::string QtFileDialogs::openFileName(const std::string& title, const std::string& filter) {

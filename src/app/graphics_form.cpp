@@ -18,6 +18,7 @@
 #include "display/graph_paint.h"
 #include "display/graph_print.h"
 #include "toolkit/message_service.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 
@@ -221,7 +222,7 @@ void TGraphicsForm::Button_ExportClick() {
   if (path.empty()) return;
   if (figureFormatOf(path) == FigureFormat::Unknown) path += ".svg";
   std::string error;
-  if (!exportTo(path, error)) messages_.show("EXPORT", "Cannot write " + path + ": " + error);
+  if (!exportTo(path, error)) messages_.show("EXPORT", "Cannot write " + shownPath(path) + ": " + error);
 }
 
 }  // namespace velquor

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // velquor: the desktop program, or a command when one is given.
-#include <QtGlobal>
 #include <clocale>
 #include <exception>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "app/app_services.h"
 #include "app/cli_pdf_printer.h"
+#include "app/display_probe.h"
 #include "app/figure_writer.h"
 #include "app/file_dialogs.h"
 #include "app/qt_message_service.h"
@@ -24,12 +24,11 @@ int main(int argc, char** argv) {
                                    velquor::commandLinePdfPrinter(argc, argv),
                                    velquor::commandLineFigureWriter(argc, argv));
   }
-  // Without a display Qt aborts; say so in one line instead. A platform
-  // chosen on purpose (QT_QPA_PLATFORM=offscreen) needs none.
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    std::cerr << "velquor: no display for the desktop program (DISPLAY and WAYLAND_DISPLAY are not set); "
-                 "see velquor --help for the commands\n";
+  // Without a display, or with one that does not answer, Qt aborts; say so
+  // in one line instead.
+  const std::string noDisplay = velquor::missingDisplayReason();
+  if (!noDisplay.empty()) {
+    std::cerr << "velquor: " << noDisplay << "; see velquor --help for the commands\n";
     return velquor::kExitUsage;
   }
   velquor::VelquorApplication application(argc, argv);

@@ -52,6 +52,7 @@
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -447,8 +448,8 @@ void TMainForm::saveRequirementCommand() {
     return;
   }
   const std::string date = logDateText(std::time(nullptr));
-  const std::string file = services_.dialogs.saveFileName(kRequirementDialogTitle, kRequirementDialogFilter,
-                                                          kRequirementInitialName);
+  const std::string file = services_.dialogs.appendFileName(kRequirementDialogTitle, kRequirementDialogFilter,
+                                                            kRequirementInitialName);
   if (file.empty()) return;
   saveRequirementToFile(file, date, summary, services_.messages);
 }
@@ -478,13 +479,14 @@ void TMainForm::openFileCommand() {
           kOpenFileCaption, cformat("The file %s is none of the files this program opens: a session file, a "
                                     "log file (both JSON, written by Save Session and Save as Logfile) or a "
                                     "requirement file (written by Save Requirement TO File).",
-                                    file.c_str()));
+                                    shownPath(file).c_str()));
       return;
   }
   if (!opened) return;
   openedFile_ = file;
-  setWindowTitle(QString("Zelkor2013Main - %1")
-                     .arg(QString::fromStdString(std::filesystem::path(file).filename().string())));
+  setWindowTitle(
+      QString("Zelkor2013Main - %1")
+          .arg(QString::fromStdString(shownText(std::filesystem::path(file).filename().string()))));
 }
 
 void TMainForm::closeFileCommand() {
@@ -533,7 +535,7 @@ bool TMainForm::openRequirementFile(const std::string& file) {
   }
   if (!reading.skipped.empty()) {
     std::string text = cformat("%zu entries of %s cannot be read and are not offered:\n",
-                               reading.skipped.size(), file.c_str());
+                               reading.skipped.size(), shownPath(file).c_str());
     for (const std::string& skipped : reading.skipped) text += skipped + "\n";
     services_.messages.show(kOpenRequirementCaption, text);
   }
@@ -627,7 +629,7 @@ void TMainForm::saveSessionCommand() {
         kSessionCaption,
         cformat("The session was saved, but the program could not note %s as the last session "
                 "file in %s.",
-                file.c_str(), services_.workingFolder.c_str()));
+                shownPath(file).c_str(), shownPath(services_.workingFolder.string()).c_str()));
 }
 
 void TMainForm::openLastSessionCommand() {

@@ -4,12 +4,18 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "util/shown_text.h"
+
 namespace velquor {
 
 MessageAnswer QtMessageService::show(const std::string& caption, const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::Ok | QMessageBox::Cancel, parent_);
+  // The texts a message quotes come from users and files: shown escaped and
+  // bounded, as on standard error.
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(shownText(caption)),
+                  QString::fromStdString(shownMessage(text)), QMessageBox::Ok | QMessageBox::Cancel, parent_);
   box.setObjectName("MessageBox");
+  // A quoted "<b>" or "<img>" is text, never markup.
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   return box.exec() == QMessageBox::Cancel ? MessageAnswer::Cancel : MessageAnswer::Ok;

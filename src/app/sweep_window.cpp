@@ -23,6 +23,7 @@
 #include "forms/sweep_table.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
+#include "util/shown_text.h"
 #include "util/staged_file.h"
 
 namespace velquor {
@@ -219,7 +220,8 @@ void SweepWindow::exportCsvClick() {
   std::string path = dialogs_.saveFileName("EXPORT CSV", "CSV file (*.csv)|*.CSV", fileStem() + ".csv");
   if (path.empty()) return;
   std::string error;
-  if (!exportCsvTo(path, error)) messages_.show("EXPORT CSV", "Cannot write " + path + ": " + error);
+  if (!exportCsvTo(path, error))
+    messages_.show("EXPORT CSV", "Cannot write " + shownPath(path) + ": " + error);
 }
 
 }  // namespace velquor

@@ -12,6 +12,7 @@
 #include "util/cformat.h"
 #include "util/constants.h"
 #include "util/fixed_text.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 
@@ -90,7 +91,7 @@ std::string unreadablePartText(const std::string& partNumber) {
       "\"%s\" is not a part number of the catalog.\nA part number is a material family (QA, QB, QC, "
       "QD or QE), a dash, the size and the grade, as in QA-106060-2; an E-core's begins with E, "
       "as in EQD-0301511-060.",
-      partNumber.c_str());
+      shownText(partNumber).c_str());
 }
 
 int ZelkorCatalog::get_core_data(CoreRecord& record, std::string_view partNumber) {
@@ -112,7 +113,7 @@ int ZelkorCatalog::get_core_data(CoreRecord& record, std::string_view partNumber
   const int k = found != parts.end() ? found->second : rows;
   if (k >= rows) {
     report("ZELKOR CATALOG LOOKUP ERROR ",
-           cformat("Core P/N %s not found in %3d listings", textOf(partNumber).c_str(), rows));
+           cformat("Core P/N %s not found in %3d listings", shownText(textOf(partNumber)).c_str(), rows));
     return -2;
   }
   if (shape == kShapeToroid) {

@@ -27,6 +27,7 @@
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
 #include "util/cformat.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -55,7 +56,7 @@ std::string trimmed(const std::string& text) {
 }
 
 int usage(CommandContext& context, const std::string& text) {
-  context.err << "velquor analyze: " << shownArgument(text, kShownLineLength) << '\n';
+  context.err << "velquor analyze: " << shownText(text, kShownLineLength) << '\n';
   return kExitUsage;
 }
 
@@ -123,14 +124,14 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   }
   const std::string format = loweredOption(options.format);
   if (format != "text" && format != "json" && format != "mas")
-    return usage(context, "unknown format " + options.format);
+    return usage(context, "unknown format " + shownText(options.format));
   if (options.mas && !importMas(*options.mas, imported, context)) return kExitFailed;
   const int application = options.mas ? imported.application : applicationOption(options.app);
-  if (application < 0) return usage(context, "unknown application " + options.app);
+  if (application < 0) return usage(context, "unknown application " + shownText(options.app));
   const auto app = static_cast<ApplicationType>(application);
   std::string view = options.view ? loweredOption(*options.view) : std::string();
   if (options.view && view != "electrical" && view != "mechanical")
-    return usage(context, "unknown view " + *options.view);
+    return usage(context, "unknown view " + shownText(*options.view));
   for (const auto& entry : options.values) {
     if (operatingFieldOfOption(app, entry.first) == nullptr)
       return usage(context, "--" + entry.first + " is not a value of " + std::string(applicationCode(app)));
@@ -162,7 +163,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     static const std::map<std::string, std::uint8_t> units = {
         {"metric", kUnitsMetric}, {"english", kUnitsEnglish}, {"mixed", kUnitsMixed}};
     const auto found = units.find(loweredOption(*options.units));
-    if (found == units.end()) return usage(context, "unknown units " + *options.units);
+    if (found == units.end()) return usage(context, "unknown units " + shownText(*options.units));
     bench.params.units = found->second;
   }
   bench.params.applyUnitSystem();
@@ -191,13 +192,14 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
 
   const bool analysed =
       view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();
-  for (const RecordedMessage& m : messages.messages()) context.err << m.caption << ": " << m.text << '\n';
+  for (const RecordedMessage& m : messages.messages())
+    context.err << shownMessageLine(m.caption, m.text) << '\n';
 
   if (options.pdf && analysed) {
     std::unique_ptr<Printer> printer = context.pdfPrinter(*options.pdf);
     if (!printer ||
         !printReport(*printer, 10, form.reportInputs(), form.electrical(), form.mechanical(), bench.params)) {
-      context.err << "velquor analyze: cannot write " << *options.pdf
+      context.err << "velquor analyze: cannot write " << shownPath(*options.pdf)
                   << (printer ? ": " + printer->errorText() : std::string()) << '\n';
       return kExitFailed;
     }
@@ -225,7 +227,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     out["mechanical"] = linesJson(mechanical, bench.params);
     out["messages"] = nlohmann::json::array();
     for (const RecordedMessage& m : messages.messages())
-      out["messages"].push_back({{"caption", m.caption}, {"text", m.text}});
+      out["messages"].push_back({{"caption", shownMessage(m.caption)}, {"text", shownMessage(m.text)}});
     context.out << out.dump(2) << '\n';
     return analysed ? kExitOk : kExitFailed;
   }

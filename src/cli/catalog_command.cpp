@@ -15,6 +15,7 @@
 #include "design/catalog_listing.h"
 #include "display/catalog_listing_view.h"
 #include "toolkit/message_service.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -37,7 +38,7 @@ int runCatalog(CatalogOptions options, CommandContext& context) {
   std::vector<CatalogListingView> views;
   for (ShapeCode shape : shapes) views.emplace_back(shape, catalogListing(shape, messages));
   for (const RecordedMessage& message : messages.messages())
-    context.err << message.caption << ": " << message.text << '\n';
+    context.err << shownMessageLine(message.caption, message.text) << '\n';
 
   // A family or grade that no listed shape offers is a usage error.
   for (const std::string& family : options.families) {

@@ -16,6 +16,7 @@
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -29,8 +30,8 @@ int plotTradeoff(const DesignOptions& design, const ChartOptions& options, const
                  CommandContext& context) {
   const std::optional<TradeoffQuantity> x = tradeoffQuantityOf(options.x);
   const std::optional<TradeoffQuantity> y = tradeoffQuantityOf(options.y);
-  if (!x) return usage(context, "unknown --x " + options.x + "; one of " + tradeoffKeys());
-  if (!y) return usage(context, "unknown --y " + options.y + "; one of " + tradeoffKeys());
+  if (!x) return usage(context, "unknown --x " + shownText(options.x) + "; one of " + tradeoffKeys());
+  if (!y) return usage(context, "unknown --y " + shownText(options.y) + "; one of " + tradeoffKeys());
   if (design.app.empty()) return usage(context, "--app is needed for a trade-off chart");
   RecordingMessageService messages;
   Workbench bench(messages);
@@ -142,7 +143,7 @@ int plotChart(const std::string& kind, const DesignOptions& design, const ChartO
   if (lowered == "tradeoff") return plotTradeoff(design, chart, output, context);
   if (lowered == "sweep") return plotSweep(design, chart, output, context);
   if (lowered == "selector") return plotSelector(design, chart, output, context);
-  return usage(context, "unknown chart " + kind);
+  return usage(context, "unknown chart " + shownText(kind));
 }
 
 int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, const std::string& commandName,
@@ -156,7 +157,7 @@ int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, con
   const std::optional<SweepRange> range = parseSweepRange(chart.vary, chart.logarithmic, error);
   if (!range) return refuse(error);
   const int application = applicationOption(design.app);
-  if (application < 0) return refuse("unknown application " + design.app);
+  if (application < 0) return refuse("unknown application " + shownText(design.app));
   const auto app = static_cast<ApplicationType>(application);
   if (requirementFieldOfOption(app, range->key) == nullptr) {
     std::string keys;
@@ -165,13 +166,13 @@ int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, con
       if (!keys.empty()) keys += ", ";
       keys += field.option;
     }
-    return refuse("--vary: " + range->key + " is not a value of " + std::string(applicationCode(app)) +
-                  "; one of " + keys);
+    return refuse("--vary: " + shownText(range->key) + " is not a value of " +
+                  std::string(applicationCode(app)) + "; one of " + keys);
   }
   std::optional<TradeoffQuantity> best;
   if (!chart.best.empty()) {
     best = tradeoffQuantityOf(chart.best);
-    if (!best) return refuse("unknown --best " + chart.best + "; one of " + tradeoffKeys());
+    if (!best) return refuse("unknown --best " + shownText(chart.best) + "; one of " + tradeoffKeys());
   }
   if (chart.jobs < 0 || chart.jobs > 256) return refuse("--jobs must be 0 (one per core) to 256");
   const int jobs =
@@ -207,7 +208,7 @@ int writeCharts(const std::vector<Chart>& charts, int columns, const ChartOutput
     std::string error;
     const FigurePainter paint = [&](Canvas& canvas) { paintChartGrid(charts, columns, canvas); };
     if (!context.figureWriter(output.out, output.width, output.height, paint, error)) {
-      context.err << "velquor " << commandName << ": cannot write " << output.out
+      context.err << "velquor " << commandName << ": cannot write " << shownPath(output.out)
                   << (error.empty() ? "" : ": " + error) << '\n';
       return kExitFailed;
     }
@@ -222,7 +223,7 @@ int writeCharts(const std::vector<Chart>& charts, int columns, const ChartOutput
     }
     if (!printed) {
       const std::string why = printer ? printer->errorText() : "printing needs the desktop build (with Qt)";
-      context.err << "velquor " << commandName << ": cannot print to " << output.print
+      context.err << "velquor " << commandName << ": cannot print to " << shownPath(output.print)
                   << (why.empty() ? "" : ": " + why) << '\n';
       return kExitFailed;
     }

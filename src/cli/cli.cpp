@@ -1,17 +1,48 @@
 // SPDX-License-Identifier: MIT
 #include "cli/cli.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <exception>
+#include <iostream>
 #include <ostream>
 
 #include "cli/command.h"
 #include "cli/number_option.h"
+#include "util/shown_text.h"
 #include "velquor_version.h"
 
 namespace velquor {
 
-int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+namespace {
+
+// The parser's messages quote the argument as one word among its own: each
+// word is cut as an argument is, so an unknown option of 100 kB shows its
+// first 60 characters.
+std::string shownWords(const std::string& text) {
+  std::string shown;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = std::string_view(text).substr(at, end - at);
+    // A quote the option's check cut already stays as it is.
+    shown += word.find("…") != std::string_view::npos ? std::string(word) : shownText(word);
+    if (end < text.size()) shown += ' ';
+    at = end + 1;
+  }
+  return shown;
+}
+
+}  // namespace
+
+int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& rawErr,
                    PdfPrinterFactory pdfPrinter, FigureWriter figureWriter) {
+  // Every line on standard error passes one filter: whatever a command
+  // quotes (arguments, file names, a file's texts) reaches the terminal
+  // escaped and bounded.
+  ShownTextBuffer shownErr(rawErr);
+  std::ostream err(&shownErr);
   CLI::App app{
       "Velquor: design and analysis of inductors on magnetic powder cores.\n"
       "Without a command, velquor starts the desktop program.",
@@ -21,6 +52,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   app.fallthrough(false);
 
   CommandContext context{out, err, 0, std::move(pdfPrinter), std::move(figureWriter)};
+  if (&rawErr == &std::cerr && ::isatty(STDERR_FILENO)) context.terminal = &rawErr;
   for (CommandInstaller install : commandInstallers()) install(app, context);
 
   try {
@@ -35,11 +67,11 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     out << version.what() << '\n';
     return kExitOk;
   } catch (const CLI::ParseError& error) {
-    err << "velquor: " << shownArgument(error.what(), kShownLineLength) << " (see velquor --help)\n";
+    err << "velquor: " << shownText(shownWords(error.what()), kShownLineLength) << " (see velquor --help)\n";
     return kExitUsage;
   } catch (const std::exception& error) {
     // A command that fails unexpectedly still ends with one line, not a crash.
-    err << "velquor: " << shownArgument(error.what(), kShownLineLength) << '\n';
+    err << "velquor: " << shownText(error.what(), kShownLineLength) << '\n';
     return kExitFailed;
   }
   // Results that never reached standard output (a full disk, a closed

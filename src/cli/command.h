@@ -21,6 +21,10 @@ struct CommandContext {
   // Writes an SVG, PNG or PDF picture; null where the program was built
   // without Qt.
   FigureWriter figureWriter;
+  // Standard error itself, unfiltered, when it is a terminal: for a
+  // progress line the program writes and rewrites (with carriage returns);
+  // null otherwise.
+  std::ostream* terminal = nullptr;
 };
 
 // Checks that an option naming an output file is not empty: an empty name

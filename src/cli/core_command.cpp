@@ -12,6 +12,7 @@
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -84,7 +85,7 @@ int runCore(const CoreOptions& options, CommandContext& context) {
   CoreRecord core;
   const int found = catalog.get_core_data(core, options.partNumber);
   for (const RecordedMessage& message : messages.messages()) {
-    context.err << message.caption << ": " << message.text << '\n';
+    context.err << shownMessageLine(message.caption, message.text) << '\n';
   }
   if (found <= 0) return kExitFailed;
   printCore(core, options.format, context.out);

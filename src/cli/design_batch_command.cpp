@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "cli/design_batch_command.h"
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -30,6 +32,7 @@
 #include "design/requirement_fields.h"
 #include "forms/design_batch.h"
 #include "materials/zelkor_material.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -110,18 +113,110 @@ std::vector<std::string> csvFields(const std::string& line) {
 
 bool blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
+// A batch line is a few hundred characters; a longer one is no batch file.
+constexpr std::size_t kBatchLineLimit = 65536;
+
+// The lines of a batch file, read from its descriptor: never more than one
+// bounded line in memory, and a failed read is an error, not the end.
+class BatchLineReader {
+ public:
+  explicit BatchLineReader(int fd) : fd_(fd) {}
+
+  // The next line without its newline; false at the end or on an error
+  // (of a line too long, `line` holds its first kBatchLineLimit bytes).
+  bool next(std::string& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+      if (position_ == end_) {
+        const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+          error_ = std::error_code(errno, std::generic_category()).message();
+          return false;
+        }
+        if (n == 0) return any;
+        position_ = 0;
+        end_ = static_cast<std::size_t>(n);
+      }
+      any = true;
+      const char* start = buffer_ + position_;
+      const void* newline = std::memchr(start, '\n', end_ - position_);
+      const std::size_t take =
+          newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - start) : end_ - position_;
+      if (line.size() + take > kBatchLineLimit) {
+        // The line's first share stays, so the caller can say what it is.
+        line.append(start, kBatchLineLimit - line.size());
+        error_ = "a line holds more than " + std::to_string(kBatchLineLimit) + " characters";
+        return false;
+      }
+      line.append(start, take);
+      position_ += take;
+      if (newline) {
+        ++position_;
+        return true;
+      }
+    }
+  }
+  const std::string& error() const { return error_; }
+
+ private:
+  int fd_;
+  char buffer_[65536];
+  std::size_t position_ = 0;
+  std::size_t end_ = 0;
+  std::string error_;
+};
+
+// Why a line is not text: a NUL or another control character than tab, or
+// bytes that are no UTF-8; empty when it is text.
+std::string notTextProblem(const std::string& line) {
+  for (std::size_t i = 0; i < line.size();) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if ((c < 0x20 && c != '\t') || c == 0x7f) return "it is not a text file (it holds binary data)";
+    const std::size_t length = utf8Length(line, i);
+    if (length == 0) return "it is not a text file (bytes that are no UTF-8 text)";
+    i += length;
+  }
+  return {};
+}
+
 // Reads every line of the input, CSV or JSON Lines (a first line that opens
 // a JSON object). A heading that names an unknown column is a usage error
-// (empty return, `usageError` set); a line that cannot be read is kept
-// with its error.
-std::vector<std::pair<InputLine, std::string>> readInput(std::istream& in, std::string& usageError) {
+// (empty return, `usageError` set); input that is not text or cannot be
+// read is refused whole (`readError` set); a line that cannot be used is
+// kept with its error.
+std::vector<std::pair<InputLine, std::string>> readInput(BatchLineReader& in, std::string& usageError,
+                                                         std::string& readError) {
   std::vector<std::pair<InputLine, std::string>> lines;
   std::vector<std::string> heading;
   bool json = false;
   bool first = true;
   std::string text;
-  for (int number = 1; std::getline(in, text); ++number) {
+  for (int number = 1;; ++number) {
+    if (!in.next(text)) {
+      if (!in.error().empty()) {
+        // A file of one endless line is mostly a binary one; a character cut
+        // at the limit is no fault of the file.
+        std::size_t end = text.size();
+        for (int k = 0; k < 3 && end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0x80); ++k) --end;
+        const std::string notText = notTextProblem(text.substr(0, end));
+        readError = "line " + std::to_string(number) + ": " + (notText.empty() ? in.error() : notText);
+        return {};
+      }
+      break;
+    }
     if (!text.empty() && text.back() == '\r') text.pop_back();
+    const std::string notText = notTextProblem(text);
+    // A binary file is refused at its first line, not read to its end.
+    if (first && !notText.empty()) {
+      readError = "line " + std::to_string(number) + ": " + notText;
+      return {};
+    }
+    if (!notText.empty()) {
+      lines.emplace_back(InputLine{number, {}}, notText);
+      continue;
+    }
     if (blank(text)) continue;
     if (first) {
       first = false;
@@ -130,7 +225,8 @@ std::vector<std::pair<InputLine, std::string>> readInput(std::istream& in, std::
         for (const std::string& name : csvFields(text)) {
           heading.push_back(trimmed(name));
           if (!isColumnName(heading.back())) {
-            usageError = "line " + std::to_string(number) + ": unknown column \"" + heading.back() + "\"";
+            usageError =
+                "line " + std::to_string(number) + ": unknown column \"" + shownText(heading.back()) + "\"";
             return {};
           }
         }
@@ -147,7 +243,7 @@ std::vector<std::pair<InputLine, std::string>> readInput(std::istream& in, std::
       } else {
         for (const auto& [key, value] : object.items()) {
           if (!isColumnName(key)) {
-            error = "unknown key \"" + key + "\"";
+            error = "unknown key \"" + shownText(key) + "\"";
             break;
           }
           if (value.is_string()) {
@@ -155,7 +251,7 @@ std::vector<std::pair<InputLine, std::string>> readInput(std::istream& in, std::
           } else if (value.is_number()) {
             line.fields[key] = value.dump();
           } else {
-            error = "the value of \"" + key + "\" is neither a number nor a text";
+            error = "the value of \"" + shownText(key) + "\" is neither a number nor a text";
             break;
           }
         }
@@ -193,21 +289,21 @@ BatchItem itemOf(const InputLine& line, const DesignOptions& defaults) {
   }
   const int application = applicationOption(appText);
   if (application < 0) {
-    item.error = "unknown application " + appText;
+    item.error = "unknown application " + shownText(appText);
     return item;
   }
   const auto app = static_cast<ApplicationType>(application);
   item.request.application = app;
   const std::string shape = loweredOption(field(kShapeName, defaults.shape));
   if (shape != "toroid" && shape != "ecore") {
-    item.error = "unknown shape " + shape;
+    item.error = "unknown shape " + shownText(shape);
     return item;
   }
   item.request.shape = shape == "ecore" ? kShapeECore : kShapeToroid;
   const std::string winding = loweredOption(field(kWindingName, defaults.winding.value_or("")));
   if (!winding.empty()) {
     if (winding != "full" && winding != "single") {
-      item.error = "unknown winding " + winding;
+      item.error = "unknown winding " + shownText(winding);
       return item;
     }
     item.request.winding = winding == "single" ? kWindingSingleLayer : kWindingFullWindow;
@@ -218,7 +314,7 @@ BatchItem itemOf(const InputLine& line, const DesignOptions& defaults) {
   auto enter = [&](const std::string& name, const std::string& text) {
     const RequirementFieldInfo* info = fieldOfName(app, name);
     if (info == nullptr) {
-      item.error = name + " is not a value of " + std::string(applicationCode(app));
+      item.error = shownText(name) + " is not a value of " + std::string(applicationCode(app));
       return false;
     }
     entries[info->field] = text;
@@ -287,36 +383,35 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
     return usage("a batch in CSV gives the electrical view");
   if (batch.jobs && *batch.jobs < 1) return usage("--jobs needs at least one thread");
 
-  // The input.
-  std::ifstream file;
-  std::istream* in = &std::cin;
-  if (batch.file != "-") {
-    // Only a regular file: a folder or a pipe would be waited on or read as
-    // nothing. The message says which it is.
-    std::error_code error;
-    const auto status = std::filesystem::status(batch.file, error);
-    std::string reason;
-    if (status.type() == std::filesystem::file_type::not_found)
-      reason = std::make_error_code(std::errc::no_such_file_or_directory).message();
-    else if (error)
-      reason = error.message();
-    else if (status.type() != std::filesystem::file_type::regular)
-      reason = "not a regular file";
-    if (reason.empty()) {
-      errno = 0;
-      file.open(batch.file);
-      if (!file)
-        reason = errno != 0 ? std::error_code(errno, std::generic_category()).message() : "cannot open";
+  // The input: only a regular file, opened without waiting (a pipe or a
+  // device would be waited on or read as nothing), or standard input.
+  const bool standardInput = batch.file == "-";
+  const std::string shownFile = standardInput ? std::string("standard input") : shownPath(batch.file);
+  auto unreadable = [&](const std::string& reason) {
+    context.err << kCommand << "cannot read the batch file " << shownFile << ": " << reason << '\n';
+    return kExitFailed;
+  };
+  int fd = STDIN_FILENO;
+  if (!standardInput) {
+    fd = ::open(batch.file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return unreadable(std::error_code(errno, std::generic_category()).message());
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      ::close(fd);
+      return unreadable("not a regular file");
     }
-    if (!reason.empty()) {
-      context.err << kCommand << "cannot read the batch file " << batch.file << ": " << reason << '\n';
-      return kExitFailed;
-    }
-    in = &file;
   }
+  BatchLineReader reader(fd);
   std::string headingError;
-  const auto lines = readInput(*in, headingError);
+  std::string readError;
+  const auto lines = readInput(reader, headingError, readError);
+  if (!standardInput) ::close(fd);
+  if (!readError.empty()) return unreadable(readError);
   if (!headingError.empty()) return usage(headingError);
+  if (lines.empty()) {
+    context.err << kCommand << "the batch file " << shownFile << " holds no requirement\n";
+    return kExitFailed;
+  }
 
   // What every design starts from: the parameters and, per shape, the
   // material selection, as a separate run would set them up.
@@ -353,7 +448,7 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
       context.out << (c ? "," : "") << csvField(kCsvHeadings[c]);
     context.out << '\n';
   }
-  const bool progress = &context.err == &std::cerr && isatty(fileno(stderr)) && items.size() > 1;
+  const bool progress = context.terminal != nullptr && items.size() > 1;
   auto lastProgress = std::chrono::steady_clock::now();
 
   auto job = [&](DesignWorker& worker, std::size_t index) {
@@ -369,7 +464,7 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
       result.failed = true;
       const std::string where = std::string(kCommand) + "line " + std::to_string(item.line) + ": ";
       for (const RecordedMessage& m : worker.messages.messages())
-        result.err += where + m.caption + ": " + m.text + "\n";
+        result.err += shownMessageLine(where + m.caption, m.text) + "\n";
       if (started && worker.messages.messages().empty()) result.err += where + "the search kept no core\n";
     }
     if (output == "json") {
@@ -391,7 +486,7 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
   auto deliver = [&](std::size_t index, BatchResult& result) {
     context.out << result.out;
     if (!result.err.empty()) {
-      if (progressShown) context.err << '\n';
+      if (progressShown) *context.terminal << '\n';
       progressShown = false;
       context.err << result.err;
     }
@@ -399,12 +494,13 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
     const auto now = std::chrono::steady_clock::now();
     if (progress && (now - lastProgress > std::chrono::milliseconds(200) || index + 1 == items.size())) {
       lastProgress = now;
-      context.err << '\r' << kCommand << index + 1 << " of " << items.size() << " designed" << std::flush;
+      *context.terminal << '\r' << kCommand << index + 1 << " of " << items.size() << " designed"
+                        << std::flush;
       progressShown = true;
     }
   };
   runDesignBatch(items.size(), batch.jobs.value_or(availableProcessors()), job, deliver);
-  if (progressShown) context.err << '\n';
+  if (progressShown) *context.terminal << '\n';
   context.out.flush();
   return anyFailed ? kExitFailed : kExitOk;
 }

@@ -32,6 +32,7 @@
 #include "toolkit/printer.h"
 #include "util/cformat.h"
 #include "util/local_time.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -51,17 +52,17 @@ constexpr const char* kAchievedCsvHeadings[] = {
     "DC field Oe",  "Ripple current A p-p", "Peak AC flux G"};
 
 int usage(CommandContext& context, const std::string& text) {
-  context.err << "velquor design: " << shownArgument(text, kShownLineLength) << '\n';
+  context.err << "velquor design: " << shownText(text, kShownLineLength) << '\n';
   return kExitUsage;
 }
 
 int runDesign(const DesignOptions& options, const TableOptions& tableOptions, CommandContext& context) {
   const std::string viewName = loweredOption(tableOptions.view);
   if (viewName != "electrical" && viewName != "dimensions")
-    return usage(context, "unknown view " + tableOptions.view);
+    return usage(context, "unknown view " + shownText(tableOptions.view));
   const std::string format = tableOptions.format.empty() ? "text" : loweredOption(tableOptions.format);
   if (format != "text" && format != "csv" && format != "json" && format != "mas")
-    return usage(context, "unknown format " + tableOptions.format);
+    return usage(context, "unknown format " + shownText(tableOptions.format));
   if (format == "mas" && !tableOptions.row)
     return usage(context, "--format mas needs --row N, the design to write");
   if (format != "mas" && tableOptions.row) return usage(context, "--row chooses the design of --format mas");
@@ -91,7 +92,7 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
     printed.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
     if (viewName == "dimensions") printed.DimensionClick();
     if (!printer || !printed.PrintBtnClick(*printer)) {
-      context.err << "velquor design: cannot write " << *tableOptions.print
+      context.err << "velquor design: cannot write " << shownPath(*tableOptions.print)
                   << (printer ? ": " + printer->errorText()
                               : std::string(": PDF output needs the desktop build"))
                   << '\n';
@@ -125,7 +126,8 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
     loadDesignRowForMas(form, static_cast<ApplicationType>(app), *tableOptions.row - 1,
                         bench.requirements.record(), bench.requirements.windingType());
     const bool analysed = form.ButtonOK_Click();
-    for (const RecordedMessage& m : messages.messages()) context.err << m.caption << ": " << m.text << '\n';
+    for (const RecordedMessage& m : messages.messages())
+      context.err << shownMessageLine(m.caption, m.text) << '\n';
     if (!analysed) return kExitFailed;
     const MasExportResult written = masDocumentOfAnalysis(
         form, bench.catalog, bench.material,
@@ -239,6 +241,13 @@ void installDesignCommand(CLI::App& app, CommandContext& context) {
     if (batchFile->count() > 0) {
       if (tableOptions->row) {
         context.exitStatus = usage(context, "--row chooses the design of one requirement, not of a batch");
+        return;
+      }
+      // Each requirement of a batch has its own table; one log or printout
+      // of them all is not written, and is not silently skipped either.
+      if (tableOptions->saveLog || tableOptions->print) {
+        context.exitStatus = usage(context, std::string(tableOptions->saveLog ? "--save-log" : "--print") +
+                                                " writes the table of one requirement, not of a batch");
         return;
       }
       context.exitStatus =

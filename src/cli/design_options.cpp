@@ -13,6 +13,7 @@
 #include "design/requirement_fields.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 
@@ -62,16 +63,24 @@ void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& o
 int prepareDesignParams(const DesignOptions& options, DesignParams& params, CommandContext& context,
                         const std::string& commandName) {
   auto usage = [&](const std::string& text) {
-    context.err << "velquor " << commandName << ": " << shownArgument(text, kShownLineLength) << '\n';
+    context.err << "velquor " << commandName << ": " << shownText(text, kShownLineLength) << '\n';
     return kExitUsage;
   };
   if (options.params) {
     // Only a regular file is read: a pipe or a device would wait forever.
     const ParamsLogReading reading = readParamsLogFile(params, *options.params);
+    // A file given on purpose that sets nothing (a session file, another
+    // text) is the wrong file, not a log whose values all default.
+    if (reading.opened && reading.applied == 0) {
+      context.err << "velquor " << commandName << ": the parameter log " << shownPath(*options.params)
+                  << " holds no parameter block that could be used (an application code, then its "
+                     "\"Units:\" and \"Params:\" lines)\n";
+      return kExitFailed;
+    }
     std::string notice = reading.notice(*options.params);
     if (!notice.empty()) {
       notice[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(notice[0])));
-      context.err << "velquor " << commandName << ": " << shownArgument(notice, kShownLineLength) << '\n';
+      context.err << "velquor " << commandName << ": " << shownText(notice, kShownLineLength) << '\n';
     }
     if (!reading.opened) return kExitFailed;
   }
@@ -79,7 +88,7 @@ int prepareDesignParams(const DesignOptions& options, DesignParams& params, Comm
     static const std::map<std::string, std::uint8_t> units = {
         {"metric", kUnitsMetric}, {"english", kUnitsEnglish}, {"mixed", kUnitsMixed}};
     const auto found = units.find(loweredOption(*options.units));
-    if (found == units.end()) return usage("unknown units " + *options.units);
+    if (found == units.end()) return usage("unknown units " + shownText(*options.units));
     params.units = found->second;
   }
   params.applyUnitSystem();
@@ -87,7 +96,7 @@ int prepareDesignParams(const DesignOptions& options, DesignParams& params, Comm
     static const std::map<std::string, std::uint8_t> gauges = {
         {"metric", kGaugeMetric}, {"awg", kGaugeAwg}, {"swg", kGaugeSwg}};
     const auto found = gauges.find(loweredOption(*options.gauge));
-    if (found == gauges.end()) return usage("unknown gauge " + *options.gauge);
+    if (found == gauges.end()) return usage("unknown gauge " + shownText(*options.gauge));
     params.gaugeStd = found->second;
   }
   return kExitOk;
@@ -97,14 +106,15 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
                                      RecordingMessageService& messages, CommandContext& context,
                                      const std::string& commandName) {
   auto usage = [&](const std::string& text) {
-    context.err << "velquor " << commandName << ": " << shownArgument(text, kShownLineLength) << '\n';
+    context.err << "velquor " << commandName << ": " << shownText(text, kShownLineLength) << '\n';
     return DesignRunResult{kExitUsage, false, false};
   };
   const int application = applicationOption(options.app);
-  if (application < 0) return usage("unknown application " + options.app);
+  if (application < 0) return usage("unknown application " + shownText(options.app));
   const auto app = static_cast<ApplicationType>(application);
   const std::string shapeName = loweredOption(options.shape);
-  if (shapeName != "toroid" && shapeName != "ecore") return usage("unknown shape " + options.shape);
+  if (shapeName != "toroid" && shapeName != "ecore")
+    return usage("unknown shape " + shownText(options.shape));
   const ShapeCode shape = shapeName == "ecore" ? kShapeECore : kShapeToroid;
 
   const int prepared = prepareDesignParams(options, bench.params, context, commandName);
@@ -118,7 +128,8 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   form.nameFieldsByOption("--");
   if (options.winding) {
     const std::string winding = loweredOption(*options.winding);
-    if (winding != "full" && winding != "single") return usage("unknown winding " + *options.winding);
+    if (winding != "full" && winding != "single")
+      return usage("unknown winding " + shownText(*options.winding));
     form.WindingBoxChange(winding == "single" ? kWindingSingleLayer : kWindingFullWindow);
   }
   for (const auto& [name, text] : options.values) {
@@ -139,7 +150,8 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   form.fieldExit(2);
 
   const bool started = form.Button_OKClick();
-  for (const RecordedMessage& m : messages.messages()) context.err << m.caption << ": " << m.text << '\n';
+  for (const RecordedMessage& m : messages.messages())
+    context.err << shownMessageLine(m.caption, m.text) << '\n';
   return {started ? kExitOk : kExitFailed, true, started, application};
 }
 

@@ -16,6 +16,7 @@
 #include "design/design_search.h"
 #include "design/design_table.h"
 #include "toolkit/message_service.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -281,9 +282,9 @@ void appendDesignRunJsonLine(std::string& out, const DesignTable& table, const D
   for (std::size_t m = 0; m < messages.size(); ++m) {
     if (m > 0) out += ',';
     out += "{\"caption\":";
-    appendString(out, messages[m].caption);
+    appendString(out, shownMessage(messages[m].caption));
     out += ",\"text\":";
-    appendString(out, messages[m].text);
+    appendString(out, shownMessage(messages[m].text));
     out += '}';
   }
   out += "],\"requirementLines\":[";

@@ -10,6 +10,7 @@
 #include "design/design_table.h"
 #include "toolkit/message_service.h"
 #include "util/fixed_text.h"
+#include "util/shown_text.h"
 #include "util/text_fields.h"
 
 namespace velquor {
@@ -107,8 +108,9 @@ nlohmann::json designRunJson(const DesignTable& table, const DesignSearchOutcome
   out["endRow"] = started && outcome.endRow;
   out["rowCount"] = started ? outcome.count : 0;
   out["messages"] = nlohmann::json::array();
+  // As shown on screen: a quoted text that is no UTF-8 has no place in JSON.
   for (const RecordedMessage& m : messages)
-    out["messages"].push_back({{"caption", m.caption}, {"text", m.text}});
+    out["messages"].push_back({{"caption", shownMessage(m.caption)}, {"text", shownMessage(m.text)}});
   return out;
 }
 

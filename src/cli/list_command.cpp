@@ -15,6 +15,7 @@
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -39,7 +40,7 @@ int runList(const ListOptions& options, CommandContext& context) {
   ZelkorCatalog catalog(selection, messages);
   catalog.buildCoreList(shape);
   for (const RecordedMessage& message : messages.messages()) {
-    context.err << message.caption << ": " << message.text << '\n';
+    context.err << shownMessageLine(message.caption, message.text) << '\n';
   }
   const auto list = catalog.coreList(shape);
   if (options.format == "json") {

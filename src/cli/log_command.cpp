@@ -12,6 +12,8 @@
 #include "display/listing_table.h"
 #include "forms/design_log.h"
 #include "forms/text_file_reading.h"
+#include "util/fixed_text.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -49,10 +51,13 @@ int runLog(const LogOptions& options, CommandContext& context) {
   const int columns = view == TableView::ECoreDimensions ? 15 : 12;
   std::string summary;
   requirementSummary(log.requirement.application, log.requirement, summary);
-  context.out << "Saved " << log.saved << (log.condensed ? ", the selected row only" : "") << '\n' << summary;
+  // A file's texts reach the terminal escaped, as in a message.
+  context.out << "Saved " << shownText(log.saved) << (log.condensed ? ", the selected row only" : "") << '\n'
+              << summary;
   for (const RequirementLine& line : log.requirementLines) {
     if (line.label[0] == '\0') continue;
-    context.out << line.label << ' ' << trimmed(line.value) << ' ' << line.units << '\n';
+    context.out << shownText(fieldText(line.label)) << ' ' << shownText(trimmed(line.value)) << ' '
+                << shownText(fieldText(line.units)) << '\n';
   }
   context.out << '\n';
   ListingTable table;
@@ -63,7 +68,8 @@ int runLog(const LogOptions& options, CommandContext& context) {
   for (const LoggedRow& row : log.rows) {
     std::vector<std::string> cells;
     for (int c = 0; c < columns; ++c)
-      cells.push_back(trimmed(row.texts[static_cast<std::size_t>(view)][static_cast<std::size_t>(c)]));
+      cells.push_back(
+          shownText(trimmed(row.texts[static_cast<std::size_t>(view)][static_cast<std::size_t>(c)])));
     table.rows.push_back(std::move(cells));
   }
   context.out << listingAlignedText(table);

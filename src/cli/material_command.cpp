@@ -21,6 +21,7 @@
 #include "materials/core_material.h"
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -55,7 +56,7 @@ void print(const std::vector<Value>& values, const RecordingMessageService& mess
     if (!messages.messages().empty()) {
       nlohmann::json shown = nlohmann::json::array();
       for (const RecordedMessage& m : messages.messages())
-        shown.push_back({{"caption", m.caption}, {"text", m.text}});
+        shown.push_back({{"caption", shownMessage(m.caption)}, {"text", shownMessage(m.text)}});
       json["messages"] = shown;
     }
     out << json.dump(2) << '\n';
@@ -106,7 +107,7 @@ std::string unknownMaterial(ShapeCode shape, const std::string& family, int grad
     if (code == family) slot = i;
   }
   if (slot < 0)
-    return "no " + std::string(shapeName) + " family " + shownArgument(family) + "; the families are " +
+    return "no " + std::string(shapeName) + " family " + shownText(family) + "; the families are " +
            familyNames;
   std::string gradeNames;
   bool made = false;
@@ -117,7 +118,7 @@ std::string unknownMaterial(ShapeCode shape, const std::string& family, int grad
     made = made || listed == grade;
   }
   if (made) return {};
-  return "no grade " + std::to_string(grade) + " in " + shapeName + " family " + family +
+  return "no grade " + std::to_string(grade) + " in " + shapeName + " family " + shownText(family) +
          "; the grades are " + gradeNames;
 }
 
@@ -190,7 +191,7 @@ int run(const MaterialOptions& options, CommandContext& context) {
     for (char& c : text) {
       if (c == '\n') c = ' ';
     }
-    context.err << m.caption << ": " << text << '\n';
+    context.err << shownMessageLine(m.caption, text) << '\n';
   }
   // A result the model cannot give as a number is refused, never printed.
   for (const Value& v : values) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "materials/material_set.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 
@@ -17,7 +18,8 @@ bool applyMaterialFilter(MaterialSet& set, ShapeCode shape, const std::vector<st
     for (int slot = 0; slot < kSelectFamilySlots; ++slot)
       offered = offered || family == set.family(shape, slot);
     if (!offered || family.empty()) {
-      error = "no " + std::string(shape == kShapeECore ? "E-core" : "toroid") + " family " + family;
+      error =
+          "no " + std::string(shape == kShapeECore ? "E-core" : "toroid") + " family " + shownText(family);
       return false;
     }
   }

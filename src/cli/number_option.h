@@ -11,15 +11,15 @@
 #include <string_view>
 
 #include "util/number_text.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 
-// The argument as a message may show it: control characters escaped
-// ("\n", "\x1b") and at most `limit` characters, then "…". A whole
-// message line is shown with kShownLineLength.
-inline constexpr std::size_t kShownArgumentLength = 60;
+namespace velquor {
+
+// A usage message is shown with shownText (util/shown_text.h) up to this
+// length; the arguments it quotes are cut at kShownTextLength.
 inline constexpr std::size_t kShownLineLength = 300;
-std::string shownArgument(std::string_view text, std::size_t limit = kShownArgumentLength);
 
 // Checks of an option's text before it is converted: a plain number from
 // `minimum` to `maximum` (`unit` names the unit in the message; with

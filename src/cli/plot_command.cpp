@@ -22,6 +22,7 @@
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -54,12 +55,12 @@ constexpr int kMinPicturePixels = 100;
 constexpr int kMaxPicturePixels = 10000;
 
 int usage(CommandContext& context, const std::string& text) {
-  context.err << "velquor plot: " << shownArgument(text, kShownLineLength) << '\n';
+  context.err << "velquor plot: " << shownText(text, kShownLineLength) << '\n';
   return kExitUsage;
 }
 
 int failed(CommandContext& context, const std::string& text) {
-  context.err << "velquor plot: " << shownArgument(text, kShownLineLength) << '\n';
+  context.err << "velquor plot: " << shownText(text, kShownLineLength) << '\n';
   return kExitFailed;
 }
 
@@ -76,14 +77,14 @@ int exportGraph(GraphState& graph, const PlotOptions& plot, CommandContext& cont
     std::string error;
     const FigurePainter paint = [&graph](Canvas& canvas) { paintGraphFigure(graph, canvas); };
     if (!context.figureWriter(plot.out, plot.width, plot.height, paint, error))
-      return failed(context, "cannot write " + plot.out + (error.empty() ? "" : ": " + error));
+      return failed(context, "cannot write " + shownPath(plot.out) + (error.empty() ? "" : ": " + error));
     context.out << plot.out << '\n';
   }
   if (!plot.print.empty()) {
     std::unique_ptr<Printer> printer = context.pdfPrinter(plot.print);
     if (!printer || !printGraph(graph, *printer)) {
       const std::string why = printer ? printer->errorText() : std::string();
-      return failed(context, "cannot print to " + plot.print + (why.empty() ? "" : ": " + why));
+      return failed(context, "cannot print to " + shownPath(plot.print) + (why.empty() ? "" : ": " + why));
     }
     context.out << plot.print << '\n';
   }
@@ -94,7 +95,8 @@ int plotMaterial(int kind, const DesignOptions& design, const PlotOptions& plot,
                  CommandContext& context) {
   if (!plot.family) return usage(context, "--family is needed for a material graph");
   const std::string shapeName = loweredOption(design.shape);
-  if (shapeName != "toroid" && shapeName != "ecore") return usage(context, "unknown shape " + design.shape);
+  if (shapeName != "toroid" && shapeName != "ecore")
+    return usage(context, "unknown shape " + shownText(design.shape));
   const ShapeCode shape = shapeName == "ecore" ? kShapeECore : kShapeToroid;
 
   RecordingMessageService messages;
@@ -106,12 +108,14 @@ int plotMaterial(int kind, const DesignOptions& design, const PlotOptions& plot,
   for (int i = 0; i < kMaterialGraphSlots; ++i)
     if (family == selection.family(shape, i)) slot = i;
   if (slot < 0)
-    return usage(context, "no family " + *plot.family + (shape == kShapeECore ? " among the E-cores" : ""));
+    return usage(context,
+                 "no family " + shownText(*plot.family) + (shape == kShapeECore ? " among the E-cores" : ""));
   std::string error;
   if (!applyMaterialFilter(selection, shape, {family}, design.grades, error)) return usage(context, error);
 
   fillMaterialGraph(graph, material, messages, kind, selection, shape, slot);
-  for (const RecordedMessage& m : messages.messages()) context.err << m.caption << ": " << m.text << '\n';
+  for (const RecordedMessage& m : messages.messages())
+    context.err << shownMessageLine(m.caption, m.text) << '\n';
   return exportGraph(graph, plot, context);
 }
 
@@ -133,7 +137,7 @@ int plotDesignRow(int kind, const DesignOptions& design, const PlotOptions& plot
   else
     plotDesignPermeability(graph, bench.material, bench.catalog, messages, kind, bench.table.row(k));
   for (std::size_t i = before; i < messages.messages().size(); ++i)
-    context.err << messages.messages()[i].caption << ": " << messages.messages()[i].text << '\n';
+    context.err << shownMessageLine(messages.messages()[i].caption, messages.messages()[i].text) << '\n';
   return exportGraph(graph, plot, context);
 }
 
@@ -152,7 +156,7 @@ int runPlot(const DesignOptions& design, const PlotOptions& plot, const ChartOpt
   const KindName* kind = nullptr;
   for (const KindName& entry : kKindNames)
     if (kindName == entry.name) kind = &entry;
-  if (kind == nullptr) return usage(context, "unknown graph " + plot.kind);
+  if (kind == nullptr) return usage(context, "unknown graph " + shownText(plot.kind));
   if (plot.out.empty() && plot.print.empty()) return usage(context, "--out or --print is needed");
   if (!plot.out.empty() && !hasPictureExtension(plot.out))
     return usage(context, "--out must end in .svg, .png or .pdf");

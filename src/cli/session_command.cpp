@@ -12,6 +12,8 @@
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/fixed_text.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -31,7 +33,8 @@ int runSession(const std::string& file, CommandContext& context) {
     return kExitFailed;
   }
   const Session& s = reading.session;
-  context.out << "Session saved " << s.saved << "\n"
+  // A file's texts reach the terminal escaped, as in a message.
+  context.out << "Session saved " << shownText(s.saved) << "\n"
               << "Application: " << applicationCode(s.application)
               << ", core shape: " << (s.coreShape == kShapeECore ? "E-core" : "toroid") << "\n\n";
   const DesignLog& result = s.result;
@@ -41,7 +44,8 @@ int runSession(const std::string& file, CommandContext& context) {
     context.out << "Last design (" << result.rows.size() << " rows):\n" << summary;
     for (const RequirementLine& line : result.requirementLines) {
       if (line.label[0] == '\0') continue;
-      context.out << line.label << ' ' << trimmed(line.value) << ' ' << line.units << '\n';
+      context.out << shownText(fieldText(line.label)) << ' ' << shownText(trimmed(line.value)) << ' '
+                  << shownText(fieldText(line.units)) << '\n';
     }
   } else {
     context.out << "No design results.\n";
@@ -59,7 +63,7 @@ int runSession(const std::string& file, CommandContext& context) {
                              static_cast<double>(s.params.value(app, k)));
     context.out << '\n';
   }
-  if (!s.notes.empty()) context.out << "\nNotes:\n" << s.notes << '\n';
+  if (!s.notes.empty()) context.out << "\nNotes:\n" << shownMessage(s.notes, std::string::npos) << '\n';
   return kExitOk;
 }
 

@@ -14,6 +14,7 @@
 #include "cli/sweep_run.h"
 #include "forms/sweep_table.h"
 #include "util/cformat.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -49,7 +50,8 @@ void writeText(const SweepRun& run, std::ostream& out) {
                  "Vol cm3", "Loss W", "Rise C", "Price");
   for (const SweepStep& step : run.steps) {
     if (step.chosenRow < 0) {
-      out << cformat("%-12s %4d  %s\n", step.valueText.c_str(), step.rowsKept, step.message.c_str());
+      out << cformat("%-12s %4d  %s\n", step.valueText.c_str(), step.rowsKept,
+                     shownText(step.message, kShownMessageLength).c_str());
       continue;
     }
     out << cformat("%-12s %4d  %-20s %10.3f %9.3f %9.1f %8.2f\n", step.valueText.c_str(), step.rowsKept,
@@ -76,7 +78,7 @@ void installSweepCommand(CLI::App& app, CommandContext& context) {
   command->callback([design, chart, format, &context] {
     const std::string kind = loweredOption(format->format);
     if (kind != "text" && kind != "csv" && kind != "json") {
-      context.err << "velquor sweep: unknown format " << format->format << "; text, csv or json\n";
+      context.err << "velquor sweep: unknown format " << shownText(format->format) << "; text, csv or json\n";
       context.exitStatus = kExitUsage;
       return;
     }
@@ -89,6 +91,25 @@ void installSweepCommand(CLI::App& app, CommandContext& context) {
       writeJson(*run, context.out);
     } else {
       writeText(*run, context.out);
+    }
+    // The table shows each step's reason; standard error says in one line
+    // why the command failed, so a script that keeps only the status and
+    // standard error learns it too.
+    int failed = 0;
+    const SweepStep* first = nullptr;
+    for (const SweepStep& step : run->steps) {
+      if (step.chosenRow >= 0) continue;
+      ++failed;
+      if (first == nullptr) first = &step;
+    }
+    if (first != nullptr) {
+      std::string why = first->message;
+      why.erase(0, why.find_first_not_of(' '));
+      why.erase(why.find_last_not_of(' ') + 1);
+      context.err << "velquor sweep: " << failed << " of " << run->steps.size()
+                  << " steps kept no design; the first, " << shownText(run->range.key) << " "
+                  << first->valueText << ": " << (why.empty() ? std::string("the search kept no core") : why)
+                  << '\n';
     }
   });
 }

@@ -18,6 +18,7 @@
 #include "display/wire_listing_view.h"
 #include "model/wire_record.h"
 #include "toolkit/message_service.h"
+#include "util/shown_text.h"
 #include "wire/wire_size_text.h"
 #include "wire/wire_table.h"
 
@@ -137,13 +138,13 @@ int runParse(const WireOptions& options, CommandContext& context) {
   parse_wire_size(text, size, kind, wire, first, second, messages);
   if (!messages.messages().empty()) {
     const RecordedMessage& message = messages.messages().front();
-    context.err << message.caption << ": " << message.text << '\n';
+    context.err << shownMessageLine(message.caption, message.text) << '\n';
     return kExitFailed;
   }
   const bool flat = kind != kConductorRound;
   if (!flat && std::isnan(size)) {
     context.err << "velquor wire: --parse needs a wire size such as #22, 0.5 mm or 20 SWG, not \""
-                << shownArgument(text) << "\"\n";
+                << shownText(text) << "\"\n";
     return kExitUsage;
   }
   if (options.format == "json") {

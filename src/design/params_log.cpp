@@ -22,6 +22,7 @@
 #include "util/cformat.h"
 #include "util/local_time.h"
 #include "util/number_text.h"
+#include "util/shown_text.h"
 #include "util/staged_file.h"
 
 namespace velquor {
@@ -255,8 +256,8 @@ bool writeParamsLog(const DesignParams& params, const std::filesystem::path& fol
   const std::filesystem::path target = folder / kParamsLogWriteName;
   const bool ok = replaceFileWhole(target, formatParamsLog(params, dateText));
   if (!ok) {
-    messages.show(kWriteFailCaption,
-                  cformat("The parameter settings could not be written to %s", target.c_str()));
+    messages.show(kWriteFailCaption, cformat("The parameter settings could not be written to %s",
+                                             shownPath(target.string()).c_str()));
   }
   return ok;
 }
@@ -393,6 +394,15 @@ std::optional<std::string> readBytes(int fd, std::string& problem) {
       return std::nullopt;
     }
     if (n == 0) break;
+    // A picture or a block of NUL bytes is no log: refused at its first
+    // chunk instead of read to the limit and named line by line.
+    for (ssize_t i = 0; i < n; ++i) {
+      const auto c = static_cast<unsigned char>(buffer[i]);
+      if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7f) {
+        problem = "it is not a text file (it holds binary data)";
+        return std::nullopt;
+      }
+    }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   return bytes;
@@ -427,12 +437,14 @@ ParamsLogReading readParamsLogFile(DesignParams& params, const std::filesystem::
 }
 
 std::string ParamsLogReading::notice(const std::filesystem::path& file) const {
-  if (!opened) return cformat("The parameter log %s cannot be read: %s.", file.c_str(), problem.c_str());
+  if (!opened)
+    return cformat("The parameter log %s cannot be read: %s.", shownPath(file.string()).c_str(),
+                   problem.c_str());
   if (unusedLines.empty()) return {};
   std::string lines = lineList(unusedLines);
   lines[0] = 'L';
   return cformat("%s of the parameter log %s could not be used; their values are the defaults.",
-                 lines.c_str(), file.c_str());
+                 lines.c_str(), shownPath(file.string()).c_str());
 }
 
 std::filesystem::path loadStartupParams(DesignParams& params, const std::filesystem::path& folder,
@@ -453,9 +465,9 @@ std::filesystem::path loadStartupParams(DesignParams& params, const std::filesys
       std::filesystem::path bad = file;
       bad += kParamsLogBadSuffix;
       if (replaceFileWhole(bad, reading.bytes)) {
-        told += cformat(" The file is kept as %s.", bad.c_str());
+        told += cformat(" The file is kept as %s.", shownPath(bad.string()).c_str());
       } else {
-        told += cformat(" A copy could not be kept as %s.", bad.c_str());
+        told += cformat(" A copy could not be kept as %s.", shownPath(bad.string()).c_str());
       }
     }
     read = file;

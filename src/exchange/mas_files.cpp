@@ -9,6 +9,7 @@
 #include "forms/text_file_reading.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
+#include "util/shown_text.h"
 #include "util/staged_file.h"
 
 namespace velquor {
@@ -21,7 +22,7 @@ bool writeDocument(const MasExportResult& written, const std::filesystem::path& 
     return false;
   }
   if (!replaceFileWhole(path, written.document.dump(2) + "\n")) {
-    messages.show(kMasMessageCaption, "Cannot write " + path.string());
+    messages.show(kMasMessageCaption, "Cannot write " + shownPath(path.string()));
     return false;
   }
   return true;
@@ -34,7 +35,7 @@ bool readMasFile(const std::filesystem::path& path, std::string& text, std::stri
   // huge or a binary file is refused with the reason, never waited on.
   TextFileReading reading = readTextFile(path, kMasFileLimit);
   if (!reading.ok) {
-    error = "cannot read " + path.string() + ": " +
+    error = "cannot read " + shownPath(path.string()) + ": " +
             (reading.badLine > 0 ? "line " + std::to_string(reading.badLine) + ": " : std::string()) +
             reading.problem;
     return false;

@@ -12,6 +12,7 @@
 #include "forms/text_file_reading.h"
 #include "util/cformat.h"
 #include "util/fixed_text.h"
+#include "util/shown_text.h"
 #include "util/text_fields.h"
 
 namespace velquor {
@@ -236,7 +237,7 @@ bool writeDesignLog(const DesignLog& log, const std::filesystem::path& file, std
   const std::string bytes = isCsvName(file) ? designLogCsv(log) : designLogJson(log);
   std::string reason;
   if (!replaceFileWhole(file, bytes, reason)) {
-    error = cformat("The log file %s could not be written: %s.", file.c_str(), reason.c_str());
+    error = cformat("The log file %s could not be written: %s.", shownPath(file.string()).c_str(), reason.c_str());
     return false;
   }
   return true;

@@ -10,6 +10,7 @@
 #include "forms/workbench.h"
 #include "materials/zelkor_material.h"
 #include "util/cformat.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -285,7 +286,7 @@ void applySession(const Session& s, Workbench& bench) {
 bool writeSessionFile(const Session& session, const std::filesystem::path& file, std::string& error) {
   std::string reason;
   if (!replaceFileWhole(file, sessionJson(session), reason)) {
-    error = cformat("The session file %s could not be written: %s.", file.c_str(), reason.c_str());
+    error = cformat("The session file %s could not be written: %s.", shownPath(file.string()).c_str(), reason.c_str());
     return false;
   }
   return true;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "util/cformat.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -37,8 +38,9 @@ std::size_t utf8Length(const std::string& text, std::size_t i) {
 
 std::string fileProblemText(const std::filesystem::path& file, int line, const std::string& problem) {
   if (line > 0)
-    return cformat("The file %s cannot be used: line %d: %s", file.c_str(), line, problem.c_str());
-  return cformat("The file %s cannot be used: %s", file.c_str(), problem.c_str());
+    return cformat("The file %s cannot be used: line %d: %s", shownPath(file.string()).c_str(), line,
+                   problem.c_str());
+  return cformat("The file %s cannot be used: %s", shownPath(file.string()).c_str(), problem.c_str());
 }
 
 TextFileReading readTextFile(const std::filesystem::path& file, std::size_t byteLimit) {

@@ -14,6 +14,7 @@
 #include "util/cformat.h"
 #include "util/fixed_text.h"
 #include "util/number_text.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 
@@ -274,7 +275,7 @@ int ZelkorMaterial::acLimitIndex(std::string_view family, float& limitOut, float
   int index = 0;
   const AcLimitRow* row = findLimits(family, index);
   if (row == nullptr) {
-    const std::string name(family);
+    const std::string name = shownText(family);
     messages().show("ERROR in  calc_ac_mag Limits Table",
                     cformat("Error. unrecognized material %s\n index jm=%2d last material in Table %s ..",
                             name.c_str(), index, acLimitsTable().back().family));
@@ -289,7 +290,7 @@ float ZelkorMaterial::acFluxLimit(std::string_view family, float, float& limitOu
   int index = 0;
   const AcLimitRow* row = findLimits(family, index);
   if (row == nullptr) {
-    const std::string name(family);
+    const std::string name = shownText(family);
     messages().show("ERROR in  calc_ac_mag Limits Table",
                     cformat("Error. unrecognized material %s\n index jm=%2d last material is %s ..",
                             name.c_str(), index, acLimitsTable().back().family));

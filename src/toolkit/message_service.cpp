@@ -3,10 +3,12 @@
 
 #include <cstdio>
 
+#include "util/shown_text.h"
+
 namespace velquor {
 
 MessageAnswer ConsoleMessageService::show(const std::string& caption, const std::string& text) {
-  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  std::fprintf(stderr, "%s\n", shownMessageLine(caption, text).c_str());
   return MessageAnswer::Ok;
 }
 

@@ -2,6 +2,7 @@
 #include "util/staged_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +56,76 @@ void StagedFile::discard() {
   temp_.clear();
 }
 
+namespace {
+
+std::filesystem::path finalTarget(const std::filesystem::path& target, std::string& error) {
+  // A link is written through, as any editor saving through it would: the
+  // file it names gets the new text and the link stays a link.
+  std::filesystem::path path = target;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::error_code failed;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, failed);
+    if (failed) {
+      error = failed.message();
+      return {};
+    }
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  error = std::strerror(ELOOP);
+  return {};
+}
+
+bool isStaleTemporary(const std::string& name, const std::string& targetName, const std::string& extension) {
+  // ".NAME.PID-N-RAND.ext", as uniqueTempName writes it.
+  const std::string prefix = "." + targetName + ".";
+  if (name.size() <= prefix.size() + extension.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+    return false;
+  const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - extension.size());
+  long long numbers[3] = {};
+  std::size_t at = 0;
+  for (int k = 0; k < 3; ++k) {
+    const std::size_t start = at;
+    long long value = 0;
+    while (at < middle.size() && middle[at] >= '0' && middle[at] <= '9' && at - start < 18)
+      value = value * 10 + (middle[at++] - '0');
+    if (at == start) return false;
+    numbers[k] = value;
+    if (k < 2) {
+      if (at >= middle.size() || middle[at] != '-') return false;
+      ++at;
+    }
+  }
+  if (at != middle.size()) return false;
+  const long long pid = numbers[0];
+  if (pid <= 0 || pid > 0x3fffffff || pid == ::getpid()) return false;
+  // Only a writer that no longer runs left it; a running one still writes.
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+void removeStaleTemporaries(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  const std::string targetName = target.filename().string();
+  const std::string extension = target.extension().string();
+  std::error_code failed;
+  std::filesystem::directory_iterator entries(folder, failed);
+  if (failed) return;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (!isStaleTemporary(name, targetName, extension)) continue;
+    // Ours alone: a regular file of this user, never a link or another's.
+    struct stat info {};
+    if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+      continue;
+    std::error_code ignored;
+    std::filesystem::remove(entry.path(), ignored);
+  }
+}
+
 bool StagedFile::open(const std::filesystem::path& target, std::string& error) {
   discard();
   committed_ = false;
@@ -63,18 +134,38 @@ bool StagedFile::open(const std::filesystem::path& target, std::string& error) {
     error = "no file name";
     return false;
   }
+  target_ = finalTarget(target, error);
+  if (target_.empty() || target_.filename().empty()) {
+    if (error.empty()) error = "no file name";
+    return false;
+  }
   // Renaming over a device or a pipe would replace it, not write to it.
   struct stat info {};
-  if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+  const bool exists = ::stat(target_.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) {
     error = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
     return false;
   }
+  removeStaleTemporaries(target_);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path temp = uniqueTempName(target);
+    std::filesystem::path temp = uniqueTempName(target_);
     if (temp.parent_path().empty()) temp = "." / temp;
-    fd_ = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A new file gets the mode the umask leaves of 0666; a replaced one
+    // keeps its own (a private 0600 file stays private) and, where this
+    // user may give it, its owner and group.
+    fd_ = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
     if (fd_ >= 0) {
       temp_ = temp;
+      if (exists) {
+        if (::fchown(fd_, info.st_uid, info.st_gid) != 0) {
+          // Another owner cannot be given; the mode is kept all the same.
+        }
+        if (::fchmod(fd_, info.st_mode & 07777) != 0) {
+          error = std::strerror(errno);
+          discard();
+          return false;
+        }
+      }
       return true;
     }
     if (errno != EEXIST) break;

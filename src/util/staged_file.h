@@ -19,12 +19,17 @@ class StagedFile {
   StagedFile& operator=(const StagedFile&) = delete;
 
   // Creates an empty temporary file of a name no other writer uses, in the
-  // target's folder. False, with `error`, when the target is a folder, pipe
-  // or device, or the folder takes no new file.
+  // folder of the file the target names: a symbolic link is written
+  // through, so the file it points to is replaced and the link stays. The
+  // new file keeps the mode (and, where allowed, the owner) of the file it
+  // replaces. Temporary files that writers killed before their commit left
+  // for the same target are removed first. False, with `error`, when the
+  // target is a folder, pipe or device, or the folder takes no new file.
   bool open(const std::filesystem::path& target, std::string& error);
 
   // Where the writer writes; it ends in the target's extension.
   const std::filesystem::path& tempPath() const { return temp_; }
+  // The file the commit replaces: the target, or the file its link names.
   const std::filesystem::path& target() const { return target_; }
 
   // Appends `bytes` to the temporary file; false on a short write.
@@ -43,6 +48,11 @@ class StagedFile {
   int fd_ = -1;
   bool committed_ = false;
 };
+
+// Removes the temporary files ".NAME.PID-N-RAND.ext" of `target` that a
+// writer of this user left when it was killed before its commit (its
+// process no longer runs); every other file is left alone.
+void removeStaleTemporaries(const std::filesystem::path& target);
 
 // The whole check of a PDF file's text: the header first, the end-of-file
 // marker last.

@@ -11,6 +11,7 @@
 #include "catalog/bobbin.h"
 #include "catalog/part_number.h"
 #include "catalog_fixture.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -146,7 +147,7 @@ TEST(ZelkorCatalog, BadPartNumbersGiveTheirMessageAndResult) {
        -2,
        {{notFound, "Core P/N QA-014014-8  not found in 390 listings"}}},  // exact match only
       {"QE - 014014-8", -2, {{notFound, "Core P/N QE - 014014-8 not found in 315 listings"}}},
-      {longDigits, -2, {{notFound, "Core P/N " + longDigits + " not found in 390 listings"}}},
+      {longDigits, -2, {{notFound, "Core P/N " + shownText(longDigits) + " not found in 390 listings"}}},
       {"EQD-9999999-060", -2, {{notFound, "Core P/N EQD-9999999-060 not found in 270 listings"}}},
       // a family of one or two code letters outside the five: refused before any walk
       {"QQ-014014-8", -12, {{unreadable, unreadablePartText("QQ-014014-8")}}},

@@ -123,7 +123,7 @@ TEST(BadInput, EachCaseGivesOneLineAndItsStatus) {
        "velquor: --L1: needs a plain number, not \"" + std::string(60, '9') + "…\" (see velquor --help)\n"},
       {{"design", "--app", std::string(5000, 'x') + "\n"},
        2,
-       "velquor design: unknown application " + std::string(300 - 20, 'x') + "…\n"},
+       "velquor design: unknown application " + std::string(60, 'x') + "…\n"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.args.back().substr(0, 40));

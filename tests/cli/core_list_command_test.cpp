@@ -8,6 +8,7 @@
 
 #include "catalog/zelkor_catalog.h"
 #include "support/cli_runner.h"
+#include "util/shown_text.h"
 
 namespace velquor {
 namespace {
@@ -51,7 +52,8 @@ TEST(CoreCommand, UnknownPartGivesTheCatalogMessageAndStatusOne) {
     std::string err;
   } cases[] = {
       {"QA-999999-8", "ZELKOR CATALOG LOOKUP ERROR : Core P/N QA-999999-8 not found in 390 listings\n"},
-      {"qa", std::string(kUnreadablePartCaption) + ": " + unreadablePartText("qa") + "\n"},
+      // The message's two sentences on one line, as every failure is.
+      {"qa", shownMessageLine(kUnreadablePartCaption, unreadablePartText("qa")) + "\n"},
       {std::string(300, 'Q'), ""},
   };
   for (const auto& c : cases) {

@@ -44,6 +44,26 @@ class RequirementFileFailure : public ::testing::Test {
     EXPECT_EQ(messages_.messages()[1].caption, kRequirementFileErrorCaption);
     EXPECT_EQ(messages_.messages()[1].text, cformatText(text, file));
   }
+  // The refusal before anything is written names the reason too (the
+  // system's, when `reason` is empty).
+  void expectNotOpened(const fs::path& file, const std::string& reason) {
+    if (!reason.empty()) {
+      expectRefusal(file,
+                    (std::string("The requirement file %s could not be opened for appending or writing: ") +
+                     reason + ". The requirement was not saved.")
+                        .c_str());
+      return;
+    }
+    ASSERT_EQ(messages_.messages().size(), 2u);
+    const std::string& text = messages_.messages()[1].text;
+    const std::string start =
+        cformatText("The requirement file %s could not be opened for appending or writing: ", file);
+    const std::string end = ". The requirement was not saved.";
+    EXPECT_EQ(text.rfind(start, 0), 0u) << text;
+    EXPECT_TRUE(text.size() > start.size() + end.size() &&
+                text.compare(text.size() - end.size(), end.size(), end) == 0)
+        << text;
+  }
   static std::string cformatText(const char* format, const fs::path& file) {
     const std::string f = format;
     const std::size_t at = f.find("%s");
@@ -55,8 +75,6 @@ class RequirementFileFailure : public ::testing::Test {
   RecordingMessageService messages_;
 };
 
-constexpr const char* kNotOpened =
-    "The requirement file %s could not be opened for appending or writing. The requirement was not saved.";
 constexpr const char* kNotWritten = "The requirement could not be written completely to the file %s.";
 
 TEST_F(RequirementFileFailure, AFolderInTheFilesPlaceIsLeftAlone) {
@@ -64,7 +82,7 @@ TEST_F(RequirementFileFailure, AFolderInTheFilesPlaceIsLeftAlone) {
   fs::create_directory(file);
   writeFile(file / "inside.txt", "kept");
   EXPECT_FALSE(saveRequirementToFile(file, kDate, kSummary, messages_));
-  expectRefusal(file, kNotOpened);
+  expectNotOpened(file, "it is not a regular file");
   EXPECT_TRUE(fs::is_directory(file));
   EXPECT_EQ(readFile(file / "inside.txt"), "kept");
 }
@@ -77,7 +95,7 @@ TEST_F(RequirementFileFailure, AReadOnlyFileKeepsItsText) {
     if (!readOnly.readOnly()) VELQUOR_SKIP_UNLESS_CI("this file system lets the file be written");
     EXPECT_FALSE(saveRequirementToFile(file, kDate, kSummary, messages_));
   }
-  expectRefusal(file, kNotOpened);
+  expectNotOpened(file, "");
   EXPECT_EQ(readFile(file), kEarlier);
 }
 
@@ -89,15 +107,18 @@ TEST_F(RequirementFileFailure, AReadOnlyFolderGetsNoNewFile) {
     EXPECT_FALSE(saveRequirementToFile(file, kDate, kSummary, messages_));
     EXPECT_FALSE(fs::exists(file));
   }
-  expectRefusal(file, kNotOpened);
+  expectNotOpened(file, "");
 }
 
-TEST_F(RequirementFileFailure, AFullDeviceIsReported) {
-  // Opening /dev/full succeeds; every write to it fails for want of space.
-  const fs::path full = "/dev/full";
-  if (!fs::exists(full)) VELQUOR_SKIP_UNLESS_CI("no /dev/full");
-  EXPECT_FALSE(saveRequirementToFile(full, kDate, kSummary, messages_));
-  expectRefusal(full, kNotWritten);
+TEST_F(RequirementFileFailure, ADeviceIsRefusedBeforeAnyWrite) {
+  // A device takes the entry nowhere (every write to /dev/full fails, one to
+  // /dev/null is lost): only a regular file is appended to.
+  for (const fs::path& device : {fs::path("/dev/full"), fs::path("/dev/null")}) {
+    if (!fs::exists(device)) continue;
+    messages_.clear();
+    EXPECT_FALSE(saveRequirementToFile(device, kDate, kSummary, messages_));
+    expectNotOpened(device, "it is not a regular file");
+  }
 }
 
 // The disk fills up in the middle of the entry: what was written of it is taken back.

@@ -29,6 +29,12 @@ class ScriptedDialogs final : public FileDialogs {
     asked.push_back({title, filter, initialName});
     return next();
   }
+  // The dialog of a file that is appended to (no overwrite question).
+  std::string appendFileName(const std::string& title, const std::string& filter,
+                             const std::string& initialName) override {
+    asked.push_back({title, filter, initialName, true});
+    return next();
+  }
   std::string openFileName(const std::string& title, const std::string& filter) override {
     asked.push_back({title, filter, ""});
     return next();
@@ -48,6 +54,7 @@ class ScriptedDialogs final : public FileDialogs {
     std::string title;
     std::string filter;
     std::string initialName;
+    bool appending = false;  // asked by appendFileName
   };
   std::deque<std::string> answers;
   std::vector<Asked> asked;

@@ -62,6 +62,8 @@ class FilesMenuGuiTest : public QObject {
     accept(app, kAppDcBiased, {"470", "0", "10", "", "", "12", "5", "100", "25", "2", "1"});
     app.dialogs.answers = {path.toStdString()};
     filesItem(*app.window, "Save Requirement TO File")->trigger();
+    // The file is appended to, so its dialog asks nothing about replacing it.
+    QVERIFY(app.dialogs.asked.back().appending);
     accept(app, kAppPfcBoost, {"250", "0.1", "4", "", "", "370", "400", "65", "40", "1", "3"});
     app.dialogs.answers = {path.toStdString()};
     filesItem(*app.window, "Save Requirement TO File")->trigger();
@@ -174,6 +176,8 @@ class FilesMenuGuiTest : public QObject {
     app.dialogs.answers = {path.toStdString()};
     filesItem(*app.window, "Save Session")->trigger();
     QVERIFY(app.dialogs.asked.back().initialName.find("velquor-session.json") != std::string::npos);
+    // A session replaces the file: Qt's dialog asks before an existing one goes.
+    QVERIFY(!app.dialogs.asked.back().appending);
     QVERIFY(contents(path).contains("\"format\": \"velquor-session\""));
 
     app.restart();
