@@ -15,8 +15,6 @@
 
 namespace velquor {
 
-namespace velquor {
-
 // A usage message is shown with shownText (util/shown_text.h) up to this
 // length; the arguments it quotes are cut at kShownTextLength.
 inline constexpr std::size_t kShownLineLength = 300;
