@@ -45,6 +45,7 @@ struct AnalyzeOptions {
   std::string format = "text";
   std::optional<std::string> pdf;
   std::optional<std::string> mas;  // a MAS document to take the design from
+  bool copperAtWindingTemperature = false;
 };
 
 std::string trimmed(const std::string& text) {
@@ -158,6 +159,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     bench.params.units = found->second;
   }
   bench.params.applyUnitSystem();
+  bench.params.copperAtWindingTemperature = options.copperAtWindingTemperature;
   bench.requirements.open(app, kShapeToroid, 0, &bench.catalog, &bench.material);
 
   AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
@@ -266,6 +268,8 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
         ->check(numberText(kAnalysisEntryCapacity));
   }
   command->add_option("--units", options->units, "english, metric or mixed");
+  command->add_flag("--copper-at-winding-temperature", options->copperAtWindingTemperature,
+                    kCopperTemperatureOptionHelp);
   command->add_option("--view", options->view, "electrical or mechanical (default: both)");
   command->add_option("--format", options->format, "text, json or mas (a MAS document of the design)");
   command->add_option("--mas", options->mas, "analyse the design of this MAS document")

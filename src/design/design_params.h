@@ -77,6 +77,10 @@ struct DesignParams {
   ApplicationType application = kAppDcBiased;       // block the screen shows
   std::uint8_t units = kUnitsEnglish;               // 0 metric, 1 English, 2 mixed English
   std::uint8_t gaugeStd = kGaugeAwg;                // 0 metric mm, 1 AWG, 2 SWG
+  // Off (the default): the winding's resistance is taken at the ambient
+  // temperature. On: at the winding's own temperature, ambient plus rise,
+  // which the search and the analysis solve together with the copper loss.
+  bool copperAtWindingTemperature = false;
 
   DesignParams();
 

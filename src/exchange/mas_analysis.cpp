@@ -8,6 +8,7 @@
 #include <map>
 
 #include "catalog/core_catalog.h"
+#include "design/design_params.h"
 #include "design/requirement_fields.h"
 #include "design/requirements.h"
 #include "exchange/mas_units.h"
@@ -99,6 +100,7 @@ MasExportResult masDocumentOfAnalysis(const AnalysisForm& form, CoreCatalog& cat
   source.material = &material;
   source.winding = form.windingType();
   source.requirement = requirement;
+  source.copperAtWindingTemperature = form.params().copperAtWindingTemperature;
   const DesignRow& row = form.row();
   if (catalog.get_core_data(source.core, fieldText(row.partNumber)) < 1) {
     result.error = "magnetic/core: the catalog no longer finds the analysed core";

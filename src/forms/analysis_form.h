@@ -143,6 +143,7 @@ class AnalysisForm : public InputForm {
   const DesignRow& row() const { return row_; }
   const CoreRecord& core() const { return core_; }
   const RequirementRecord& operatingValues() const { return op_; }
+  const DesignParams& params() const { return params_; }
   const std::string& buffer(int k) const { return buffers_.at(static_cast<std::size_t>(k)); }
   std::uint8_t gaugeStandard() const { return gaugeStd_; }
   std::uint8_t wireKind() const { return wireKind_; }
