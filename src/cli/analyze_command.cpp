@@ -214,6 +214,11 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     nlohmann::json out = designRowJson(form.row());
     out["application"] = applicationCode(app);
     out["analysed"] = analysed;
+    // Where the copper's resistance was taken, and at what temperature.
+    const bool hot = bench.params.copperAtWindingTemperature;
+    const float ambient = form.operatingValues().Ta;
+    out["copperAtWindingTemperature"] = hot;
+    if (analysed) out["copperTemperature"] = floatJson(hot ? ambient + form.row().tempRise : ambient);
     out["electrical"] = linesJson(electrical, bench.params);
     out["mechanical"] = linesJson(mechanical, bench.params);
     out["messages"] = nlohmann::json::array();
@@ -237,7 +242,10 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     context.out << text << '\n';
   }
   context.out << '\n';
-  if (view != "mechanical") writeLines(context.out, "ELECTRICAL PROPERTIES:", electrical, bench.params);
+  if (view != "mechanical") {
+    writeLines(context.out, "ELECTRICAL PROPERTIES:", electrical, bench.params);
+    context.out << "  " << inputs.copperNote << '\n';
+  }
   if (view.empty()) context.out << '\n';
   if (view != "electrical") writeLines(context.out, "MECHANICAL PROPERTIES:", mechanical, bench.params);
   return kExitOk;

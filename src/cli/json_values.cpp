@@ -105,6 +105,8 @@ nlohmann::json designRunJson(const DesignTable& table, const DesignSearchOutcome
     out["rows"].push_back(row);
   }
   out["endRow"] = started && outcome.endRow;
+  // Where the rows' copper resistance was taken: at ambient + rise, or at the ambient.
+  out["copperAtWindingTemperature"] = started && table.result.copperAtWindingTemperature;
   out["rowCount"] = started ? outcome.count : 0;
   out["messages"] = nlohmann::json::array();
   for (const RecordedMessage& m : messages)

@@ -45,6 +45,8 @@ struct DesignTableResult {
   float operatingMinCurrent = 0;    // A, the session's minimum current (controlled swing)
   float operatingAcMinCurrent = 0;  // A rms, the session's second AC current ("ACINDUCTOR")
   unsigned searchSerial = 0;        // counts the searches that accepted a row
+  // The rows' resistance at ambient + rise rather than at the ambient.
+  bool copperAtWindingTemperature = false;
 };
 
 class DesignTable {

@@ -138,6 +138,8 @@ nlohmann::json designLogObject(const DesignLog& log) {
                            {"operatingCurrent", floatToJson(r.operatingCurrent)},
                            {"operatingAcCurrent", floatToJson(r.operatingAcCurrent)},
                            {"operatingResonantPeak", floatToJson(r.operatingResonantPeak)}};
+  // Written when on only: a log of the default settings reads as before.
+  if (r.copperAtWindingTemperature) result["copperAtWindingTemperature"] = true;
   nlohmann::json rows = nlohmann::json::array();
   for (const LoggedRow& row : log.rows) rows.push_back(rowJson(row));
   const nlohmann::json json = {{"format", kLogFormat},
@@ -277,6 +279,9 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
     c.number(*result, at + "/result", "operatingCurrent", r.operatingCurrent);
     c.number(*result, at + "/result", "operatingAcCurrent", r.operatingAcCurrent);
     c.number(*result, at + "/result", "operatingResonantPeak", r.operatingResonantPeak);
+    r.copperAtWindingTemperature = false;
+    if (result->is_object() && result->contains("copperAtWindingTemperature"))
+      c.boolean(*result, at + "/result", "copperAtWindingTemperature", r.copperAtWindingTemperature);
   }
   if (const nlohmann::json* rows = c.array(json, at, "rows", kDesignRowSlots)) {
     for (std::size_t k = 0; k < rows->size() && c.ok(); ++k) {
