@@ -256,7 +256,7 @@ TEST(DesignBatch, CsvNumbersAreThoseOfASeparateRun) {
     std::getline(singleOut, first);
     std::vector<std::string> expected = csvCells(first);
     const std::string copperTemperature = expected.back();  // the last of the achieved values
-    expected.resize(12);  // the view's columns, before the achieved values
+    expected.resize(12);                                    // the view's columns, before the achieved values
     expected.insert(expected.begin(), std::to_string(i + 2));
     expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(numerics[i].emptyColumn), "");
     expected.push_back(copperTemperature);

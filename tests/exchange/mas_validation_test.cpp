@@ -74,6 +74,7 @@ TEST(MasValidation, ExportedDocumentsValidateAgainstClassA) {
       {"awg", joined(designOf("pfcboost"), {"--gauge", "awg"})},
       {"swg", joined(designOf("acinductor"), {"--gauge", "swg"})},
       {"metric", joined(designOf("resonant"), {"--gauge", "metric", "--strands", "2"})},
+      {"copper-at-winding-temperature", joined(designOf("dcbiased"), {"--copper-at-winding-temperature"})},
   };
   ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());
