@@ -240,7 +240,8 @@ class DataTableGuiTest : public QObject {
     QVERIFY(line->isVisible());
     // The README's sample: 37 turns of the first core, 100 µH asked at 10 A.
     QCOMPARE(line->text(), QString::fromUtf8("QE-096125-8: 100.1 \u00b5H at 10 A, 210.8 \u00b5H at 0 A, H 82 "
-                                             "Oe, ripple 0.352 A p-p, Bac 85 G"));
+                                             "Oe, ripple 0.352 A p-p, Bac 85 G, copper at the ambient "
+                                             "temperature"));
     s.table.scrollBar()->setValue(3);
     s.table.grab();
     QCOMPARE(line->text(), QString::fromStdString(achievedLine(s.bench.table.row(3), s.bench.table.result)));
