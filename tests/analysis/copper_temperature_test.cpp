@@ -190,6 +190,32 @@ TEST(CopperTemperatureCase, TheResistanceLimitHoldsHot) {
   EXPECT_TRUE(droppedForResistance) << "no row of this requirement is held back by its hot resistance";
 }
 
+// A winding whose copper loss outgrows what its surface sheds (an exponent
+// of 1, 100 A through QE-096125-8) has no steady temperature: the analysis
+// says so rather than report a rise.
+TEST(CopperTemperatureCase, NoSteadyTemperatureIsRefused) {
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  bench.params.copperAtWindingTemperature = true;
+  bench.params.setValue(kAppDcBiased, kParamTempRiseExponent, 1.0f);
+  bench.params.setValue(kAppDcBiased, kParamTempRiseFactor, 10.0f);
+  DesignRow row = testing::analysisInput("QE-096125-8", 37, 1, 1, kGaugeAwg, 15);
+  RequirementRecord op;
+  op.I1 = 100;
+  op.fk = 100;
+  op.Von = 12;
+  op.Voff = 5;
+  op.Ta = 25;
+  CoreRecord core;
+  BobbinRecord bobbin;
+  AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, kWindingFullWindow, 0, 15};
+  EXPECT_EQ(analyze_design(context, kAppDcBiased, core, bobbin, row, op), 0);
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].caption, kNoSteadyTemperatureCaption);
+  EXPECT_EQ(row.tempRise, 0.0f);
+  EXPECT_EQ(row.copperLoss, 0.0f);
+}
+
 // The solve ends at a fixed point of R(Ta + rise), or says there is none.
 TEST(HotWinding, SettlesAtTheFixedPointOrSaysThereIsNone) {
   struct Case {
