@@ -137,6 +137,8 @@ class AnalysisForm : public InputForm {
   const MechanicalReport& mechanical() const { return mechanical_; }
   // The texts of rows 1 to 8 as the printout shows them.
   ReportInputs reportInputs() const;
+  // Where the copper's resistance of the report was taken; empty without a report.
+  std::string copperNote() const { return reportShown_ ? reportInputs().copperNote : std::string(); }
 
   // --- state
   ApplicationType application() const { return application_; }

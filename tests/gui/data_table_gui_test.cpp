@@ -25,6 +25,7 @@
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
 #include "cli/material_filter.h"
+#include "design/design_params.h"
 #include "display/achieved_line.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
@@ -199,6 +200,23 @@ class DataTableGuiTest : public QObject {
     QCOMPARE(s.table.logic().layout().rowsLeft, 0);  // the printout lays out a page of its own
     s.table.grab();
     QCOMPARE(s.table.logic().layout().rowsLeft, 0);
+  }
+
+  void analysisOfAHotRowSaysWhereItsCopperWasTaken() {
+    Session s;
+    s.bench.params.copperAtWindingTemperature = true;
+    QVERIFY(s.toroidSearch() > 3);
+    QVERIFY(s.showTable());
+    QVERIFY(
+        s.table.findChild<QLabel*>("AchievedLabel")->text().contains("copper at the winding temperature"));
+    QTest::mouseClick(s.table.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&s.analysis));
+    const DesignRow& row = s.bench.table.row(0);
+    QVERIFY(s.analysis.logic().reportShown());
+    QVERIFY(std::abs(s.analysis.logic().electrical()[12].value - row.tempRise) <= 1e-4f * row.tempRise);
+    auto* note = s.analysis.findChild<QLabel*>("CopperLabel");
+    QVERIFY(note != nullptr && note->isVisible());
+    QCOMPARE(note->text(), QString::fromStdString(copperTemperatureReportText(true, row.tempRise)));
   }
 
   void analysisOfTheSelectedRowMatchesIt() {
