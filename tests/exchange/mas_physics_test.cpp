@@ -157,23 +157,25 @@ TEST(MasTwoPointDesigns, OnePointDesignsKeepOneOperatingPoint) {
 }
 
 // A row whose whole turns leave it below L1 was written against
-// `minimum: L1` without a word.
+// `minimum: L1` without a word. In the sample, row 4 (QD-113075-6, 46 turns)
+// gives 98.99 µH at 10 A; row 1 gives 100.14 µH.
 TEST(MasAchievement, RowBelowL1SaysSo) {
-  const struct {
-    int row;
-    bool below;  // from the design table: row 1 100.14 µH, row 4 (QD-113075-6, 46 turns) 98.99 µH
-  } cases[] = {{1, false}, {4, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.row);
-    const json row = designRow(designOf("dcbiased"), c.row);
-    ASSERT_EQ(row["inductance"].get<double>() < 100e-6, c.below);
-    const json doc = masOfDesign(designOf("dcbiased"), c.row);
+  const auto result = runCli(joined(joined({"design"}, designOf("dcbiased")), {"--format", "json"}));
+  ASSERT_EQ(result.status, 0) << result.err;
+  const json rows = json::parse(result.out)["rows"];
+  int below = 0;
+  for (int r = 1; r <= 12; ++r) {
+    SCOPED_TRACE(r);
+    const bool shortOfL1 = rows.at(static_cast<std::size_t>(r - 1))["inductance"].get<double>() < 100e-6;
+    below += shortOfL1 ? 1 : 0;
+    const json doc = masOfDesign(designOf("dcbiased"), r);
     const std::string name = doc["inputs"]["designRequirements"]["name"];
     EXPECT_EQ(doc["inputs"]["designRequirements"]["magnetizingInductance"]["minimum"], 100e-6);
     EXPECT_NE(name.find("L ≥ 100 µH at 10 A"), std::string::npos) << name;
     EXPECT_NE(name.find("This design: "), std::string::npos) << name;
-    EXPECT_EQ(name.find("below the required minimum") != std::string::npos, c.below) << name;
+    EXPECT_EQ(name.find("below the required minimum") != std::string::npos, shortOfL1) << name;
   }
+  EXPECT_GT(below, 0) << "no row of the sample lies below L1";
 }
 
 }  // namespace
