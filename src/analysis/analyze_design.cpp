@@ -212,9 +212,22 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
   }
 
   // 11. Temperature rise.
-  row.tempRise = analysis_temperature_rise(context.params.tempRiseFactor(paramsApp),
-                                           context.params.tempRiseExponent(paramsApp), row.coreLoss,
-                                           row.copperLoss, row.surfaceArea);
+  const float factor = context.params.tempRiseFactor(paramsApp);
+  const float exponent = context.params.tempRiseExponent(paramsApp);
+  row.tempRise = analysis_temperature_rise(factor, exponent, row.coreLoss, row.copperLoss, row.surfaceArea);
+  // The copper at the winding's own temperature: resistance, copper loss and
+  // rise solved together, as the search does.
+  if (context.params.copperAtWindingTemperature && material != nullptr) {
+    const HotWinding hot =
+        heat_winding(row, factor, exponent, op.Ta, row.coreLoss, meanSquare, row.surfaceArea, false);
+    if (!hot.settled) {
+      messages.show(kNoSteadyTemperatureCaption, kNoSteadyTemperatureText);
+      clearAnalysisResults(row);
+      return 0;
+    }
+    row.copperLoss = hot.copperLoss;
+    row.tempRise = hot.rise;
+  }
   return 1;
 }
 

@@ -42,6 +42,14 @@ inline constexpr const char* kDiscontinuedNoticeText =
 // ("no such wire") and of a winding that does not fit the core.
 inline constexpr const char* kWindingErrorCaption = "WINDING ERROR";
 
+// With the copper at the winding's temperature, a winding whose copper loss
+// grows with its temperature faster than its surface sheds the heat has no
+// steady temperature: the analysis refuses it.
+inline constexpr const char* kNoSteadyTemperatureCaption = "TEMPERATURE RISE";
+inline constexpr const char* kNoSteadyTemperatureText =
+    "The winding reaches no steady temperature: its copper loss grows with its temperature faster than "
+    "its surface sheds the heat.";
+
 // Sets the result fields of the row to 0, as before every analysis.
 void clearAnalysisResults(DesignRow& row);
 

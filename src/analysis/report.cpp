@@ -360,6 +360,10 @@ bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
   y += 2 * lineHeight;
   table("ELECTRICAL PROPERTIES:", electrical);
   table("MECHANICAL PROPERTIES:", mechanical);
+  if (!inputs.copperNote.empty()) {
+    canvas.textOut(c, y, inputs.copperNote);
+    y += lineHeight;
+  }
   if (extras != nullptr && !extras->notes.empty()) {
     y += lineHeight;
     canvas.textOut(c, y, "NOTES:");

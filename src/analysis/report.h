@@ -88,6 +88,9 @@ struct ReportInputs {
   std::array<ReportInputRow, kPrintedInputRows> rows;  // rows 1 to 8
   bool markRow1 = true;                                // " X " between the part number and the stacked cores
   bool markRow2 = true;                                // " X " between the wire and the strands
+  // Where the copper's resistance was taken (the ambient, or the winding's
+  // temperature); printed below the tables.
+  std::string copperNote;
 };
 
 // What the Files menu's "Print" adds to the page of one design: the

@@ -289,7 +289,8 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
   };
   analysis_.setGraphHooks(std::move(hooks));
 
-  // The report, then the notes along the bottom.
+  // The report, where its copper was taken, then the notes along the bottom.
+  CopperLabel = makeLabel(sheet_, "CopperLabel");
   NotesLabel = new QLabel("Notes (printed by Files > Print, kept in the session):", sheet_);
   NotesLabel->setObjectName("NotesLabel");
   Notes = new QPlainTextEdit(sheet_);
@@ -464,14 +465,17 @@ void TAnalysForm05::placeControls() {
       std::max(0, p.okTop + p.rowHeight + 2 + 6 - reportViewBand(QFontInfo(font()).pixelSize(), 0).top);
   const QRect report = reportRect();
   const int notesHeight = kNotesRows * p.rowHeight;
-  const int leastHeight = report.bottom() + 1 + 8 + p.rowHeight + notesHeight + 8;
+  const int copperTop = report.bottom() + 1 + 4;
+  CopperLabel->setGeometry(kLabelLeft, copperTop, W - 2 * kLabelLeft, p.rowHeight);
+  const int belowReport = copperTop + p.rowHeight + 4;
+  const int leastHeight = belowReport + 8 + p.rowHeight + notesHeight + 8;
   // The report's columns are laid out for the form's width.
   const QSize least(std::max(p.least, kFormWidth), leastHeight);
   if (sheet_->minimumSize() != least) {
     sheet_->setMinimumSize(least);
     if (scroll_ != nullptr) scroll_->setMinimumSize(scroll_->minimumSize().boundedTo(least));
   }
-  const int notesTop = std::max(report.bottom() + 1 + 8 + p.rowHeight, sheet_->height() - notesHeight - 8);
+  const int notesTop = std::max(belowReport + 8 + p.rowHeight, sheet_->height() - notesHeight - 8);
   NotesLabel->setGeometry(kLabelLeft, notesTop - p.rowHeight, W - 2 * kLabelLeft, p.rowHeight);
   Notes->setGeometry(kLabelLeft, notesTop, W - 2 * kLabelLeft, notesHeight);
 }
@@ -500,6 +504,7 @@ void TAnalysForm05::refreshFromLogic() {
     buttons_[static_cast<std::size_t>(b)]->setEnabled(buttonList[static_cast<std::size_t>(b)].enabled);
   }
   TimeLabel->setText(text(analysis_.timeText()));
+  CopperLabel->setText(text(analysis_.copperNote()));
   // The texts decide the room the rows and the title need.
   placeControls();
   sheet_->update();

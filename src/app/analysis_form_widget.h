@@ -143,6 +143,7 @@ class TAnalysForm05 final : public TInputForm {
   int reportShift_ = 0;
   QLabel* TimeLabel;
   QLabel* NotesLabel;
+  QLabel* CopperLabel;
   QPlainTextEdit* Notes;  // the user's notes, kept on the workbench
   QPushButton* MasButton;
   std::array<QPushButton*, kAnalysisButtonCount> buttons_{};

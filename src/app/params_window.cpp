@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/params_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -74,6 +75,10 @@ TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : EntryFieldWindow(
   for (const char* name : kGaugeStandardNames) gaugeBox_->addItem(name);
   grid->addWidget(gaugeLabel, row, 0);
   grid->addWidget(gaugeBox_, row++, 1, 1, 2, Qt::AlignLeft);
+  copperTemperatureBox_ = new QCheckBox(ParamsForm::kCopperTemperatureCaption, this);
+  copperTemperatureBox_->setObjectName("CopperTemperatureBox");
+  copperTemperatureBox_->setToolTip(ParamsForm::kCopperTemperatureHint);
+  grid->addWidget(copperTemperatureBox_, row++, 1, 1, 2, Qt::AlignLeft);
   outer->addLayout(grid);
 
   auto* buttons = new QHBoxLayout;
@@ -90,7 +95,8 @@ TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : EntryFieldWindow(
   for (int r = 0; r + 1 < kParamsFieldCount; ++r) setTabOrder(param(kRows[r]), param(kRows[r + 1]));
   setTabOrder(param(8), unitsBox_);
   setTabOrder(unitsBox_, gaugeBox_);
-  setTabOrder(gaugeBox_, cancelButton_);
+  setTabOrder(gaugeBox_, copperTemperatureBox_);
+  setTabOrder(copperTemperatureBox_, cancelButton_);
   setTabOrder(cancelButton_, okButton_);
 
   connect(unitsBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -101,6 +107,10 @@ TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : EntryFieldWindow(
     if (refreshing_ || index < 0) return;
     logic_.GaugeBoxChange(index);
     refresh();
+  });
+  connect(copperTemperatureBox_, &QCheckBox::toggled, this, [this](bool checked) {
+    if (refreshing_) return;
+    logic_.CopperTemperatureBoxChange(checked);
   });
   connect(okButton_, &QPushButton::clicked, this, &TParamsForm::Button_OKClick);
   connect(cancelButton_, &QPushButton::clicked, this, &TParamsForm::CancelClick);
@@ -122,6 +132,7 @@ void TParamsForm::refresh() {
   }
   unitsBox_->setCurrentIndex(logic_.unitsIndex());
   gaugeBox_->setCurrentIndex(logic_.gaugeIndex());
+  copperTemperatureBox_->setChecked(logic_.copperTemperatureChecked());
   refreshing_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include "app/entry_field_window.h"
 #include "forms/params_form.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +41,7 @@ class TParamsForm final : public EntryFieldWindow<ParamsForm> {
   std::array<QLabel*, kParamsFieldCount> units_{};
   QComboBox* unitsBox_;
   QComboBox* gaugeBox_;
+  QCheckBox* copperTemperatureBox_;
   QPushButton* okButton_;
   QPushButton* cancelButton_;
   std::function<void()> accepted_;

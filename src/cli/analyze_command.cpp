@@ -47,6 +47,7 @@ struct AnalyzeOptions {
   std::string format = "text";
   std::optional<std::string> pdf;
   std::optional<std::string> mas;  // a MAS document to take the design from
+  bool copperAtWindingTemperature = false;
 };
 
 std::string trimmed(const std::string& text) {
@@ -167,6 +168,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     bench.params.units = found->second;
   }
   bench.params.applyUnitSystem();
+  bench.params.copperAtWindingTemperature = options.copperAtWindingTemperature;
   bench.requirements.open(app, kShapeToroid, 0, &bench.catalog, &bench.material);
 
   AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
@@ -223,6 +225,11 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     nlohmann::json out = designRowJson(form.row());
     out["application"] = applicationCode(app);
     out["analysed"] = analysed;
+    // Where the copper's resistance was taken, and at what temperature.
+    const bool hot = bench.params.copperAtWindingTemperature;
+    const float ambient = form.operatingValues().Ta;
+    out["copperAtWindingTemperature"] = hot;
+    if (analysed) out["copperTemperature"] = floatJson(hot ? ambient + form.row().tempRise : ambient);
     out["electrical"] = linesJson(electrical, bench.params);
     out["mechanical"] = linesJson(mechanical, bench.params);
     out["messages"] = nlohmann::json::array();
@@ -246,7 +253,10 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     context.out << text << '\n';
   }
   context.out << '\n';
-  if (view != "mechanical") writeLines(context.out, "ELECTRICAL PROPERTIES:", electrical, bench.params);
+  if (view != "mechanical") {
+    writeLines(context.out, "ELECTRICAL PROPERTIES:", electrical, bench.params);
+    context.out << "  " << inputs.copperNote << '\n';
+  }
   if (view.empty()) context.out << '\n';
   if (view != "electrical") writeLines(context.out, "MECHANICAL PROPERTIES:", mechanical, bench.params);
   return kExitOk;
@@ -284,6 +294,8 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
       "full or single: the winding the design was sized for (default full, as on the analysis "
       "screen; resonant designs are wound single)");
   command->add_option("--units", options->units, "english, metric or mixed");
+  command->add_flag("--copper-at-winding-temperature", options->copperAtWindingTemperature,
+                    kCopperTemperatureOptionHelp);
   command->add_option("--view", options->view, "electrical or mechanical (default: both)");
   command->add_option("--format", options->format, "text, json or mas (a MAS document of the design)");
   command->add_option("--mas", options->mas, "analyse the design of this MAS document")

@@ -354,7 +354,7 @@ int availableProcessors() {
   return count > 0 ? static_cast<int>(count) : 1;
 }
 
-std::string csvRow(const std::string& id, const DesignTable& table, int row, bool resonant) {
+std::string csvRow(const std::string& id, const DesignTable& table, int row, bool resonant, float ambient) {
   std::string text = csvField(id);
   for (int c = 0; c < 12; ++c) {
     // Columns 7 and 8 of the view are Rac and Bac for a resonant inductor,
@@ -365,6 +365,13 @@ std::string csvRow(const std::string& id, const DesignTable& table, int row, boo
         row >= 0 ? plainNumberText(trimmed(table.cell(TableView::Electrical, row, c))) : std::string();
     text += "," + csvField(cell);
     if (c == 8 && resonant) text += ",";
+  }
+  // The temperature the copper's resistance was taken at.
+  if (row >= 0) {
+    const float rise = table.row(row).tempRise;
+    text += "," + floatText(table.result.copperAtWindingTemperature ? ambient + rise : ambient);
+  } else {
+    text += ",";
   }
   return text + "\n";
 }
@@ -446,7 +453,7 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
   if (output == "csv") {
     for (std::size_t c = 0; c < kCsvHeadings.size(); ++c)
       context.out << (c ? "," : "") << csvField(kCsvHeadings[c]);
-    context.out << '\n';
+    context.out << ',' << csvField(copperTemperatureCsvHeading(params.copperAtWindingTemperature)) << '\n';
   }
   const bool progress = context.terminal != nullptr && items.size() > 1;
   auto lastProgress = std::chrono::steady_clock::now();
@@ -477,8 +484,9 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
     } else {
       const bool resonant = item.request.application == kAppResonant;
       const int rows = started ? (batch.best ? std::min(outcome.count, 1) : outcome.count) : 0;
-      for (int r = 0; r < rows; ++r) result.out += csvRow(item.id, worker.bench.table, r, resonant);
-      if (rows == 0) result.out = csvRow(item.id, worker.bench.table, -1, resonant);
+      const float ambient = worker.form().record().Ta;
+      for (int r = 0; r < rows; ++r) result.out += csvRow(item.id, worker.bench.table, r, resonant, ambient);
+      if (rows == 0) result.out = csvRow(item.id, worker.bench.table, -1, resonant, ambient);
     }
     return result;
   };

@@ -157,7 +157,9 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
     for (int c = 0; c < columns; ++c)
       context.out << (c ? "," : "") << csvField(units[static_cast<std::size_t>(c)]);
     for (const char* heading : kAchievedCsvHeadings) context.out << ',' << csvField(heading);
-    context.out << '\n';
+    const bool hot = table.result.copperAtWindingTemperature;
+    context.out << ',' << csvField(copperTemperatureCsvHeading(hot)) << '\n';
+    const float ambient = bench.requirements.record().Ta;
     for (int r = 0; r < rowsShown; ++r) {
       for (int c = 0; c < columns; ++c)
         context.out << (c ? "," : "") << csvField(plainNumberText(trimmed(table.cell(view, r, c))));
@@ -174,6 +176,7 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
           row.bac};
       for (const std::optional<float>& value : values)
         context.out << ',' << (design && value ? floatText(*value) : std::string());
+      context.out << ',' << (design ? floatText(hot ? ambient + row.tempRise : ambient) : std::string());
       context.out << '\n';
     }
     return kExitOk;

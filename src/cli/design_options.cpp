@@ -58,6 +58,8 @@ void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& o
       ->delimiter(',')
       ->check(wholeNumberInRange(1, 100000));
   command.add_option("--params", options->params, "a parameter log to read first");
+  command.add_flag("--copper-at-winding-temperature", options->copperAtWindingTemperature,
+                   kCopperTemperatureOptionHelp);
 }
 
 int prepareDesignParams(const DesignOptions& options, DesignParams& params, CommandContext& context,
@@ -99,6 +101,8 @@ int prepareDesignParams(const DesignOptions& options, DesignParams& params, Comm
     if (found == gauges.end()) return usage("unknown gauge " + shownText(*options.gauge));
     params.gaugeStd = found->second;
   }
+  // The option turns it on; without it the log's (or the default) setting stays.
+  if (options.copperAtWindingTemperature) params.copperAtWindingTemperature = true;
   return kExitOk;
 }
 

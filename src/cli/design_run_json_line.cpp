@@ -271,8 +271,11 @@ void appendDesignRunJsonLine(std::string& out, const DesignTable& table, const D
   // A row takes about a kilobyte; room for all of them at once spares the
   // copies of a growing text.
   out.reserve(out.size() + 2048 + 1536 * static_cast<std::size_t>(std::max(rowsShown, 0)));
-  // The keys by name: endRow, id, line, messages, requirementLines, rowCount, rows.
-  out += "{\"endRow\":";
+  // The keys by name: copperAtWindingTemperature, endRow, id, line, messages,
+  // requirementLines, rowCount, rows.
+  out += "{\"copperAtWindingTemperature\":";
+  out += started && table.result.copperAtWindingTemperature ? "true" : "false";
+  out += ",\"endRow\":";
   out += started && outcome.endRow ? "true" : "false";
   out += ",\"id\":";
   appendString(out, id);

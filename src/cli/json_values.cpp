@@ -106,6 +106,8 @@ nlohmann::json designRunJson(const DesignTable& table, const DesignSearchOutcome
     out["rows"].push_back(row);
   }
   out["endRow"] = started && outcome.endRow;
+  // Where the rows' copper resistance was taken: at ambient + rise, or at the ambient.
+  out["copperAtWindingTemperature"] = started && table.result.copperAtWindingTemperature;
   out["rowCount"] = started ? outcome.count : 0;
   out["messages"] = nlohmann::json::array();
   // As shown on screen: a quoted text that is no UTF-8 has no place in JSON.

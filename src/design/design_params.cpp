@@ -49,6 +49,17 @@ void DesignParams::setValue(ApplicationType a, int index, float v) {
   if (inTable(a, index)) blocks[a][index] = v;
 }
 
+std::string copperTemperatureText(bool atWindingTemperature, float rise) {
+  if (!atWindingTemperature) return "copper at the ambient temperature";
+  return cformat("copper at the winding temperature (ambient + %.1f \u00b0C)", static_cast<double>(rise));
+}
+
+std::string copperTemperatureReportText(bool atWindingTemperature, float rise) {
+  if (!atWindingTemperature) return "COPPER RESISTANCE AT AMBIENT TEMPERATURE";
+  return cformat("COPPER RESISTANCE AT WINDING TEMPERATURE (AMBIENT + %.1f DEG. C)",
+                 static_cast<double>(rise));
+}
+
 void DesignParams::applyUnitSystem() {
   const UnitSystemSpec& entry = unitSystemSpec(units);
   dimensionFactor_ = entry.dimensionFactor;
@@ -68,15 +79,21 @@ std::string DesignParams::parameterLines(ApplicationType a) const {
   const double copper = units == kUnitsMetric
                             ? kCopperDensityConstant / static_cast<double>(value(a, kParamCopperArea))
                             : static_cast<double>(value(a, kParamCopperArea));
+  // The copper temperature is written only when it departs from the
+  // ambient, so a log of the default settings keeps its three lines as
+  // every earlier reader knows them.
   return cformat(
       "    Units: %s, Wire: %s, \n    Params: Trise_lim: %g, %s: %g %s, Fill%%: %g, Min%%mu: %g, "
-      "LeadL: %g%s, \n            Rho_f: %g, Trise_ex: %g, Trise_f: %g\n",
+      "LeadL: %g%s, \n            Rho_f: %g, Trise_ex: %g, Trise_f: %g%s\n",
       unitSystemSpec(units).logCode, gaugeLogCode(gaugeStd),
       static_cast<double>(value(a, kParamTempRiseLimit)), copperLabel, copper, copperUnit,
       static_cast<double>(value(a, kParamWindowFill)), static_cast<double>(value(a, kParamMinPercentPerm)),
       static_cast<double>(value(a, kParamLeadLength)), "in", static_cast<double>(value(a, kParamResistivity)),
       static_cast<double>(value(a, kParamTempRiseExponent)),
-      static_cast<double>(value(a, kParamTempRiseFactor)));
+      static_cast<double>(value(a, kParamTempRiseFactor)),
+      copperAtWindingTemperature
+          ? cformat(", %s %s", kCopperTemperatureLogKey, kCopperTemperatureWinding).c_str()
+          : "");
 }
 
 }  // namespace velquor

@@ -72,11 +72,22 @@ inline constexpr double kCopperDensityConstant = 1.974e5;
 inline constexpr float kCopperAreaStoredMin = 10.0f;
 inline constexpr float kCopperAreaStoredMax = 19740.0f;
 
+// The parameter log's copper temperature: "Cu_T: winding" for the
+// resistance at the winding's temperature; absent (or "ambient") for the
+// resistance at the ambient.
+inline constexpr const char* kCopperTemperatureLogKey = "Cu_T:";
+inline constexpr const char* kCopperTemperatureWinding = "winding";
+inline constexpr const char* kCopperTemperatureAmbient = "ambient";
+
 struct DesignParams {
   float blocks[kParamBlockCount][kParamBlockSize];  // per application, units per kDesignParamTable
   ApplicationType application = kAppDcBiased;       // block the screen shows
   std::uint8_t units = kUnitsEnglish;               // 0 metric, 1 English, 2 mixed English
   std::uint8_t gaugeStd = kGaugeAwg;                // 0 metric mm, 1 AWG, 2 SWG
+  // Off (the default): the winding's resistance is taken at the ambient
+  // temperature. On: at the winding's own temperature, ambient plus rise,
+  // which the search and the analysis solve together with the copper loss.
+  bool copperAtWindingTemperature = false;
 
   DesignParams();
 
@@ -120,6 +131,12 @@ struct DesignParams {
   const char* lengthUnit_ = "ft";
   const char* weightUnit_ = "Lbs";
 };
+
+// Where the copper's resistance was taken, as the outputs say it: "copper at
+// the ambient temperature", or "copper at the winding temperature (ambient +
+// 38.3 °C)" with the rise; in capitals, with "DEG. C", for the report.
+std::string copperTemperatureText(bool atWindingTemperature, float rise);
+std::string copperTemperatureReportText(bool atWindingTemperature, float rise);
 
 // The unit system or gauge standard stored in a byte, kept inside its table.
 const UnitSystemSpec& unitSystemSpec(std::uint8_t units);

@@ -151,6 +151,7 @@ DesignSearch::Limits DesignSearch::beginRun(DesignDG& session, ApplicationType a
   limits.TriseExp = params_.tempRiseExponent(application);
   table_.result.hasResults = 0;
   table_.result.application = application;
+  table_.result.copperAtWindingTemperature = params_.copperAtWindingTemperature;
   table_.beginDesignTable(stack);
   session.application = application;
   session.shape = shape;
@@ -335,10 +336,21 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     if (walk.wireResult < 0) continue;
 
     // Copper loss, surface and temperature rise.
-    const float Pcu = static_cast<float>(drive.Isq * row.rac * 1000.0);
+    float Pcu = static_cast<float>(drive.Isq * row.rac * 1000.0);
     const float SA = calcSurfaceArea(windg, static_cast<int>(N), row.strands, row.wire.area_cmil,
                                      row.wire.dia_nom, core, messages_);
-    const float Trise = search_temperature_rise(limits.TriseFactor, limits.TriseExp, Pcore, Pcu, SA);
+    float Trise = search_temperature_rise(limits.TriseFactor, limits.TriseExp, Pcore, Pcu, SA);
+    // The copper at the winding's own temperature: resistance, copper loss
+    // and rise solved together, and the resistance limit held by the hot
+    // winding the row reports.
+    bool settled = true;
+    if (params_.copperAtWindingTemperature) {
+      const HotWinding hot =
+          heat_winding(row, limits.TriseFactor, limits.TriseExp, session.Ta, Pcore, drive.Isq, SA, true);
+      Pcu = hot.copperLoss;
+      Trise = hot.rise;
+      settled = hot.settled;
+    }
 
     // The loss line of the last core that reached the temperature test.
     copyBounded(walk.lossPart, fieldText(core.partNumber));
@@ -348,7 +360,11 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     walk.lossLineFormed = true;
 
     // Too hot, or a model that gave no number: not a design.
-    if (Trise > limits.TriseLimit) continue;
+    if (Trise > limits.TriseLimit || !settled) continue;
+    if (params_.copperAtWindingTemperature && session.Rs > 0 && row.rdc > session.Rs) {
+      walk.wireResult = kWireResistanceTooHigh;
+      continue;
+    }
     if (!finite(Trise) || !finite(Pcore) || !finite(Pcu) || !finite(static_cast<float>(drive.Bac))) continue;
 
     // What the whole turns deliver, by the analysis's own computation. The

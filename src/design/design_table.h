@@ -47,6 +47,8 @@ struct DesignTableResult {
   float operatingAcMinCurrent = 0;           // A rms, the session's second AC current ("ACINDUCTOR")
   WindingType winding = kWindingFullWindow;  // the winding the rows were sized for
   unsigned searchSerial = 0;                 // counts the searches that accepted a row
+  // The rows' resistance at ambient + rise rather than at the ambient.
+  bool copperAtWindingTemperature = false;
 };
 
 // How the table window last showed the rows: kept with them, so a log or a

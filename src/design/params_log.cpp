@@ -169,6 +169,7 @@ struct BlockReading {
   std::optional<int> units;
   std::optional<int> gauge;
   std::optional<float> values[kParamBlockSize];  // copper area in the stored form
+  bool copperAtWindingTemperature = false;       // a log without the key takes the ambient
   std::set<int> unusedLines;
 };
 
@@ -208,6 +209,15 @@ BlockReading readBlock(const BlockLines& block) {
       reading.values[key.index] = static_cast<float>(*v);
     } else {
       blame(key, found ? std::optional<int>(found->second) : std::nullopt);
+    }
+  }
+
+  if (const auto copperTemperature = afterKey(block, kCopperTemperatureLogKey)) {
+    const auto word = wordValue(copperTemperature->first);
+    if (word && *word == kCopperTemperatureWinding) {
+      reading.copperAtWindingTemperature = true;
+    } else if (!word || *word != kCopperTemperatureAmbient) {
+      reading.unusedLines.insert(copperTemperature->second);
     }
   }
 
@@ -288,6 +298,7 @@ int readParamsLog(DesignParams& params, std::istream& in, std::vector<int>* unus
     const auto a = static_cast<ApplicationType>(block.application);
     if (reading.units) params.units = static_cast<std::uint8_t>(*reading.units);
     if (reading.gauge) params.gaugeStd = static_cast<std::uint8_t>(*reading.gauge);
+    params.copperAtWindingTemperature = reading.copperAtWindingTemperature;
     bool any = false;
     for (int index = 0; index <= kParamLeadLength; ++index) {
       if (!reading.values[index]) continue;

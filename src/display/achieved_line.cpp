@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "design/design_params.h"
 #include "model/application.h"
 #include "util/cformat.h"
 
@@ -44,6 +45,7 @@ std::string achievedLine(const DesignRow& row, const DesignTableResult& result) 
       break;
   }
   line += cformat(", Bac %.0f G", static_cast<double>(row.bac));
+  line += ", " + copperTemperatureText(result.copperAtWindingTemperature, row.tempRise);
   return line;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "catalog/core_catalog.h"
+#include "design/design_params.h"
 #include "design/requirement_fields.h"
 #include "design/requirements.h"
 #include "exchange/mas_units.h"
@@ -25,18 +26,55 @@ std::string masFieldText(double value) {
   return text;
 }
 
+namespace {
+
+// The typed inductance keeps its digits: 220 µH is 0.00022 H, not the
+// 0.00022000002 of the float the screen's µH to mH step left. A float
+// holds seven digits, and no entry has more.
+double typedHenry(float millihenry) {
+  return std::strtod(cformat("%.7g", static_cast<double>(millihenry)).c_str(), nullptr) *
+         mas::kHenryPerMillihenry;
+}
+
+double typedValue(float value) {
+  return std::strtod(cformat("%.7g", static_cast<double>(value)).c_str(), nullptr);
+}
+
+}  // namespace
+
 MasInductanceRequirement masRequirementOf(ApplicationType application, const RequirementRecord& record) {
   MasInductanceRequirement requirement;
-  // The typed inductance keeps its digits: 220 µH is 0.00022 H, not the
-  // 0.00022000002 of the float the screen's µH to mH step left. A float
-  // holds seven digits, and no entry has more.
-  const double typedMillihenry =
-      std::strtod(cformat("%.7g", static_cast<double>(record.L1)).c_str(), nullptr);
-  requirement.henry = typedMillihenry * mas::kHenryPerMillihenry;
+  requirement.henry = typedHenry(record.L1);
   // A resonant inductor is wound for its inductance; the others must keep
   // at least theirs at the full current.
   requirement.minimum = application != kAppResonant;
   requirement.name = std::string(applicationCode(application)) + " requirement";
+  switch (application) {
+    case kAppAcInductor:
+      requirement.current = typedValue(record.I1rms);
+      if (record.L2 > 0 && record.I2rms > 0) {
+        requirement.secondHenry = typedHenry(record.L2);
+        requirement.secondCurrent = typedValue(record.I2rms);
+      }
+      break;
+    case kAppResonant:
+      requirement.current = typedValue(record.Ipk);
+      break;
+    case kAppCtrlSwing:
+    case kAppWideSwing:
+      requirement.current = typedValue(record.I1);
+      if (record.L2 > 0 && record.I2 > 0) {
+        requirement.secondHenry = typedHenry(record.L2);
+        requirement.secondCurrent = typedValue(record.I2);
+        // The controlled swing holds the inductance at the minimum current
+        // within L2; the wide swing reaches at least L2 there.
+        requirement.secondAtMost = application == kAppCtrlSwing;
+      }
+      break;
+    default:
+      requirement.current = typedValue(record.I1);
+      break;
+  }
   return requirement;
 }
 
@@ -62,6 +100,7 @@ MasExportResult masDocumentOfAnalysis(const AnalysisForm& form, CoreCatalog& cat
   source.material = &material;
   source.winding = form.windingType();
   source.requirement = requirement;
+  source.copperAtWindingTemperature = form.params().copperAtWindingTemperature;
   const DesignRow& row = form.row();
   if (catalog.get_core_data(source.core, fieldText(row.partNumber)) < 1) {
     result.error = "magnetic/core: the catalog no longer finds the analysed core";

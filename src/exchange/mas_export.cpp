@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/achieved_values.h"
 #include "exchange/mas_units.h"
 #include "materials/core_material.h"
 #include "materials/zelkor_material.h"
@@ -49,6 +50,26 @@ double num(double value) {
 
 bool finite(double v) { return std::isfinite(v); }
 
+std::string microhenryText(double henry) { return cformat("%.4g µH", henry * 1e6); }
+
+// What the document says about the second point of a two-point design.
+struct SecondPoint {
+  bool present = false;
+  double henry = 0;      // H, what the turns give at the minimum current
+  double fluxGauss = 0;  // peak AC flux at that current (the powerline inductor)
+};
+
+// The boost choke at the peak of the line: the input voltage across it
+// while on, the output less the input while off, and the duty cycle that
+// balances them. False when the voltages do not make a boost.
+bool boostAtLinePeak(const RequirementRecord& op, double& vIn, double& vOff, double& duty) {
+  if (!(op.Vpfc1 > 0) || op.Vpfc2 < 0 || op.Vpfc2 > op.Vpfc1) return false;
+  vIn = op.Vpfc2;
+  vOff = op.Vpfc1 - op.Vpfc2;
+  duty = vOff / op.Vpfc1;
+  return true;
+}
+
 // The document's parts. A refusal keeps the first reason the document
 // cannot be written; the builders go on with neutral values, and the
 // result is then discarded.
@@ -68,6 +89,28 @@ class Writer {
     return {{"label", label}, {"peakToPeak", num(peakToPeak)}, {"offset", num(offset)}};
   }
 
+  // A waveform of `label` ("triangular" or "sinusoidal") by its swing and
+  // offset, with the peak and the rms of the whole waveform: the AC part
+  // alone has the rms of half the swing over √3 for a triangle (ΔB / (2√3))
+  // and over √2 for a sinusoid, and the offset adds in quadrature.
+  json shaped(const char* label, double peakToPeak, double offset) {
+    json p = processed(label, peakToPeak, offset);
+    const double half = peakToPeak / 2.0;
+    const double acRms =
+        std::strcmp(label, "sinusoidal") == 0 ? half / std::sqrt(2.0) : half / std::sqrt(3.0);
+    p["peak"] = num(std::fabs(offset) + half);
+    p["rms"] = num(std::sqrt(offset * offset + acRms * acRms));
+    return {{"processed", p}};
+  }
+
+  // Tesla: the DC flux density L·I / (N·Ae) of `henry` carrying `amperes`
+  // on the row's turns and (stacked) area; 0 without them.
+  static double dcFlux(double henry, double amperes, const DesignRow& row) {
+    const double ae = row.ac * kSquareMetrePerSquareCm;
+    if (!(row.turns > 0) || !(ae > 0) || !(henry > 0) || !finite(henry * amperes)) return 0.0;
+    return henry * amperes / (row.turns * ae);
+  }
+
   json sinusoid(double peak) {
     json p = processed("sinusoidal", 2.0 * peak, 0.0);
     p["peak"] = num(peak);
@@ -78,9 +121,8 @@ class Writer {
   // The current and voltage of a switch-mode inductor: a DC current with a
   // triangular ripple, and the rectangular voltage of the switch across it.
   json switchedExcitation(double frequency, double dc, double ripple, double vOn, double vOff) {
-    json current = processed("triangular", ripple, dc);
+    json current = shaped("triangular", ripple, dc)["processed"];
     current["average"] = num(dc);
-    current["peak"] = num(std::fabs(dc) + ripple / 2.0);
     json voltage = processed("rectangular", vOn + vOff, 0.0);
     voltage["positivePeak"] = num(vOn);
     voltage["negativePeak"] = num(-vOff);
@@ -101,7 +143,10 @@ class Writer {
     const double inductance = row.inductance;
     switch (s.application) {
       case kAppPfcBoost: {
-        if (!(op.Vpfc1 > 0) || op.Vpfc2 < 0 || op.Vpfc2 > op.Vpfc1) {
+        double vIn = 0;
+        double vOff = 0;
+        double duty = 0;
+        if (!boostAtLinePeak(op, vIn, vOff, duty)) {
           refuse("inputs/operatingPoints/0/excitationsPerWinding/0/voltage",
                  "a boost inductor needs an output voltage above its peak input voltage");
           return json::object();
@@ -109,9 +154,6 @@ class Writer {
         // The peak of the line: the input voltage during the on time, the
         // output less the input during the off time, and the ripple they drive.
         const double f = op.fk * kHertzPerKilohertz;
-        const double vIn = op.Vpfc2;
-        const double vOff = op.Vpfc1 - op.Vpfc2;
-        const double duty = vOff / op.Vpfc1;
         const double ripple = inductance * f > 0 ? vIn * duty / (f * inductance) : 0.0;
         return switchedExcitation(f, op.I1, ripple, vIn, vOff);
       }
@@ -140,11 +182,98 @@ class Writer {
     }
   }
 
-  json inputs(const MasExportSource& s) {
+  static bool isTwoPoint(ApplicationType a) {
+    return a == kAppCtrlSwing || a == kAppWideSwing || a == kAppAcInductor;
+  }
+
+  // The inductance the turns give at the minimum current of a two-point
+  // design, by the analysis' own computation on the row's stacked core.
+  SecondPoint secondPoint(const MasExportSource& s) {
+    SecondPoint p;
+    const MasInductanceRequirement& r = s.requirement;
+    if (!r.hasSecondPoint() || !isTwoPoint(s.application) || s.material == nullptr) return p;
+    CoreRecord core = s.core;
+    core.AL = s.row.al;
+    core.Ae = s.row.ac;
+    core.volume = s.row.coreVolume;
+    RequirementRecord op = s.op;
+    const float current = static_cast<float>(r.secondCurrent);
+    if (s.application == kAppAcInductor) {
+      op.I2rms = current;
+    } else {
+      op.I2 = current;
+    }
+    p.henry = achievedValues(s.application, core, s.material, s.row.turns, op).inductanceAtMinimum;
+    if (s.application == kAppAcInductor) {
+      double percent = 0;
+      if (acPercentPerm(s.material, core, s.row.turns, current, percent))
+        p.fluxGauss = 0.01 * percent * fullPermeabilityFlux(core, s.row.turns, current);
+    }
+    if (!(p.henry > 0) || !finite(p.henry)) {
+      refuse("inputs/operatingPoints/1", "the material model gives no inductance at the minimum current");
+      return p;
+    }
+    p.present = true;
+    return p;
+  }
+
+  std::string currentText(ApplicationType a, double amperes) {
+    const char* unit = a == kAppAcInductor ? " A rms" : a == kAppResonant ? " A peak" : " A";
+    return cformat("%g", amperes) + unit;
+  }
+
+  // The requirement's label: what was asked, and what this design achieves
+  // against it, saying so where it falls short (a row whose turns were
+  // rounded down to the nearest whole turn may lie just below L1). An
+  // analysis without a requirement keeps its plain label.
+  std::string requirementName(const MasExportSource& s, const SecondPoint& p) {
+    const MasInductanceRequirement& r = s.requirement;
+    if (!(r.current > 0)) return r.name;
+    const ApplicationType a = s.application;
+    std::string text = r.name + ": L " + (r.minimum ? "≥ " : "= ") + microhenryText(r.henry) + " at " +
+                       currentText(a, r.current);
+    if (p.present) {
+      text += r.secondAtMost ? "; L at I2 ≤ L2 (controlled swing): " : "; L at I2 ≥ L2: ";
+      text += microhenryText(r.secondHenry) + " at " + currentText(a, r.secondCurrent);
+    }
+    const double achieved = s.row.inductance;
+    text += ". This design: " + microhenryText(achieved) + " at " + currentText(a, r.current);
+    // A float's rounding is no shortfall.
+    constexpr double kRounding = 1e-6;
+    if (r.minimum && achieved < r.henry * (1.0 - kRounding)) text += ", below the required minimum";
+    if (p.present) {
+      text += ", " + microhenryText(p.henry) + " at " + currentText(a, r.secondCurrent);
+      if (r.secondAtMost && p.henry > r.secondHenry * (1.0 + kRounding)) text += ", above L2";
+      if (!r.secondAtMost && p.henry < r.secondHenry * (1.0 - kRounding)) text += ", below L2";
+    }
+    return text;
+  }
+
+  // The operating point at the minimum current: the same switching (or
+  // line) voltage, the minimum current, and the ripple or flux the
+  // inductance there gives.
+  json secondOperatingPoint(const MasExportSource& s, const SecondPoint& p) {
+    const RequirementRecord& op = s.op;
+    const double current = s.requirement.secondCurrent;
+    json e;
+    if (s.application == kAppAcInductor) {
+      e = {{"frequency", num(op.fHz)}, {"current", sinusoid(std::sqrt(2.0) * current)}};
+      e["magneticFluxDensity"] = sinusoid(p.fluxGauss * kTeslaPerGauss);
+    } else {
+      const double volts = op.Von * op.Voff > 0 ? 2.0 * op.Von * op.Voff / (op.Von + op.Voff) : 0.0;
+      const double ripple = p.henry * op.fk > 0 ? volts * 0.5 / p.henry / (op.fk * kHertzPerKilohertz) : 0.0;
+      e = switchedExcitation(op.fk * kHertzPerKilohertz, current, ripple, op.Von, op.Voff);
+    }
+    return {{"name", masOperatingPointName(s.application) + ", minimum current"},
+            {"conditions", {{"ambientTemperature", num(op.Ta)}}},
+            {"excitationsPerWinding", json::array({e})}};
+  }
+
+  json inputs(const MasExportSource& s, const SecondPoint& second) {
     const MasInductanceRequirement& r = s.requirement;
     if (!(r.henry > 0) || !finite(r.henry))
       refuse("inputs/designRequirements/magnetizingInductance", "the design has no inductance to require");
-    json requirements = {{"name", r.name},
+    json requirements = {{"name", requirementName(s, second)},
                          {"magnetizingInductance", {{r.minimum ? "minimum" : "nominal", num(r.henry)}}},
                          {"turnsRatios", json::array()},
                          {"application", "power"},
@@ -166,7 +295,9 @@ class Writer {
     json point = {{"name", masOperatingPointName(s.application)},
                   {"conditions", {{"ambientTemperature", num(s.op.Ta)}}},
                   {"excitationsPerWinding", json::array({excitation(s)})}};
-    return {{"designRequirements", requirements}, {"operatingPoints", json::array({point})}};
+    json points = json::array({point});
+    if (second.present) points.push_back(secondOperatingPoint(s, second));
+    return {{"designRequirements", requirements}, {"operatingPoints", points}};
   }
 
   // ---- the material ------------------------------------------------------------
@@ -473,26 +604,73 @@ class Writer {
     }
   }
 
-  json outputs(const MasExportSource& s) {
+  // The inductance of the row at one operating current: a DC bias for
+  // the switch-mode chokes, an rms current for the powerline inductor.
+  json inductanceAt(const MasExportSource& s, double henry, double current) {
+    const DesignRow& r = s.row;
+    json condition = {{"temperature", num(s.op.Ta)}};
+    if (r.frequency > 0) condition["frequency"] = num(r.frequency);  // Hz in the analysis
+    if (isDcBiasedFilter(s.application) || s.application == kAppPfcBoost)
+      condition["dcBiasCurrent"] = num(current);
+    if (s.application == kAppAcInductor && current > 0) condition["currentRms"] = num(current);
+    const double turns = r.turns;
+    return {{"magnetizingInductance",
+             {{"origin", "simulation"},
+              {"methodUsed", s.application == kAppAcInductor || s.application == kAppResonant
+                                 ? "velquor AL and AC-flux permeability"
+                                 : "velquor AL and DC-bias permeability"},
+              {"magnetizingInductance", {{"nominal", num(henry)}}},
+              {"coreReluctance", num(turns * turns / henry)},
+              {"measurementCondition", condition}}}};
+  }
+
+  // The flux density the core loss was computed for, with the DC flux of
+  // the bias: a switch-mode choke swings by its volt-seconds about L·I/(N·Ae),
+  // a boost choke at the peak of the line (its loss is averaged over the
+  // line, its swing is largest there), the AC inductors about zero.
+  json coreFlux(const MasExportSource& s) {
+    const DesignRow& r = s.row;
+    const RequirementRecord& op = s.op;
+    switch (s.application) {
+      case kAppAcInductor:
+      case kAppResonant:
+        return shaped("sinusoidal", 2.0 * r.bac * kTeslaPerGauss, 0.0);
+      case kAppPfcBoost: {
+        double vIn = 0;
+        double vOff = 0;
+        double duty = 0;
+        const double f = op.fk * kHertzPerKilohertz;
+        const double ae = r.ac * kSquareMetrePerSquareCm;
+        const double swing = boostAtLinePeak(op, vIn, vOff, duty) && f * r.turns * ae > 0
+                                 ? vIn * duty / (f * r.turns * ae)
+                                 : 0.0;
+        return shaped("triangular", swing, dcFlux(r.inductance, op.I1, r));
+      }
+      default:
+        return shaped("triangular", 2.0 * r.bac * kTeslaPerGauss, dcFlux(r.inductance, op.I1, r));
+    }
+  }
+
+  const char* windingMethod(const MasExportSource& s, bool resonant) {
+    if (s.copperAtWindingTemperature)
+      return resonant ? "velquor DC resistance at the winding temperature (ambient plus rise) and AC "
+                        "resistance factor"
+                      : "velquor DC resistance at the winding temperature (ambient plus rise)";
+    return resonant ? "velquor DC resistance at the ambient temperature and AC resistance factor"
+                    : "velquor DC resistance at the ambient temperature";
+  }
+
+  json outputs(const MasExportSource& s, const SecondPoint& second) {
     const DesignRow& r = s.row;
     const double ta = s.op.Ta;
     const double frequency = r.frequency;  // Hz in the analysis
     json out = json::object();
 
     if (r.inductance > 0 && finite(r.inductance)) {
-      json condition = {{"temperature", num(ta)}};
-      if (frequency > 0) condition["frequency"] = num(frequency);
-      if (isDcBiasedFilter(s.application) || s.application == kAppPfcBoost)
-        condition["dcBiasCurrent"] = num(s.op.I1);
-      const double turns = r.turns;
-      out["inductance"] = {{"magnetizingInductance",
-                            {{"origin", "simulation"},
-                             {"methodUsed", s.application == kAppAcInductor || s.application == kAppResonant
-                                                ? "velquor AL and AC-flux permeability"
-                                                : "velquor AL and DC-bias permeability"},
-                             {"magnetizingInductance", {{"nominal", num(r.inductance)}}},
-                             {"coreReluctance", num(turns * turns / r.inductance)},
-                             {"measurementCondition", condition}}}};
+      const double current = s.requirement.current > 0         ? s.requirement.current
+                             : s.application == kAppAcInductor ? s.op.I1rms
+                                                               : s.op.I1;
+      out["inductance"] = inductanceAt(s, r.inductance, current);
     }
 
     if (r.coreLoss > 0 && finite(r.coreLoss)) {
@@ -505,25 +683,23 @@ class Writer {
           {"temperature", num(ta)}};
       const double volume = r.coreVolume * kCubicMetrePerCubicCm;
       if (volume > 0) core["volumetricLosses"] = num(watts / volume);
-      if (r.bac > 0) {
-        json b = sinusoid(r.bac * kTeslaPerGauss);
-        b["processed"]["label"] =
-            s.application == kAppAcInductor || s.application == kAppResonant ? "sinusoidal" : "triangular";
-        core["magneticFluxDensity"] = b;
-      }
+      const json b = coreFlux(s);
+      if (b["processed"]["peak"].get<double>() > 0) core["magneticFluxDensity"] = b;
       out["coreLosses"] = core;
     }
 
     if (r.copperLoss > 0 && finite(r.copperLoss) && r.rdc > 0) {
       const double total = r.copperLoss * kWattPerMilliwatt;
+      // The temperature the copper's resistance was taken at.
+      const double copperTemperature =
+          s.copperAtWindingTemperature && r.tempRise > 0 && finite(r.tempRise) ? ta + r.tempRise : ta;
       const double dc = meanSquareCurrent(s) * r.rdc;
       const double ac = total - dc > 0 ? total - dc : 0.0;
-      const char* method = s.application == kAppResonant ? "velquor DC resistance and AC resistance factor"
-                                                         : "velquor DC resistance";
+      const char* method = windingMethod(s, s.application == kAppResonant);
       json perWinding = {
           {"name", masWindingName(s.winding)},
           {"ohmicLosses",
-           {{"origin", "simulation"}, {"methodUsed", "velquor DC resistance"}, {"losses", num(dc)}}},
+           {{"origin", "simulation"}, {"methodUsed", windingMethod(s, false)}, {"losses", num(dc)}}},
           {"skinEffectLosses",
            {{"origin", "simulation"},
             {"methodUsed", method},
@@ -532,7 +708,7 @@ class Writer {
       out["windingLosses"] = {{"origin", "simulation"},
                               {"methodUsed", method},
                               {"windingLosses", num(total)},
-                              {"temperature", num(ta)},
+                              {"temperature", num(copperTemperature)},
                               {"windingLossesPerWinding", json::array({perWinding})},
                               {"dcResistancePerWinding", json::array({num(r.rdc)})}};
     }
@@ -543,7 +719,11 @@ class Writer {
                             {"initialTemperature", num(ta)},
                             {"maximumTemperature", num(ta + r.tempRise)}};
     }
-    return json::array({out});
+    json all = json::array({out});
+    // The minimum current of a two-point design: what the turns give there.
+    if (second.present)
+      all.push_back({{"inductance", inductanceAt(s, second.henry, s.requirement.secondCurrent)}});
+    return all;
   }
 };
 
@@ -563,9 +743,10 @@ MasExportResult buildMasDocument(const MasExportSource& source) {
   json doc;
   doc["masVersion"] = kMasVersion;
   doc["masConformance"] = kMasConformance;
-  doc["inputs"] = writer.inputs(source);
+  const SecondPoint second = writer.secondPoint(source);
+  doc["inputs"] = writer.inputs(source, second);
   doc["magnetic"] = {{"core", writer.coreObject(source)}, {"coil", writer.coilObject(source)}};
-  doc["outputs"] = writer.outputs(source);
+  doc["outputs"] = writer.outputs(source, second);
   result.error = writer.error;
   result.ok = result.error.empty();
   if (result.ok) result.document = std::move(doc);

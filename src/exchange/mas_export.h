@@ -32,6 +32,20 @@ struct MasInductanceRequirement {
   double henry = 0;
   bool minimum = false;
   std::string name;  // what the requirement is, e.g. "DC BIASED requirement"
+  // The current the inductance is asked at (A: DC for the switch-mode
+  // chokes, rms for the powerline inductor, peak for the resonant one); 0
+  // for an analysis without a requirement, whose document states no
+  // achievement against it.
+  double current = 0;
+  // The second point of a two-point design: the inductance asked at the
+  // minimum current (I2 of the swinging chokes, I2rms of the powerline
+  // inductor). The controlled swing holds the inductance there at most at
+  // L2; the other two-point designs reach at least L2.
+  double secondHenry = 0;
+  double secondCurrent = 0;
+  bool secondAtMost = false;
+
+  bool hasSecondPoint() const { return secondHenry > 0 && secondCurrent > 0; }
 };
 
 // Everything one document is written from: the analysis' own record.
@@ -43,6 +57,9 @@ struct MasExportSource {
   CoreMaterial* material;  // the core's material model; not owned
   WindingType winding = kWindingFullWindow;
   MasInductanceRequirement requirement;
+  // Whether the winding's resistance was taken at its own temperature
+  // (ambient plus rise) rather than at the ambient.
+  bool copperAtWindingTemperature = false;
 };
 
 struct MasExportResult {

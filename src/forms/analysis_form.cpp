@@ -442,6 +442,8 @@ ReportInputs AnalysisForm::reportInputs() const {
   inputs.rows[0].countLabel = labels_[20];
   inputs.rows[1].count = fields_[13].text;
   inputs.rows[1].countLabel = labels_[14];
+  if (lastResult_ >= 1)
+    inputs.copperNote = copperTemperatureReportText(params_.copperAtWindingTemperature, row_.tempRise);
   return inputs;
 }
 

@@ -137,12 +137,15 @@ class AnalysisForm : public InputForm {
   const MechanicalReport& mechanical() const { return mechanical_; }
   // The texts of rows 1 to 8 as the printout shows them.
   ReportInputs reportInputs() const;
+  // Where the copper's resistance of the report was taken; empty without a report.
+  std::string copperNote() const { return reportShown_ ? reportInputs().copperNote : std::string(); }
 
   // --- state
   ApplicationType application() const { return application_; }
   const DesignRow& row() const { return row_; }
   const CoreRecord& core() const { return core_; }
   const RequirementRecord& operatingValues() const { return op_; }
+  const DesignParams& params() const { return params_; }
   const std::string& buffer(int k) const { return buffers_.at(static_cast<std::size_t>(k)); }
   std::uint8_t gaugeStandard() const { return gaugeStd_; }
   std::uint8_t wireKind() const { return wireKind_; }

@@ -186,6 +186,8 @@ nlohmann::json designLogObject(const DesignLog& log) {
                                      {"view", kViewKeys[view]},
                                      {"sortColumn", log.shown.sortColumn},
                                      {"sortDescending", log.shown.sortDescending}};
+  // Written when on only: a log of the default settings reads as before.
+  if (r.copperAtWindingTemperature) result["copperAtWindingTemperature"] = true;
   nlohmann::json rows = nlohmann::json::array();
   for (const LoggedRow& row : log.rows) rows.push_back(rowJson(row));
   const nlohmann::json json = {{"format", kLogFormat},
@@ -237,7 +239,8 @@ bool writeDesignLog(const DesignLog& log, const std::filesystem::path& file, std
   const std::string bytes = isCsvName(file) ? designLogCsv(log) : designLogJson(log);
   std::string reason;
   if (!replaceFileWhole(file, bytes, reason)) {
-    error = cformat("The log file %s could not be written: %s.", shownPath(file.string()).c_str(), reason.c_str());
+    error = cformat("The log file %s could not be written: %s.", shownPath(file.string()).c_str(),
+                    reason.c_str());
     return false;
   }
   return true;
@@ -333,6 +336,9 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
           std::pair{"operatingAcMinCurrent", &DesignTableResult::operatingAcMinCurrent}})
       if (result->is_object() && result->contains(key))
         c.number(*result, at + "/result", key, r.*member, 0, kFieldHighest);
+    r.copperAtWindingTemperature = false;
+    if (result->is_object() && result->contains("copperAtWindingTemperature"))
+      c.boolean(*result, at + "/result", "copperAtWindingTemperature", r.copperAtWindingTemperature);
   }
   // How the table was shown; an older log has none, and its table shows as a new one does.
   if (json.is_object() && json.contains("table")) {

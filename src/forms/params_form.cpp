@@ -68,6 +68,7 @@ std::filesystem::path ParamsForm::create(const std::filesystem::path& folder) {
   if (!notice.empty()) messages_.show(kParamsLogNoticeCaption, notice);
   unitsIndex_ = params_.units;
   gaugeIndex_ = params_.gaugeStd;
+  copperAtWindingTemperature_ = params_.copperAtWindingTemperature;
   return read;
 }
 
@@ -95,6 +96,8 @@ void ParamsForm::FormActivate() {
   for (int k = 0; k < kParamsFieldCount; ++k) storedTexts_[static_cast<std::size_t>(k)] = field(k).text;
   storedGauge_ = params_.gaugeStd;
   storedUnits_ = unitsIndex_;
+  copperAtWindingTemperature_ = params_.copperAtWindingTemperature;
+  storedCopperTemperature_ = copperAtWindingTemperature_;
   typeOver_ = true;
   enterCount_ = 0;
 }
@@ -212,6 +215,8 @@ bool ParamsForm::Button_OKClick() {
   unitsIndex_ = params_.units;
   storedUnits_ = unitsIndex_;
   params_.applyUnitSystem();
+  params_.copperAtWindingTemperature = copperAtWindingTemperature_;
+  storedCopperTemperature_ = copperAtWindingTemperature_;
   closeRequested_ = true;
   return true;
 }
@@ -222,6 +227,7 @@ void ParamsForm::CancelClick() {
   params_.gaugeStd = storedGauge_;
   gaugeIndex_ = storedGauge_;
   unitsIndex_ = storedUnits_;
+  copperAtWindingTemperature_ = storedCopperTemperature_;
   for (int k = 0; k < kParamsFieldCount; ++k) field(k).text = storedTexts_[static_cast<std::size_t>(k)];
   field(1).visible = storedGauge_ != kGaugeMetric;
   field(kParamsField1A).visible = storedGauge_ == kGaugeMetric;

@@ -54,6 +54,8 @@ class ParamsForm {
   KeyOutcome ParamKeyUp(int field, FormKey key);
   void UnitsBoxChange(int index) { unitsIndex_ = index; }  // takes effect on OK
   void GaugeBoxChange(int index);
+  // The check box "COPPER AT WINDING TEMPERATURE"; takes effect on OK.
+  void CopperTemperatureBoxChange(bool checked) { copperAtWindingTemperature_ = checked; }
   // Checks and stores the entries; true when they were accepted and the
   // screen closes.
   bool Button_OKClick();
@@ -68,6 +70,7 @@ class ParamsForm {
   const std::string& titleCaption() const { return titleCaption_; }
   int unitsIndex() const { return unitsIndex_; }
   int gaugeIndex() const { return gaugeIndex_; }
+  bool copperTemperatureChecked() const { return copperAtWindingTemperature_; }
   bool typeOverArmed() const { return typeOver_; }
   bool closeRequested() const { return closeRequested_; }
   void clearCloseRequest() { closeRequested_ = false; }
@@ -78,6 +81,10 @@ class ParamsForm {
   int copperField() const;
 
   static constexpr const char* kTitleHint = "Click Here to Change the Application.";
+  static constexpr const char* kCopperTemperatureCaption = "COPPER AT WINDING TEMPERATURE";
+  static constexpr const char* kCopperTemperatureHint =
+      "Take the copper's resistance at the winding's own temperature (ambient plus rise) rather than at "
+      "the ambient temperature.";
 
  private:
   int nextVisible(int from, int step) const;
@@ -91,6 +98,8 @@ class ParamsForm {
   int gaugeIndex_ = 1;
   std::uint8_t storedGauge_ = kGaugeAwg;  // the choices of the last activation or OK
   int storedUnits_ = 1;
+  bool copperAtWindingTemperature_ = false;
+  bool storedCopperTemperature_ = false;
   bool typeOver_ = false;
   int enterCount_ = 0;
   bool closeRequested_ = false;

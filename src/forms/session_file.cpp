@@ -147,10 +147,12 @@ std::string sessionJson(const Session& s) {
       block[paramKey(k)] = floatToJson(s.params.value(static_cast<ApplicationType>(a), k));
     blocks[applicationCode(static_cast<ApplicationType>(a))] = block;
   }
-  const nlohmann::json parameters = {{"units", unitSystemSpec(s.params.units).name},
-                                     {"gauge", gaugeLogCode(s.params.gaugeStd)},
-                                     {"application", applicationCode(s.params.application)},
-                                     {"blocks", blocks}};
+  nlohmann::json parameters = {{"units", unitSystemSpec(s.params.units).name},
+                               {"gauge", gaugeLogCode(s.params.gaugeStd)},
+                               {"application", applicationCode(s.params.application)},
+                               {"blocks", blocks}};
+  // Written when on only: a session of the default settings reads as before.
+  if (s.params.copperAtWindingTemperature) parameters[kSessionCopperTemperatureKey] = true;
   const nlohmann::json json = {{"format", kSessionFormat},
                                {"version", kSessionVersion},
                                {"saved", s.saved},
@@ -213,6 +215,10 @@ SessionReading parseSession(const std::string& text, const ZelkorMaterial& mater
   }
   if (const nlohmann::json* p = c.member(json, "", "parameters")) {
     readUnitsAndGauge(c, *p, "/parameters", s.params);
+    // A session saved before the setting existed took the copper at the ambient.
+    s.params.copperAtWindingTemperature = false;
+    if (p->is_object() && p->contains(kSessionCopperTemperatureKey))
+      c.boolean(*p, "/parameters", kSessionCopperTemperatureKey, s.params.copperAtWindingTemperature);
     ApplicationType shown = kAppDcBiased;
     std::string code;
     if (c.text(*p, "/parameters", "application", code, 15)) {

@@ -22,6 +22,9 @@ class ZelkorMaterial;
 
 inline constexpr const char* kSessionFormat = "velquor-session";
 inline constexpr int kSessionVersion = 1;
+// The parameters' copper temperature: true for the resistance at the winding's
+// temperature; absent (or false) for the resistance at the ambient.
+inline constexpr const char* kSessionCopperTemperatureKey = "copperAtWindingTemperature";
 inline constexpr const char* kSaveSessionDialogTitle = "SAVE SESSION";
 inline constexpr const char* kSessionDialogFilter = "Session files (*.json)|*.JSON|All Files (*.*)|*.*";
 inline constexpr const char* kSessionInitialName = "velquor-session.json";

@@ -182,8 +182,7 @@ bool lookUpWire(WireRecord& found, int standard, int mode, float value, float te
   }
 
   found.area_cmil = found.dia_bare * found.dia_bare * 1e6f;
-  found.ohm_per_ft =
-      ((temperature - 20.0f) / kTemperatureDivisor + 1.0f) * kCopperOhmCmilPerFt / found.area_cmil;
+  found.ohm_per_ft = copperResistanceFactor(temperature) * kCopperOhmCmilPerFt / found.area_cmil;
   found.lb_per_ft = found.area_cmil * kPoundPerCmilFt;
   return true;
 }
@@ -244,6 +243,8 @@ int get_wire_data(WireRecord& wire, int standard, int mode, float value, float t
   wire = entry.wire;
   return 1;
 }
+
+float copperResistanceFactor(float temperature) { return (temperature - 20.0f) / kTemperatureDivisor + 1.0f; }
 
 int get_wire_by_gage(WireRecord& wire, int standard, float size, float temperature) {
   return get_wire_data(wire, standard, kWireBySize, size, temperature);

@@ -27,4 +27,8 @@ int get_wire_data(WireRecord& wire, int standard, int mode, float value, float t
 // The lookup by size.
 int get_wire_by_gage(WireRecord& wire, int standard, float size, float temperature);
 
+// Copper's resistance at `temperature` (°C) over that at 20 °C: 1 + (T − 20)
+// / 254.4, copper's 0.00393 per °C, as every lookup computes it.
+float copperResistanceFactor(float temperature);
+
 }  // namespace velquor

@@ -159,7 +159,7 @@ TEST(DesignBatch, CsvInputAndOutputWithBadLinesSkipped) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0],
             "id,Core Part Number,Price,AL nH,Turns,Wire,%Fill,Rdc Ohms,Rac Ohms,Bac Gauss,%Perm,Core Loss W,"
-            "Copper Loss W,Temp Rise C");
+            "Copper Loss W,Temp Rise C,Copper at ambient C");
   EXPECT_EQ(lines[1].rfind("first,QE-104090-8,", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].rfind("fourth,", 0), 0u) << lines[2];
 
@@ -255,9 +255,11 @@ TEST(DesignBatch, CsvNumbersAreThoseOfASeparateRun) {
     std::getline(singleOut, heading);
     std::getline(singleOut, first);
     std::vector<std::string> expected = csvCells(first);
-    expected.resize(12);  // the view's columns, before the achieved values
+    const std::string copperTemperature = expected.back();  // the last of the achieved values
+    expected.resize(12);                                    // the view's columns, before the achieved values
     expected.insert(expected.begin(), std::to_string(i + 2));
     expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(numerics[i].emptyColumn), "");
+    expected.push_back(copperTemperature);
     EXPECT_EQ(csvCells(lines[i + 1]), expected);
     // The resistance is the plain number, not the table's "93.1 m".
     EXPECT_EQ(lines[i + 1].find(" m"), std::string::npos) << lines[i + 1];
@@ -292,7 +294,7 @@ TEST(DesignBatch, NoDesignEndsWithStatusOne) {
     } else {
       // The heading, the 40 kept rows of line 1, then line 2's id alone.
       EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 42);
-      EXPECT_NE(run.out.find("\n2,,,,,,,,,,,,,\n"), std::string::npos);
+      EXPECT_NE(run.out.find("\n2,,,,,,,,,,,,,,\n"), std::string::npos);
     }
   }
 }

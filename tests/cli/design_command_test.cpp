@@ -105,9 +105,10 @@ TEST(DesignCommand, CsvCellsArePlainNumbersInTheUnitOfTheirHeading) {
     std::string line;
     ASSERT_TRUE(std::getline(lines, line));
     const std::vector<std::string> head = csvCells(line);
-    ASSERT_GE(head.size(), 6u);
-    EXPECT_EQ(head[head.size() - 6], "Inductance H");
-    EXPECT_EQ(head.back(), "Peak AC flux G");
+    ASSERT_GE(head.size(), 7u);
+    EXPECT_EQ(head[head.size() - 7], "Inductance H");
+    EXPECT_EQ(head[head.size() - 2], "Peak AC flux G");
+    EXPECT_EQ(head.back(), "Copper at ambient C");
     int rows = 0;
     while (std::getline(lines, line)) {
       const std::vector<std::string> cells = csvCells(line);
@@ -121,7 +122,7 @@ TEST(DesignCommand, CsvCellsArePlainNumbersInTheUnitOfTheirHeading) {
         EXPECT_EQ(*end, '\0') << head[c] << ": \"" << cells[c] << "\"";
       }
       // The inductance is the one asked for, within the rounding of the turns.
-      const double L = std::stod(cells[head.size() - 6]);
+      const double L = std::stod(cells[head.size() - 7]);
       const double asked = args[2] == "acinductor" ? 5e-3 : 100e-6;
       EXPECT_GT(L, 0.85 * asked);
       EXPECT_LT(L, 1.2 * asked);

@@ -28,7 +28,8 @@ const LineCase kCases[] = {
     {"dc_sample",
      kAppDcBiased,
      {"100", "0", "10", "", "", "12", "5", "100", "25"},
-     "QE-104090-8: 100.6 \u00b5H at 10 A, 169.6 \u00b5H at 0 A, H 82 Oe, ripple 0.351 A p-p, Bac 76 G"},
+     "QE-104090-8: 100.6 \u00b5H at 10 A, 169.6 \u00b5H at 0 A, H 82 Oe, ripple 0.351 A p-p, Bac 76 G, "
+     "copper at the ambient temperature"},
     {"swing", kAppCtrlSwing, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}, nullptr},
     {"ac", kAppAcInductor, {"5000", "0", "5", "5000", "1", "", "", "60", "55"}, nullptr},
     {"resonant", kAppResonant, {"50", "0", "5", "100"}, nullptr},

@@ -63,9 +63,11 @@ TEST(MasValidation, ExportedDocumentsValidateAgainstClassA) {
   };
   const std::vector<Case> cases = {
       {"dcbiased", joined(designOf("dcbiased"), {})},
-      {"ctrlswng", designOf("ctrlswng")},
+      {"ctrlswng", designOf("ctrlswng")},  // L2 at I2: a second operating point
       {"pfcboost", designOf("pfcboost")},
       {"acinductor", designOf("acinductor")},
+      // Two operating points, and two outputs.
+      {"acinductor-two-point", joined(designOf("acinductor"), {"--L2", "6000", "--I2", "1"})},
       {"resonant", designOf("resonant")},
       {"ecore", joined(designOf("dcbiased"), {"--shape", "ecore"})},
       {"ecore-stacked-single",
@@ -74,6 +76,7 @@ TEST(MasValidation, ExportedDocumentsValidateAgainstClassA) {
       {"awg", joined(designOf("pfcboost"), {"--gauge", "awg"})},
       {"swg", joined(designOf("acinductor"), {"--gauge", "swg"})},
       {"metric", joined(designOf("resonant"), {"--gauge", "metric", "--strands", "2"})},
+      {"copper-at-winding-temperature", joined(designOf("dcbiased"), {"--copper-at-winding-temperature"})},
   };
   ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());

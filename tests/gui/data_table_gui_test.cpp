@@ -26,6 +26,7 @@
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
 #include "cli/material_filter.h"
+#include "design/design_params.h"
 #include "display/achieved_line.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
@@ -222,6 +223,23 @@ class DataTableGuiTest : public QObject {
     QCOMPARE(s.table.logic().layout().rowsLeft, 0);
   }
 
+  void analysisOfAHotRowSaysWhereItsCopperWasTaken() {
+    Session s;
+    s.bench.params.copperAtWindingTemperature = true;
+    QVERIFY(s.toroidSearch() > 3);
+    QVERIFY(s.showTable());
+    QVERIFY(
+        s.table.findChild<QLabel*>("AchievedLabel")->text().contains("copper at the winding temperature"));
+    QTest::mouseClick(s.table.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&s.analysis));
+    const DesignRow& row = s.bench.table.row(0);
+    QVERIFY(s.analysis.logic().reportShown());
+    QVERIFY(std::abs(s.analysis.logic().electrical()[12].value - row.tempRise) <= 1e-4f * row.tempRise);
+    auto* note = s.analysis.findChild<QLabel*>("CopperLabel");
+    QVERIFY(note != nullptr && note->isVisible());
+    QCOMPARE(note->text(), QString::fromStdString(copperTemperatureReportText(true, row.tempRise)));
+  }
+
   void analysisOfTheSelectedRowMatchesIt() {
     Session s;
     const int count = s.toroidSearch();
@@ -261,7 +279,8 @@ class DataTableGuiTest : public QObject {
     QVERIFY(line->isVisible());
     // The README's sample: 40 turns of the first core, 100 µH asked at 10 A.
     QCOMPARE(line->text(), QString::fromUtf8("QE-104090-8: 100.6 \u00b5H at 10 A, 169.6 \u00b5H at 0 A, H 82 "
-                                             "Oe, ripple 0.351 A p-p, Bac 76 G"));
+                                             "Oe, ripple 0.351 A p-p, Bac 76 G, copper at the ambient "
+                                             "temperature"));
     s.table.scrollBar()->setValue(3);
     s.table.grab();
     QCOMPARE(line->text(), QString::fromStdString(achievedLine(s.bench.table.row(3), s.bench.table.result)));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The parameters screen driven by real keys: ranges, characters, the metric
 // gauge's current density, the title cycle, CANCEL and the double Enter.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,31 @@ class ParamsFormGuiTest : public QObject {
     QVERIFY(app.messages.messages().empty());
     QCOMPARE(app.window->workbench().params.gaugeStd, kGaugeMetric);
     QVERIFY(qAbs(app.window->workbench().params.circularMilsPerAmpere(kAppDcBiased) - 150.0f) < 0.01f);
+  }
+
+  void copperTemperatureBoxIsTakenOnOkAndPutBackByCancel() {
+    AppFixture app;
+    TParamsForm* form = open(app);
+    QVERIFY(form != nullptr);
+    auto* box = form->findChild<QCheckBox*>("CopperTemperatureBox");
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->text(), QString("COPPER AT WINDING TEMPERATURE"));
+    QVERIFY(!box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    QTest::mouseClick(form->findChild<QPushButton*>("ButtonCancel"), Qt::LeftButton);
+    QVERIFY(!box->isChecked());
+    QVERIFY(!app.window->workbench().params.copperAtWindingTemperature);
+
+    form = open(app);
+    QVERIFY(form != nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    clickOk(form);
+    QVERIFY(app.messages.messages().empty());
+    QVERIFY(app.window->workbench().params.copperAtWindingTemperature);
+    form = open(app);
+    QVERIFY(form != nullptr);
+    QVERIFY(box->isChecked());
   }
 
   void cancelPutsTheTextsBackAndCloses() {
