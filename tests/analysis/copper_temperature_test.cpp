@@ -72,13 +72,14 @@ struct HotCase {
 void PrintTo(const HotCase& c, std::ostream* os) { *os << c.name; }
 
 const HotCase kHotCases[] = {
-    // The README's sample at the default ambient: QE-096125-8 at 39.999 °C with the copper at 55 °C.
+    // The README's sample at the default ambient: QE-104090-8 at 38.25 °C with the copper at 55 °C.
     {"dc_biased", kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "55"}},
     {"dc_biased_ecore", kAppDcBiased, kShapeECore, {"300", "0", "5", "", "", "12", "5", "100", "40"}},
     {"ctrl_swing", kAppCtrlSwing, kShapeToroid, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}},
     {"pfc_boost", kAppPfcBoost, kShapeToroid, {"500", "0", "4", "", "", "370", "400", "100", "25"}},
     {"ac_inductor", kAppAcInductor, kShapeToroid, {"2000", "0", "5", "1000", "6", "", "", "60", "25"}},
-    {"resonant", kAppResonant, kShapeToroid, {"50", "0", "5", "100", "", "", "", "", "25"}},
+    // 50 µH at 2 A peak, 100 V: QA-088014-8 at 39.2 °C with the copper at 25 °C.
+    {"resonant", kAppResonant, kShapeToroid, {"50", "0", "2", "100", "", "", "", "", "25"}},
 };
 
 class CopperTemperature : public ::testing::TestWithParam<HotCase> {};
@@ -152,21 +153,21 @@ TEST_P(CopperTemperature, AnalysisOfAHotRowGivesItsResults) {
 INSTANTIATE_TEST_SUITE_P(Applications, CopperTemperature, ::testing::ValuesIn(kHotCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The case that showed it: the README's sample at 55 °C keeps QE-096125-8
-// at 39.999 °C with the copper at the ambient; at the winding's 95 °C its
-// resistance is 11 % higher and the rise passes 40 °C.
+// The case that showed it: the README's sample at 55 °C keeps QE-104090-8
+// at 38.25 °C with the copper at the ambient; at the winding's 93 °C its
+// resistance is 13 % higher and the rise passes 40 °C.
 TEST(CopperTemperatureCase, TheSampleAtFiftyFiveDegrees) {
   RecordingMessageService messages;
   Workbench bench(messages);
   const std::vector<std::string> texts = {"100", "0", "10", "", "", "12", "5", "100", "55"};
   const Search cold = design(bench, kAppDcBiased, kShapeToroid, texts, false);
-  ASSERT_EQ(cold.rows.count("QE-096125-8"), 1u);
-  const DesignRow& kept = cold.rows.at("QE-096125-8");
-  EXPECT_NEAR(kept.tempRise, 39.999, 0.001);
-  EXPECT_EQ(bench.table.row(0).partNumber, std::string("QE-096125-8"));
+  ASSERT_EQ(cold.rows.count("QE-104090-8"), 1u);
+  const DesignRow& kept = cold.rows.at("QE-104090-8");
+  EXPECT_NEAR(kept.tempRise, 38.246, 0.001);
+  EXPECT_EQ(bench.table.row(0).partNumber, std::string("QE-104090-8"));
 
   const Search hot = design(bench, kAppDcBiased, kShapeToroid, texts, true);
-  EXPECT_EQ(hot.rows.count("QE-096125-8"), 0u);
+  EXPECT_EQ(hot.rows.count("QE-104090-8"), 0u);
   EXPECT_TRUE(bench.table.result.copperAtWindingTemperature);
   const DesignRow heated = analyse(bench, kAppDcBiased, cold, kept, true);
   EXPECT_GT(heated.tempRise, 40.0f);

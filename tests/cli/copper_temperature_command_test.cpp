@@ -39,7 +39,7 @@ json jsonOf(const std::vector<std::string>& args) {
   return json::parse(result.out, nullptr, false);
 }
 
-// With the copper at 55 °C QE-096125-8 is kept at 39.999 °C; at the
+// With the copper at 55 °C QE-104090-8 is kept at 38.25 °C; at the
 // winding's own temperature it is too hot, and the first row is another.
 TEST(CopperTemperatureCommand, DesignSaysWhichAndKeepsOnlyWhatStaysWithinTheLimit) {
   for (bool hot : {false, true}) {
@@ -47,7 +47,7 @@ TEST(CopperTemperatureCommand, DesignSaysWhichAndKeepsOnlyWhatStaysWithinTheLimi
     const json out = jsonOf(designArgs(hot, {"--format", "json"}));
     EXPECT_EQ(out["copperAtWindingTemperature"], hot);
     const json& first = out["rows"][0];
-    EXPECT_EQ(first["partNumber"], hot ? "QE-104125-8" : "QE-096125-8");
+    EXPECT_EQ(first["partNumber"], hot ? "QE-104125-8" : "QE-104090-8");
     for (int r = 0; r < out["rowCount"].get<int>(); ++r)
       EXPECT_LE(out["rows"][r]["tempRise"].get<double>(), 40.0);
   }

@@ -73,7 +73,7 @@ TEST_P(MasCoreFlux, IsTheWaveformOfTheCoreLossWithItsDcFlux) {
 
 INSTANTIATE_TEST_SUITE_P(Applications, MasCoreFlux,
                          ::testing::Values(
-                             // QE-096125-8, 37 turns: 100.1 µH × 10 A / (37 × 0.5604 cm²) = 0.483 T.
+                             // QE-104090-8, 40 turns: 100.6 µH × 10 A / (40 × 0.578 cm²) = 0.435 T.
                              FluxCase{"dcbiased", designOf("dcbiased"), "triangular", true},
                              FluxCase{"ctrlswng", designOf("ctrlswng"), "triangular", true},
                              FluxCase{"pfcboost", designOf("pfcboost"), "triangular", true},
@@ -86,12 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Applications, MasCoreFlux,
 TEST(MasCoreFluxValue, TenAmpereChokeCarriesItsDcFlux) {
   const json doc = masOfDesign(designOf("dcbiased"), 1);
   const json& b = doc["outputs"].at(0)["coreLosses"]["magneticFluxDensity"]["processed"];
-  // The row: QE-096125-8 with 37 turns, 100.14 µH at 10 A on 0.5604 cm².
-  EXPECT_NEAR(b["offset"].get<double>(), 0.483, 0.001);
-  // Its switching swing: 2 × 12 × 5 / 17 V × 0.25 / (37 × 0.5604 × 100 kHz) × 1e5 G, twice, in tesla.
-  EXPECT_NEAR(b["peakToPeak"].get<double>(), 2 * 0.25 * (120.0 / 17) / (37 * 0.5604 * 100) * 1e5 * 1e-4,
-              1e-6);
-  EXPECT_GT(b["rms"].get<double>(), 0.48);
+  // The row: QE-104090-8 with 40 turns, 100.63 µH at 10 A on 0.578 cm².
+  EXPECT_NEAR(b["offset"].get<double>(), 0.4353, 0.001);
+  // Its switching swing: 2 × 12 × 5 / 17 V × 0.25 / (40 × 0.578 × 100 kHz) × 1e5 G, twice, in tesla.
+  EXPECT_NEAR(b["peakToPeak"].get<double>(), 2 * 0.25 * (120.0 / 17) / (40 * 0.578 * 100) * 1e5 * 1e-4, 1e-6);
+  EXPECT_GT(b["rms"].get<double>(), 0.435);
 }
 
 struct TwoPointCase {
