@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "design/design_table.h"
 #include "util/cformat.h"
@@ -37,6 +38,13 @@ std::optional<SweepRange> parseSweepRange(std::string_view text, bool logarithmi
   const std::optional<double> count = number(text.substr(second + 1));
   if (!from || !to) {
     error = "--vary: FROM and TO must be plain finite numbers";
+    return std::nullopt;
+  }
+  // Every step is typed into a requirement field, which holds a float; ends
+  // beyond it would also make the steps between them overflow.
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (std::fabs(*from) > kLargest || std::fabs(*to) > kLargest) {
+    error = cformat("--vary: FROM and TO must be from %g to %g", -kLargest, kLargest);
     return std::nullopt;
   }
   if (!count || *count != std::floor(*count) || *count < 2 || *count > kMaxSweepValues) {
