@@ -63,11 +63,20 @@ std::optional<SweepRange> parseSweepRange(std::string_view text, bool logarithmi
 
 std::vector<double> sweepValues(const SweepRange& range) {
   std::vector<double> values;
+  // The ratio of the ends may be beyond a double (1e-308 to 8): equal
+  // ratios are then taken by their logarithms.
+  const double ratio = range.to / range.from;
+  const bool ratioHeld = std::isnormal(ratio);
+  const double low = std::log(range.from);
+  const double high = std::log(range.to);
   for (int i = 0; i < range.count; ++i) {
     const double t = static_cast<double>(i) / (range.count - 1);
-    values.push_back(range.logarithmic ? range.from * std::pow(range.to / range.from, t)
-                                       : range.from + (range.to - range.from) * t);
+    if (!range.logarithmic)
+      values.push_back(range.from + (range.to - range.from) * t);
+    else
+      values.push_back(ratioHeld ? range.from * std::pow(ratio, t) : std::exp(low + (high - low) * t));
   }
+  values.front() = range.from;
   values.back() = range.to;
   return values;
 }
