@@ -2,8 +2,9 @@
 # The README's two commands, `make run` and `make test`, do all the set-up.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
+FUZZ_TEST_SECONDS ?= 3
 
-.PHONY: all deps build release run check test test-dev test-sanitize test-gui-sanitize bench fuzz format clean
+.PHONY: all deps build release run check test test-dev test-sanitize test-gui-sanitize test-fuzz bench fuzz fuzz-build format clean
 
 all: build
 
@@ -30,7 +31,7 @@ check:
 	sh scripts/check-format
 	python3 scripts/check-deps
 
-test: deps check test-dev test-gui-sanitize test-sanitize
+test: deps check test-dev test-gui-sanitize test-sanitize test-fuzz
 	@python3 scripts/list-skipped dev=build/dev/ctest-junit.xml sanitize=build/asan-ubsan/ctest-junit.xml \
 	  gui-sanitize=build/asan-ubsan-gui/gui-tests.log
 
@@ -61,12 +62,21 @@ bench: deps
 	build/release/velquor_bench
 
 # Every fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600), from the
-# seeds in fuzz/corpus; a crash, hang or sanitizer report fails. Not part of test.
-fuzz: deps
+# seeds in fuzz/corpus and what earlier runs found; a crash, hang or
+# sanitizer report fails.
+fuzz: fuzz-build
+	bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
+
+fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DVELQUOR_FUZZ=ON -DVELQUOR_WITH_QT=OFF -DVELQUOR_BENCH=OFF \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/fuzz -j $(JOBS) --target velquor_fuzz
-	bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
+
+# Part of test: the fuzz targets build with clang (its warnings are errors
+# too), and each runs FUZZ_TEST_SECONDS from the committed seeds alone, all
+# at once, so a target that no longer builds or a seed that fails is seen.
+test-fuzz: fuzz-build
+	bash scripts/run-fuzz build/fuzz $(FUZZ_TEST_SECONDS) seeds
 
 format:
 	find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -type f | xargs clang-format -i

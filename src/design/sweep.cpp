@@ -2,6 +2,7 @@
 #include "design/sweep.h"
 
 #include <cmath>
+#include <limits>
 
 #include "design/design_table.h"
 #include "util/cformat.h"
@@ -28,6 +29,13 @@ std::optional<SweepRange> parseSweepRange(std::string_view text, bool logarithmi
     error = "--vary: FROM and TO must be plain finite numbers";
     return std::nullopt;
   }
+  // Every step is typed into a requirement field, which holds a float; ends
+  // beyond it would also make the steps between them overflow.
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (std::fabs(*from) > kLargest || std::fabs(*to) > kLargest) {
+    error = cformat("--vary: FROM and TO must be from %g to %g", -kLargest, kLargest);
+    return std::nullopt;
+  }
   if (!count) {
     error = "--vary: COUNT must be a whole number from 2 to " + std::to_string(kMaxSweepValues);
     return std::nullopt;
@@ -44,11 +52,20 @@ std::optional<SweepRange> parseSweepRange(std::string_view text, bool logarithmi
 
 std::vector<double> sweepValues(const SweepRange& range) {
   std::vector<double> values;
+  // The ratio of the ends may be beyond a double (1e-308 to 8): equal
+  // ratios are then taken by their logarithms.
+  const double ratio = range.to / range.from;
+  const bool ratioHeld = std::isnormal(ratio);
+  const double low = std::log(range.from);
+  const double high = std::log(range.to);
   for (int i = 0; i < range.count; ++i) {
     const double t = static_cast<double>(i) / (range.count - 1);
-    values.push_back(range.logarithmic ? range.from * std::pow(range.to / range.from, t)
-                                       : range.from + (range.to - range.from) * t);
+    if (!range.logarithmic)
+      values.push_back(range.from + (range.to - range.from) * t);
+    else
+      values.push_back(ratioHeld ? range.from * std::pow(ratio, t) : std::exp(low + (high - low) * t));
   }
+  values.front() = range.from;
   values.back() = range.to;
   return values;
 }

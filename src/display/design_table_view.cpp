@@ -389,13 +389,11 @@ int DesignTableView::fittingFontSize(Canvas& canvas, double tableWidth, int clie
     }
     if (scale <= 0) return true;
     for (int r = 0; r < kDrawnHeaderRows; ++r) {
-      double left = 0;
       for (int c = 0; c < kHeaderCells && c < columns; ++c) {
         const HeaderCell& cell = block[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
         if (cell.width <= 0) break;
         const double cellWidth = tableWidth * cell.width;
         if (!cell.text.empty() && canvas.textWidth(cell.text) > cellWidth) return false;
-        left += cellWidth;
       }
     }
     for (int row = 0; row < rows; ++row) {

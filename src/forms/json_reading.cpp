@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/json_reading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -8,6 +9,41 @@
 #include "util/cformat.h"
 
 namespace velquor {
+namespace {
+
+// Where a parse stops. A number too large for a double stops nlohmann's
+// parser with an out_of_range error that carries no place, so the text is
+// parsed once more, building nothing, to find it.
+class StopPlace : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::size_t byte = 0;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    byte = position;
+    return false;
+  }
+};
+
+int lineOfByte(const std::string& text, std::size_t byte) {
+  const std::size_t at = std::min<std::size_t>(byte > 0 ? byte - 1 : 0, text.size());
+  int line = 1;
+  for (std::size_t i = 0; i < at; ++i) line += text[i] == '\n' ? 1 : 0;
+  return line;
+}
+
+}  // namespace
 
 nlohmann::json floatToJson(float value) {
   if (!std::isfinite(value)) return nullptr;
@@ -160,9 +196,14 @@ bool parseJsonText(const std::string& text, nlohmann::json& json, std::string& p
     return true;
   } catch (const nlohmann::json::parse_error& error) {
     const std::size_t at = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
-    line = 1;
-    for (std::size_t i = 0; i < at; ++i) line += text[i] == '\n' ? 1 : 0;
+    line = lineOfByte(text, error.byte);
     problem = at >= text.size() ? "it ends before its data is complete (truncated)" : "it is not valid JSON";
+    return false;
+  } catch (const nlohmann::json::out_of_range&) {
+    StopPlace place;
+    nlohmann::json::sax_parse(text, &place);
+    line = lineOfByte(text, place.byte);
+    problem = "it holds a number too large to read";
     return false;
   }
 }

@@ -77,7 +77,11 @@ std::optional<double> engineeringValue(const std::string& text, const std::strin
   return value;
 }
 
-float asFloat(double value) { return static_cast<float>(value); }
+// A value beyond a float is infinity, which the reader refuses.
+float asFloat(double value) {
+  if (std::fabs(value) > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
 
 // The "Key: value" items after the application code.
 bool splitItems(const std::string& body, std::vector<std::pair<std::string, std::string>>& items,
@@ -104,10 +108,11 @@ struct ItemReader {
   // ("" for a plain number).
   enum Kind { Engineering, Suffix } kind;
   const char* unit;
-  void (*store)(RequirementRecord& record, double value);
+  // Stores the value in the record's unit and returns what was stored.
+  float (*store)(RequirementRecord& record, double value);
 };
 
-#define STORE(expr) [](RequirementRecord& r, double v) { expr; }
+#define STORE(expr) [](RequirementRecord& r, double v) -> float { return expr; }
 
 const ItemReader kL1{"L1", ItemReader::Engineering, "H", STORE(r.L1 = asFloat(v * 1000.0))};
 const ItemReader kRs{"Rs", ItemReader::Suffix, "", STORE(r.Rs = asFloat(v))};
@@ -257,14 +262,19 @@ bool parseRequirementSummary(const std::string& requirementLine, const std::stri
     const std::optional<double> value = reader.kind == ItemReader::Engineering
                                             ? engineeringValue(items[k].second, reader.unit)
                                             : numberWithSuffix(items[k].second, reader.unit);
-    if (!value || !std::isfinite(asFloat(*value))) {
+    // Finite as the record keeps it: henries become millihenries.
+    if (!value || !std::isfinite(reader.store(read.record, *value))) {
       why = cformat("the value of %s, \"%s\", cannot be read", reader.key, items[k].second.c_str());
       return false;
     }
-    reader.store(read.record, *value);
   }
   read.record.I1again = read.record.I1;
   if (!parseConstruction(constructionLine, read, why)) return false;
+  // Only what the requirements screen itself would accept is loaded into it.
+  if (const std::string problem = trimmed(requirementProblem(application, read.record)); !problem.empty()) {
+    why = problem;
+    return false;
+  }
   requirement = read;
   return true;
 }

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "design/requirement_fields.h"
+#include "util/cformat.h"
 #include "util/number_text.h"
 
 namespace velquor {
@@ -55,6 +57,13 @@ std::optional<SweepRange> sweepRangeOf(const SweepEntries& entries, const std::v
   const std::optional<double> to = plainNumber(entries.to);
   if (!to) {
     error = "To must be a plain number, such as 20.";
+    return std::nullopt;
+  }
+  // Every step is typed into a requirement field, which holds a float; ends
+  // beyond it would also make the steps between them overflow.
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (std::fabs(*from) > kLargest || std::fabs(*to) > kLargest) {
+    error = cformat("From and To must be from %g to %g.", -kLargest, kLargest);
     return std::nullopt;
   }
   const std::optional<long long> counted = readWholeNumber(trimmed(entries.count), 2, kMaxSweepValues);

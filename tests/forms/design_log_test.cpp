@@ -161,6 +161,8 @@ TEST(DesignLog, BadFilesAreRefusedWithTheirFirstBadLine) {
        lineOf(good.substr(0, good.size() / 2), "\x01")},
       {"garbled number", replaced("\"turns\": ", "\"turns\": x"), "not valid JSON",
        lineOf(good, "\"turns\"")},
+      {"a number no double holds", replaced("\"turns\": ", "\"turns\": 1e400, \"x\": "), "a number too large",
+       lineOf(good, "\"turns\"")},
       {"text for a number", replaced("\"turns\": ", "\"turns\": \"7\", \"x\": "), "turns\" is not a number",
        lineOf(good, "\"turns\"")},
       {"parameter out of range", replaced("\"Fill%\": ", "\"Fill%\": 1000, \"y\": "), "outside 0.1 to 99",

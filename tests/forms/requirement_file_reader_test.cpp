@@ -148,6 +148,42 @@ TEST(RequirementFileReader, AnUnreadableEntryIsNamedAndSkipped) {
   EXPECT_NE(reading.skipped[1].find("Wed Dec 30 10:00:00 2026"), std::string::npos) << reading.skipped[1];
 }
 
+// Values the requirements screen would refuse, or that a float cannot
+// hold once in the record's unit, skip their entry with the reason; the
+// sound entry after them still loads.
+TEST(RequirementFileReader, AValueTheScreenWouldRefuseSkipsItsEntry) {
+  struct Case {
+    const char* l1;
+    const char* says;
+  } cases[] = {
+      {"0 uH", "lower Limit"},
+      {"-00.0 uH", "lower Limit"},
+      {"1e-30 uH", "lower Limit"},
+      {"1.1e37 H", "cannot be read"},  // 1.1e40 mH
+      {"10999999999999999999999999999999999999999999.0 uH", "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    const std::string text =
+        requirementFileHeader("Tue Dec 29 09:00:00 2026") +
+        requirementFileEntry("Tue Dec 29 09:10:00 2026",
+                             std::string("DC BIASED, L1: ") + c.l1 +
+                                 ", Rs: 0, I1: 10.00 A, Von: 12, Voff: 5, f: 100 k, Ta: 25 C \n"
+                                 "    Shape: T, Stack: 1, Windg: Full, Strands: 1 \n") +
+        requirementFileEntry("Tue Dec 29 09:11:00 2026",
+                             "DC BIASED, L1: 100.0 uH, Rs: 0, I1: 10.00 A, Von: 12, Voff: 5, "
+                             "f: 100 k, Ta: 25 C \n"
+                             "    Shape: T, Stack: 1, Windg: Full, Strands: 1 \n");
+    const RequirementFileReading reading = readRequirementText(text);
+    SCOPED_TRACE(c.l1);
+    ASSERT_EQ(reading.entries.size(), 1u);
+    EXPECT_EQ(reading.entries[0].date, "Tue Dec 29 09:11:00 2026");
+    EXPECT_FLOAT_EQ(reading.entries[0].requirement.record.L1, 0.1f);
+    ASSERT_EQ(reading.skipped.size(), 1u);
+    EXPECT_NE(reading.skipped[0].find("Tue Dec 29 09:10:00 2026"), std::string::npos) << reading.skipped[0];
+    EXPECT_NE(reading.skipped[0].find(c.says), std::string::npos) << reading.skipped[0];
+  }
+}
+
 TEST(RequirementFileReader, FilesOfAnotherKindAreRefusedWithTheirFirstLine) {
   struct Case {
     const char* text;

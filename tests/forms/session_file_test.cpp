@@ -128,6 +128,8 @@ TEST(SessionFile, BadSessionsAreRefusedAndChangeNothing) {
       {"a newer version", replaced("\"version\": 1", "\"version\": 3"), "reads version 1"},
       {"truncated", good.substr(0, good.size() * 2 / 3), "truncated"},
       {"garbled", replaced("\"stack\": ", "\"stack\": 1..5, \"x\": "), "not valid JSON"},
+      {"a number no double holds", replaced("\"stack\": ", "\"stack\": -2e308, \"x\": "),
+       "a number too large"},
       {"a family the slot does not offer", replacedAfter("\"families\"", "\"QA\"", "\"QZ\""),
        "not the family of this slot"},
       {"a grade the slot does not offer", replacedAfter("\"grades\"", "14", "15"), "grade 14 of this slot"},

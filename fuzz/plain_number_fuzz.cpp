@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+// Any text as a numeric option of the command line: the strict reader
+// takes only a plain decimal (one optional sign, digits with at most one
+// point, an optional exponent, nothing else) whose value is a finite float,
+// and gives the value the text spells; the option checks agree with it; an
+// argument echoed in a message holds no control character and is cut to
+// its length.
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "cli/number_option.h"
+#include "reader_harness.h"
+
+namespace fz = velquor::fuzzing;
+
+namespace {
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// The grammar of a plain number, written out again apart from the reader.
+bool plainSpelling(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t start = i;
+  while (i < text.size() && digit(text[i])) ++i;
+  bool digits = i > start;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fraction = ++i;
+    while (i < text.size() && digit(text[i])) ++i;
+    digits = digits || i > fraction;
+  }
+  if (!digits) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponent = i;
+    while (i < text.size() && digit(text[i])) ++i;
+    if (i == exponent) return false;
+  }
+  return i == text.size();
+}
+
+// Lead bytes followed by their continuation bytes, nothing else (overlong
+// forms are not looked for: the echo only counts characters).
+bool wellFormedUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xf0 && lead < 0xf8 ? 4
+                               : lead >= 0xe0                ? 3
+                               : lead >= 0xc0                ? 2
+                                                             : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return false;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text = fz::bytesOf(data, size);
+  const std::optional<double> value = velquor::readPlainNumber(text);
+  const std::string copy(text);
+  if (value) {
+    fz::require(plainSpelling(text), "a text that is no plain number is read", copy);
+    fz::require(std::isfinite(*value) && std::fabs(*value) <= FLT_MAX, "a number read is beyond a float",
+                copy);
+    fz::require(*value == std::strtod(copy.c_str(), nullptr), "a number read is not the one its text spells",
+                copy);
+  } else if (plainSpelling(text)) {
+    const double spelt = std::strtod(copy.c_str(), nullptr);
+    fz::require(!std::isfinite(spelt) || std::fabs(spelt) > FLT_MAX, "a plain number within range is refused",
+                copy);
+  }
+
+  // The option checks take a text exactly when the reader does and its
+  // value is in their range.
+  std::string option = copy;
+  const bool inRange = value && *value >= -1 && *value <= 1000;
+  fz::require(velquor::numberInRange(-1, 1000)(option).empty() == inRange,
+              "the range check and the reader disagree", copy);
+  const bool whole = inRange && copy.find_first_not_of("+-0123456789") == std::string::npos;
+  option = copy;
+  fz::require(velquor::wholeNumberInRange(-1, 1000)(option).empty() == whole,
+              "the whole-number check and the reader disagree", copy);
+  option = copy;
+  fz::require(velquor::numberText(11)(option).empty() == (value && copy.size() <= 11),
+              "the entry-width check and the reader disagree", copy);
+
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{5}, velquor::kShownArgumentLength}) {
+    const std::string shown = velquor::shownArgument(text, limit);
+    for (char c : shown) {
+      const auto byte = static_cast<unsigned char>(c);
+      fz::require(byte >= 0x20 && byte != 0x7f, "an echoed argument holds a control character", shown);
+    }
+    // At most `limit` characters of the argument, each at most four bytes
+    // shown ("\x1b" or a UTF-8 character), then "…".
+    fz::require(!wellFormedUtf8(text) || shown.size() <= 4 * limit + 3,
+                "an echoed argument is longer than its limit", shown);
+  }
+  return 0;
+}
