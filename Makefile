@@ -2,7 +2,7 @@
 # The README's two commands, `make run` and `make test`, do all the set-up.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
-FUZZ_TEST_SECONDS ?= 3
+FUZZ_TEST_RUNS ?= 300
 
 .PHONY: all deps build release run check test test-dev test-sanitize test-gui-sanitize test-fuzz bench fuzz fuzz-build format clean
 
@@ -73,10 +73,12 @@ fuzz-build: deps
 	cmake --build build/fuzz -j $(JOBS) --target velquor_fuzz
 
 # Part of test: the fuzz targets build with clang (its warnings are errors
-# too), and each runs FUZZ_TEST_SECONDS from the committed seeds alone, all
-# at once, so a target that no longer builds or a seed that fails is seen.
+# too), and each runs its committed seeds and FUZZ_TEST_RUNS inputs made from
+# them with a fixed random seed, all at once: the same inputs on every
+# machine, however fast, so a target that no longer builds or a seed that
+# fails is seen and the run never depends on timing.
 test-fuzz: fuzz-build
-	bash scripts/run-fuzz build/fuzz $(FUZZ_TEST_SECONDS) seeds
+	bash scripts/run-fuzz build/fuzz $(FUZZ_TEST_RUNS) seeds
 
 format:
 	find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -type f | xargs clang-format -i

@@ -45,24 +45,6 @@ bool plainSpelling(std::string_view text) {
   return i == text.size();
 }
 
-// Lead bytes followed by their continuation bytes, nothing else (overlong
-// forms are not looked for: the echo only counts characters).
-bool wellFormedUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80                   ? 1
-                               : lead >= 0xf0 && lead < 0xf8 ? 4
-                               : lead >= 0xe0                ? 3
-                               : lead >= 0xc0                ? 2
-                                                             : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return false;
-    i += length;
-  }
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -77,8 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 copy);
   } else if (plainSpelling(text)) {
     const double spelt = std::strtod(copy.c_str(), nullptr);
-    fz::require(!std::isfinite(spelt) || std::fabs(spelt) > FLT_MAX, "a plain number within range is refused",
-                copy);
+    // Refused only beyond a float at either end: above its largest, or a
+    // nonzero number that would read as 0 below its smallest.
+    const std::string mantissa = copy.substr(0, copy.find_first_of("eE"));
+    const bool nonzero = mantissa.find_first_of("123456789") != std::string::npos;
+    const bool belowFloat = nonzero && std::fabs(spelt) < FLT_TRUE_MIN * 0.5;
+    fz::require(!std::isfinite(spelt) || std::fabs(spelt) > FLT_MAX || belowFloat,
+                "a plain number within range is refused", copy);
   }
 
   // The option checks take a text exactly when the reader does and its
@@ -95,16 +82,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fz::require(velquor::numberText(11)(option).empty() == (value && copy.size() <= 11),
               "the entry-width check and the reader disagree", copy);
 
-  for (const std::size_t limit : {std::size_t{0}, std::size_t{5}, velquor::kShownArgumentLength}) {
-    const std::string shown = velquor::shownArgument(text, limit);
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{5}, velquor::kShownTextLength}) {
+    const std::string shown = velquor::shownText(text, limit);
     for (char c : shown) {
       const auto byte = static_cast<unsigned char>(c);
       fz::require(byte >= 0x20 && byte != 0x7f, "an echoed argument holds a control character", shown);
     }
-    // At most `limit` characters of the argument, each at most four bytes
-    // shown ("\x1b" or a UTF-8 character), then "…".
-    fz::require(!wellFormedUtf8(text) || shown.size() <= 4 * limit + 3,
-                "an echoed argument is longer than its limit", shown);
+    // At most `limit` characters of the argument, each at most six bytes
+    // shown ("\u202e", "\x1b", a stray byte as "\x80" or a UTF-8 character), then "…".
+    fz::require(shown.size() <= 6 * limit + 3, "an echoed argument is longer than its limit", shown);
   }
   return 0;
 }

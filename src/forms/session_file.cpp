@@ -292,7 +292,8 @@ void applySession(const Session& s, Workbench& bench) {
 bool writeSessionFile(const Session& session, const std::filesystem::path& file, std::string& error) {
   std::string reason;
   if (!replaceFileWhole(file, sessionJson(session), reason)) {
-    error = cformat("The session file %s could not be written: %s.", shownPath(file.string()).c_str(), reason.c_str());
+    error = cformat("The session file %s could not be written: %s.", shownPath(file.string()).c_str(),
+                    reason.c_str());
     return false;
   }
   return true;

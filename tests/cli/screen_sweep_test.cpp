@@ -86,10 +86,10 @@ TEST(SweepRequest, TheDialogsEntriesMakeARangeOrSayWhyNot) {
       {{"I1", "", "2", "3", false, {}}, "From must be a plain number, such as 2.5."},
       {{"I1", "1e3", "2", "3", false, {}}, "From must be a plain number, such as 2.5."},
       {{"I1", "1", "abc", "3", false, {}}, "To must be a plain number, such as 20."},
-      {{"I1", "-" + std::string(300, '9'), "1", "3", false, {}},
-       "From and To must be from -3.40282e+38 to 3.40282e+38."},
+      // Beyond a float, which each step's requirement field holds: no plain number of an entry.
+      {{"I1", "-" + std::string(300, '9'), "1", "3", false, {}}, "From must be a plain number, such as 2.5."},
       {{"I1", "1", "340282400000000000000000000000000000000", "3", false, {}},
-       "From and To must be from -3.40282e+38 to 3.40282e+38."},
+       "To must be a plain number, such as 20."},
       {{"I1", "1", "2", "1", false, {}}, "Values must be a whole number from 2 to 1000."},
       {{"I1", "1", "2", "1001", false, {}}, "Values must be a whole number from 2 to 1000."},
       {{"I1", "1", "2", "2.5", false, {}}, "Values must be a whole number from 2 to 1000."},

@@ -74,9 +74,10 @@ TEST(SweepCommand, BadOptionsAreUsageErrorsAndAStepWithoutADesignFails) {
       {{"--vary", "I1=1:2:1"}, 2, "COUNT must be a whole number from 2 to 1000"},
       {{"--vary", "I1=1:2:2.5"}, 2, "COUNT must be"},
       {{"--vary", "I1=1:nan:3"}, 2, "finite"},
-      // Ends a float cannot hold, whose steps would overflow on the way.
-      {{"--vary", "I1=-1.7e308:1.7e308:3"}, 2, "FROM and TO must be from -3.40282e+38 to 3.40282e+38"},
-      {{"--vary", "I1=1:3.5e38:3"}, 2, "FROM and TO must be from"},
+      // Ends beyond a float, which each step's requirement field holds, and
+      // whose steps would overflow on the way.
+      {{"--vary", "I1=-1.7e308:1.7e308:3"}, 2, "FROM and TO must be plain finite numbers"},
+      {{"--vary", "I1=1:3.5e38:3"}, 2, "FROM and TO must be plain finite numbers"},
       {{"--vary", "I1=0:2:3", "--log"}, 2, "above 0"},
       {{"--vary", "Vpk=1:2:3"}, 2, "Vpk is not a value of DC BIASED; one of L1"},
       {{"--vary", "I1=1:2:3", "--best", "colour"}, 2, "unknown --best colour"},
