@@ -29,8 +29,6 @@ double buckVolts(const RequirementRecord& d) {
              : 0.0;
 }
 
-double limitedTo(double ripple, float current) { return ripple < current ? ripple : current; }
-
 }  // namespace
 
 float dcField(const CoreRecord& core, float N, float I) {
@@ -78,7 +76,7 @@ AchievedValues achievedValues(ApplicationType application, const CoreRecord& cor
       const double volts = buckVolts(d);
       a.bac = switchingFlux(volts);
       if (a.inductance * d.fk > 0)
-        a.rippleCurrent = static_cast<float>(limitedTo(volts * 0.5 / a.inductance / d.fk / 1000.0, d.I1));
+        a.rippleCurrent = static_cast<float>(volts * 0.5 / a.inductance / d.fk / 1000.0);
       if (application != kAppDcBiased && d.I2 > 0) {
         const float H2 = dcField(core, N, d.I2);
         a.inductanceAtMinimum = static_cast<float>(inductanceOf(core, N, dcPercent(material, core, H2)));
@@ -90,7 +88,7 @@ AchievedValues achievedValues(ApplicationType application, const CoreRecord& cor
       // Worst case at half the output voltage across the inductor.
       a.bac = switchingFlux(d.Vpfc1 * 0.5);
       if (a.inductance * d.fk > 0)
-        a.rippleCurrent = static_cast<float>(limitedTo(d.Vpfc1 * 0.25 / a.inductance / d.fk / 1000.0, d.I1));
+        a.rippleCurrent = static_cast<float>(d.Vpfc1 * 0.25 / a.inductance / d.fk / 1000.0);
       break;
     case kAppAcInductor: {
       double p = 0;

@@ -510,6 +510,8 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
       case kAppCtrlSwing:
       case kAppWideSwing:
         percent = swingSolution(material, session.core, session, messages_, swingStart_);
+        // The full-load permeability is held to the same floor as a DC-biased choke's.
+        if (percent < MinPct) percent = 0;
         break;
       case kAppAcInductor:
         percent = static_cast<float>(acSolution(material, session.core, session, turns) * 100.0);

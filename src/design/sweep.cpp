@@ -6,6 +6,7 @@
 
 #include "design/design_table.h"
 #include "util/cformat.h"
+#include "util/number_text.h"
 
 namespace velquor {
 namespace {
@@ -77,6 +78,8 @@ std::string sweepValueText(double value, int width) {
   if (text == "-0") text = "0";
   return static_cast<int>(text.size()) <= width ? text : "";
 }
+
+double sweepFieldValue(const std::string& valueText) { return leadingFloat(valueText); }
 
 int chosenSweepRow(const DesignTable& table, int rowCount, std::optional<TradeoffQuantity> best) {
   if (rowCount <= 0) return -1;

@@ -95,14 +95,16 @@ TEST_F(AnalyzeDesignTest, NoOnVoltageMeansNoFluxNoRippleAndTheLossOfZeroFlux) {
                   bench.material.coreLoss(core.shape, "QE", 125, core.volume, 100, 0, kAppDcBiased, 0));
 }
 
-TEST_F(AnalyzeDesignTest, RippleIsCappedAtTheCurrent) {
-  // 1 kHz with 400 V / 400 V: a ripple of far more than 10 A.
+TEST_F(AnalyzeDesignTest, RippleAboveTheCurrentIsTheFormulasOwnValue) {
+  // 1 kHz with 400 V / 400 V: a ripple of far more than 10 A, shown as it
+  // is (V/2 / (L·f)), not cut to the current.
   op.Von = 400;
   op.Voff = 400;
   op.fk = 1;
   DesignRow row = design(kToroid, 37, 15);
   ASSERT_EQ(analyze(kAppDcBiased, row), 1);
-  EXPECT_EQ(row.rippleCurrent, 10.0f);
+  EXPECT_GT(row.rippleCurrent, 10.0f);
+  EXPECT_FLOAT_EQ(row.rippleCurrent, static_cast<float>(400.0 * 0.5 / row.inductance / 1.0 / 1000.0));
 }
 
 TEST_F(AnalyzeDesignTest, PfcBoostUsesTheOutputVoltageAndHalfTheSquaredCurrent) {
