@@ -270,7 +270,7 @@ void appendDesignRunJsonLine(std::string& out, const DesignTable& table, const D
   // A row takes about a kilobyte; room for all of them at once spares the
   // copies of a growing text.
   out.reserve(out.size() + 2048 + 1536 * static_cast<std::size_t>(std::max(rowsShown, 0)));
-  // The keys by name: endRow, id, line, messages, requirementLines, rowCount, rows.
+  // The keys by name: endRow, id, line, messages, operatingPoints, requirementLines, rowCount, rows.
   out += "{\"endRow\":";
   out += started && outcome.endRow ? "true" : "false";
   out += ",\"id\":";
@@ -286,7 +286,10 @@ void appendDesignRunJsonLine(std::string& out, const DesignTable& table, const D
     appendString(out, messages[m].text);
     out += '}';
   }
-  out += "],\"requirementLines\":[";
+  out += "],\"operatingPoints\":";
+  // A few values, once a line: nlohmann writes them as the whole run's dump does.
+  out += started ? requiredPointsJson(table.result).dump() : std::string("[]");
+  out += ",\"requirementLines\":[";
   if (started) {
     bool first = true;
     for (const RequirementLine& requirement : table.requirementLines) {

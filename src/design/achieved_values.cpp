@@ -100,8 +100,12 @@ AchievedValues achievedValues(ApplicationType application, const CoreRecord& cor
       double p0 = 0;
       if (acPercentPerm(material, core, N, 0.0f, p0))
         a.inductanceAtZero = static_cast<float>(inductanceOf(core, N, p0));
+      // The second point is at I2rms, or at 0 A when none was given (the
+      // one-point rule holds L1 there).
       double p2 = 0;
-      if (d.I2rms > 0 && acPercentPerm(material, core, N, d.I2rms, p2))
+      if (!(d.I2rms > 0))
+        a.inductanceAtMinimum = a.inductanceAtZero;
+      else if (acPercentPerm(material, core, N, d.I2rms, p2))
         a.inductanceAtMinimum = static_cast<float>(inductanceOf(core, N, p2));
       break;
     }

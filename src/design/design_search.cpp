@@ -127,6 +127,7 @@ DesignSearch::Limits DesignSearch::beginRun(DesignDG& session, ApplicationType a
   limits.TriseExp = params_.tempRiseExponent(application);
   table_.result.hasResults = 0;
   table_.result.application = application;
+  table_.result.required = requiredPoints(application, session);
   table_.beginDesignTable(stack);
   session.application = application;
   session.shape = shape;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/required_points.h"
 #include "model/core_record.h"
 #include "model/design_row.h"
 #include "model/requirement_line.h"
@@ -45,6 +46,9 @@ struct DesignTableResult {
   float operatingMinCurrent = 0;    // A, the session's minimum current (controlled swing)
   float operatingAcMinCurrent = 0;  // A rms, the session's second AC current ("ACINDUCTOR")
   unsigned searchSerial = 0;        // counts the searches that accepted a row
+  // The points the last search held its rows to, set when it starts: the
+  // light-load point as it was used (a one-point powerline inductor's L1 at 0 A).
+  RequiredPoints required;
 };
 
 class DesignTable {

@@ -8,8 +8,10 @@
 #include <map>
 
 #include "catalog/core_catalog.h"
+#include "design/required_points.h"
 #include "design/requirement_fields.h"
 #include "design/requirements.h"
+#include "display/achieved_line.h"
 #include "exchange/mas_units.h"
 #include "forms/analysis_form.h"
 #include "util/cformat.h"
@@ -37,6 +39,10 @@ MasInductanceRequirement masRequirementOf(ApplicationType application, const Req
   // at least theirs at the full current.
   requirement.minimum = application != kAppResonant;
   requirement.name = std::string(applicationCode(application)) + " requirement";
+  // A second point is named as the search used it: a controlled swing's L2
+  // is a ceiling, a one-point powerline inductor is held to L1 at 0 A.
+  const RequiredPoints points = requiredPoints(application, record);
+  if (points.count > 1) requirement.name += ": " + requiredPointsText(application, points);
   return requirement;
 }
 

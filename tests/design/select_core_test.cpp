@@ -487,9 +487,27 @@ TEST_F(SelectCoreTest, WideSwingChecksTheLightLoadPoint) {
   session.I2 = 1;
   int status = select(true);
   ASSERT_GT(status, 0);
-  EXPECT_EQ(N, turnsFormula(session.L1, session.core.AL, P));
   EXPECT_GT(P, 0);
   EXPECT_TRUE(messages.messages().empty());
+  // Both points are met to the nearest turn: at least L2 at I2, which here
+  // needs more turns than L1 at I1 does, and so more than L1 at I1.
+  const CoreRecord& core = session.core;
+  const auto inductance = [&](double turns, float current) {
+    float slope = 0;
+    const float H = static_cast<float>(1.256636 * turns * current / core.le);
+    const double percent =
+        zelkor.pctPermDC(kShapeToroid, core.family, static_cast<int>(core.permeability), slope, H);
+    return core.AL * turns * turns * percent * 0.01 * 1e-6;  // mH
+  };
+  EXPECT_GT(N, turnsFormula(session.L1, core.AL, P));
+  EXPECT_GE(inductance(N + 0.5, session.I2), session.L2);
+  EXPECT_LT(inductance(N - 0.5, session.I2), session.L2);
+  EXPECT_GE(inductance(N, session.I1), session.L1);
+  float slope = 0;
+  EXPECT_NEAR(P,
+              zelkor.pctPermDC(kShapeToroid, core.family, static_cast<int>(core.permeability), slope,
+                               static_cast<float>(1.256636 * N * session.I1 / core.le)),
+              0.02f * P);
 }
 
 // ---- AC solution ("ACINDUCTOR") -------------------------------------------
