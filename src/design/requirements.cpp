@@ -75,12 +75,16 @@ std::string requirementProblem(ApplicationType application, const RequirementRec
   if (application == kAppAcInductor) current = r.I1rms;
   if (application == kAppResonant) current = r.Ipk;
   if (current < 1e-6f) pending = "Peak Current must be greater than 1 uA";
-  // The search models a choke whose current never stops (continuous
-  // conduction): its flux swing is the volt-seconds of the switching period
-  // and its bias is the current. A ripple larger than the peak current means
-  // the current falls to zero in every period, where neither holds.
+  // The search models a buck filter choke whose current never stops
+  // (continuous conduction): its flux swing is the volt-seconds of the
+  // switching period and its bias is the current. A ripple larger than the
+  // peak current means the current falls to zero in every period, where
+  // neither holds. A boost choke's worst ripple is at half the output
+  // voltage, where the line current is below its peak: no such test.
+  const bool buckFilter =
+      application == kAppDcBiased || application == kAppCtrlSwing || application == kAppWideSwing;
   const float ripple = requirementRipple(application, r);
-  if (ripple > current)
+  if (buckFilter && ripple > current)
     pending = cformat(
         "RIPPLE CURRENT: %.4g Amperes p-p is more than the Maximum Current of %.4g Amperes: the inductor "
         "current would stop in every period (discontinuous conduction), which these designs do not cover. "

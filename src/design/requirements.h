@@ -48,7 +48,8 @@ float requirementRipple(ApplicationType application, const RequirementRecord& re
 // entries: inductance in µH, peak current in A, ON and OFF voltages in V and
 // frequency in kHz; 0 when L·I·f is not positive. The value is the formula's
 // own, never cut to the current: a ripple above the peak current is a
-// converter in discontinuous conduction, which requirementProblem refuses.
+// converter in discontinuous conduction, which requirementProblem refuses
+// for the buck filters.
 float rippleCurrent(float L_uH, float I, float Von, float Voff, float f_kHz);
 
 // Worst-case peak-to-peak ripple of a PFC boost inductor, amperes: at half

@@ -72,7 +72,8 @@ std::string achievedLine(const DesignRow& row, const DesignTableResult& result) 
       line += cformat(", H %.0f Oe, ripple %.3g A p-p", static_cast<double>(row.hdc),
                       static_cast<double>(row.rippleCurrent));
       // The formulas of the search hold while the current never stops.
-      if (result.operatingCurrent > 0 && row.rippleCurrent > result.operatingCurrent)
+      if (result.application != kAppPfcBoost && result.operatingCurrent > 0 &&
+          row.rippleCurrent > result.operatingCurrent)
         line +=
             cformat(" (above the %g A peak: discontinuous)", static_cast<double>(result.operatingCurrent));
       break;
