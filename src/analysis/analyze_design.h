@@ -42,6 +42,9 @@ inline constexpr const char* kDiscontinuedNoticeText =
 // ("no such wire") and of a winding that does not fit the core.
 inline constexpr const char* kWindingErrorCaption = "WINDING ERROR";
 
+// The caption of the note that a buck filter's ripple is above its current.
+inline constexpr const char* kDiscontinuousCaption = "DISCONTINUOUS CONDUCTION";
+
 // Sets the result fields of the row to 0, as before every analysis.
 void clearAnalysisResults(DesignRow& row);
 
