@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "design/params_log.h"
+#include "design/required_points.h"
 #include "display/design_row_fields.h"
 #include "forms/json_reading.h"
 #include "forms/requirement_json.h"
@@ -17,6 +19,11 @@ namespace velquor {
 namespace {
 
 constexpr const char* kViewKeys[kTableViews] = {"electrical", "toroidDimensions", "ecoreDimensions"};
+
+constexpr std::pair<const char*, float DesignRow::*> kAchievedInductances[] = {
+    {"inductanceAtZero", &DesignRow::inductanceAtZero},
+    {"inductanceAtMinimum", &DesignRow::inductanceAtMinimum},
+};
 
 template <std::size_t N>
 std::string textOf(const char (&chars)[N]) {
@@ -32,6 +39,9 @@ nlohmann::json rowJson(const LoggedRow& logged) {
                          {"strands", r.strands}};
   for (const DesignRowFloatField& field : designRowFloatFields())
     json[field.name] = floatToJson(r.*field.member);
+  // The inductances at no current and at the light-load point, which the
+  // line of achieved values shows; a log written without them reads as 0.
+  for (const auto& [name, member] : kAchievedInductances) json[name] = floatToJson(r.*member);
   nlohmann::json wire = {{"gage_std", r.wire.gage_std}, {"std_name", textOf(r.wire.std_name)}};
   for (const WireFloatField& field : wireFloatFields()) wire[field.name] = floatToJson(r.wire.*field.member);
   json["wire"] = wire;
@@ -56,6 +66,8 @@ bool readRow(JsonChecker& c, const nlohmann::json& json, const std::string& at, 
   r.strands = strands;
   for (const DesignRowFloatField& field : designRowFloatFields())
     if (!c.number(json, at, field.name, r.*field.member)) return false;
+  for (const auto& [name, member] : kAchievedInductances)
+    if (json.contains(name) && !c.number(json, at, name, r.*member)) return false;
   const nlohmann::json* wire = c.member(json, at, "wire");
   if (wire == nullptr) return false;
   int gageStd = 0;
@@ -335,6 +347,11 @@ void applyDesignLog(const DesignLog& log, DesignTable& table, const CoreMaterial
   const int count = static_cast<int>(log.rows.size());
   if (count < kDesignRowSlots) table.row(count) = DesignRow{};
   table.result = log.result;
+  // The light-load point and the rules the rows were held to follow from the
+  // requirement the log keeps.
+  table.result.required = requiredPoints(log.requirement.application, log.requirement.record);
+  table.result.operatingMinCurrent = log.requirement.record.I2;
+  table.result.operatingAcMinCurrent = log.requirement.record.I2rms;
   // The condensed row is followed by an empty end row, so the scroll bar can select it.
   if (log.condensed) table.result.rowCount = std::min(count + 1, kDesignRowSlots);
 }
