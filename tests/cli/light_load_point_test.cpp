@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/scratch_folder.h"
 
 namespace velquor {
 namespace {
@@ -131,6 +132,32 @@ TEST_P(LightLoadPointTest, EveryKeptRowMeetsThePointAsTheRunNamesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Requirements, LightLoadPointTest, ::testing::ValuesIn(kPointCases),
                          [](const ::testing::TestParamInfo<PointCase>& info) { return info.param.name; });
+
+TEST(LightLoadPoint, TheWideSwingRunsFromTheCommandLineWithTheSwingChecks) {
+  const std::vector<std::string> wide = {"--L1", "100",   "--I1", "10",     "--L2", "300", "--I2",
+                                         "2",    "--Von", "12",   "--Voff", "5",    "--f", "100"};
+  // By its name and by its code.
+  for (const char* app : {"wideswng", "WIDESWNG"}) {
+    SCOPED_TRACE(app);
+    EXPECT_EQ(runCli(with({"design", "--app", app}, wide)).status, 0);
+  }
+  // The controlled swing's checks of the requirement hold for it too.
+  std::vector<std::string> inverted = wide;
+  inverted[5] = "100";  // L2 = L1
+  const auto refused = runCli(with({"design", "--app", "wideswng"}, inverted));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(
+      refused.err.find("DATA ENTRY ERROR: Inductance at Max current must be < Inductance at Min current"),
+      std::string::npos)
+      << refused.err;
+  // Its MAS document reads back as a wide swing.
+  const auto mas = runCli(with({"design", "--app", "wideswng", "--format", "mas", "--row", "1"}, wide));
+  ASSERT_EQ(mas.status, 0) << mas.err;
+  const velquor::testing::ScratchFolder folder("velquor-wide");
+  const auto back = runCli({"analyze", "--mas", folder.write("wide.json", mas.out)});
+  ASSERT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(back.out.rfind("WIDE INDUCTANCE SWING INDUCTOR ANALYSIS\n", 0), 0u) << back.out;
+}
 
 TEST(LightLoadPoint, OnePointPowerlineRequirementLinesShowThePointUsed) {
   const auto run = runCli({"design", "--app", "acinductor", "--L1", "100", "--I1", "10", "--f", "60", "--Ta",
