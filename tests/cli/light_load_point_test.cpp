@@ -150,6 +150,13 @@ TEST(LightLoadPoint, TheWideSwingRunsFromTheCommandLineWithTheSwingChecks) {
       refused.err.find("DATA ENTRY ERROR: Inductance at Max current must be < Inductance at Min current"),
       std::string::npos)
       << refused.err;
+  // The help says what L2 is for each.
+  const auto help = runCli({"design", "--help"});
+  EXPECT_NE(
+      help.out.find("ctrlswng (L at I2 \u2264 L2 (controlled swing): L2 is a ceiling), wideswng (L at I2 "
+                    "\u2265 L2 (wide swing))"),
+      std::string::npos)
+      << help.out;
   // Its MAS document reads back as a wide swing.
   const auto mas = runCli(with({"design", "--app", "wideswng", "--format", "mas", "--row", "1"}, wide));
   ASSERT_EQ(mas.status, 0) << mas.err;
