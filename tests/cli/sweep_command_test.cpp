@@ -75,7 +75,8 @@ TEST(SweepCommand, AStepReportsTheValueItDesignedAt) {
     SCOPED_TRACE(c.vary);
     const auto sweep = runCli(with(with({"sweep"}, kRequirement), {"--vary", c.vary, "--format", "json"}));
     ASSERT_EQ(sweep.status, 0) << sweep.err;
-    for (const nlohmann::json& step : nlohmann::json::parse(sweep.out)["steps"]) {
+    const nlohmann::json steps = nlohmann::json::parse(sweep.out)["steps"];
+    for (const nlohmann::json& step : steps) {
       const std::string text = step["valueText"];
       SCOPED_TRACE(text);
       // The value reported is the one the requirement field read.
