@@ -165,6 +165,16 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
   }
   const AchievedValues achieved = achievedValues(application, core, material, N, op);
   setAchievedValues(row, achieved);
+  // The ripple is shown as it is; the flux swing and the loss that follow
+  // assume a current that never stops, which a ripple above it contradicts.
+  const bool buckFilter =
+      application == kAppDcBiased || application == kAppCtrlSwing || application == kAppWideSwing;
+  if (buckFilter && op.I1 > 0 && row.rippleCurrent > op.I1)
+    messages.show(kDiscontinuousCaption,
+                  cformat("RIPPLE CURRENT: %.4g Amperes p-p is more than the %.4g Amperes DC current: the "
+                          "inductor current stops in every period. The AC flux density and core loss shown "
+                          "assume it never stops.",
+                          static_cast<double>(row.rippleCurrent), static_cast<double>(op.I1)));
   row.percentPerm = achieved.percentPerm;
   if (application == kAppResonant)
     Fr = calc_ac_res_Fr(row, core.ID, core.OD, core.permeability, op.fk * 1000.0f, 0);

@@ -49,6 +49,8 @@ inline constexpr const char* kNoSteadyTemperatureCaption = "TEMPERATURE RISE";
 inline constexpr const char* kNoSteadyTemperatureText =
     "The winding reaches no steady temperature: its copper loss grows with its temperature faster than "
     "its surface sheds the heat.";
+// The caption of the note that a buck filter's ripple is above its current.
+inline constexpr const char* kDiscontinuousCaption = "DISCONTINUOUS CONDUCTION";
 
 // Sets the result fields of the row to 0, as before every analysis.
 void clearAnalysisResults(DesignRow& row);

@@ -43,6 +43,7 @@
 #include "forms/design_log.h"
 #include "forms/file_menu.h"
 #include "forms/params_form.h"
+#include "forms/printed_requirement.h"
 #include "forms/requirement_file.h"
 #include "forms/requirement_file_reader.h"
 #include "forms/sales_offices.h"
@@ -666,20 +667,8 @@ bool TMainForm::openSessionFile(const std::string& file) {
 void TMainForm::printCommand() {
   if (analysis_ == nullptr) return;
   syncFromRequirements();
-  std::vector<std::string> requirement;
-  std::string summary;
   const AcceptedRequirement accepted = bench_->requirements.accepted();
-  if (requirementSummary(accepted.application, accepted, summary) == 1) {
-    std::size_t start = 0;
-    while (start < summary.size()) {
-      const std::size_t end = summary.find('\n', start);
-      std::string line = summary.substr(start, end == std::string::npos ? std::string::npos : end - start);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      if (!line.empty()) requirement.push_back(line);
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
-  }
+  const std::vector<std::string> requirement = printedRequirementLines(accepted, bench_->table, selectedTableRow());
   analysis_->printSingleDesign(accepted.application, selectedTableRow(), requirement);
 }
 

@@ -279,8 +279,9 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
                       "wire size, e.g. #22, 0.5 mm, 20 SWG (required without --mas)");
   command->add_option("--strands", options->strands, "parallel wire strands (default 1)")
       ->check(numberText(kAnalysisEntryCapacity));
-  command->add_option("--app", options->app,
-                      "dcbiased, ctrlswng, pfcboost, acinductor or resonant (required without --mas)");
+  command->add_option(
+      "--app", options->app,
+      "dcbiased, ctrlswng, wideswng, pfcboost, acinductor or resonant (required without --mas)");
   for (const OptionHelp& value : analysisOptionHelp()) {
     const std::string name = value.option;
     command

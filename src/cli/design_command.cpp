@@ -23,6 +23,7 @@
 #include "cli/number_option.h"
 #include "cli/table_text.h"
 #include "design/params_log.h"
+#include "display/achieved_line.h"
 #include "display/design_table_view.h"
 #include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
@@ -186,6 +187,7 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
     if (line.label[0] == '\0') continue;
     context.out << line.label << ' ' << trimmed(line.value) << ' ' << line.units << '\n';
   }
+  context.out << requiredPointsLine(table.result) << '\n';
   context.out << '\n';
   std::vector<std::size_t> widths(static_cast<std::size_t>(columns));
   for (int c = 0; c < columns; ++c) {

@@ -18,15 +18,13 @@
 namespace velquor {
 
 int applicationOption(const std::string& text) {
-  static const std::map<std::string, int> names = {{"dcbiased", kAppDcBiased},
-                                                   {"ctrlswng", kAppCtrlSwing},
-                                                   {"pfcboost", kAppPfcBoost},
-                                                   {"acinductor", kAppAcInductor},
-                                                   {"resonant", kAppResonant}};
+  static const std::map<std::string, int> names = {
+      {"dcbiased", kAppDcBiased}, {"ctrlswng", kAppCtrlSwing},    {"wideswng", kAppWideSwing},
+      {"pfcboost", kAppPfcBoost}, {"acinductor", kAppAcInductor}, {"resonant", kAppResonant}};
   const auto named = names.find(loweredOption(text));
   if (named != names.end()) return named->second;
   const int code = applicationFromCode(text.c_str());
-  return code >= 0 && isStartedFromMainWindow(static_cast<ApplicationType>(code)) ? code : -1;
+  return code >= 0 && isDesignable(static_cast<ApplicationType>(code)) ? code : -1;
 }
 
 std::string loweredOption(std::string text) {
@@ -35,7 +33,11 @@ std::string loweredOption(std::string text) {
 }
 
 void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& options, bool appRequired) {
-  command.add_option("--app", options->app, "dcbiased, ctrlswng, pfcboost, acinductor or resonant")
+  command
+      .add_option(
+          "--app", options->app,
+          "dcbiased, ctrlswng (L at I2 \u2264 L2 (controlled swing): L2 is a ceiling), wideswng (L at "
+          "I2 \u2265 L2 (wide swing)), pfcboost, acinductor or resonant")
       ->required(appRequired);
   for (const OptionHelp& value : designOptionHelp()) {
     const std::string name = value.option;

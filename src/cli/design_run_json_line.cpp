@@ -272,7 +272,7 @@ void appendDesignRunJsonLine(std::string& out, const DesignTable& table, const D
   // copies of a growing text.
   out.reserve(out.size() + 2048 + 1536 * static_cast<std::size_t>(std::max(rowsShown, 0)));
   // The keys by name: copperAtWindingTemperature, endRow, id, line, messages,
-  // requirementLines, rowCount, rows.
+  // operatingPoints, requirementLines, rowCount, rows.
   out += "{\"copperAtWindingTemperature\":";
   out += started && table.result.copperAtWindingTemperature ? "true" : "false";
   out += ",\"endRow\":";
@@ -290,7 +290,10 @@ void appendDesignRunJsonLine(std::string& out, const DesignTable& table, const D
     appendString(out, shownMessage(messages[m].text));
     out += '}';
   }
-  out += "],\"requirementLines\":[";
+  out += "],\"operatingPoints\":";
+  // A few values, once a line: nlohmann writes them as the whole run's dump does.
+  out += started ? requiredPointsJson(table.result).dump() : std::string("[]");
+  out += ",\"requirementLines\":[";
   if (started) {
     bool first = true;
     for (const RequirementLine& requirement : table.requirementLines) {

@@ -8,6 +8,7 @@
 
 #include "design/design_search.h"
 #include "design/design_table.h"
+#include "design/requirement_record.h"
 #include "toolkit/message_service.h"
 #include "util/fixed_text.h"
 #include "util/shown_text.h"
@@ -80,6 +81,18 @@ nlohmann::json designRowJson(const DesignRow& r) {
           {"weight", floatJson(r.weight)}};
 }
 
+nlohmann::json requiredPointsJson(const DesignTableResult& result) {
+  nlohmann::json points = nlohmann::json::array();
+  for (int k = 0; k < result.required.count; ++k) {
+    const RequiredPoint& p = result.required.points[static_cast<std::size_t>(k)];
+    points.push_back({{"current", floatJson(p.current)},
+                      {"given", p.given},
+                      {"inductance", floatJson(henries(p.inductance))},
+                      {"rule", p.text}});
+  }
+  return points;
+}
+
 nlohmann::json designRunJson(const DesignTable& table, const DesignSearchOutcome& outcome, bool started,
                              const std::vector<RecordedMessage>& messages, int rowLimit) {
   int rowsShown = started ? outcome.count + (outcome.endRow ? 1 : 0) : 0;
@@ -91,6 +104,7 @@ nlohmann::json designRunJson(const DesignTable& table, const DesignSearchOutcome
       out["requirementLines"].push_back(
           {{"label", line.label}, {"value", line.value}, {"units", line.units}});
   }
+  out["operatingPoints"] = started ? requiredPointsJson(table.result) : nlohmann::json::array();
   out["rows"] = nlohmann::json::array();
   for (int r = 0; r < rowsShown; ++r) {
     nlohmann::json row = designRowJson(table.row(r));

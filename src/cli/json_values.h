@@ -26,6 +26,12 @@ nlohmann::json wireRecordJson(const WireRecord& wire);
 // row's materialName.
 nlohmann::json designRowJson(const DesignRow& row);
 
+struct DesignTableResult;
+// The points the run held its rows to ("operatingPoints"): current (A),
+// inductance asked there (H), whether the requirement gave the point, and
+// the rule a kept row meets there.
+nlohmann::json requiredPointsJson(const DesignTableResult& result);
+
 // What `velquor design --format json` prints of one run: the requirement
 // lines, the rows shown (kept rows, then the end row) with the cells of the
 // three views, endRow, rowCount and the messages. `rowLimit` cuts the rows

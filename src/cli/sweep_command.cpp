@@ -26,7 +26,9 @@ struct SweepFormat {
 void writeJson(const SweepRun& run, std::ostream& out) {
   nlohmann::json steps = nlohmann::json::array();
   for (const SweepStep& step : run.steps) {
-    nlohmann::json item{{"value", step.value}, {"valueText", step.valueText}, {"rowsKept", step.rowsKept}};
+    nlohmann::json item{{"value", floatJson(static_cast<float>(step.value))},
+                        {"valueText", step.valueText},
+                        {"rowsKept", step.rowsKept}};
     if (step.chosenRow >= 0) {
       item["row"] = step.chosenRow + 1;
       item["partNumber"] = step.row.partNumber;

@@ -24,8 +24,8 @@ struct StepBench {
 SweepStep runStep(StepBench& worker, const DesignOptions& design, const SweepRange& range, double value,
                   std::optional<TradeoffQuantity> best) {
   SweepStep step;
-  step.value = value;
   step.valueText = sweepValueText(value);
+  step.value = sweepFieldValue(step.valueText);
   if (step.valueText.empty()) {
     step.status = kExitUsage;
     step.message = "the value does not fit the requirement field";

@@ -29,8 +29,6 @@ double buckVolts(const RequirementRecord& d) {
              : 0.0;
 }
 
-double limitedTo(double ripple, float current) { return ripple < current ? ripple : current; }
-
 }  // namespace
 
 float dcField(const CoreRecord& core, float N, float I) {
@@ -97,7 +95,7 @@ AchievedValues achievedValues(ApplicationType application, const CoreRecord& cor
       const double volts = buckVolts(d);
       a.bac = switchingFlux(volts);
       if (a.inductance * d.fk > 0)
-        a.rippleCurrent = static_cast<float>(limitedTo(volts * 0.5 / a.inductance / d.fk / 1000.0, d.I1));
+        a.rippleCurrent = static_cast<float>(volts * 0.5 / a.inductance / d.fk / 1000.0);
       if (application != kAppDcBiased && d.I2 > 0) {
         const float H2 = dcField(core, N, d.I2);
         a.inductanceAtMinimum = static_cast<float>(inductanceOf(core, N, dcPercent(material, core, H2)));
@@ -109,7 +107,7 @@ AchievedValues achievedValues(ApplicationType application, const CoreRecord& cor
       // Worst case at half the output voltage across the inductor.
       a.bac = switchingFlux(d.Vpfc1 * 0.5);
       if (a.inductance * d.fk > 0)
-        a.rippleCurrent = static_cast<float>(limitedTo(d.Vpfc1 * 0.25 / a.inductance / d.fk / 1000.0, d.I1));
+        a.rippleCurrent = static_cast<float>(d.Vpfc1 * 0.25 / a.inductance / d.fk / 1000.0);
       break;
     case kAppAcInductor: {
       double p = 0;
@@ -121,8 +119,12 @@ AchievedValues achievedValues(ApplicationType application, const CoreRecord& cor
       double p0 = 0;
       if (acPercentPerm(material, core, N, 0.0f, p0))
         a.inductanceAtZero = static_cast<float>(inductanceOf(core, N, p0));
+      // The second point is at I2rms, or at 0 A when none was given (the
+      // one-point rule holds L1 there).
       double p2 = 0;
-      if (d.I2rms > 0 && acPercentPerm(material, core, N, d.I2rms, p2))
+      if (!(d.I2rms > 0))
+        a.inductanceAtMinimum = a.inductanceAtZero;
+      else if (acPercentPerm(material, core, N, d.I2rms, p2))
         a.inductanceAtMinimum = static_cast<float>(inductanceOf(core, N, p2));
       break;
     }

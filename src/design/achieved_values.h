@@ -19,8 +19,9 @@ class CoreMaterial;
 struct AchievedValues {
   float inductance = 0;           // H, at the operating current (I1, I1rms or Ipk)
   float inductanceAtZero = 0;     // H, at zero current
-  float inductanceAtMinimum = 0;  // H, at the minimum current I2 (swinging chokes) or I2rms
-                                  // ("ACINDUCTOR"); 0 when that current is 0 or not asked
+  float inductanceAtMinimum = 0;  // H, at the minimum current I2 (swinging chokes; 0 when I2 is
+                                  // 0) or at the second point of "ACINDUCTOR": I2rms, or 0 A when
+                                  // no second current was given; 0 for the other applications
   float percentPerm = 0;          // percent of initial permeability at the operating current
   float hdc = 0;                  // oersted, DC field; 0 for the AC applications
   float bac = 0;                  // gauss, peak AC flux density

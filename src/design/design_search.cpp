@@ -152,6 +152,7 @@ DesignSearch::Limits DesignSearch::beginRun(DesignDG& session, ApplicationType a
   table_.result.hasResults = 0;
   table_.result.application = application;
   table_.result.copperAtWindingTemperature = params_.copperAtWindingTemperature;
+  table_.result.required = requiredPoints(application, session);
   table_.beginDesignTable(stack);
   session.application = application;
   session.shape = shape;

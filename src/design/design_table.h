@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/application.h"
+#include "design/required_points.h"
 #include "model/core_record.h"
 #include "model/design_row.h"
 #include "model/requirement_line.h"
@@ -49,6 +50,9 @@ struct DesignTableResult {
   unsigned searchSerial = 0;                 // counts the searches that accepted a row
   // The rows' resistance at ambient + rise rather than at the ambient.
   bool copperAtWindingTemperature = false;
+  // The points the last search held its rows to, set when it starts: the
+  // light-load point as it was used (a one-point powerline inductor's L1 at 0 A).
+  RequiredPoints required;
 };
 
 // How the table window last showed the rows: kept with them, so a log or a

@@ -218,7 +218,9 @@ constexpr OptionHelp kDesignOptionHelp[] = {
     {"L1", "inductance at the maximum current, uH"},
     {"Rs", "maximum DC resistance, ohms (0: no limit)"},
     {"I1", "maximum current, A (rms for acinductor, peak for resonant)"},
-    {"L2", "inductance at the minimum current, uH"},
+    {"L2",
+     "inductance at the minimum current, uH: ctrlswng keeps L at I2 \u2264 L2 (controlled swing), a ceiling; "
+     "wideswng and acinductor keep at least L2 (acinductor without L2: L1 at 0 A)"},
     {"I2", "minimum current, A"},
     {"Von", "inductor ON voltage, V"},
     {"Voff", "inductor OFF voltage, V"},
@@ -324,6 +326,7 @@ std::span<const RequirementFieldInfo> requirementFields(ApplicationType applicat
     case kAppDcBiased:
       return kDcBiased;
     case kAppCtrlSwing:
+    case kAppWideSwing:  // the same entries: only the test at the light load differs
       return kCtrlSwing;
     case kAppPfcBoost:
       return kPfcBoost;

@@ -75,12 +75,27 @@ std::string requirementProblem(ApplicationType application, const RequirementRec
   if (application == kAppAcInductor) current = r.I1rms;
   if (application == kAppResonant) current = r.Ipk;
   if (current < 1e-6f) pending = "Peak Current must be greater than 1 uA";
+  // The search models a buck filter choke whose current never stops
+  // (continuous conduction): its flux swing is the volt-seconds of the
+  // switching period and its bias is the current. A ripple larger than the
+  // peak current means the current falls to zero in every period, where
+  // neither holds. A boost choke's worst ripple is at half the output
+  // voltage, where the line current is below its peak: no such test.
+  const bool buckFilter =
+      application == kAppDcBiased || application == kAppCtrlSwing || application == kAppWideSwing;
+  const float ripple = requirementRipple(application, r);
+  if (buckFilter && ripple > current)
+    pending = cformat(
+        "RIPPLE CURRENT: %.4g Amperes p-p is more than the Maximum Current of %.4g Amperes: the inductor "
+        "current would stop in every period (discontinuous conduction), which these designs do not cover. "
+        "Raise the inductance or the frequency",
+        d(ripple), d(current));
   if (application == kAppPfcBoost && r.Vpfc1 * r.Vpfc2 * r.fk < 0.0001f)
     pending = " Invalid voltage and/or frequency for PFC Boost Regulator";
   if (r.L1 < 0.0001f)
     pending =
         cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 nano H lower Limit ", nanohenries(r.L1));
-  if (application == kAppCtrlSwing) {
+  if (application == kAppCtrlSwing || application == kAppWideSwing) {
     if (r.L2 < 0.0001f)
       pending = cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 uH lower Limit ", nanohenries(r.L2));
     if (r.L2 <= r.L1) pending = "Inductance at Max current must be < Inductance at Min current ";
@@ -88,6 +103,20 @@ std::string requirementProblem(ApplicationType application, const RequirementRec
     if (r.I2 >= r.I1) pending = "Min Current must be less than Max Current";
   }
   return pending;
+}
+
+float requirementRipple(ApplicationType application, const RequirementRecord& r) {
+  const float L = r.L1 * 1000.0f;  // µH
+  switch (application) {
+    case kAppDcBiased:
+    case kAppCtrlSwing:
+    case kAppWideSwing:
+      return rippleCurrent(L, r.I1, r.Von, r.Voff, r.fk);
+    case kAppPfcBoost:
+      return boostRippleCurrent(L, r.I1, r.Vpfc1, r.fk);
+    default:
+      return 0.0f;
+  }
 }
 
 float rippleCurrent(float L_uH, float I, float Von, float Voff, float f_kHz) {
@@ -101,7 +130,7 @@ float rippleCurrent(float L_uH, float I, float Von, float Voff, float f_kHz) {
   const double ripple = v / f / L * 1000.0 * 0.5;
   // Infinite voltages make the quotient undefined; no ripple is shown then.
   if (std::isnan(ripple)) return 0.0f;
-  return static_cast<float>(current < ripple ? current : ripple);
+  return static_cast<float>(ripple);
 }
 
 float boostRippleCurrent(float L_uH, float I, float Vout, float f_kHz) {
@@ -111,7 +140,7 @@ float boostRippleCurrent(float L_uH, float I, float Vout, float f_kHz) {
   if (!(L * current * f > 0)) return 0.0f;
   const double ripple = static_cast<double>(Vout) * 0.25 / f / L * 1000.0;
   if (std::isnan(ripple)) return 0.0f;
-  return static_cast<float>(current < ripple ? current : ripple);
+  return static_cast<float>(ripple);
 }
 
 float resonantFrequency(float L_uH, float Ipk, float Vpk) {

@@ -39,16 +39,24 @@ DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& reco
 // failure replaces an earlier one, so the last failing check is the one named.
 std::string requirementProblem(ApplicationType application, const RequirementRecord& record);
 
+// The peak-to-peak ripple at L1 that a switch-mode requirement implies
+// (rippleCurrent or boostRippleCurrent of its entries), amperes; 0 for the
+// AC applications.
+float requirementRipple(ApplicationType application, const RequirementRecord& record);
+
 // Peak-to-peak ripple of a buck-type filter inductor, amperes, from the
 // entries: inductance in µH, peak current in A, ON and OFF voltages in V and
-// frequency in kHz. Limited to the peak current; 0 when L·I·f is not positive.
+// frequency in kHz; 0 when L·I·f is not positive. The value is the formula's
+// own, never cut to the current: a ripple above the peak current is a
+// converter in discontinuous conduction, which requirementProblem refuses
+// for the buck filters.
 float rippleCurrent(float L_uH, float I, float Von, float Voff, float f_kHz);
 
 // Worst-case peak-to-peak ripple of a PFC boost inductor, amperes: at half
 // the output voltage across the inductor the duty cycle is one half, so
 // ΔI = Vout / 4 / (L·f). Inductance in µH, peak current in A, the regulator's
-// DC output voltage in V and frequency in kHz. Limited to the peak current;
-// 0 when L·I·f is not positive.
+// DC output voltage in V and frequency in kHz; 0 when L·I·f is not positive.
+// Not cut to the current, as rippleCurrent.
 float boostRippleCurrent(float L_uH, float I, float Vout, float f_kHz);
 
 // Resonant frequency in kHz, 1000/2π · V/(L·I), from the inductance in µH, the

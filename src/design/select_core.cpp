@@ -178,9 +178,13 @@ void solveDcBiasTogether(DcBiasIteration* iterations, int count, float MinPct) {
 
 // The two-point swing solution: the full-load point (L1 at I1) fixes the
 // turns and the bias H; the light-load point (L2 at I2) must then be met at
-// H·I2/I1. Returns the percent permeability at full load, or -1.
+// H·I2/I1. Returns the percent permeability at full load, or -1. A wide
+// swing whose full-load turns fall short of L2 at I2 is wound for the light
+// load instead: `turnsOut` then holds those turns, and L1 is exceeded at I1
+// (otherwise `turnsOut` stays 0 and the turns follow from L1).
 float swingSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG& s,
-                    MessageService& messages, SwingStart& start) {
+                    MessageService& messages, SwingStart& start, float& turnsOut) {
+  turnsOut = 0;
   if (s.L1 > s.L2 || s.I1 < s.I2 || s.I1 == 0) return -1;
   if (material == nullptr) return -1;
   const std::string_view family = familyOf(core);
@@ -256,11 +260,23 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
       delta = (lightLoad / H2 - H2 * P2 * 0.01) * 100.0 / (H2 * slope + 2.0 * P2);
       H2 += 0.3 * delta;
     }
+    // The damped steps stop within a percent of the bias, and so of the
+    // turns: Newton steps from there settle the bias the turns are taken from.
+    for (int pass = 0; pass < 20 && H2 > 0.1; ++pass) {
+      P2 = percentAt(slope, static_cast<float>(H2));
+      const double denominator = H2 * slope + 2.0 * P2;
+      if (!(denominator > 0)) break;
+      delta = (lightLoad / H2 - H2 * P2 * 0.01) * 100.0 / denominator;
+      H2 += delta;
+      if (std::fabs(delta) < 1e-7 * H2) break;
+    }
     if (s.I2 > 0) {
       H = H2 * s.I1 / s.I2;
       P1 = percentAt(slope, static_cast<float>(H));
+      // The turns that carry L2 at I2; the turns of L1 at P1 would not.
+      turnsOut = static_cast<float>(std::floor(H2 * le / (kOerstedPerAmpereTurnPerCm * s.I2) + 0.5));
     }
-    success = H < 150;
+    success = H < 150 && H2 > 0 && std::isfinite(turnsOut);
   }
   return success ? static_cast<float>(P1) : -1.0f;
 }
@@ -570,7 +586,9 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
         break;
       case kAppCtrlSwing:
       case kAppWideSwing:
-        percent = swingSolution(material, session.core, session, messages_, swingStart_);
+        percent = swingSolution(material, session.core, session, messages_, swingStart_, turns);
+        // The full-load permeability is held to the same floor as a DC-biased choke's.
+        if (percent < MinPct) percent = 0;
         break;
       case kAppAcInductor:
         percent = static_cast<float>(acSolution(material, session.core, session, turns) * 100.0);
@@ -581,7 +599,9 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
         break;
     }
     if (!(percent > 0)) continue;
-    if (session.application != kAppAcInductor && session.application != kAppResonant) {
+    // The AC and resonant solutions, and a wide swing wound for its light
+    // load, set their own turns.
+    if (session.application != kAppAcInductor && session.application != kAppResonant && !(turns > 0)) {
       turns = static_cast<float>(turnsFor(session.L1, session.core.AL, percent));
     }
     // A core without AL or area would give endless turns; it is no candidate.

@@ -84,6 +84,8 @@ std::string sweepValueText(double value, int width) {
   return static_cast<int>(text.size()) <= width ? text : "";
 }
 
+double sweepFieldValue(const std::string& valueText) { return leadingFloat(valueText); }
+
 int chosenSweepRow(const DesignTable& table, int rowCount, std::optional<TradeoffQuantity> best) {
   if (rowCount <= 0) return -1;
   if (!best) return 0;

@@ -39,9 +39,13 @@ std::vector<double> sweepValues(const SweepRange& range);
 // `width` characters.
 std::string sweepValueText(double value, int width = 11);
 
+// The value a requirement field holds once it reads `valueText`: what a step
+// designs at, and so what it reports.
+double sweepFieldValue(const std::string& valueText);
+
 // What one step gave.
 struct SweepStep {
-  double value = 0;
+  double value = 0;  // the value designed at: the field's reading of valueText
   std::string valueText;
   int status = 0;       // the command's exit status of the step's search
   int rowsKept = 0;     // rows the search kept

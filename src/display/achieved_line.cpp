@@ -18,19 +18,49 @@ std::string inductanceText(double henries) {
   return cformat("%.4g nH", henries * 1e9);
 }
 
+std::string requiredPointsText(ApplicationType application, const RequiredPoints& required) {
+  const char* unit = application == kAppAcInductor ? "A rms" : application == kAppResonant ? "A peak" : "A";
+  std::string text;
+  for (int k = 0; k < required.count; ++k) {
+    const RequiredPoint& p = required.points[static_cast<std::size_t>(k)];
+    if (k > 0) text += "; ";
+    text += std::string(p.text) + ", " + inductanceText(p.inductance * 1e-3) +
+            cformat(" at %g %s", static_cast<double>(p.current), unit);
+  }
+  return text;
+}
+
+std::string requiredPointsLine(const DesignTableResult& result) {
+  if (result.required.count <= 0) return {};
+  return "Kept rows (turns rounded to the nearest whole turn): " +
+         requiredPointsText(static_cast<ApplicationType>(result.application), result.required);
+}
+
 std::string achievedLine(const DesignRow& row, const DesignTableResult& result) {
   if (!(row.turns > 0)) return {};
   const auto at = [](double henries, double amperes, const char* unit) {
     return inductanceText(henries) + cformat(" at %g %s", amperes, unit);
   };
+  // The light-load point as the search held the row to it, with its rule
+  // and the inductance asked there: a controlled swing's L2 is a ceiling.
+  const RequiredPoints& required = result.required;
+  const RequiredPoint* light = required.count > 1 ? &required.points[1] : nullptr;
+  const auto lightRule = [&] {
+    if (light == nullptr) return std::string();
+    return cformat(" [%s, %s = ", light->text, light->given ? "L2" : "L1") +
+           inductanceText(light->inductance * 1e-3) + "]";
+  };
   std::string line = std::string(row.partNumber) + ": ";
   switch (result.application) {
-    case kAppAcInductor:
+    case kAppAcInductor: {
       line += at(row.inductance, result.operatingAcCurrent, "A rms");
-      if (row.inductanceAtMinimum > 0)
-        line += ", " + at(row.inductanceAtMinimum, result.operatingAcMinCurrent, "A rms");
+      const bool lightAtZero = light != nullptr && !(light->current > 0);
+      if (row.inductanceAtMinimum > 0 && !lightAtZero)
+        line += ", " + at(row.inductanceAtMinimum, result.operatingAcMinCurrent, "A rms") + lightRule();
       line += ", " + at(row.inductanceAtZero, 0, "A");
+      if (lightAtZero) line += lightRule();
       break;
+    }
     case kAppResonant:
       line += at(row.inductance, result.operatingResonantPeak, "A peak");
       line += ", " + at(row.inductanceAtZero, 0, "A");
@@ -38,10 +68,15 @@ std::string achievedLine(const DesignRow& row, const DesignTableResult& result) 
     default:
       line += at(row.inductance, result.operatingCurrent, "A");
       if (row.inductanceAtMinimum > 0)
-        line += ", " + at(row.inductanceAtMinimum, result.operatingMinCurrent, "A");
+        line += ", " + at(row.inductanceAtMinimum, result.operatingMinCurrent, "A") + lightRule();
       line += ", " + at(row.inductanceAtZero, 0, "A");
       line += cformat(", H %.0f Oe, ripple %.3g A p-p", static_cast<double>(row.hdc),
                       static_cast<double>(row.rippleCurrent));
+      // The formulas of the search hold while the current never stops.
+      if (result.application != kAppPfcBoost && result.operatingCurrent > 0 &&
+          row.rippleCurrent > result.operatingCurrent)
+        line +=
+            cformat(" (above the %g A peak: discontinuous)", static_cast<double>(result.operatingCurrent));
       break;
   }
   line += cformat(", Bac %.0f G", static_cast<double>(row.bac));

@@ -15,6 +15,16 @@ namespace velquor {
 // (the application decides which are named); "" for a row without turns.
 std::string achievedLine(const DesignRow& row, const DesignTableResult& result);
 
+// What the last search held its rows to, one point after the other, e.g.
+// "Kept rows (turns rounded to the nearest whole turn): L at I1 ≥ L1, 10 µH
+// at 20 A; L at I2 ≤ L2 (controlled swing), 30 µH at 4 A"; "" before any
+// search.
+std::string requiredPointsLine(const DesignTableResult& result);
+
+// The points alone, each as its rule, inductance and current:
+// "L at I1 ≥ L1, 100 µH at 10 A rms; L at 0 A ≥ L1 (one operating point given), 100 µH at 0 A".
+std::string requiredPointsText(ApplicationType application, const RequiredPoints& required);
+
 // An inductance in henries as "100.7 µH" (four significant digits, the
 // prefix of its size: nH, µH, mH or H).
 std::string inductanceText(double henries);

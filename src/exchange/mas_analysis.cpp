@@ -9,8 +9,10 @@
 
 #include "catalog/core_catalog.h"
 #include "design/design_params.h"
+#include "design/required_points.h"
 #include "design/requirement_fields.h"
 #include "design/requirements.h"
+#include "display/achieved_line.h"
 #include "exchange/mas_units.h"
 #include "forms/analysis_form.h"
 #include "util/cformat.h"
@@ -75,6 +77,12 @@ MasInductanceRequirement masRequirementOf(ApplicationType application, const Req
       requirement.current = typedValue(record.I1);
       break;
   }
+  // A second point the user gave is written as an operating point of its
+  // own, with what the row achieves there; one the search took on its own
+  // (a one-point powerline inductor held to L1 at 0 A) is named here.
+  const RequiredPoints points = requiredPoints(application, record);
+  if (points.count > 1 && !(requirement.secondHenry > 0))
+    requirement.name += ": " + requiredPointsText(application, points);
   return requirement;
 }
 

@@ -25,8 +25,8 @@ namespace {
 using nlohmann::json;
 using namespace mas;
 
-constexpr ApplicationType kImportableApplications[] = {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost,
-                                                       kAppAcInductor, kAppResonant};
+constexpr ApplicationType kImportableApplications[] = {kAppDcBiased, kAppCtrlSwing,  kAppWideSwing,
+                                                       kAppPfcBoost, kAppAcInductor, kAppResonant};
 // Above this a sinusoidal current is no powerline current.
 constexpr double kPowerlineFrequencyLimit = 1000.0;
 constexpr int kLargestAwg = 50;

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 #include "design/params_log.h"
+#include "design/required_points.h"
 #include "display/design_row_fields.h"
 #include "forms/json_reading.h"
 #include "forms/requirement_json.h"
@@ -58,6 +60,8 @@ nlohmann::json rowJson(const LoggedRow& logged) {
                          {"strands", r.strands}};
   for (const DesignRowFloatField& field : designRowFloatFields())
     json[field.name] = floatToJson(r.*field.member);
+  // The inductances at no current and at the light-load point, which the
+  // line of achieved values shows; a log written without them reads as 0.
   nlohmann::json wire = {{"gage_std", r.wire.gage_std}, {"std_name", textOf(r.wire.std_name)}};
   for (const WireFloatField& field : wireFloatFields()) wire[field.name] = floatToJson(r.wire.*field.member);
   json["wire"] = wire;
@@ -428,6 +432,11 @@ void applyDesignLog(const DesignLog& log, DesignTable& table, const CoreMaterial
   const unsigned searches = table.result.searchSerial;
   table.result = log.result;
   table.result.searchSerial = searches;
+  // The light-load point and the rules the rows were held to follow from the
+  // requirement the log keeps (an older log has no minimum currents of its own).
+  table.result.required = requiredPoints(log.requirement.application, log.requirement.record);
+  if (table.result.operatingMinCurrent == 0) table.result.operatingMinCurrent = log.requirement.record.I2;
+  if (table.result.operatingAcMinCurrent == 0) table.result.operatingAcMinCurrent = log.requirement.record.I2rms;
   // The condensed row is followed by an empty end row, so the scroll bar can select it.
   if (log.condensed) table.result.rowCount = std::min(count + 1, kDesignRowSlots);
   DesignTableShown shown = log.shown;

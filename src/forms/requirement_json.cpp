@@ -62,8 +62,8 @@ bool readApplication(JsonChecker& checker, const nlohmann::json& object, const s
   std::string code;
   if (!checker.text(object, pointer, key, code, 15)) return false;
   const int found = applicationFromCode(code.c_str());
-  if (found < 0 || !isStartedFromMainWindow(static_cast<ApplicationType>(found))) {
-    checker.fail(pointer + "/" + key, "\"" + code + "\" is none of the five applications");
+  if (found < 0 || !isDesignable(static_cast<ApplicationType>(found))) {
+    checker.fail(pointer + "/" + key, "\"" + code + "\" is none of the applications a design runs for");
     return false;
   }
   application = static_cast<ApplicationType>(found);

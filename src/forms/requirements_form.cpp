@@ -9,6 +9,7 @@
 
 #include "design/design_params.h"
 #include "design/design_table.h"
+#include "design/required_points.h"
 #include "forms/field_caption.h"
 #include "toolkit/message_service.h"
 #include "util/autoformat.h"
@@ -28,7 +29,9 @@ bool onlyFrom(const std::string& text, const char* allowed) {
 // A field's text as a float, as the C library reads it: leading blanks
 // skipped, reading stops at the first character that does not fit.
 
-bool showsRipple(ApplicationType a) { return a == kAppDcBiased || a == kAppCtrlSwing || a == kAppPfcBoost; }
+bool showsRipple(ApplicationType a) {
+  return a == kAppDcBiased || a == kAppCtrlSwing || a == kAppWideSwing || a == kAppPfcBoost;
+}
 
 // Values the form keeps apart from the per-application entries: the
 // temperature is a design parameter, stack and strands are the construction.
@@ -111,7 +114,9 @@ void RequirementsForm::FormActivate() {
   for (int k = 0; k < kRequirementFieldCount; ++k) storedTexts_[static_cast<std::size_t>(k)] = field(k).text;
 
   relabel();
-  titleCaption_ = titleSlot(application_);
+  // The title cycle offers five applications; one started otherwise (the
+  // wide swing, from the command line) still shows its own title.
+  titleCaption_ = applicationTitle(application_);
   updateRipple();
   typeOver_ = true;
   enterCount_ = 0;
@@ -460,6 +465,23 @@ void RequirementsForm::copyRequirementLines() {
     copyBounded(line.label, field(k).label);
     copyBounded(line.value, storedTexts_[static_cast<std::size_t>(k)]);
     copyBounded(line.units, field(k).unit);
+  }
+  // A powerline inductor given one point is held to L1 at light load; the
+  // lines say so rather than show the open fields as 0.00.
+  if (application_ == kAppAcInductor) {
+    const RequiredPoint light = requiredPoints(application_, record_).points[1];
+    const RequirementFieldInfo* l2 = requirementFieldOf(application_, Quantity::L2);
+    const RequirementFieldInfo* i2 = requirementFieldOf(application_, Quantity::I2rms);
+    if (!light.given && l2 != nullptr) {
+      RequirementLine& line = table_.requirementLines[static_cast<std::size_t>(l2->field)];
+      copyBounded(line.value, trim_format(valueToEntry(l2->scale, light.inductance)));
+      copyBounded(line.units, field(l2->field).unit + " (L1, none given)");
+    }
+    if (!(light.current > 0) && i2 != nullptr) {
+      RequirementLine& line = table_.requirementLines[static_cast<std::size_t>(i2->field)];
+      copyBounded(line.value, "0");
+      copyBounded(line.units, field(i2->field).unit + " (none given)");
+    }
   }
   table_.result.hasResults = 0;
 }

@@ -67,8 +67,8 @@ SweepRun runScreenSweep(const Workbench& bench, const ScreenSweepStart& start, c
     own->bench.materials = bench.materials;
     return [&, own](double value) {
       SweepStep step;
-      step.value = value;
       step.valueText = sweepValueText(value);
+      step.value = sweepFieldValue(step.valueText);
       if (field == nullptr || step.valueText.empty()) {
         step.status = 2;
         step.message = field == nullptr ? range.key + " is not a value of this application"

@@ -41,6 +41,10 @@ bool isStartedFromMainWindow(ApplicationType application) {
   }
 }
 
+bool isDesignable(ApplicationType application) {
+  return isStartedFromMainWindow(application) || application == kAppWideSwing;
+}
+
 int applicationFromCode(const char* code) {
   if (code == nullptr) return -1;
   for (int a = 0; a < kApplicationCount; ++a) {

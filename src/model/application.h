@@ -11,7 +11,7 @@ namespace velquor {
 using ApplicationType = std::uint8_t;
 inline constexpr ApplicationType kAppDcBiased = 0;
 inline constexpr ApplicationType kAppCtrlSwing = 1;
-inline constexpr ApplicationType kAppWideSwing = 2;  // no command starts it
+inline constexpr ApplicationType kAppWideSwing = 2;  // the command line and the batch start it
 inline constexpr ApplicationType kAppPfcBoost = 3;
 inline constexpr ApplicationType kAppAcInductor = 4;
 inline constexpr ApplicationType kAppResonant = 5;
@@ -30,6 +30,11 @@ const char* applicationTitle(ApplicationType application);
 
 // True for the five applications the main window starts.
 bool isStartedFromMainWindow(ApplicationType application);
+
+// True for the applications a design can be run for: the five of the main
+// window and "WIDESWNG", which the command line and the batch start (the
+// controlled swing holds L2 as a ceiling, the wide swing as a floor).
+bool isDesignable(ApplicationType application);
 
 // The shape box lists these in this order; "COMPOSITE" only for catalog identifier 2.
 inline constexpr int kShapeNameCount = 3;

@@ -127,7 +127,8 @@ TEST_P(AchievedValuesTest, EveryKeptRowCarriesWhatItsAnalysisGives) {
     // Both points met with these turns, and one turn fewer misses one of them.
     const double N = designed.turns;
     const DesignRow second = analyse(designed, designed.turns, r.I2rms);
-    EXPECT_PRED2(near, designed.inductanceAtMinimum, r.I2rms > 0 ? second.inductance : 0.0f);
+    // With no second current the second point is 0 A, where L1 must hold.
+    EXPECT_PRED2(near, designed.inductanceAtMinimum, r.I2rms > 0 ? second.inductance : row.inductanceAtZero);
     EXPECT_PRED2(near, designed.percentPerm, row.percentPerm);  // the permeability at the final turns
     EXPECT_GE(row.inductance, L1 * 0.99999);
     EXPECT_GE(second.inductance, L2 * 0.99999);

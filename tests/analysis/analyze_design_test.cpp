@@ -95,14 +95,21 @@ TEST_F(AnalyzeDesignTest, NoOnVoltageMeansNoFluxNoRippleAndTheLossOfZeroFlux) {
                   bench.material.coreLoss(core.shape, "QE", 125, core.volume, 100, 0, kAppDcBiased, 0));
 }
 
-TEST_F(AnalyzeDesignTest, RippleIsCappedAtTheCurrent) {
-  // 1 kHz with 400 V / 400 V: a ripple of far more than 10 A.
+TEST_F(AnalyzeDesignTest, RippleAboveTheCurrentIsTheFormulasOwnValue) {
+  // 1 kHz with 400 V / 400 V: a ripple of far more than 10 A, shown as it
+  // is (V/2 / (L·f)), not cut to the current.
   op.Von = 400;
   op.Voff = 400;
   op.fk = 1;
   DesignRow row = design(kToroid, 37, 15);
   ASSERT_EQ(analyze(kAppDcBiased, row), 1);
-  EXPECT_EQ(row.rippleCurrent, 10.0f);
+  EXPECT_GT(row.rippleCurrent, 10.0f);
+  EXPECT_FLOAT_EQ(row.rippleCurrent, static_cast<float>(400.0 * 0.5 / row.inductance / 1.0 / 1000.0));
+  // And said plainly: the current stops in every period.
+  ASSERT_FALSE(messages.messages().empty());
+  EXPECT_EQ(messages.messages().back().caption, kDiscontinuousCaption);
+  EXPECT_NE(messages.messages().back().text.find("is more than the 10 Amperes DC current"), std::string::npos)
+      << messages.messages().back().text;
 }
 
 TEST_F(AnalyzeDesignTest, PfcBoostUsesTheOutputVoltageAndHalfTheSquaredCurrent) {
@@ -285,7 +292,9 @@ TEST_F(AnalyzeDesignTest, AWindingThatDoesNotFitTheCoreIsRefusedWithItsFill) {
     const int result = analyze(kAppDcBiased, row);
     if (c.text[0] == '\0') {
       EXPECT_EQ(result, 1);
-      EXPECT_TRUE(messages.messages().empty());
+      // One turn ripples far beyond the current: that is the only note.
+      for (const RecordedMessage& m : messages.messages()) EXPECT_EQ(m.caption, kDiscontinuousCaption);
+      EXPECT_EQ(messages.messages().empty(), c.turns > 1);
       EXPECT_GT(row.rdc, 0);
       continue;
     }

@@ -93,6 +93,20 @@ const std::vector<Case>& cases() {
         {"Von", 12},
         {"Voff", 5},
         {"f", 100}}},
+      // The wide swing, which only the command line and the batch start.
+      {{"--app", "wideswng", "--L1", "100", "--I1", "10", "--L2", "300", "--I2", "2", "--Von", "12", "--Voff",
+        "5", "--f", "100"},
+       {{"app", "wideswng"},
+        {"L1", 100},
+        {"I1", 10},
+        {"L2", 300},
+        {"I2", 2},
+        {"Von", 12},
+        {"Voff", 5},
+        {"f", 100}}},
+      // One operating point: the line carries the second as used, L1 at 0 A.
+      {{"--app", "acinductor", "--shape", "ecore", "--L1", "100", "--I1", "10", "--f", "60", "--Ta", "25"},
+       {{"app", "acinductor"}, {"shape", "ecore"}, {"L1", 100}, {"I1rms", 10}, {"fHz", 60}, {"Ta", 25}}},
   };
   return all;
 }

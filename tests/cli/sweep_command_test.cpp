@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -58,6 +59,38 @@ TEST(SweepCommand, EachStepIsTheDesignOfASeparateSearch) {
       EXPECT_EQ(step["partNumber"], rows[chosen]["partNumber"]);
       EXPECT_EQ(step["turns"], rows[chosen]["turns"]);
       EXPECT_FLOAT_EQ(step["temprise"].get<float>(), rows[chosen]["tempRise"].get<float>());
+    }
+  }
+}
+
+TEST(SweepCommand, AStepReportsTheValueItDesignedAt) {
+  // I1 from 1 to 20 A in four steps: 13.6667 A was reported with the 39
+  // turns of 13.67 A, where a design at 13.6666667 A gives 38.
+  struct Case {
+    const char* vary;
+    const char* key;
+  };
+  const Case cases[] = {{"I1=1:20:4", "I1"}, {"L1=33:470:5", "L1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vary);
+    const auto sweep = runCli(with(with({"sweep"}, kRequirement), {"--vary", c.vary, "--format", "json"}));
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
+    const nlohmann::json steps = nlohmann::json::parse(sweep.out)["steps"];
+    for (const nlohmann::json& step : steps) {
+      const std::string text = step["valueText"];
+      SCOPED_TRACE(text);
+      // The value reported is the one the requirement field read.
+      EXPECT_EQ(step["value"].get<float>(), std::strtof(text.c_str(), nullptr));
+      // A design at the reported value, all its digits, gives the step's design.
+      std::vector<std::string> design = with({"design"}, kRequirement);
+      for (std::size_t i = 0; i + 1 < design.size(); ++i)
+        if (design[i] == std::string("--") + c.key) design[i + 1] = step["value"].dump();
+      design.insert(design.end(), {"--format", "json"});
+      const auto alone = runCli(design);
+      ASSERT_EQ(alone.status, 0) << alone.err;
+      const nlohmann::json rows = nlohmann::json::parse(alone.out)["rows"];
+      EXPECT_EQ(step["partNumber"], rows[0]["partNumber"]);
+      EXPECT_EQ(step["turns"], rows[0]["turns"]);
     }
   }
 }

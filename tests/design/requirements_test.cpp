@@ -119,10 +119,11 @@ struct RippleCase {
   float expected;
 };
 
-// Hand calculations of 2·Von·Voff/(Von+Voff) / f / L · 1000 · 0.5, limited to I.
+// Hand calculations of 2·Von·Voff/(Von+Voff) / f / L · 1000 · 0.5, never cut to I.
 const RippleCase kRipple[] = {
     {"100 uH, 12 V on, 5 V off, 100 kHz: 7.0588 V / 100 / 100 * 500", 100, 10, 12, 5, 100, 0.352941f},
-    {"the same limited to a 0.2 A current", 100, 0.2f, 12, 5, 100, 0.2f},
+    {"the same above a 0.2 A current: the formula's value, not the current", 100, 0.2f, 12, 5, 100,
+     0.352941f},
     {"equal voltages: V = Von", 47, 5, 10, 10, 50, 2.12766f},
     {"one voltage zero: no ripple", 100, 10, 12, 0, 100, 0},
     {"voltages of opposite sign: no ripple", 100, 10, 12, -5, 100, 0},
@@ -152,7 +153,7 @@ TEST(BoostRippleCurrent, HandCalculations) {
   };
   const Case cases[] = {
       {"500 uH, 400 V out, 65 kHz: 400 / 4 / (500e-6 * 65e3)", 500, 4, 400, 65, 3.076923f},
-      {"the same limited to a 2 A current", 500, 2, 400, 65, 2.0f},
+      {"the same above a 2 A current: the formula's value", 500, 2, 400, 65, 3.076923f},
       {"no frequency", 500, 4, 400, 0, 0},
       {"no inductance", 0, 4, 400, 65, 0},
       {"NaN output voltage", 500, 4, std::numeric_limits<float>::quiet_NaN(), 65, 0},

@@ -424,13 +424,14 @@ TEST_F(SelectCoreTest, ControlledSwingKeepsCoresWhosePermeabilityFollowsTheSwing
   session.application = kAppCtrlSwing;
   session.L2 = 0.3f;
   session.I2 = 1;
-  ASSERT_EQ(select(true), 4);
+  // No permeability floor here: the floor has its own test below.
+  ASSERT_EQ(select(true, 0), 4);
   EXPECT_STREQ(session.core.partNumber, "QA-096060-2");
   EXPECT_EQ(N, turnsFormula(session.L1, session.core.AL, P));
   const float H = 1.256636f * N * session.I1 / session.core.le;
   float slope = 0;
   EXPECT_NEAR(P, zelkor.pctPermDC(kShapeToroid, "QA", 60, slope, H), 0.03f * P);
-  ASSERT_EQ(select(false), 2);
+  ASSERT_EQ(select(false, 0), 2);
   EXPECT_STREQ(session.core.partNumber, "QD-096060-2");
   EXPECT_TRUE(messages.messages().empty());
 
@@ -438,6 +439,30 @@ TEST_F(SelectCoreTest, ControlledSwingKeepsCoresWhosePermeabilityFollowsTheSwing
   // core loses more than 1 % of permeability at full load.
   session.L2 = 0.101f;
   EXPECT_EQ(select(true), -2);
+}
+
+TEST_F(SelectCoreTest, SwingSolutionsKeepNoCoreBelowTheMinimumPermeability) {
+  // The floor applies to the full-load permeability of both swing
+  // applications, as it does to a DC-biased choke's: a core just below it
+  // is passed over, the same core just above it is kept.
+  for (const ApplicationType application : {kAppCtrlSwing, kAppWideSwing}) {
+    SCOPED_TRACE(applicationCode(application));
+    use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
+    session.application = application;
+    session.L2 = 0.3f;
+    session.I2 = 1;
+    ASSERT_GT(select(true, 0), 0);
+    ASSERT_STREQ(session.core.partNumber, "QA-096060-2");
+    const float kept = P;
+    ASSERT_GT(select(true, kept - 0.01f), 0);
+    EXPECT_STREQ(session.core.partNumber, "QA-096060-2");
+    EXPECT_EQ(P, kept);
+    const int status = select(true, kept + 0.01f);
+    if (status > 0) {
+      EXPECT_STREQ(session.core.partNumber, "QD-096060-2");
+      EXPECT_GE(P, kept + 0.01f);
+    }
+  }
 }
 
 TEST_F(SelectCoreTest, DegenerateSwingIterationIsReportedAndTheCoreSkipped) {
@@ -465,9 +490,27 @@ TEST_F(SelectCoreTest, WideSwingChecksTheLightLoadPoint) {
   session.I2 = 1;
   int status = select(true);
   ASSERT_GT(status, 0);
-  EXPECT_EQ(N, turnsFormula(session.L1, session.core.AL, P));
   EXPECT_GT(P, 0);
   EXPECT_TRUE(messages.messages().empty());
+  // Both points are met to the nearest turn: at least L2 at I2, which here
+  // needs more turns than L1 at I1 does, and so more than L1 at I1.
+  const CoreRecord& core = session.core;
+  const auto inductance = [&](double turns, float current) {
+    float slope = 0;
+    const float H = static_cast<float>(1.256636 * turns * current / core.le);
+    const double percent =
+        zelkor.pctPermDC(kShapeToroid, core.family, static_cast<int>(core.permeability), slope, H);
+    return core.AL * turns * turns * percent * 0.01 * 1e-6;  // mH
+  };
+  EXPECT_GT(N, turnsFormula(session.L1, core.AL, P));
+  EXPECT_GE(inductance(N + 0.5, session.I2), session.L2);
+  EXPECT_LT(inductance(N - 0.5, session.I2), session.L2);
+  EXPECT_GE(inductance(N, session.I1), session.L1);
+  float slope = 0;
+  EXPECT_NEAR(P,
+              zelkor.pctPermDC(kShapeToroid, core.family, static_cast<int>(core.permeability), slope,
+                               static_cast<float>(1.256636 * N * session.I1 / core.le)),
+              0.02f * P);
 }
 
 // ---- AC solution ("ACINDUCTOR") -------------------------------------------

@@ -32,6 +32,7 @@ const LineCase kCases[] = {
      "copper at the ambient temperature"},
     {"swing", kAppCtrlSwing, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}, nullptr},
     {"ac", kAppAcInductor, {"5000", "0", "5", "5000", "1", "", "", "60", "55"}, nullptr},
+    {"ac_one_point", kAppAcInductor, {"100", "0", "10", "", "", "", "", "60", "25"}, nullptr},
     {"resonant", kAppResonant, {"50", "0", "5", "100"}, nullptr},
 };
 
@@ -53,12 +54,25 @@ TEST(AchievedLine, NamesTheRowsValuesAtTheRunsCurrents) {
     switch (c.application) {
       case kAppCtrlSwing:
         EXPECT_NE(line.find(" at 8 A, "), std::string::npos) << line;
-        EXPECT_NE(line.find(" at 2 A, "), std::string::npos) << line;  // the minimum current
+        // The minimum current, and that L2 is a ceiling there.
+        EXPECT_NE(line.find(" at 2 A [L at I2 \u2264 L2 (controlled swing), L2 = 400 \u00b5H], "),
+                  std::string::npos)
+            << line;
         EXPECT_NE(line.find(" Oe, ripple "), std::string::npos) << line;
         break;
       case kAppAcInductor:
+        if (c.texts[3].empty()) {
+          // One point given: the second is L1 at 0 A, said where it is shown.
+          EXPECT_NE(line.find(" at 10 A rms, "), std::string::npos) << line;
+          EXPECT_NE(line.find(" at 0 A [L at 0 A \u2265 L1 (one operating point given), L1 = 100 \u00b5H]"),
+                    std::string::npos)
+              << line;
+          EXPECT_GE(row.inductanceAtZero, row.inductance);
+          EXPECT_EQ(row.inductanceAtMinimum, row.inductanceAtZero);
+          break;
+        }
         EXPECT_NE(line.find(" mH at 5 A rms, "), std::string::npos) << line;
-        EXPECT_NE(line.find(" mH at 1 A rms, "), std::string::npos) << line;
+        EXPECT_NE(line.find(" mH at 1 A rms [L at I2 \u2265 L2, L2 = 5 mH], "), std::string::npos) << line;
         EXPECT_EQ(line.find(" Oe"), std::string::npos) << line;
         break;
       case kAppResonant:

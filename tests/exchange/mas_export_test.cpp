@@ -149,6 +149,9 @@ TEST(MasExport, DesignDocumentsCarryTheRequirement) {
   for (const auto& t : typed) {
     std::vector<std::string> design = designOf("dcbiased");
     design[3] = t.microhenries;
+    // Half a microhenry at 100 kHz would ripple 70 A p-p on a 10 A choke:
+    // at 1 MHz it runs continuous.
+    if (std::string(t.microhenries) == "0.5") design[11] = "1000";
     const json doc = masOfDesign(design);
     EXPECT_EQ(doc["inputs"]["designRequirements"]["magnetizingInductance"]["minimum"].get<double>(),
               t.henries)

@@ -227,6 +227,12 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
   const RecordedMessage checkCounts{"ESSENTIAL DATA MISSING", "CHECK TURNS, STRANDS, STACKED CORES"};
   const RecordedMessage gageRange{"ESSENTIAL DATA MISSING", "WIRE GAGE is OUT OF RANGE"};
   const RecordedMessage invalidWire{"DATA ENTRY ERROR", "Invalid Wire Size"};
+  // One turn at 10 A: 0.154 µH ripples 7.06 V / 2 / (L·100 kHz) = 230 A p-p.
+  const RecordedMessage oneTurn{
+      "DISCONTINUOUS CONDUCTION",
+      "RIPPLE CURRENT: 230.5 Amperes p-p is more than the 10 Amperes DC current: the "
+      "inductor current stops in every period. The AC flux density and core loss shown "
+      "assume it never stops."};
   // The message names the row by its label.
   auto invalid = [](int position, const char* label, const char* text) {
     char buffer[96];
@@ -268,7 +274,7 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
       {"a huge strands count", kAppDcBiased, {{13, "9999999999999"}}, {checkCounts}, false},
       {"a huge stack", kAppDcBiased, {{12, "1000"}}, {checkCounts}, false},
       // One turn of 4/0 fills three quarters of the small toroid's window.
-      {"4/0 as 0000", kAppDcBiased, {{2, "0000"}, {3, "1"}}, {}, true},
+      {"4/0 as 0000", kAppDcBiased, {{2, "0000"}, {3, "1"}}, {oneTurn}, true},
       {"37 turns of 4/0 do not fit",
        kAppDcBiased,
        {{2, "0000"}},
@@ -281,8 +287,8 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
        {invalidWire, {"PROGRAM ERROR ", "Wire Table Lookup error, Gage indicates 0.010000"}},
        false},
       // Both wind the round size the row holds (1/0 here), so with one turn.
-      {"foil skips the wire check", kAppDcBiased, {{2, "0.005 x 0.5"}, {3, "1"}}, {}, true},
-      {"letters as the wire", kAppDcBiased, {{2, "abc"}, {3, "1"}}, {}, true},
+      {"foil skips the wire check", kAppDcBiased, {{2, "0.005 x 0.5"}, {3, "1"}}, {oneTurn}, true},
+      {"letters as the wire", kAppDcBiased, {{2, "abc"}, {3, "1"}}, {oneTurn}, true},
       {"rows 5 and 6 are not read for ACINDUCTOR",
        kAppAcInductor,
        {{1, "QA-221026-8"}, {3, "184"}, {5, "x"}, {6, "y"}, {7, "60"}},

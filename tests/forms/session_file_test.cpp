@@ -138,7 +138,7 @@ TEST(SessionFile, BadSessionsAreRefusedAndChangeNothing) {
       {"an unknown application",
        replaced("\"application\": \"DC BIASED\",\n  \"coreShape\"",
                 "\"application\": \"BUCK\",\n  \"coreShape\""),
-       "none of the five applications"},
+       "none of the applications a design runs for"},
       {"binary", std::string("{\"format\"\0", 10), "not valid JSON"},
   };
   for (const Case& c : cases) {

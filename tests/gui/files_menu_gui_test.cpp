@@ -205,6 +205,18 @@ class FilesMenuGuiTest : public QObject {
     QCOMPARE(printer.documentsFinished(), 1);
     QCOMPARE(printer.pages(), 1);
     QVERIFY(printer.page().findText("REQUIREMENT:") != nullptr);
+    // What the rows were held to, L2 named a ceiling, and what row 6 gives there.
+    QVERIFY(
+        printer.page().findText("Kept rows (turns rounded to the nearest whole turn): L at I1 \u2265 L1, "
+                                "100 \u00b5H at 10 A; L at I2 \u2264 L2 (controlled swing), 300 \u00b5H at "
+                                "2 A") != nullptr);
+    bool achieved = false;
+    for (const CanvasOp& op : printer.page().ops())
+      achieved =
+          achieved || (op.text.rfind("Achieved: " + part + ": ", 0) == 0 &&
+                       op.text.find(" at 2 A [L at I2 \u2264 L2 (controlled swing), L2 = 300 \u00b5H]") !=
+                           std::string::npos);
+    QVERIFY(achieved);
     QVERIFY(printer.page().findText("NOTES:") != nullptr);
     QVERIFY(printer.page().findText("Use the short leads.") != nullptr);
     QVERIFY(printer.page().findText("ELECTRICAL PROPERTIES:") != nullptr);
