@@ -174,8 +174,7 @@ std::vector<CheckEntry> checksOf(ApplicationType application) {
       return {{"L1 at I1", meetsL1},
               {"L at I2 at most L2", holdsL2Ceiling},
               {"fill", withinFill},
-              // controlled-swing %perm: checked once the swing solution applies the minimum
-              {"%perm", withinMinPercentPerm, kOff},
+              {"%perm", withinMinPercentPerm},
               {"Rs", withinRs},
               {"temperature rise", withinTempRise},
               {"same Rdc and Rac", sameResistance},
@@ -336,7 +335,15 @@ TEST_P(KeptRowPropertyTest, EveryKeptRowMeetsTheRequirementAndItsAnalysis) {
   int kept = 0;
   for (const std::vector<std::string>& texts : grid.requirements) {
     SCOPED_TRACE(joined(texts));
-    ASSERT_TRUE(testing::typeRequirementTexts(bench, grid.application, grid.shape, texts));
+    messages.clear();
+    if (!testing::typeRequirementTexts(bench, grid.application, grid.shape, texts)) {
+      // A buck filter whose ripple passes its current runs discontinuous: the
+      // requirement is refused, and no row is kept for it.
+      ASSERT_FALSE(messages.messages().empty());
+      ASSERT_NE(messages.messages().back().text.find("discontinuous conduction"), std::string::npos)
+          << messages.messages().back().text;
+      continue;
+    }
     const RequirementRecord& asked = bench.requirements.record();
     for (int k = 0; k < bench.lastSearch.count; ++k) {
       const DesignRow& designed = bench.table.row(k);
