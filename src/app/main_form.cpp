@@ -668,7 +668,8 @@ void TMainForm::printCommand() {
   if (analysis_ == nullptr) return;
   syncFromRequirements();
   const AcceptedRequirement accepted = bench_->requirements.accepted();
-  const std::vector<std::string> requirement = printedRequirementLines(accepted, bench_->table, selectedTableRow());
+  const std::vector<std::string> requirement =
+      printedRequirementLines(accepted, bench_->table, selectedTableRow());
   analysis_->printSingleDesign(accepted.application, selectedTableRow(), requirement);
 }
 

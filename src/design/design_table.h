@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/application.h"
 #include "design/required_points.h"
+#include "model/application.h"
 #include "model/core_record.h"
 #include "model/design_row.h"
 #include "model/requirement_line.h"

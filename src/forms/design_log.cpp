@@ -436,7 +436,8 @@ void applyDesignLog(const DesignLog& log, DesignTable& table, const CoreMaterial
   // requirement the log keeps (an older log has no minimum currents of its own).
   table.result.required = requiredPoints(log.requirement.application, log.requirement.record);
   if (table.result.operatingMinCurrent == 0) table.result.operatingMinCurrent = log.requirement.record.I2;
-  if (table.result.operatingAcMinCurrent == 0) table.result.operatingAcMinCurrent = log.requirement.record.I2rms;
+  if (table.result.operatingAcMinCurrent == 0)
+    table.result.operatingAcMinCurrent = log.requirement.record.I2rms;
   // The condensed row is followed by an empty end row, so the scroll bar can select it.
   if (log.condensed) table.result.rowCount = std::min(count + 1, kDesignRowSlots);
   DesignTableShown shown = log.shown;
