@@ -10,6 +10,8 @@
 
 namespace velquor {
 
+void installCompletionCommand(CLI::App& app, CommandContext& context);
+
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                    PdfPrinterFactory pdfPrinter, FigureWriter figureWriter) {
   CLI::App app{
@@ -22,6 +24,8 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
 
   CommandContext context{out, err, 0, std::move(pdfPrinter), std::move(figureWriter)};
   for (CommandInstaller install : commandInstallers()) install(app, context);
+  // Last, as it lists the others; hidden from the help.
+  installCompletionCommand(app, context);
 
   try {
     app.parse(argc, argv);
