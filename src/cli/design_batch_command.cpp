@@ -289,8 +289,8 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
 
   // The input.
   std::ifstream file;
-  std::istream* in = &std::cin;
-  if (batch.file != "-") {
+  std::istream* in = batch.input ? batch.input : &std::cin;
+  if (!batch.input && batch.file != "-") {
     // Only a regular file: a folder or a pipe would be waited on or read as
     // nothing. The message says which it is.
     std::error_code error;
