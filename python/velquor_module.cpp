@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -73,14 +74,42 @@ py::object jsonResult(const CommandOutput& output) {
   return py::module_::import("json").attr("loads")(output.out);
 }
 
+// A number of any kind (NumPy's among them) as Python's own int or float;
+// None for anything else.
+py::object nativeNumber(const py::handle& value) {
+  if (py::isinstance<py::bool_>(value) || py::isinstance<py::str>(value)) return py::none();
+  if (py::isinstance<py::int_>(value) ||
+      (!py::isinstance<py::float_>(value) && py::hasattr(value, "__index__")))
+    return py::int_(py::reinterpret_borrow<py::object>(value));
+  if (py::isinstance<py::float_>(value) || py::hasattr(value, "__float__"))
+    return py::float_(py::reinterpret_borrow<py::object>(value));
+  return py::none();
+}
+
+// A requirement value of a batch line: a text, or a finite number.
+py::object batchValue(const std::string& where, const py::handle& value) {
+  if (py::isinstance<py::str>(value)) return py::reinterpret_borrow<py::object>(value);
+  const py::object number = nativeNumber(value);
+  if (number.is_none() || py::isinstance<py::bool_>(value))
+    throw CommandFailure("velquor: " + where + ": needs a number or a text, not " +
+                         py::str(py::type::of(value).attr("__name__")).cast<std::string>());
+  if (py::isinstance<py::float_>(number) && !std::isfinite(number.cast<double>()))
+    throw CommandFailure("velquor: " + where + ": " + py::repr(number).cast<std::string>() + " is no value");
+  return number;
+}
+
 // The text an option takes for a Python value: the shortest text of a
 // float that reads back to it, a whole number as written, a text as it
 // stands. Anything else is refused rather than guessed.
 std::string optionText(const std::string& name, const py::handle& value) {
   if (py::isinstance<py::bool_>(value))
     throw CommandFailure("velquor: " + name + ": True or False is no value");
-  if (py::isinstance<py::float_>(value) || py::isinstance<py::int_>(value) || py::isinstance<py::str>(value))
-    return py::str(py::isinstance<py::str>(value) ? value : py::repr(value)).cast<std::string>();
+  if (py::isinstance<py::str>(value)) return value.cast<std::string>();
+  if (const py::object number = nativeNumber(value); !number.is_none()) {
+    if (py::isinstance<py::float_>(number) && !std::isfinite(number.cast<double>()))
+      throw CommandFailure("velquor: " + name + ": " + py::repr(number).cast<std::string>() + " is no value");
+    return py::repr(number).cast<std::string>();
+  }
   throw CommandFailure("velquor: " + name + ": needs a number or a text, not " +
                        py::str(py::type::of(value).attr("__name__")).cast<std::string>());
 }
@@ -145,12 +174,9 @@ py::object designMany(const py::iterable& requirements, const py::object& jobs, 
     if (!py::isinstance<py::dict>(item))
       throw CommandFailure("velquor: requirement " + std::to_string(count + 1) + " is not a dict");
     py::dict line;
-    for (const auto& [key, value] : py::reinterpret_borrow<py::dict>(item)) {
-      if (py::isinstance<py::bool_>(value))
-        throw CommandFailure("velquor: requirement " + std::to_string(count + 1) + ": " +
-                             key.cast<std::string>() + ": True or False is no value");
-      line[key] = value;
-    }
+    for (const auto& [key, value] : py::reinterpret_borrow<py::dict>(item))
+      line[key] = batchValue(
+          "requirement " + std::to_string(count + 1) + ": " + py::str(key).cast<std::string>(), value);
     line["id"] = std::to_string(count);
     lines += dumps(line).cast<std::string>() + "\n";
     ++count;

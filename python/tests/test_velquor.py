@@ -126,6 +126,9 @@ def test_design_many_from_many_python_threads_gives_the_same_results():
     (lambda: velquor.analyze_mas({"magnetic": {}}), "cannot be analysed"),
     (lambda: velquor.design_many([dict(app="dcbiased", L1=100, I1=10, Von=12, Voff=5)]), "line 1"),
     (lambda: velquor.design_many([42]), "not a dict"),
+    (lambda: velquor.design_many([dict(CHOKE, L1=True)]), "requirement 1: L1: needs a number or a text"),
+    (lambda: velquor.design_many([dict(CHOKE, I1=float("nan"))]), "requirement 1: I1: nan is no value"),
+    (lambda: velquor.design("dcbiased", L1=float("inf")), "--L1: inf is no value"),
     (lambda: velquor.design_many([CHOKE], errors="ignore"), "errors"),
 ])
 def test_bad_input_raises_the_command_lines_message(call, message):
@@ -150,6 +153,21 @@ def test_a_requirement_the_screen_refuses_is_a_result_with_its_message():
     assert result["messages"][0]["caption"] == "DATA ENTRY ERROR"
     assert result == cli_json("design", "--app", "dcbiased", "--L1=-100", "--I1", "10", "--Von", "12", "--Voff",
                               "5", "--f", "100", "--format", "json")
+
+
+class Count:
+    """A number type of another library (as NumPy's int64): it has __index__."""
+
+    def __init__(self, value):
+        self.value = value
+
+    def __index__(self):
+        return self.value
+
+
+def test_numbers_of_other_types_are_their_values():
+    assert velquor.design("dcbiased", L1=Count(100), I1=10, Von=12, Voff=5, f=100) == velquor.design(**CHOKE)
+    assert velquor.design_many([dict(CHOKE, L1=Count(100))]) == [velquor.design(**CHOKE)]
 
 
 def test_design_many_can_return_the_refusals_in_place():
