@@ -183,6 +183,16 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   const bool analysed =
       view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();
   for (const RecordedMessage& m : messages.messages()) context.err << m.caption << ": " << m.text << '\n';
+  // What the document says that the analysis did not follow.
+  std::vector<std::string> masWarnings;
+  if (options.mas) {
+    masWarnings = imported.warnings;
+    if (analysed)
+      for (const std::string& warning : masInductanceWarnings(imported, form.row().inductance))
+        masWarnings.push_back(warning);
+    for (const std::string& warning : masWarnings)
+      context.err << "velquor analyze: " << *options.mas << ": warning: " << warning << '\n';
+  }
 
   if (options.pdf && analysed) {
     std::unique_ptr<Printer> printer = context.pdfPrinter(*options.pdf);
@@ -217,6 +227,8 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     out["messages"] = nlohmann::json::array();
     for (const RecordedMessage& m : messages.messages())
       out["messages"].push_back({{"caption", m.caption}, {"text", m.text}});
+    for (const std::string& warning : masWarnings)
+      out["messages"].push_back({{"caption", "MAS"}, {"text", warning}});
     context.out << out.dump(2) << '\n';
     return analysed ? kExitOk : kExitFailed;
   }
