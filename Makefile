@@ -22,7 +22,7 @@ release: deps
 # from the program and the files it installs, without building the tests.
 package: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target velquor velquor_share
+	cmake --build --preset release -j $(JOBS) --target velquor_installed
 	cd build/release && cpack -G DEB
 
 # The desktop program; without a display, the README's sample design in the terminal.
