@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -114,11 +115,17 @@ std::string optionText(const std::string& name, const py::handle& value) {
                        py::str(py::type::of(value).attr("__name__")).cast<std::string>());
 }
 
-// Keyword arguments as options: name=value as --name=value, a list as
+// Keyword arguments as options: name=value as --name=value (save_log as
+// --save-log), a list as
 // --name a b c, True as the flag --name, False and None as nothing.
 void appendOptions(std::vector<std::string>& arguments, const py::dict& options) {
   for (const auto& [key, value] : options) {
-    const std::string name = "--" + key.cast<std::string>();
+    std::string option = key.cast<std::string>();
+    // Python names cannot hold '-': save_log is --save-log.
+    std::replace(option.begin(), option.end(), '_', '-');
+    if (option == "format" || option == "batch")
+      throw CommandFailure("velquor: " + option + ": the function chooses it; leave it out");
+    const std::string name = "--" + option;
     if (value.is_none()) continue;
     if (py::isinstance<py::bool_>(value)) {
       if (value.cast<bool>()) arguments.push_back(name);

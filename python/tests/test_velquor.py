@@ -126,6 +126,7 @@ def test_design_many_from_many_python_threads_gives_the_same_results():
     (lambda: velquor.analyze_mas({"magnetic": {}}), "cannot be analysed"),
     (lambda: velquor.design_many([dict(app="dcbiased", L1=100, I1=10, Von=12, Voff=5)]), "line 1"),
     (lambda: velquor.design_many([42]), "not a dict"),
+    (lambda: velquor.design(**CHOKE, format="csv"), "format: the function chooses it"),
     (lambda: velquor.design_many([dict(CHOKE, L1=True)]), "requirement 1: L1: needs a number or a text"),
     (lambda: velquor.design_many([dict(CHOKE, I1=float("nan"))]), "requirement 1: I1: nan is no value"),
     (lambda: velquor.design("dcbiased", L1=float("inf")), "--L1: inf is no value"),
@@ -168,6 +169,13 @@ class Count:
 def test_numbers_of_other_types_are_their_values():
     assert velquor.design("dcbiased", L1=Count(100), I1=10, Von=12, Voff=5, f=100) == velquor.design(**CHOKE)
     assert velquor.design_many([dict(CHOKE, L1=Count(100))]) == [velquor.design(**CHOKE)]
+
+
+def test_an_option_with_a_dash_is_named_with_an_underscore(tmp_path):
+    log = tmp_path / "design.json"
+    result = velquor.design(**CHOKE, save_log=str(log))
+    assert result == velquor.design(**CHOKE)
+    assert json.loads(log.read_text())["format"] == "velquor-log"
 
 
 def test_design_many_can_return_the_refusals_in_place():
