@@ -186,7 +186,7 @@ def test_design_many_can_return_the_refusals_in_place():
     assert "needs f" in results[1]["error"]
 
 
-def test_a_row_goes_to_mas_and_back():
+def test_a_row_goes_to_mas_and_back(tmp_path):
     row = velquor.design(**CHOKE)["rows"][0]
     document = velquor.to_mas(row, "dcbiased", I1=10, Von=12, Voff=5, f=100)
     assert document == cli_json("analyze", "--app", "dcbiased", "--part", row["partNumber"], "--turns",
@@ -196,6 +196,15 @@ def test_a_row_goes_to_mas_and_back():
     back = velquor.analyze_mas(document)
     assert back["partNumber"] == row["partNumber"]
     assert back["turns"] == row["turns"]
+    file = tmp_path / "choke.json"
+    file.write_text(json.dumps(document))
+    assert back == cli_json("analyze", "--mas", str(file), "--format", "json")
+
+
+def test_a_document_the_import_refuses_names_its_field_not_a_temporary_file():
+    with pytest.raises(velquor.VelquorError) as raised:
+        velquor.analyze_mas({"magnetic": {"core": {}}, "inputs": {}})
+    assert str(raised.value).startswith("velquor analyze: cannot be analysed: magnetic/")
 
 
 def test_help_names_the_keys_and_units():
