@@ -376,8 +376,9 @@ PYBIND11_MODULE(velquor, m) {
         "Designs every requirement dict of the list (keys as design's: app, L1, I1, ..., shape,\n"
         "winding) on the engine's threads (jobs, default: the processors available), as\n"
         "`velquor design --batch`; the interpreter lock is released meanwhile. Returns one dict per\n"
-        "requirement, in order, the same as design() gives for it. A requirement the batch\n"
-        "refuses raises VelquorError, or with errors='return' gives {'error': message}.\n"
+        "requirement, in order, the same as design() gives for it (best=True: its first kept row\n"
+        "alone, as --best). A requirement the batch refuses raises VelquorError, or with\n"
+        "errors='return' gives {'error': message}.\n"
         "defaults: families, grades, params, units, gauge, as for design().");
   m.def("analyze", &analyze, py::arg("app"),
         (std::string("analyze(app, part=..., turns=..., wire=..., **operating) -> dict\n\n"
