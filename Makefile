@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_RUNS ?= 300
 
-.PHONY: all deps build release run check test test-dev test-sanitize test-gui-sanitize test-fuzz bench fuzz fuzz-build format clean
+.PHONY: all deps build release package run check test test-dev test-sanitize test-gui-sanitize test-fuzz bench fuzz fuzz-build format clean
 
 all: build
 
@@ -18,6 +18,13 @@ build: deps
 release: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target velquor
+
+# The DEB package of the release build (build/release/velquor_*.deb), made
+# from the program and the files it installs, without building the tests.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target velquor_installed
+	cd build/release && cpack -G DEB
 
 # The desktop program; without a display, the README's sample design in the terminal.
 run: release

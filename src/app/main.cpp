@@ -16,6 +16,7 @@
 #include "app/velquor_application.h"
 #include "app/zelkor2013_main.h"
 #include "cli/cli.h"
+#include "forms/settings_folders.h"
 
 int main(int argc, char** argv) {
   if (argc > 1) {
@@ -37,8 +38,13 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::path folder = std::filesystem::current_path(error);
   if (error) folder = ".";
-  // The parameter log is kept in the program's working folder.
-  velquor::AppServices services{messages, dialogs, folder};
+  // The parameter log and the last-session note live in the user's folders,
+  // unless the start folder already holds them.
+  const velquor::SettingsFolders folders = velquor::settingsFolders(folder);
+  std::string folderError;
+  if (!velquor::makeSettingsFolders(folders, folderError))
+    std::cerr << "velquor: " << folderError << "; the settings will not be kept\n";
+  velquor::AppServices services{messages, dialogs, folders.params, folders.notes};
   try {
     velquor::TZelkor2013Main window(services);
     messages.setParent(&window);

@@ -625,16 +625,16 @@ void TMainForm::saveSessionCommand() {
   }
   savedRuns_ = bench_->runs;
   statusBar()->showMessage(QString("Session saved to %1").arg(QString::fromStdString(file)));
-  if (!rememberLastSessionFile(services_.workingFolder, file))
+  if (!rememberLastSessionFile(services_.notesFolder, file))
     services_.messages.show(
         kSessionCaption,
         cformat("The session was saved, but the program could not note %s as the last session "
                 "file in %s.",
-                shownPath(file).c_str(), shownPath(services_.workingFolder.string()).c_str()));
+                shownPath(file).c_str(), shownPath(services_.notesFolder.string()).c_str()));
 }
 
 void TMainForm::openLastSessionCommand() {
-  const std::filesystem::path file = lastSessionFile(services_.workingFolder);
+  const std::filesystem::path file = lastSessionFile(services_.notesFolder);
   if (file.empty()) {
     services_.messages.show(kSessionCaption, "No session has been saved yet: Save Session writes one.");
     return;

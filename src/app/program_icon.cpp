@@ -10,10 +10,7 @@
 
 namespace velquor {
 
-QPixmap programPixmap(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
+void paintProgramIcon(QPainter& painter, int size) {
   painter.setRenderHint(QPainter::Antialiasing);
   const double c = size / 2.0;
   const double outer = size * 0.44;
@@ -34,6 +31,13 @@ QPixmap programPixmap(int size) {
         QPointF(c + (inner - size * 0.03) * std::cos(a), c + (inner - size * 0.03) * std::sin(a)),
         QPointF(c + (outer + size * 0.03) * std::cos(a), c + (outer + size * 0.03) * std::sin(a)));
   }
+}
+
+QPixmap programPixmap(int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  paintProgramIcon(painter, size);
   return pixmap;
 }
 

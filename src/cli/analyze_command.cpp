@@ -196,6 +196,17 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
       view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();
   for (const RecordedMessage& m : messages.messages())
     context.err << shownMessageLine(m.caption, m.text) << '\n';
+  // What the document says that the analysis did not follow.
+  std::vector<std::string> masWarnings;
+  if (options.mas) {
+    masWarnings = imported.warnings;
+    if (analysed)
+      for (const std::string& warning : masInductanceWarnings(imported, form.row().inductance))
+        masWarnings.push_back(warning);
+    for (const std::string& warning : masWarnings)
+      context.err << "velquor analyze: " << shownPath(*options.mas)
+                  << ": warning: " << shownText(warning, 2000) << '\n';
+  }
 
   if (options.pdf && analysed) {
     std::unique_ptr<Printer> printer = context.pdfPrinter(*options.pdf);
@@ -235,6 +246,8 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     out["messages"] = nlohmann::json::array();
     for (const RecordedMessage& m : messages.messages())
       out["messages"].push_back({{"caption", shownMessage(m.caption)}, {"text", shownMessage(m.text)}});
+    for (const std::string& warning : masWarnings)
+      out["messages"].push_back({{"caption", "MAS"}, {"text", shownMessage(warning)}});
     context.out << out.dump(2) << '\n';
     return analysed ? kExitOk : kExitFailed;
   }

@@ -36,6 +36,8 @@ std::string shownWords(const std::string& text) {
 
 }  // namespace
 
+void installCompletionCommand(CLI::App& app, CommandContext& context);
+
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& rawErr,
                    PdfPrinterFactory pdfPrinter, FigureWriter figureWriter) {
   // Every line on standard error passes one filter: whatever a command
@@ -54,6 +56,8 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   CommandContext context{out, err, 0, std::move(pdfPrinter), std::move(figureWriter)};
   if (&rawErr == &std::cerr && ::isatty(STDERR_FILENO)) context.terminal = &rawErr;
   for (CommandInstaller install : commandInstallers()) install(app, context);
+  // Last, as it lists the others; hidden from the help.
+  installCompletionCommand(app, context);
 
   try {
     app.parse(argc, argv);

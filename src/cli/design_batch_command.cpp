@@ -121,6 +121,7 @@ constexpr std::size_t kBatchLineLimit = 65536;
 class BatchLineReader {
  public:
   explicit BatchLineReader(int fd) : fd_(fd) {}
+  explicit BatchLineReader(std::istream& in) : in_(&in) {}
 
   // The next line without its newline; false at the end or on an error
   // (of a line too long, `line` holds its first kBatchLineLimit bytes).
@@ -129,7 +130,7 @@ class BatchLineReader {
     bool any = false;
     for (;;) {
       if (position_ == end_) {
-        const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+        const ssize_t n = in_ != nullptr ? readStream() : ::read(fd_, buffer_, sizeof buffer_);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
           error_ = std::error_code(errno, std::generic_category()).message();
@@ -161,7 +162,17 @@ class BatchLineReader {
   const std::string& error() const { return error_; }
 
  private:
-  int fd_;
+  ssize_t readStream() {
+    in_->read(buffer_, sizeof buffer_);
+    if (in_->bad()) {
+      errno = EIO;
+      return -1;
+    }
+    return static_cast<ssize_t>(in_->gcount());
+  }
+
+  int fd_ = -1;
+  std::istream* in_ = nullptr;
   char buffer_[65536];
   std::size_t position_ = 0;
   std::size_t end_ = 0;
@@ -391,9 +402,12 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
   if (batch.jobs && *batch.jobs < 1) return usage("--jobs needs at least one thread");
 
   // The input: only a regular file, opened without waiting (a pipe or a
-  // device would be waited on or read as nothing), or standard input.
-  const bool standardInput = batch.file == "-";
-  const std::string shownFile = standardInput ? std::string("standard input") : shownPath(batch.file);
+  // device would be waited on or read as nothing), standard input, or the
+  // caller's own stream (the Python module's list of requirements).
+  const bool standardInput = batch.file == "-" || batch.input != nullptr;
+  const std::string shownFile = batch.input != nullptr ? std::string("the requirements given")
+                                : standardInput        ? std::string("standard input")
+                                                       : shownPath(batch.file);
   auto unreadable = [&](const std::string& reason) {
     context.err << kCommand << "cannot read the batch file " << shownFile << ": " << reason << '\n';
     return kExitFailed;
@@ -408,7 +422,7 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
       return unreadable("not a regular file");
     }
   }
-  BatchLineReader reader(fd);
+  BatchLineReader reader = batch.input != nullptr ? BatchLineReader(*batch.input) : BatchLineReader(fd);
   std::string headingError;
   std::string readError;
   const auto lines = readInput(reader, headingError, readError);

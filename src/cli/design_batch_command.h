@@ -3,6 +3,7 @@
 // one process on several threads, one result per requirement in input order.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ struct BatchOptions {
   std::string file;         // the requirements; "-" reads standard input
   std::optional<int> jobs;  // threads; the processors this process may use when unset
   bool best = false;        // only the first kept row of each requirement
+  // Read in place of `file` when set: the requirements of a caller that
+  // holds them in memory (the Python module).
+  std::istream* input = nullptr;
 };
 
 // The options of the command line are every line's defaults; a line's own

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
@@ -90,7 +91,18 @@ bool importAnalysisMas(AnalysisForm& form, const std::filesystem::path& path, Me
   }
   loadMasImport(form, imported);
   form.On_PN_KeyUp(FormKey::Enter);  // capitals, as typed
-  return form.ButtonOK_Click();
+  const bool analysed = form.ButtonOK_Click();
+  // What the document says that the analysis did not follow, after the report.
+  std::vector<std::string> warnings = imported.warnings;
+  if (analysed)
+    for (const std::string& warning : masInductanceWarnings(imported, form.row().inductance))
+      warnings.push_back(warning);
+  if (!warnings.empty()) {
+    std::string text = path.filename().string() + ":";
+    for (const std::string& warning : warnings) text += "\n" + warning;
+    messages.show(kMasMessageCaption, text);
+  }
+  return analysed;
 }
 
 }  // namespace velquor

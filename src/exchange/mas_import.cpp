@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "exchange/mas_import.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -113,6 +115,7 @@ class Reader {
     if (failed()) return;
     readCoil(object(magnetic, "coil", "magnetic/coil"));
     if (failed()) return;
+    outputInductance_ = documentInductance(doc);
     readOperatingPoint(*inputs);
   }
 
@@ -146,33 +149,59 @@ class Reader {
     // Not a part number: a toroid by its dimensions and permeability.
     const json* shape = member(functional, "shape");
     const std::string shapePath = "magnetic/core/functionalDescription/shape";
-    if (shape == nullptr || !shape->is_object()) {
-      refuse(name != nullptr ? "magnetic/core/name" : shapePath,
-             "names no core of the catalog, and no toroid dimensions are given to find one by");
-      return;
+    std::optional<double> od, id, ht;
+    // A shape given by its name alone ("T 24.66/13.59/11.23", as Velquor
+    // writes a toroid: OD/ID/height in mm), as a text or as the object's name.
+    const json* shapeName = shape != nullptr && shape->is_string() ? shape : member(shape, "name");
+    const bool hasDimensions =
+        shape != nullptr && shape->is_object() && member(shape, "dimensions") != nullptr;
+    if (!hasDimensions && shapeName != nullptr && shapeName->is_string()) {
+      const auto named = toroidOfName(shapeName->get<std::string>());
+      if (!named) {
+        refuse(shape->is_string() ? shapePath : shapePath + "/name",
+               "the shape \"" + shapeName->get<std::string>() +
+                   "\" is not a toroid's \"T OD/ID/height\" in mm, and no dimensions are given");
+        return;
+      }
+      od = named->od;
+      id = named->id;
+      ht = named->ht;
+    } else {
+      if (shape == nullptr || !shape->is_object()) {
+        refuse(name != nullptr ? "magnetic/core/name" : shapePath,
+               "names no core of the catalog, and no toroid dimensions are given to find one by");
+        return;
+      }
+      const json* family = member(shape, "family");
+      if (family == nullptr || !family->is_string() || lower(family->get<std::string>()) != "t") {
+        refuse(shapePath + "/family",
+               "not a catalog part number, and only toroids are matched by their dimensions");
+        return;
+      }
+      const json* dims = member(shape, "dimensions");
+      od = dimension(dims, "A", shapePath + "/dimensions/A");
+      id = dimension(dims, "B", shapePath + "/dimensions/B");
+      ht = dimension(dims, "C", shapePath + "/dimensions/C");
+      if (failed()) return;
     }
-    const json* family = member(shape, "family");
-    if (family == nullptr || !family->is_string() || lower(family->get<std::string>()) != "t") {
-      refuse(shapePath + "/family",
-             "not a catalog part number, and only toroids are matched by their dimensions");
-      return;
-    }
-    const json* dims = member(shape, "dimensions");
-    const auto od = dimension(dims, "A", shapePath + "/dimensions/A");
-    const auto id = dimension(dims, "B", shapePath + "/dimensions/B");
-    const auto ht = dimension(dims, "C", shapePath + "/dimensions/C");
-    if (failed()) return;
     if (!od || !id || !ht) {
       refuse(shapePath + "/dimensions",
              "a toroid needs its outside diameter A, inside diameter B and height C");
       return;
     }
+    // The material first: a material the catalog lacks is said to be so,
+    // whatever the dimensions.
+    catalog.buildCoreList(kShapeToroid);
+    std::vector<std::string> families;
+    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid))
+      if (std::find(families.begin(), families.end(), entry.family) == families.end())
+        families.push_back(entry.family);
     const json* materialValue = member(functional, "material");
+    if (!isCatalogMaterial(materialValue, families)) return;
     const auto mu = initialPermeability(materialValue);
     if (failed()) return;
     const std::string wantedFamily = familyOf(materialValue);
 
-    catalog.buildCoreList(kShapeToroid);
     std::vector<std::string> matches;
     for (const CoreListEntry& entry : catalog.coreList(kShapeToroid)) {
       CoreRecord record;
@@ -197,6 +226,52 @@ class Reader {
       return;
     }
     result_.partNumber = matches.front();
+  }
+
+  // Refuses a material the catalog does not hold: a text that is not one
+  // of its families with a grade ("QE 60"), or a family it lacks.
+  bool isCatalogMaterial(const json* material, const std::vector<std::string>& families) {
+    const std::string path = "magnetic/core/functionalDescription/material";
+    std::string named;
+    std::string family;
+    if (material != nullptr && material->is_string()) {
+      named = material->get<std::string>();
+      const auto blank = named.find_last_of(' ');
+      family = blank == std::string::npos ? std::string() : named.substr(0, blank);
+      while (!family.empty() && family.back() == ' ') family.pop_back();
+      if (family.empty()) family = named;
+    } else if (material != nullptr && material->is_object()) {
+      family = familyOf(material);
+      if (family.empty()) return true;  // a permeability alone: matched by it
+      const json* name = member(material, "name");
+      named = name != nullptr && name->is_string() ? name->get<std::string>() : family;
+    } else {
+      return true;  // initialPermeability says what is missing
+    }
+    if (std::find(families.begin(), families.end(), family) != families.end()) return true;
+    if (families.empty()) {
+      refuse(path, "the material \"" + named + "\" is not in Velquor's catalog, which lists no toroid");
+      return false;
+    }
+    std::string list;
+    for (std::size_t f = 0; f < families.size(); ++f)
+      list += (f == 0 ? "" : f + 1 == families.size() ? " and " : ", ") + families[f];
+    refuse(path, "the material \"" + named + "\" is not in Velquor's catalog, whose toroid materials are " +
+                     list + ", each with its permeability grade (\"" + families.back() + " 60\")");
+    return false;
+  }
+
+  struct ToroidSize {
+    double od, id, ht;  // m
+  };
+  // "T 24.66/13.59/11.23": outside diameter, inside diameter and height in
+  // mm, as the export names a toroid; nothing for any other text.
+  static std::optional<ToroidSize> toroidOfName(const std::string& text) {
+    double od = 0, id = 0, ht = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), " %*1[Tt] %lf/%lf/%lf %c", &od, &id, &ht, &rest) != 3) return std::nullopt;
+    if (!(od > id && id > 0 && ht > 0) || !std::isfinite(od) || !std::isfinite(ht)) return std::nullopt;
+    return ToroidSize{od / 1000, id / 1000, ht / 1000};
   }
 
   // The family a material names ("QA", or the "QA" of "QA 60"); "" when it names none.
@@ -498,13 +573,37 @@ class Reader {
     return false;
   }
 
+  // The application from the document's structure: the current's waveform
+  // and offset, the topology, the frequency. The operating point's name is
+  // free text; it only tells apart the applications of one structure (a
+  // controlled-swing choke from a DC-biased one, as Velquor names them),
+  // and a name that contradicts the structure is warned about and not used.
   ApplicationType applicationOf(const json* point, const json* requirements, const json* current,
                                 double frequency, const std::string& path) {
-    // A document Velquor wrote names its application.
-    if (const json* name = member(point, "name"); name != nullptr && name->is_string()) {
-      for (ApplicationType a : kImportableApplications)
-        if (name->get<std::string>() == masOperatingPointName(a)) return a;
+    const ApplicationType structural = structuralApplication(requirements, current, frequency, path);
+    if (failed()) return structural;
+    const json* name = member(point, "name");
+    if (name == nullptr || !name->is_string()) return structural;
+    for (ApplicationType a : kImportableApplications) {
+      if (name->get<std::string>() != masOperatingPointName(a)) continue;
+      const bool sameStructure = a == structural || (isSwitchedFilter(a) && isSwitchedFilter(structural));
+      if (sameStructure) return a;
+      result_.warnings.push_back(
+          cformat("inputs/operatingPoints/0/name: \"%s\" names the %s application, but the excitation is "
+                  "a %s's; analysed as %s",
+                  name->get<std::string>().c_str(), applicationCode(a), applicationCode(structural),
+                  applicationCode(structural)));
+      return structural;
     }
+    return structural;
+  }
+
+  static bool isSwitchedFilter(ApplicationType a) {
+    return a == kAppDcBiased || a == kAppCtrlSwing || a == kAppWideSwing;
+  }
+
+  ApplicationType structuralApplication(const json* requirements, const json* current, double frequency,
+                                        const std::string& path) {
     const json* topologyValue = member(requirements, "topology");
     const std::string topology = topologyValue != nullptr && topologyValue->is_string()
                                      ? topologyValue->get<std::string>()
@@ -520,11 +619,60 @@ class Reader {
              "powerline nor a resonant inductor's");
       return kAppDcBiased;
     }
-    refuse(path + "/current/processed/label",
-           "\"" + label +
-               "\" is a waveform Velquor cannot reduce to a DC current with a triangular ripple or to a "
-               "sinusoid");
+    if (label == "sinusoidal")
+      refuse(path + "/current/processed/offset",
+             "a sinusoidal current with a DC offset is neither a powerline nor a resonant inductor's, and "
+             "a switch-mode inductor's ripple is triangular");
+    else
+      refuse(path + "/current/processed/label",
+             "\"" + label +
+                 "\" is a waveform Velquor cannot reduce to a DC current with a triangular ripple or to a "
+                 "sinusoid");
     return kAppDcBiased;
+  }
+
+  // The inductance the document requires, kept to be checked against the
+  // analysis.
+  void readInductanceRequirement(const json* requirements) {
+    const json* inductance = member(requirements, "magnetizingInductance");
+    if (inductance == nullptr || !inductance->is_object()) return;
+    for (const char* key : {"minimum", "nominal"}) {
+      const json* value = member(inductance, key);
+      if (value != nullptr && value->is_number() && value->get<double>() > 0 &&
+          std::isfinite(value->get<double>())) {
+        result_.requiredInductance = value->get<double>();
+        result_.inductanceIsMinimum = std::string(key) == "minimum";
+        return;
+      }
+    }
+  }
+
+  // The inductance the document says its design has: its outputs' value,
+  // else its requirement; 0 when it gives neither.
+  double documentInductance(const json& doc) const {
+    const json* outputs = member(&doc, "outputs");
+    if (outputs != nullptr && outputs->is_array() && !outputs->empty()) {
+      const json* inductance = member(
+          member(member(&outputs->front(), "inductance"), "magnetizingInductance"), "magnetizingInductance");
+      const json* nominal = member(inductance, "nominal");
+      if (nominal != nullptr && nominal->is_number() && nominal->get<double>() > 0)
+        return nominal->get<double>();
+    }
+    return 0;
+  }
+
+  // A switch-mode inductor's ripple follows from its voltages, frequency
+  // and inductance (ΔI = Von·Voff / ((Von + Voff)·L·f)); the analysis
+  // computes it so, and says so when the document's differs.
+  void checkRipple(double ripple, double on, double off, double frequency, const std::string& path) {
+    const double henry = outputInductance_ > 0 ? outputInductance_ : result_.requiredInductance;
+    if (!(henry > 0) || !(on + off > 0)) return;
+    const double expected = on * off / ((on + off) * henry * frequency);
+    if (std::fabs(ripple - expected) <= kMasRippleTolerance * expected) return;
+    result_.warnings.push_back(
+        cformat("%s: the ripple %.4g A p-p disagrees with the voltages %.4g V on and %.4g V off at %.4g kHz "
+                "and %.4g uH (%.4g A p-p); the analysis computes the ripple from the voltages",
+                path.c_str(), ripple, on, off, frequency / kHertzPerKilohertz, henry * 1e6, expected));
   }
 
   void readOperatingPoint(const json& inputs) {
@@ -554,6 +702,7 @@ class Reader {
       return;
     }
     const json* requirements = member(&inputs, "designRequirements");
+    readInductanceRequirement(requirements);
     const ApplicationType app = applicationOf(point, requirements, current, *frequency, e);
     if (failed()) return;
     result_.application = app;
@@ -607,6 +756,9 @@ class Reader {
         double on = 0;
         double off = 0;
         if (!switchVoltages(voltage, e + "/voltage/processed", on, off)) return;
+        const auto ripple = number(current, "peakToPeak", c + "/peakToPeak", false);
+        if (failed()) return;
+        if (ripple && app != kAppPfcBoost) checkRipple(*ripple, on, off, *frequency, c + "/peakToPeak");
         v[Quantity::I1] = *dc;
         v[Quantity::fk] = *frequency / kHertzPerKilohertz;
         if (app == kAppPfcBoost) {
@@ -625,9 +777,25 @@ class Reader {
 
  private:
   MasImportResult& result_;
+  double outputInductance_ = 0;  // H, the inductance the document's outputs give
 };
 
 }  // namespace
+
+std::vector<std::string> masInductanceWarnings(const MasImportResult& imported, double analysedHenry) {
+  std::vector<std::string> warnings;
+  const double required = imported.requiredInductance;
+  if (!(required > 0) || !(analysedHenry > 0)) return warnings;
+  const bool missed = imported.inductanceIsMinimum
+                          ? analysedHenry < required * (1 - kMasInductanceTolerance)
+                          : std::fabs(analysedHenry - required) > required * kMasInductanceTolerance;
+  if (missed)
+    warnings.push_back(
+        cformat("inputs/designRequirements/magnetizingInductance: the design gives %.4g uH, "
+                "the document requires %s%.4g uH",
+                analysedHenry * 1e6, imported.inductanceIsMinimum ? "at least " : "", required * 1e6));
+  return warnings;
+}
 
 MasImportResult readMasDocument(const json& document) {
   MasImportResult result;

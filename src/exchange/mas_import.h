@@ -10,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "design/requirement_fields.h"
 #include "model/application.h"
@@ -21,6 +22,12 @@ namespace velquor {
 inline constexpr double kMasCoreMatchTolerance = 0.01;
 // How close a conducting diameter must come to a table wire's.
 inline constexpr double kMasWireMatchTolerance = 0.01;
+// How far a document's ripple may stray from the one its voltages give
+// before the import says so.
+inline constexpr double kMasRippleTolerance = 0.05;
+// How far the analysed inductance may fall below a minimum (or stray from a
+// nominal) requirement before the import says so.
+inline constexpr double kMasInductanceTolerance = 0.01;
 
 struct MasImportResult {
   bool ok = false;
@@ -35,9 +42,20 @@ struct MasImportResult {
   // The operating values of the application, in the record's units (fk in
   // kHz, fHz in Hz, currents in A, voltages in V, Ta in °C).
   std::map<Quantity, double> values;
+  // What the document says that the analysis does not follow, one line each
+  // ("<field>: <what>"): a ripple its voltages do not give, a name of
+  // another application than its structure's.
+  std::vector<std::string> warnings;
+  // The inductance the document requires, H; 0 when it requires none.
+  double requiredInductance = 0;
+  bool inductanceIsMinimum = true;  // "minimum", else "nominal"
 };
 
 MasImportResult readMasDocument(const nlohmann::json& document);
+
+// The design analysed from a document against the inductance the document
+// requires: one line when it falls short (or strays from a nominal one).
+std::vector<std::string> masInductanceWarnings(const MasImportResult& imported, double analysedHenry);
 // The same from the text of a file; text that is not JSON is refused.
 MasImportResult readMasText(const std::string& text);
 

@@ -71,7 +71,7 @@ class ScriptedDialogs final : public FileDialogs {
 };
 
 struct AppFixture {
-  AppFixture() : services{messages, dialogs, folder.path().toStdString()} {
+  AppFixture() : services{messages, dialogs, folder.path().toStdString(), folder.path().toStdString()} {
     window = std::make_unique<TZelkor2013Main>(services);
   }
   // A program started again in the same working folder.

@@ -1,0 +1,217 @@
+# SPDX-License-Identifier: MIT
+"""The Python module against the command line: the same input gives the same
+JSON, a batch gives what single designs give, bad input raises."""
+import json
+import os
+import subprocess
+import threading
+
+import pytest
+import velquor
+
+BINARY = os.environ["VELQUOR_BINARY"]
+
+CHOKE = dict(app="dcbiased", L1=100, I1=10, Von=12, Voff=5, f=100)
+
+
+def cli_json(*arguments):
+    done = subprocess.run([BINARY, *arguments], capture_output=True, text=True, check=False)
+    assert done.stdout, done.stderr
+    return json.loads(done.stdout)
+
+
+def options(**values):
+    arguments = []
+    for key, value in values.items():
+        arguments.append("--" + key)
+        if isinstance(value, list):
+            arguments += [str(v) for v in value]
+        else:
+            arguments.append(str(value))
+    return arguments
+
+
+# Each function and the command it stands for, with the same input.
+CASES = [
+    ("design", lambda: velquor.design(**CHOKE), ["design", *options(**CHOKE)]),
+    ("design, ecore and grades",
+     lambda: velquor.design("dcbiased", L1=47, I1=3, Von=24, Voff=12, f=200, shape="ecore"),
+     ["design", *options(app="dcbiased", L1=47, I1=3, Von=24, Voff=12, f=200, shape="ecore")]),
+    ("design, families",
+     lambda: velquor.design(**CHOKE, families=["QA", "QC"]),
+     ["design", *options(**CHOKE, families=["QA", "QC"])]),
+    ("analyze",
+     lambda: velquor.analyze("dcbiased", part="QE-096125-8", turns=37, wire="#15", I1=10, Von=12, Voff=5, f=100),
+     ["analyze", *options(app="dcbiased", part="QE-096125-8", turns=37, wire="#15", I1=10, Von=12, Voff=5,
+                          f=100)]),
+    ("material", lambda: velquor.material("dcbias", family="QA", grade=60, H=50),
+     ["material", "dcbias", *options(family="QA", grade=60, H=50)]),
+    ("material loss", lambda: velquor.material("loss", family="QE", grade=90, B=500, f=100000),
+     ["material", "loss", *options(family="QE", grade=90, B=500, f=100000)]),
+    ("wire", lambda: velquor.wire(gauge="awg", size=15), ["wire", *options(gauge="awg", size=15)]),
+    ("catalog", lambda: velquor.catalog(families=["QA"], grades=[60]),
+     ["catalog", *options(families=["QA"], grades=[60])]),
+    ("sweep", lambda: velquor.sweep("dcbiased", "I1=2:10:5", L1=100, Von=12, Voff=5, f=100),
+     ["sweep", *options(app="dcbiased", vary="I1=2:10:5", L1=100, Von=12, Voff=5, f=100)]),
+]
+
+
+@pytest.mark.parametrize("name,call,arguments", CASES, ids=[c[0] for c in CASES])
+def test_each_function_gives_the_command_lines_json(name, call, arguments):
+    assert call() == cli_json(*arguments, "--format", "json")
+
+
+def test_a_design_keeps_rows_that_analyse_the_same():
+    result = velquor.design(**CHOKE)
+    assert result["rowCount"] > 0
+    row = result["rows"][0]
+    wire = row["texts"]["electrical"][4].strip()
+    analysed = velquor.analyze("dcbiased", part=row["partNumber"], turns=int(row["turns"]), wire=wire,
+                               I1=10, Von=12, Voff=5, f=100)
+    assert analysed["analysed"]
+    assert analysed["partNumber"] == row["partNumber"]
+
+
+def requirements(count):
+    # A spread of currents and inductances, each designed once alone.
+    return [dict(app="dcbiased", L1=50 + (i % 7) * 25, I1=2 + (i % 5), Von=12, Voff=5, f=100) for i in range(count)]
+
+
+def test_a_batch_of_1000_is_1000_single_designs():
+    batch = requirements(1000)
+    many = velquor.design_many(batch, jobs=4)
+    assert len(many) == 1000
+    singles = {}
+    for requirement, result in zip(batch, many):
+        key = tuple(sorted(requirement.items()))
+        if key not in singles:
+            singles[key] = velquor.design(**requirement)
+        assert result == singles[key]
+    # And a thousand single calls of one requirement are the same as its batch.
+    one = velquor.design(**batch[0])
+    assert all(velquor.design(**batch[0]) == one for _ in range(1000))
+    assert all(result == one for result in velquor.design_many([batch[0]] * 1000))
+
+
+def test_design_many_from_many_python_threads_gives_the_same_results():
+    batch = requirements(60)
+    expected = velquor.design_many(batch, jobs=1)
+    results = [None] * 6
+    errors = []
+
+    def work(slot):
+        try:
+            results[slot] = velquor.design_many(batch, jobs=2)
+        except Exception as error:  # noqa: BLE001 - reported below
+            errors.append(error)
+
+    threads = [threading.Thread(target=work, args=(slot,)) for slot in range(len(results))]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    assert not errors
+    assert all(result == expected for result in results)
+
+
+@pytest.mark.parametrize("call,message", [
+    (lambda: velquor.design("dcbiased", L1="abc", I1=10, Von=12, Voff=5, f=100), "--L1"),
+    (lambda: velquor.design("nosuch", L1=100), "unknown application"),
+    (lambda: velquor.design("dcbiased", L1=100, I1=10, Von=12, Voff=5, f=100, view="sideways"), "unknown view"),
+    (lambda: velquor.design("dcbiased", L1=True, I1=10), "--L1"),
+    (lambda: velquor.design("dcbiased", L1=[1, 2], I1=10), "not expected: 2"),
+    (lambda: velquor.design("dcbiased", L1=object()), "needs a number or a text"),
+    (lambda: velquor.wire(gauge="awg"), "velquor wire"),
+    (lambda: velquor.material("dcbias", family="XX", grade=60, H=50), "XX"),
+    (lambda: velquor.analyze_mas({"magnetic": {}}), "cannot be analysed"),
+    (lambda: velquor.design_many([dict(app="dcbiased", L1=100, I1=10, Von=12, Voff=5)]), "line 1"),
+    (lambda: velquor.design_many([42]), "not a dict"),
+    (lambda: velquor.design(**CHOKE, format="csv"), "format: the function chooses it"),
+    (lambda: velquor.design_many([dict(CHOKE, L1=True)]), "requirement 1: L1: needs a number or a text"),
+    (lambda: velquor.design_many([dict(CHOKE, I1=float("nan"))]), "requirement 1: I1: nan is no value"),
+    (lambda: velquor.design("dcbiased", L1=float("inf")), "--L1: inf is no value"),
+    (lambda: velquor.design_many([CHOKE], errors="ignore"), "errors"),
+])
+def test_bad_input_raises_the_command_lines_message(call, message):
+    with pytest.raises(velquor.VelquorError, match=message) as raised:
+        call()
+    assert "\n" not in str(raised.value)
+    assert isinstance(raised.value, ValueError)
+
+
+def test_the_message_is_the_command_lines_first_line():
+    done = subprocess.run([BINARY, "design", "--app", "dcbiased", "--L1", "abc", "--format", "json"],
+                          capture_output=True, text=True, check=False)
+    with pytest.raises(velquor.VelquorError) as raised:
+        velquor.design("dcbiased", L1="abc")
+    assert str(raised.value) == done.stderr.splitlines()[0].rstrip()
+
+
+def test_a_requirement_the_screen_refuses_is_a_result_with_its_message():
+    # As `velquor design --format json` writes it: no rows, and why.
+    result = velquor.design("dcbiased", L1=-100, I1=10, Von=12, Voff=5, f=100)
+    assert result["rows"] == []
+    assert result["messages"][0]["caption"] == "DATA ENTRY ERROR"
+    assert result == cli_json("design", "--app", "dcbiased", "--L1=-100", "--I1", "10", "--Von", "12", "--Voff",
+                              "5", "--f", "100", "--format", "json")
+
+
+class Count:
+    """A number type of another library (as NumPy's int64): it has __index__."""
+
+    def __init__(self, value):
+        self.value = value
+
+    def __index__(self):
+        return self.value
+
+
+def test_numbers_of_other_types_are_their_values():
+    assert velquor.design("dcbiased", L1=Count(100), I1=10, Von=12, Voff=5, f=100) == velquor.design(**CHOKE)
+    assert velquor.design_many([dict(CHOKE, L1=Count(100))]) == [velquor.design(**CHOKE)]
+
+
+def test_an_option_with_a_dash_is_named_with_an_underscore(tmp_path):
+    log = tmp_path / "design.json"
+    result = velquor.design(**CHOKE, save_log=str(log))
+    assert result == velquor.design(**CHOKE)
+    assert json.loads(log.read_text())["format"] == "velquor-log"
+
+
+def test_design_many_can_return_the_refusals_in_place():
+    good = dict(CHOKE)
+    bad = dict(app="dcbiased", L1=100, I1=10, Von=12, Voff=5)  # no f
+    results = velquor.design_many([good, bad, good], errors="return")
+    assert results[0] == results[2] == velquor.design(**good)
+    assert "needs f" in results[1]["error"]
+
+
+def test_a_row_goes_to_mas_and_back(tmp_path):
+    row = velquor.design(**CHOKE)["rows"][0]
+    document = velquor.to_mas(row, "dcbiased", I1=10, Von=12, Voff=5, f=100)
+    assert document == cli_json("analyze", "--app", "dcbiased", "--part", row["partNumber"], "--turns",
+                                str(int(row["turns"])), "--wire", row["texts"]["electrical"][4].strip(),
+                                "--strands", str(row["strands"]), "--stack", str(int(row["stackedCores"])),
+                                "--I1", "10", "--Von", "12", "--Voff", "5", "--f", "100", "--format", "mas")
+    back = velquor.analyze_mas(document)
+    assert back["partNumber"] == row["partNumber"]
+    assert back["turns"] == row["turns"]
+    file = tmp_path / "choke.json"
+    file.write_text(json.dumps(document))
+    assert back == cli_json("analyze", "--mas", str(file), "--format", "json")
+
+
+def test_a_document_the_import_refuses_names_its_field_not_a_temporary_file():
+    with pytest.raises(velquor.VelquorError) as raised:
+        velquor.analyze_mas({"magnetic": {"core": {}}, "inputs": {}})
+    assert str(raised.value).startswith("velquor analyze: cannot be analysed: magnetic/")
+
+
+def test_help_names_the_keys_and_units():
+    for function, words in [(velquor.design, ["uH", "kHz", "coreLoss mW"]), (velquor.analyze, ["I1 A"]),
+                            (velquor.design_many, ["jobs"]), (velquor.material, ["gauss"]),
+                            (velquor.catalog, ["nH/turn^2"]), (velquor.wire, ["circular mils"]),
+                            (velquor.sweep, ["KEY=FROM:TO:COUNT"]), (velquor.to_mas, ["MAS"]),
+                            (velquor.analyze_mas, ["MAS"])]:
+        for word in words:
+            assert word in function.__doc__, (function.__name__, word)

@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: MIT
+// The Python module `velquor`: each function runs the command of the same
+// name in this process, through the same code as `velquor <command>
+// --format json`, and returns that JSON as Python values. The numbers, keys
+// and units are therefore those of the command line's JSON, and so are the
+// refusals: a command that writes no result raises VelquorError with its
+// one-line message. The engine runs with the interpreter lock released.
+#include <pybind11/pybind11.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/command.h"
+#include "cli/design_batch_command.h"
+#include "cli/design_options.h"
+#include "velquor_version.h"
+
+namespace py = pybind11;
+
+namespace {
+
+// A command refused its input or could not run; the text is its one line.
+class CommandFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct CommandOutput {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+// The first line of the command's standard error: the one-line reason.
+std::string firstLine(const std::string& text) {
+  std::string line = text.substr(0, text.find('\n'));
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+CommandOutput runCommand(const std::vector<std::string>& arguments) {
+  std::vector<const char*> argv;
+  argv.push_back("velquor");
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  CommandOutput output;
+  std::ostringstream out;
+  std::ostringstream err;
+  {
+    py::gil_scoped_release unlocked;
+    output.status = velquor::runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+  }
+  output.out = out.str();
+  output.err = err.str();
+  return output;
+}
+
+// The result of a command that writes JSON: the value when it wrote one
+// (a design that kept no core, or an analysis that failed its checks, is a
+// result whose messages say why), else the refusal.
+py::object jsonResult(const CommandOutput& output) {
+  if (output.out.find_first_not_of(" \n") == std::string::npos) {
+    const std::string reason = firstLine(output.err);
+    throw CommandFailure(reason.empty() ? "the command gave no result" : reason);
+  }
+  return py::module_::import("json").attr("loads")(output.out);
+}
+
+// A number of any kind (NumPy's among them) as Python's own int or float;
+// None for anything else.
+py::object nativeNumber(const py::handle& value) {
+  if (py::isinstance<py::bool_>(value) || py::isinstance<py::str>(value)) return py::none();
+  if (py::isinstance<py::int_>(value) ||
+      (!py::isinstance<py::float_>(value) && py::hasattr(value, "__index__")))
+    return py::int_(py::reinterpret_borrow<py::object>(value));
+  if (py::isinstance<py::float_>(value) || py::hasattr(value, "__float__"))
+    return py::float_(py::reinterpret_borrow<py::object>(value));
+  return py::none();
+}
+
+// A requirement value of a batch line: a text, or a finite number.
+py::object batchValue(const std::string& where, const py::handle& value) {
+  if (py::isinstance<py::str>(value)) return py::reinterpret_borrow<py::object>(value);
+  const py::object number = nativeNumber(value);
+  if (number.is_none() || py::isinstance<py::bool_>(value))
+    throw CommandFailure("velquor: " + where + ": needs a number or a text, not " +
+                         py::str(py::type::of(value).attr("__name__")).cast<std::string>());
+  if (py::isinstance<py::float_>(number) && !std::isfinite(number.cast<double>()))
+    throw CommandFailure("velquor: " + where + ": " + py::repr(number).cast<std::string>() + " is no value");
+  return number;
+}
+
+// The text an option takes for a Python value: the shortest text of a
+// float that reads back to it, a whole number as written, a text as it
+// stands. Anything else is refused rather than guessed.
+std::string optionText(const std::string& name, const py::handle& value) {
+  if (py::isinstance<py::bool_>(value))
+    throw CommandFailure("velquor: " + name + ": True or False is no value");
+  if (py::isinstance<py::str>(value)) return value.cast<std::string>();
+  if (const py::object number = nativeNumber(value); !number.is_none()) {
+    if (py::isinstance<py::float_>(number) && !std::isfinite(number.cast<double>()))
+      throw CommandFailure("velquor: " + name + ": " + py::repr(number).cast<std::string>() + " is no value");
+    return py::repr(number).cast<std::string>();
+  }
+  throw CommandFailure("velquor: " + name + ": needs a number or a text, not " +
+                       py::str(py::type::of(value).attr("__name__")).cast<std::string>());
+}
+
+// Keyword arguments as options: name=value as --name=value (save_log as
+// --save-log), a list as
+// --name a b c, True as the flag --name, False and None as nothing.
+void appendOptions(std::vector<std::string>& arguments, const py::dict& options) {
+  for (const auto& [key, value] : options) {
+    std::string option = key.cast<std::string>();
+    // Python names cannot hold '-': save_log is --save-log.
+    std::replace(option.begin(), option.end(), '_', '-');
+    if (option == "format" || option == "batch")
+      throw CommandFailure("velquor: " + option + ": the function chooses it; leave it out");
+    const std::string name = "--" + option;
+    if (value.is_none()) continue;
+    if (py::isinstance<py::bool_>(value)) {
+      if (value.cast<bool>()) arguments.push_back(name);
+      continue;
+    }
+    if (py::isinstance<py::list>(value) || py::isinstance<py::tuple>(value)) {
+      arguments.push_back(name);
+      for (const py::handle& item : value) arguments.push_back(optionText(name, item));
+      continue;
+    }
+    // --name=value: a value that starts with '-' is not read as an option.
+    arguments.push_back(name + "=" + optionText(name, value));
+  }
+}
+
+py::object runJsonCommand(std::vector<std::string> arguments, const py::dict& options) {
+  appendOptions(arguments, options);
+  arguments.push_back("--format");
+  arguments.push_back("json");
+  return jsonResult(runCommand(arguments));
+}
+
+py::object design(const std::string& app, const py::kwargs& options) {
+  return runJsonCommand({"design", "--app", app}, options);
+}
+
+py::object analyze(const std::string& app, const py::kwargs& options) {
+  return runJsonCommand({"analyze", "--app", app}, options);
+}
+
+py::object material(const std::string& quantity, const py::kwargs& options) {
+  return runJsonCommand({"material", quantity}, options);
+}
+
+py::object wire(const py::kwargs& options) { return runJsonCommand({"wire"}, options); }
+py::object catalog(const py::kwargs& options) { return runJsonCommand({"catalog"}, options); }
+
+py::object sweep(const std::string& app, const std::string& vary, const py::kwargs& options) {
+  return runJsonCommand({"sweep", "--app", app, "--vary", vary}, options);
+}
+
+py::object designMany(const py::iterable& requirements, const py::object& jobs, bool best,
+                      const std::string& errors, const py::kwargs& defaults) {
+  if (errors != "raise" && errors != "return")
+    throw CommandFailure("velquor: errors is \"raise\" or \"return\", not \"" + errors + "\"");
+  const py::object dumps = py::module_::import("json").attr("dumps");
+  const py::object loads = py::module_::import("json").attr("loads");
+  // The requirements as the JSON Lines a batch file holds, each with its
+  // place in the list as its id.
+  std::string lines;
+  std::size_t count = 0;
+  for (const py::handle& item : requirements) {
+    if (!py::isinstance<py::dict>(item))
+      throw CommandFailure("velquor: requirement " + std::to_string(count + 1) + " is not a dict");
+    py::dict line;
+    for (const auto& [key, value] : py::reinterpret_borrow<py::dict>(item))
+      line[key] = batchValue(
+          "requirement " + std::to_string(count + 1) + ": " + py::str(key).cast<std::string>(), value);
+    line["id"] = std::to_string(count);
+    lines += dumps(line).cast<std::string>() + "\n";
+    ++count;
+  }
+
+  // The batch's defaults are the options a command line would give.
+  std::vector<std::string> arguments = {"design"};
+  appendOptions(arguments, defaults);
+  if (!jobs.is_none()) {
+    arguments.push_back("--jobs");
+    arguments.push_back(optionText("--jobs", jobs));
+  }
+  arguments.push_back("--batch");
+  arguments.push_back("-");
+  if (best) arguments.push_back("--best");
+
+  // The options through the command's own parser, then the batch from
+  // memory: run the parser on the command line and take the batch over.
+  auto options = std::make_shared<velquor::DesignOptions>();
+  velquor::BatchOptions batch;
+  std::string usageError;
+  {
+    CLI::App app{"velquor"};
+    CLI::App* command = app.add_subcommand("design");
+    velquor::addDesignOptions(*command, options, false);
+    command->add_option("--jobs", batch.jobs);
+    command->add_option("--batch", batch.file);
+    command->add_flag("--best", batch.best);
+    std::vector<const char*> argv = {"velquor"};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    try {
+      app.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::ParseError& error) {
+      throw CommandFailure(std::string("velquor: ") + error.what());
+    }
+  }
+  if (!options->app.empty()) throw CommandFailure("velquor design: each requirement names its own app");
+
+  std::istringstream input(lines);
+  batch.input = &input;
+  std::ostringstream out;
+  std::ostringstream err;
+  int status = 0;
+  {
+    py::gil_scoped_release unlocked;
+    velquor::CommandContext context{out, err, 0, nullptr, nullptr};
+    status = velquor::runDesignBatchCommand(*options, batch, "json", "electrical", context);
+  }
+  (void)status;
+
+  // One result per requirement, in order; a requirement the batch skipped
+  // has its reason instead.
+  py::list results;
+  for (std::size_t i = 0; i < count; ++i) results.append(py::none());
+  std::istringstream outLines(out.str());
+  std::string text;
+  while (std::getline(outLines, text)) {
+    if (text.empty()) continue;
+    py::dict result = loads(text);
+    const std::size_t index = std::stoul(result["id"].cast<std::string>());
+    result.attr("pop")("id");
+    result.attr("pop")("line");
+    results[index] = result;
+  }
+  const std::string errText = err.str();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!results[i].is_none()) continue;
+    // "velquor design: line N: reason; skipped" names the line from 1.
+    const std::string mark = "line " + std::to_string(i + 1) + ": ";
+    std::string reason;
+    std::istringstream errLines(errText);
+    while (std::getline(errLines, text)) {
+      const std::size_t at = text.find(mark);
+      if (at != std::string::npos) {
+        reason = text;
+        break;
+      }
+    }
+    if (reason.empty()) reason = firstLine(errText);
+    if (reason.empty()) reason = "velquor design: line " + std::to_string(i + 1) + ": no result";
+    if (errors == "raise") throw CommandFailure(reason);
+    py::dict failed;
+    failed["error"] = reason;
+    results[i] = failed;
+  }
+  return results;
+}
+
+py::object toMas(const py::dict& row, const std::string& app, const py::kwargs& operating) {
+  for (const char* key : {"partNumber", "turns", "texts"})
+    if (!row.contains(key)) throw CommandFailure(std::string("velquor: the row has no ") + key);
+  std::string wireText = row["texts"]["electrical"][py::int_(4)].cast<std::string>();
+  wireText.erase(0, wireText.find_first_not_of(' '));
+  std::vector<std::string> arguments = {"analyze",
+                                        "--app",
+                                        app,
+                                        "--part",
+                                        row["partNumber"].cast<std::string>(),
+                                        "--turns",
+                                        std::to_string(static_cast<long>(row["turns"].cast<double>())),
+                                        "--wire",
+                                        wireText};
+  if (row.contains("strands")) {
+    arguments.push_back("--strands");
+    arguments.push_back(std::to_string(row["strands"].cast<long>()));
+  }
+  if (row.contains("stackedCores")) {
+    arguments.push_back("--stack");
+    arguments.push_back(std::to_string(static_cast<long>(row["stackedCores"].cast<double>())));
+  }
+  appendOptions(arguments, operating);
+  arguments.push_back("--format");
+  arguments.push_back("mas");
+  return jsonResult(runCommand(arguments));
+}
+
+py::object analyzeMas(const py::dict& document) {
+  const std::string text = py::module_::import("json").attr("dumps")(document).cast<std::string>();
+  // The command reads a document from a file: one of its own, in a folder
+  // of its own, so the name in a message is the document's, not a path.
+  std::string folder = (std::filesystem::temp_directory_path() / "velquor-mas-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr)
+    throw CommandFailure("velquor analyze: cannot make a temporary folder");
+  const std::filesystem::path file = std::filesystem::path(folder) / "document.json";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+      throw CommandFailure("velquor analyze: cannot write the document to a temporary file");
+    }
+  }
+  CommandOutput output = runCommand({"analyze", "--mas", file.string(), "--format", "json"});
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  const std::string where = file.string() + ": ";
+  for (std::size_t at; (at = output.err.find(where)) != std::string::npos;)
+    output.err.erase(at, where.size());
+  return jsonResult(output);
+}
+
+constexpr const char* kRowKeys = R"(
+Keys of a design row (the units of `velquor design --format json`):
+  partNumber, materialName     core part number and material text
+  ac cm^2, al nH/turn^2, turns, stackedCores, strands
+  wire                         dict: gage, std_name, dia_bare/dia_nom/dia_max in,
+                               area_cmil circular mils, ohm_per_ft, lb_per_ft, build in
+  rdc, rac ohm                 DC and AC winding resistance
+  inductance, inductanceAtZero, inductanceAtMinimum  H
+  hdc Oe, bac G (peak), percentPerm % of initial, permeability (initial)
+  rippleCurrent A peak-to-peak
+  frequency kHz, lineFrequency Hz
+  coreLoss mW, copperLoss mW, tempRise deg C
+  meanTurnLength ft, build in, woundId/woundOd/woundHeight in, wireLength ft
+  surfaceArea cm^2, coreVolume cm^3, price, weight lb
+  texts                        the table's cell texts of each view
+)";
+
+}  // namespace
+
+PYBIND11_MODULE(velquor, m) {
+  m.doc() =
+      "Velquor: design and analysis of inductors on magnetic powder cores, from Python.\n\n"
+      "Each function runs the command of the same name (`velquor design`, `velquor analyze`, ...)\n"
+      "and returns its JSON output as dicts and lists, with the same keys, units and numbers.\n"
+      "Options are keyword arguments named as the command's options (L1=100 for --L1 100); a list\n"
+      "gives an option several values (families=['QA', 'QC']). A refused input raises VelquorError\n"
+      "with the command's one-line message.";
+  m.attr("__version__") = velquor::kVersion;
+  py::register_exception<CommandFailure>(m, "VelquorError", PyExc_ValueError);
+
+  m.def(
+      "design", &design, py::arg("app"),
+      (std::string("design(app, **requirement) -> dict\n\n"
+                   "Automatic design, as `velquor design --format json`.\n"
+                   "app: dcbiased, ctrlswng, pfcboost, acinductor or resonant.\n"
+                   "Requirement values (numbers or texts): L1, L2 uH; Rs ohm (0: no limit); I1, I2 A\n"
+                   "(rms for acinductor, peak for resonant); Von, Voff, Vpfc1, Vpfc2, Vpk V; f kHz (Hz for\n"
+                   "acinductor); Ta deg C. Construction: shape='toroid'|'ecore', stack, strands,\n"
+                   "winding='full'|'single', gauge='awg'|'swg'|'metric', units, families=[...],\n"
+                   "grades=[...], params=parameter log file.\n\n"
+                   "Returns {rows, rowCount, endRow, messages, requirementLines}; a search that keeps no\n"
+                   "core gives no rows and messages that say why.\n") +
+       kRowKeys)
+          .c_str());
+  m.def("design_many", &designMany, py::arg("requirements"), py::arg("jobs") = py::none(),
+        py::arg("best") = false, py::arg("errors") = "raise",
+        "design_many(requirements, jobs=None, best=False, errors='raise', **defaults) -> list\n\n"
+        "Designs every requirement dict of the list (keys as design's: app, L1, I1, ..., shape,\n"
+        "winding) on the engine's threads (jobs, default: the processors available), as\n"
+        "`velquor design --batch`; the interpreter lock is released meanwhile. Returns one dict per\n"
+        "requirement, in order, the same as design() gives for it (best=True: its first kept row\n"
+        "alone, as --best). A requirement the batch refuses raises VelquorError, or with\n"
+        "errors='return' gives {'error': message}.\n"
+        "defaults: families, grades, params, units, gauge, as for design().");
+  m.def("analyze", &analyze, py::arg("app"),
+        (std::string("analyze(app, part=..., turns=..., wire=..., **operating) -> dict\n\n"
+                     "Analysis of one design, as `velquor analyze --format json`: part number, turns,\n"
+                     "wire ('#22', '0.5 mm', '20 SWG'), stack, strands and the operating values (I1 A,\n"
+                     "Von/Voff V, f kHz, ...). Returns the row's keys below plus application,\n"
+                     "analysed, electrical and mechanical (lists of {label, value, units}) and messages.\n") +
+         kRowKeys)
+            .c_str());
+  m.def("material", &material, py::arg("quantity"),
+        "material(quantity, family=..., grade=..., **options) -> dict\n\n"
+        "A material property, as `velquor material QUANTITY --format json`: quantity dcbias (H Oe),\n"
+        "acflux or acsolve (B gauss peak), freq (f Hz), loss (B gauss, f Hz) or limits. Returns\n"
+        "e.g. {percent: % of initial permeability, slope} for dcbias.");
+  m.def("wire", &wire,
+        "wire(**options) -> dict or list\n\n"
+        "Magnet wire, as `velquor wire --format json`: gauge='awg'|'swg'|'metric' with size (AWG\n"
+        "number, SWG number or bare diameter mm), area (circular mils) or fit (overall diameter,\n"
+        "in); parse='#22' reads a wire text; table=True lists the gauge standard.");
+  m.def("catalog", &catalog,
+        "catalog(**options) -> list\n\n"
+        "The catalog's cores, as `velquor catalog --format json`: shape, families=[...],\n"
+        "grades=[...]. Keys: partNumber, family, permeability, AL nH/turn^2, Ae cm^2, le cm,\n"
+        "Aw, OD/ID/Ht in, MLT ft, the E-core dimensions in, price.");
+  m.def("sweep", &sweep, py::arg("app"), py::arg("vary"),
+        "sweep(app, vary, **requirement) -> dict\n\n"
+        "Steps one requirement value, as `velquor sweep --format json`: vary='I1=1:20:40'\n"
+        "(KEY=FROM:TO:COUNT), log=True for equal ratios, best='price'|'loss'|..., jobs; the\n"
+        "requirement as for design().");
+  m.def("to_mas", &toMas, py::arg("row"), py::arg("app"),
+        "to_mas(row, app, **operating) -> dict\n\n"
+        "The MAS document of a design row (a dict from design()), as `velquor analyze ...\n"
+        "--format mas` of its part, turns, wire, stack and strands at the operating point given\n"
+        "(I1 A, Von/Voff V, f kHz, ...).");
+  m.def("analyze_mas", &analyzeMas, py::arg("document"),
+        "analyze_mas(document) -> dict\n\n"
+        "Analyses the design a MAS document (a dict) describes, as `velquor analyze --mas FILE\n"
+        "--format json`; the keys are analyze()'s. A document that cannot be mapped raises\n"
+        "VelquorError naming the field and the reason.");
+}
