@@ -1,11 +1,46 @@
 // SPDX-License-Identifier: MIT
 #include "app/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace velquor {
+
+namespace {
+
+constexpr const char* kLastFolderKey = "dialogs/lastFolder";
+
+// The program's settings file, where the window places are kept too.
+QSettings dialogSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velquor", "velquor");
+}
+
+}  // namespace
+
+QString dialogStartFolder() {
+  const QString last = dialogSettings().value(kLastFolderKey).toString();
+  if (!last.isEmpty() && QDir(last).exists()) return last;
+  // Never the program's working folder, which may be anywhere it was started from.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+  return QDir::homePath();
+}
+
+void rememberDialogFolder(const QString& chosenFile) {
+  if (chosenFile.isEmpty()) return;
+  dialogSettings().setValue(kLastFolderKey, QFileInfo(chosenFile).absolutePath());
+}
+
+QString dialogStartPath(const std::string& initialName) {
+  const QString name = QString::fromStdString(initialName);
+  if (QFileInfo(name).isAbsolute()) return name;
+  return QDir(dialogStartFolder()).filePath(name);
+}
 
 QString qtNameFilters(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split('|');
@@ -35,7 +70,9 @@ std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const std::string& 
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setNameFilter(qtNameFilters(filter));
-  dialog->selectFile(QString::fromStdString(initialName));
+  const QString start = dialogStartPath(initialName);
+  dialog->setDirectory(QFileInfo(start).absolutePath());
+  dialog->selectFile(start);
   // An appended file keeps what it holds; a replaced one is lost, so Qt
   // asks first.
   dialog->setOption(QFileDialog::DontConfirmOverwrite, target == SaveTarget::Append);
@@ -46,6 +83,7 @@ namespace {
 
 std::string chosenFile(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  rememberDialogFolder(dialog.selectedFiles().front());
   return dialog.selectedFiles().front().toStdString();
 }
 
@@ -62,9 +100,10 @@ std::string QtFileDialogs::appendFileName(const std::string& title, const std::s
 }
 
 std::string QtFileDialogs::openFileName(const std::string& title, const std::string& filter) {
-  return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), QString(),
-                                      qtNameFilters(filter))
-      .toStdString();
+  const QString chosen = QFileDialog::getOpenFileName(parent_, QString::fromStdString(title),
+                                                      dialogStartFolder(), qtNameFilters(filter));
+  rememberDialogFolder(chosen);
+  return chosen.toStdString();
 }
 
 int QtFileDialogs::chooseItem(const std::string& title, const std::string& label,

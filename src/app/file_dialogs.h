@@ -60,6 +60,14 @@ std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const std::string& 
                                             const std::string& filter, const std::string& initialName,
                                             SaveTarget target);
 
+// Where a file dialog starts: the folder of the last file chosen in one,
+// while it exists; otherwise the documents folder, or the home folder.
+QString dialogStartFolder();
+// Notes the folder of a file chosen in a dialog for the next one.
+void rememberDialogFolder(const QString& chosenFile);
+// A dialog's offered name: an absolute one as it is, a bare name in the start folder.
+QString dialogStartPath(const std::string& initialName);
+
 // "Requirement files (*.req)|*.REQ|..." as a Qt name filter list
 // "Requirement files (*.req *.REQ);;...": file names on this system are case
 // sensitive, so both spellings of a pattern are offered.

@@ -97,6 +97,30 @@ class SaveDialogGuiTest : public QObject {
     }
   }
 
+  // A dialog starts in the folder of the last file chosen, never in the
+  // program's working folder; a folder that is gone gives way to the
+  // documents or home folder.
+  void aDialogStartsInTheLastFolderUsed() {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    rememberDialogFolder(QDir(first.path()).filePath("design.json"));
+    QCOMPARE(dialogStartFolder(), first.path());
+    const std::unique_ptr<QFileDialog> dialog =
+        makeSaveDialog(nullptr, "T", "All Files (*.*)|*.*", "velquor-design.json", SaveTarget::Replace);
+    QCOMPARE(QDir(dialog->directory()).absolutePath(), QDir(first.path()).absolutePath());
+    QCOMPARE(dialogStartPath("x.csv"), QDir(first.path()).filePath("x.csv"));
+    // An absolute name is offered as it is.
+    const QString absolute = QDir(second.path()).filePath("y.json");
+    QCOMPARE(dialogStartPath(absolute.toStdString()), absolute);
+    const QString gone = QDir(second.path()).filePath("removed");
+    QVERIFY(QDir().mkpath(gone));
+    rememberDialogFolder(QDir(gone).filePath("z.json"));
+    QVERIFY(QDir(gone).removeRecursively());
+    QVERIFY(dialogStartFolder() != gone);
+    QVERIFY(QDir(dialogStartFolder()).exists());
+    QVERIFY(dialogStartFolder() != QDir::currentPath() || QDir::currentPath() == QDir::homePath());
+  }
+
   void aMessageBoxShowsMarkupAndControlsAsText() {
     QtMessageService messages;
     QString text;
