@@ -369,10 +369,10 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     if (!finite(Trise) || !finite(Pcore) || !finite(Pcu) || !finite(static_cast<float>(drive.Bac))) continue;
 
     // What the whole turns deliver, by the analysis's own computation. The
-    // DC-bias solution found the minimum permeability at its real turns; the
-    // row must keep it at the turns it is wound with.
+    // DC-bias and swing solutions found the minimum permeability at their
+    // real turns; the row must keep it at the turns it is wound with.
     const AchievedValues achieved = achievedValues(application, core, material, row.turns, session);
-    if ((application == kAppDcBiased || application == kAppPfcBoost) && material != nullptr &&
+    if ((isDcBiasSized(application) || application == kAppWideSwing) && material != nullptr &&
         !(achieved.percentPerm >= limits.MinPct))
       continue;
 
