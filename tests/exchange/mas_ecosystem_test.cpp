@@ -15,6 +15,8 @@
 
 #include "exchange/mas_fixtures.h"
 #include "exchange/mas_import.h"
+#include "support/ci_skip.h"
+#include "support/mas_folder.h"
 
 namespace velquor {
 namespace {
@@ -203,17 +205,14 @@ TEST(MasEcosystem, TheApplicationComesFromTheDocumentsStructure) {
 // $VELQUOR_MAS_DIR): their toroids are of materials the catalog lacks, and
 // the message says so.
 TEST(MasEcosystem, TheUpstreamExamplesSayWhatTheCatalogLacks) {
-  const char* dir = std::getenv("VELQUOR_MAS_DIR");
-  const std::filesystem::path folder =
-      dir != nullptr && *dir != '\0' ? std::filesystem::path(dir)
-                                     : std::filesystem::path(VELQUOR_SOURCE_DIR) / ".." / "shared" / "mas";
+  const std::filesystem::path folder = testing::masFolder();
   const struct {
     const char* file;
     const char* material;
   } examples[] = {{"05_pfc_inductor_t4020_hf60.json", "High DC Bias XFlux 60"},
                   {"12_boost_inductor_t5026_26.json", "77"}};
   if (!std::filesystem::exists(folder / "examples" / examples[0].file))
-    GTEST_SKIP() << "the upstream examples are absent from " << (folder / "examples").string();
+    VELQUOR_SKIP_UNLESS_CI("the upstream examples are absent from " + (folder / "examples").string());
   for (const auto& example : examples) {
     std::ifstream in(folder / "examples" / example.file);
     const json doc = json::parse(in, nullptr, false);

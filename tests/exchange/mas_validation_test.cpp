@@ -16,6 +16,7 @@
 
 #include "exchange/mas_fixtures.h"
 #include "support/ci_skip.h"
+#include "support/mas_folder.h"
 
 namespace velquor {
 namespace {
@@ -26,11 +27,7 @@ using testing::masOfDesign;
 using testing::runCli;
 using testing::ScratchFolder;
 
-// VELQUOR_MAS_DIR names another copy of the folder (a worktree away from it).
-std::filesystem::path masFolder() {
-  if (const char* dir = std::getenv("VELQUOR_MAS_DIR"); dir != nullptr && *dir != '\0') return dir;
-  return std::filesystem::path(VELQUOR_SOURCE_DIR) / ".." / "shared" / "mas";
-}
+using testing::masFolder;
 
 // The first Python 3 that can import jsonschema, or "".
 std::string pythonWithJsonschema() {
