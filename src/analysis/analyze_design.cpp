@@ -100,7 +100,11 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
 
   // 1. The core, afresh: the scaling of a previous run must not carry over.
   core = CoreRecord{};
-  const int found = catalog.get_core_data(core, partNumber);
+  int found = 1;
+  if (context.givenCore != nullptr)
+    core = *context.givenCore;
+  else
+    found = catalog.get_core_data(core, partNumber);
   CoreMaterial* material = catalog.catalogMaterial(core);
   if (material == nullptr) material = context.defaultMaterial;
   row.material = material;

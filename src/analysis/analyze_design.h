@@ -28,6 +28,9 @@ struct AnalysisContext {
   WindingType windg = kWindingFullWindow;
   std::uint8_t wireKind = 0;  // kind of the typed wire: 0 round, 3 foil, 4 strip
   float typedSize = 0;        // the wire size as typed: gauge number or mm
+  // A core the catalog does not list (a toroid given by its dimensions),
+  // analysed in place of a lookup of the part number; not owned.
+  const CoreRecord* givenCore = nullptr;
 };
 
 // Two material mixes that older part lists still name, and the mixes that
@@ -59,11 +62,12 @@ void clearAnalysisResults(DesignRow& row);
 // strands, wire.gage_std and wire.gage) for `application` at the operating
 // point `op` (its inductances are not used; Vpk is shown and kept but not
 // computed with). Fills
-// `core` from the catalog and scales it for stacking, fills `bobbin` for an
-// E-core, and writes the row's results. Returns 1 with results, 0 after a
-// reported error (among them a wire the tables do not hold and a winding that
-// does not fit the core, with the row's results cleared), or the catalog's
-// result below 1 for an unknown part number.
+// `core` from the catalog (or with the context's given core) and scales it
+// for stacking, fills `bobbin` for an E-core, and writes the row's results.
+// Returns 1 with results, 0 after a reported error (among them a wire the
+// tables do not hold and a winding that does not fit the core, with the
+// row's results cleared), or the catalog's result below 1 for an unknown
+// part number.
 int analyze_design(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
                    BobbinRecord& bobbin, DesignRow& row, const RequirementRecord& op);
 

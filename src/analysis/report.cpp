@@ -364,6 +364,10 @@ bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
     canvas.textOut(c, y, inputs.copperNote);
     y += lineHeight;
   }
+  if (!inputs.coreNote.empty()) {
+    canvas.textOut(c, y, inputs.coreNote);
+    y += lineHeight;
+  }
   if (extras != nullptr && !extras->notes.empty()) {
     y += lineHeight;
     canvas.textOut(c, y, "NOTES:");

@@ -91,6 +91,9 @@ struct ReportInputs {
   // Where the copper's resistance was taken (the ambient, or the winding's
   // temperature); printed below the tables.
   std::string copperNote;
+  // That the core is not the catalog's (a toroid given by its dimensions);
+  // printed below the copper's note. Empty for a catalog part.
+  std::string coreNote;
 };
 
 // What the Files menu's "Print" adds to the page of one design: the

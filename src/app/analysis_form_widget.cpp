@@ -466,8 +466,10 @@ void TAnalysForm05::placeControls() {
   const QRect report = reportRect();
   const int notesHeight = kNotesRows * p.rowHeight;
   const int copperTop = report.bottom() + 1 + 4;
-  CopperLabel->setGeometry(kLabelLeft, copperTop, W - 2 * kLabelLeft, p.rowHeight);
-  const int belowReport = copperTop + p.rowHeight + 4;
+  // A custom core's note takes a second line under the copper's.
+  const int noteRows = analysis_.coreNote().empty() ? 1 : 2;
+  CopperLabel->setGeometry(kLabelLeft, copperTop, W - 2 * kLabelLeft, noteRows * p.rowHeight);
+  const int belowReport = copperTop + noteRows * p.rowHeight + 4;
   const int leastHeight = belowReport + 8 + p.rowHeight + notesHeight + 8;
   // The report's columns are laid out for the form's width.
   const QSize least(std::max(p.least, kFormWidth), leastHeight);
@@ -504,7 +506,8 @@ void TAnalysForm05::refreshFromLogic() {
     buttons_[static_cast<std::size_t>(b)]->setEnabled(buttonList[static_cast<std::size_t>(b)].enabled);
   }
   TimeLabel->setText(text(analysis_.timeText()));
-  CopperLabel->setText(text(analysis_.copperNote()));
+  const std::string coreNote = analysis_.coreNote();
+  CopperLabel->setText(text(analysis_.copperNote() + (coreNote.empty() ? "" : "\n" + coreNote)));
   // The texts decide the room the rows and the title need.
   placeControls();
   sheet_->update();

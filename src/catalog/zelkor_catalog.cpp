@@ -8,6 +8,7 @@
 #include "catalog/bobbin.h"
 #include "catalog/core_pricing.h"
 #include "catalog/part_number.h"
+#include "catalog/toroid_geometry.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 #include "util/constants.h"
@@ -202,13 +203,8 @@ int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view fam
   record.Ht = size->Ht * kInchesPerMillimetreFourDigits;
   record.Ae = size->Ae;
   record.le = size->le;
-  // The window in thousands of circular mils: cm² to square inches, then to
-  // circular mils (4/π per square mil).
-  record.Aw = kInchesPerCentimetreFourDigits * kInchesPerCentimetreFourDigits *
-              (size->windowArea * 1000.0f * 4.0f / kPiFiveDigitsFloat);
-  record.MLT =
-      static_cast<float>((size->OD - size->ID + 2.0f * size->Ht + 0.35f * kPiFiveDigitsFloat * size->ID) *
-                         kInchesPerMillimetreFourDigits * kFootPerInch);
+  record.Aw = toroidWindowArea(size->windowArea);
+  record.MLT = toroidMeanTurnLength(size->OD, size->ID, size->Ht);
   record.volume = size->Ae * size->le;
   if (withCost) addToroidCost(record);
 

@@ -240,6 +240,12 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     const bool hot = bench.params.copperAtWindingTemperature;
     const float ambient = form.operatingValues().Ta;
     out["copperAtWindingTemperature"] = hot;
+    if (!form.coreNote().empty()) {
+      // A custom core has no catalog price or weight: absent, not 0.
+      out["price"] = nullptr;
+      out["weight"] = nullptr;
+      out["coreNote"] = form.coreNote();
+    }
     if (analysed) out["copperTemperature"] = floatJson(hot ? ambient + form.row().tempRise : ambient);
     out["electrical"] = linesJson(electrical, bench.params);
     out["mechanical"] = linesJson(mechanical, bench.params);
@@ -265,6 +271,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
       text += " " + row.unit;
     context.out << text << '\n';
   }
+  if (!form.coreNote().empty()) context.out << "  " << form.coreNote() << '\n';
   context.out << '\n';
   if (view != "mechanical") {
     writeLines(context.out, "ELECTRICAL PROPERTIES:", electrical, bench.params);

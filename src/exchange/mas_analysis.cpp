@@ -110,7 +110,10 @@ MasExportResult masDocumentOfAnalysis(const AnalysisForm& form, CoreCatalog& cat
   source.requirement = requirement;
   source.copperAtWindingTemperature = form.params().copperAtWindingTemperature;
   const DesignRow& row = form.row();
-  if (catalog.get_core_data(source.core, fieldText(row.partNumber)) < 1) {
+  if (const CoreRecord* custom = form.customCore()) {
+    source.core = *custom;  // one core, as the catalog's lookup gives it
+    source.customCore = true;
+  } else if (catalog.get_core_data(source.core, fieldText(row.partNumber)) < 1) {
     result.error = "magnetic/core: the catalog no longer finds the analysed core";
     return result;
   }
@@ -136,6 +139,7 @@ void loadMasImport(AnalysisForm& form, const MasImportResult& imported) {
   form.load(imported.application, -1);
   form.setWindingType(imported.winding);
   form.FormActivate(false);
+  if (imported.customCore) form.setCustomCore(*imported.customCore);
   form.field(1).text = imported.partNumber;
   form.field(2).text = imported.wire;
   form.field(3).text = cformat("%d", imported.turns);

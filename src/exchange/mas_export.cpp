@@ -528,16 +528,18 @@ class Writer {
     const json shape = shapeObject(c);
     const json material = materialObject(*s.material, c);
     const std::string part = text(c.partNumber, sizeof c.partNumber);
-    return {{"name", part},
-            {"manufacturerInfo", {{"name", kMasCoreManufacturer}, {"reference", part}}},
-            {"functionalDescription",
-             {{"type", c.shape == kShapeECore ? "twoPieceSet" : "toroidal"},
-              {"material", material},
-              {"shape", shape},
-              {"gapping", json::array()},  // powder cores: the gap is distributed in the material
-              {"numberStacks", stacks}}},
-            {"processedDescription", processedDescription(c, stacks)},
-            {"geometricalDescription", pieces(c, shape, materialName(c), stacks)}};
+    json core = {{"name", part},
+                 {"manufacturerInfo", {{"name", kMasCoreManufacturer}, {"reference", part}}},
+                 {"functionalDescription",
+                  {{"type", c.shape == kShapeECore ? "twoPieceSet" : "toroidal"},
+                   {"material", material},
+                   {"shape", shape},
+                   {"gapping", json::array()},  // powder cores: the gap is distributed in the material
+                   {"numberStacks", stacks}}},
+                 {"processedDescription", processedDescription(c, stacks)},
+                 {"geometricalDescription", pieces(c, shape, materialName(c), stacks)}};
+    if (s.customCore) core.erase("manufacturerInfo");
+    return core;
   }
 
   // ---- the coil ----------------------------------------------------------------

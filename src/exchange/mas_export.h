@@ -60,6 +60,8 @@ struct MasExportSource {
   // Whether the winding's resistance was taken at its own temperature
   // (ambient plus rise) rather than at the ambient.
   bool copperAtWindingTemperature = false;
+  // A toroid the catalog does not list: no maker's part is named for it.
+  bool customCore = false;
 };
 
 struct MasExportResult {

@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/toroid_geometry.h"
 #include "catalog/zelkor_catalog.h"
 #include "exchange/mas_export.h"
 #include "exchange/mas_units.h"
+#include "forms/analysis_form.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
@@ -33,6 +35,7 @@ constexpr ApplicationType kImportableApplications[] = {kAppDcBiased, kAppCtrlSwi
 constexpr double kPowerlineFrequencyLimit = 1000.0;
 constexpr int kLargestAwg = 50;
 constexpr int kSmallestAwg = -3;  // 4/0
+constexpr double kMillimetresPerMetre = 1000.0;
 
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -214,6 +217,19 @@ class Reader {
         matches.push_back(entry.partNumber);
     }
     if (matches.empty()) {
+      // A toroid of a family and grade the material model knows is analysed
+      // as what it is, though no catalog part has its size.
+      const int grade = modelGrade(material, wantedFamily, *mu);
+      const double odMm = *od * kMillimetresPerMetre;
+      const double idMm = *id * kMillimetresPerMetre;
+      const double htMm = *ht * kMillimetresPerMetre;
+      const std::string name = customToroidName(wantedFamily, grade, odMm, idMm, htMm);
+      if (grade > 0 && odMm > idMm && idMm > 0 && htMm > 0 &&
+          name.size() <= static_cast<std::size_t>(kAnalysisPartCapacity)) {
+        result_.partNumber = name;
+        result_.customCore = customToroid(wantedFamily, grade, odMm, idMm, htMm);
+        return;
+      }
       refuse(shapePath,
              cformat("no catalog toroid has these dimensions and a permeability of %g within 1 %%", *mu));
       return;
@@ -226,6 +242,18 @@ class Reader {
       return;
     }
     result_.partNumber = matches.front();
+  }
+
+  // The grade of `family` in the material model that `mu` names (within
+  // the match tolerance); 0 when the model has no such family or grade.
+  static int modelGrade(const ZelkorMaterial& material, const std::string& family, double mu) {
+    const int slot = material.familyIndex(family);
+    if (family.empty() || slot < 0) return 0;
+    for (int g = 0; g < material.toroidGradeCount(); ++g) {
+      const int grade = material.toroidPermeability(slot, g);
+      if (grade > 0 && near(mu, grade, kMasCoreMatchTolerance)) return grade;
+    }
+    return 0;
   }
 
   // Refuses a material the catalog does not hold: a text that is not one

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: MIT
 // A MAS document read back into the inputs of one Velquor analysis: the
 // catalog core (by part number, or a toroid by its dimensions and
-// permeability), the stack, the one winding's turns, strands and round
-// copper wire, and the operating point of the application it describes.
-// What cannot be mapped is refused with the field and the reason; nothing
-// is guessed.
+// permeability; a toroid no catalog part fits as a custom core), the stack,
+// the one winding's turns, strands and round copper wire, and the operating
+// point of the application it describes. What cannot be mapped is refused
+// with the field and the reason; nothing is guessed.
 #pragma once
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "design/requirement_fields.h"
 #include "model/application.h"
+#include "model/core_record.h"
 
 namespace velquor {
 
@@ -33,7 +35,10 @@ struct MasImportResult {
   bool ok = false;
   std::string error;  // "<field>: <why>", the first field that cannot be mapped
   ApplicationType application = kAppDcBiased;
-  std::string partNumber;
+  std::string partNumber;  // the catalog's, or the name of the custom core
+  // A toroid the catalog does not list, given by its dimensions, a family of
+  // the material model and one of its grades: analysed as it is.
+  std::optional<CoreRecord> customCore;
   int stack = 1;
   int turns = 0;
   int strands = 1;

@@ -97,6 +97,7 @@ std::string AnalysisForm::wireText(const DesignRow& source) const {
 
 void AnalysisForm::load(ApplicationType application, int tableRow) {
   application_ = application;
+  customCore_.reset();
   gaugeStd_ = kGaugeAwg;
   wireKind_ = kConductorRound;
 
@@ -199,6 +200,18 @@ void AnalysisForm::loadPart(ApplicationType application, const std::string& part
   }
 }
 
+void AnalysisForm::setCustomCore(const CoreRecord& core) { customCore_ = core; }
+
+const CoreRecord* AnalysisForm::customCore() const {
+  return reportShown_ && reportOfCustomCore_ && customCore_ ? &*customCore_ : nullptr;
+}
+
+std::string AnalysisForm::coreNote() const {
+  if (customCore() == nullptr) return {};
+  return "custom core, not in the catalog: Ae, le, AL, window and turn length from its dimensions and "
+         "permeability; no price or weight, which the catalog gives for its own parts only";
+}
+
 bool AnalysisForm::checkCharacters(const std::string& allowed) {
   for (int k = 3; k <= 13; ++k) {
     if (application_ == kAppAcInductor && (k == 5 || k == 6)) continue;
@@ -271,6 +284,7 @@ bool AnalysisForm::ButtonOK_Click() {
   const auto keptBobbin = bobbin_;
   const auto keptShape = shape_;
   const int keptResult = lastResult_;
+  const bool keptCustom = reportOfCustomCore_;
 
   // 1. What rows 3 and up may hold.
   const std::string allowed = std::string(kBaseAllowed) + row_.wire.std_name;
@@ -354,8 +368,13 @@ bool AnalysisForm::ButtonOK_Click() {
   // 11, 12. A fresh report from a fresh analysis.
   buildReportTables();
   clearResults(row_);
-  AnalysisContext context{messages_, params_, catalog_, material_, windg_, wireKind_, wireSize_};
+  // The custom core stands for the name it was given; a part number typed
+  // over it is the catalog's.
+  const bool custom = customCore_ && buffers_[1] == fieldText(customCore_->partNumber);
+  AnalysisContext context{messages_, params_,   catalog_,  material_,
+                          windg_,    wireKind_, wireSize_, custom ? &*customCore_ : nullptr};
   lastResult_ = analyze_design(context, application_, core_, bobbin_, row_, op_);
+  reportOfCustomCore_ = custom;
   // The catalog found the part when the analysis filled its core record.
   const bool knownPart = core_.AL > 0 || core_.partNumber[0] != '\0';
   if (lastResult_ < 1 && knownPart) {
@@ -373,6 +392,7 @@ bool AnalysisForm::ButtonOK_Click() {
     bobbin_ = keptBobbin;
     shape_ = keptShape;
     lastResult_ = keptResult;
+    reportOfCustomCore_ = keptCustom;
     return false;
   }
 
@@ -444,6 +464,7 @@ ReportInputs AnalysisForm::reportInputs() const {
   inputs.rows[1].countLabel = labels_[14];
   if (lastResult_ >= 1)
     inputs.copperNote = copperTemperatureReportText(params_.copperAtWindingTemperature, row_.tempRise);
+  inputs.coreNote = coreNote();
   return inputs;
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -89,6 +90,14 @@ class AnalysisForm : public InputForm {
   // A core chosen in the catalog listing: the form for `application` with
   // that part number and no design row.
   void loadPart(ApplicationType application, const std::string& partNumber);
+  // A core the catalog does not list (a toroid given by its dimensions),
+  // analysed while the part number entry holds its name; any other entry is
+  // looked up in the catalog. load and loadPart forget it.
+  void setCustomCore(const CoreRecord& core);
+  // The custom core of the report shown; nullptr for a catalog part.
+  const CoreRecord* customCore() const;
+  // The report's line that its core is not the catalog's; empty for a catalog part.
+  std::string coreNote() const;
   void buildReportTables();
   void clearResults(DesignRow& row);
   void fillElectricalValues();
@@ -185,6 +194,8 @@ class AnalysisForm : public InputForm {
   ShapeCode shape_ = kShapeToroid;
   DesignRow row_;
   CoreRecord core_;
+  std::optional<CoreRecord> customCore_;
+  bool reportOfCustomCore_ = false;
   BobbinRecord bobbin_;
   RequirementRecord op_;
   CoreCatalog* catalog_ = nullptr;

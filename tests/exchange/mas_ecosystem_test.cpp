@@ -100,10 +100,12 @@ TEST(MasEcosystem, AMaterialTheCatalogLacksHasItsOwnMessage) {
       EXPECT_NE(imported.error.find("QA, QB, QC, QD and QE"), std::string::npos) << imported.error;
     }
   }
-  // A catalog material on a toroid of no catalog size is still told by its size.
+  // A catalog family on a toroid of no catalog size, of a grade the family
+  // lacks, is still told by its size.
   json doc = written;
   coreOf(doc).erase("name");
   shapeOf(doc)["dimensions"]["A"] = 0.1;
+  coreOf(doc)["functionalDescription"]["material"] = "QE 147";
   EXPECT_NE(readMasDocument(doc).error.find("no catalog toroid has these dimensions"), std::string::npos);
 }
 

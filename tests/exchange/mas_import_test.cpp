@@ -132,10 +132,11 @@ TEST(MasImport, WhatCannotBeMappedNamesItsField) {
          d["magnetic"]["core"]["functionalDescription"].erase("shape");
        },
        "magnetic/core/name: names no core of the catalog"},
-      {"toroid of no catalog size",
+      {"toroid of no catalog size, of a grade its family lacks",
        [](json& d) {
          d["magnetic"]["core"].erase("name");
          d["magnetic"]["core"]["functionalDescription"]["shape"]["dimensions"]["A"] = 0.1;
+         d["magnetic"]["core"]["functionalDescription"]["material"] = "QE 147";
        },
        "magnetic/core/functionalDescription/shape: no catalog toroid has these dimensions"},
       {"two windings",
