@@ -17,6 +17,17 @@ std::string inductanceText(double henries) {
   return cformat("%.4g nH", henries * 1e9);
 }
 
+double inductanceShortfallPercent(const DesignRow& row, const DesignTableResult& result) {
+  const double asked = result.askedInductance;
+  const double achieved = row.inductance;
+  if (!(row.turns > 0) || !(asked > 0) || !(achieved > 0) || !std::isfinite(asked) ||
+      !std::isfinite(achieved))
+    return 0;
+  const double shortfall = 100.0 * (asked - achieved) / asked;
+  // Both sides are floats: a difference within their rounding is the same inductance.
+  return shortfall > 1e-4 ? shortfall : 0;
+}
+
 std::string achievedLine(const DesignRow& row, const DesignTableResult& result) {
   if (!(row.turns > 0)) return {};
   const auto at = [](double henries, double amperes, const char* unit) {
@@ -44,6 +55,8 @@ std::string achievedLine(const DesignRow& row, const DesignTableResult& result) 
       break;
   }
   line += cformat(", Bac %.0f G", static_cast<double>(row.bac));
+  if (const double below = inductanceShortfallPercent(row, result); below > 0)
+    line += cformat(", %.2g %% below L1", below);
   return line;
 }
 

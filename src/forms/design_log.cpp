@@ -152,7 +152,8 @@ nlohmann::json designLogObject(const DesignLog& log) {
                            {"operatingAcCurrent", floatToJson(r.operatingAcCurrent)},
                            {"operatingResonantPeak", floatToJson(r.operatingResonantPeak)},
                            {"operatingMinCurrent", floatToJson(r.operatingMinCurrent)},
-                           {"operatingAcMinCurrent", floatToJson(r.operatingAcMinCurrent)}};
+                           {"operatingAcMinCurrent", floatToJson(r.operatingAcMinCurrent)},
+                           {"askedInductance", floatToJson(r.askedInductance)}};
   const int view = std::clamp(log.shown.view, 0, kTableViews - 1);
   const nlohmann::json shownTable = {{"date", log.shown.date},
                                      {"view", kViewKeys[view]},
@@ -299,10 +300,12 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
     c.number(*result, at + "/result", "operatingCurrent", r.operatingCurrent);
     c.number(*result, at + "/result", "operatingAcCurrent", r.operatingAcCurrent);
     c.number(*result, at + "/result", "operatingResonantPeak", r.operatingResonantPeak);
-    // Kept since the achieved line names the minimum current; absent in older logs.
+    // Kept since the achieved line names the minimum current and the inductance asked, which a
+    // row may fall short of; absent in older logs.
     for (const auto& [key, member] :
          {std::pair{"operatingMinCurrent", &DesignTableResult::operatingMinCurrent},
-          std::pair{"operatingAcMinCurrent", &DesignTableResult::operatingAcMinCurrent}})
+          std::pair{"operatingAcMinCurrent", &DesignTableResult::operatingAcMinCurrent},
+          std::pair{"askedInductance", &DesignTableResult::askedInductance}})
       if (result->is_object() && result->contains(key)) c.number(*result, at + "/result", key, r.*member);
   }
   // How the table was shown; an older log has none, and its table shows as a new one does.

@@ -83,7 +83,7 @@ SELECTING CORES:
 The default core shape is the toroid; the "Core Selection" menu and the shape box of the requirements window switch to E-cores. By default all materials and all permeability grades are selected. "Material Selection" narrows the choice, separately for toroids and E-cores; only the selected families and grades are searched and graphed. The selection lasts for the session.
 
 DATA DISPLAYS:
-The designs are shown in synchronized tabular displays: the electrical properties table and the core dimension table show the same rows, and the row selected in one is the row selected in the other. The "Data Display" menu opens the table and the graphs of the selected design.
+The designs are shown in synchronized tabular displays: the electrical properties table and the core dimension table show the same rows, and the row selected in one is the row selected in the other. The "Data Display" menu opens the table and the graphs of the selected design. The line under the table's buttons gives what the selected design achieves at the operating current; a part number followed by * is a design whose inductance there falls below the L1 asked (its whole turns come closest to it), and the line says by how much, e.g. "1 % below L1". Its inductance graph and its analysis show the same inductance.
 
 THE ANALYSIS FUNCTION:
 The analysis computes the inductance, the DC magnetising force, the AC flux density, the permeability under bias, the resistances, the losses, the winding dimensions and the temperature rise of one design, whether it was produced here or elsewhere, and shows them as an electrical and a mechanical report that can be printed.
