@@ -530,6 +530,27 @@ void TAnalysForm05::showPart(ApplicationType application, const std::string& par
   moveFocus(2);
 }
 
+void TAnalysForm05::showDesign(ApplicationType application, const DesignRow& design,
+                               const RequirementRecord& op, WindingType winding) {
+  analysis_.loadDesign(application, design, op, winding);
+  show();
+  raise();
+  activateWindow();
+  analysis_.FormActivate(false);
+  refreshFromLogic();
+  ButtonOK_Click();
+}
+
+void TAnalysForm05::showBarePart(ApplicationType application, const std::string& partNumber) {
+  analysis_.loadBarePart(application, partNumber);
+  show();
+  raise();
+  activateWindow();
+  analysis_.FormActivate(false);
+  refreshFromLogic();
+  moveFocus(3);
+}
+
 void TAnalysForm05::parametersChanged() {
   if (isVisible() && analysis_.reportShown()) ButtonOK_Click();
 }

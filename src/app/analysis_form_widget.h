@@ -91,6 +91,11 @@ class TAnalysForm05 final : public TInputForm {
   void showAnalysis(ApplicationType application, int tableRow = 0);
   // The catalog listing's "To Analysis": the screen with that part, not analysed yet.
   void showPart(ApplicationType application, const std::string& partNumber);
+  // A core picked in the core selector: the design the selector made of it,
+  // analysed; or, when it made none, the bare part with no turns or wire.
+  void showDesign(ApplicationType application, const DesignRow& design, const RequirementRecord& op,
+                  WindingType winding);
+  void showBarePart(ApplicationType application, const std::string& partNumber);
   // The Files menu's "Print": analyses the table's row (or the screen's
   // entries without results) and prints it on one page with the
   // requirement and the notes.

@@ -56,6 +56,8 @@
 namespace velquor {
 namespace {
 
+constexpr const char* kCoreSelectorCaption = "CORE SELECTOR";
+
 void setHint(QWidget* widget, const char* hint) {
   widget->setToolTip(hint);
   widget->setStatusTip(hint);
@@ -409,21 +411,45 @@ void TMainForm::coreSelectorCommand() {
   syncFromRequirements();
   Workbench& bench = *bench_;
   const ShapeCode shape = state_.coreShape == kShapeECore ? kShapeECore : kShapeToroid;
-  const SelectorSetup setup =
-      selectorSetup(bench.requirements, bench.params, shape, bench.catalog, &bench.material);
-  const SelectorResult result = runCoreSelector(bench.params, setup.session, setup.point);
+  selectorSetup_ = std::make_unique<SelectorSetup>(
+      selectorSetup(bench.requirements, bench.params, shape, bench.catalog, &bench.material));
+  selectorResult_ = std::make_unique<SelectorResult>(
+      runCoreSelector(bench.params, selectorSetup_->session, selectorSetup_->point));
   if (coreSelector_ == nullptr) {
     coreSelector_ = new ChartWindow(services_.messages, services_.dialogs, this);
     coreSelector_->setObjectName("CoreSelectorWindow");
     coreSelector_->setPickHandler([this](const ChartPick& pick) {
       if (analysis_ == nullptr || pick.point.name.empty()) return;
-      analysis_->showPart(kAppDcBiased, pick.point.name);
+      coreSelectorPick(pick.point.item, pick.point.name);
     });
   }
-  coreSelector_->setCharts({selectorChart(result, selectorShapeName(shape))}, 1, selectorChartStem(shape));
+  coreSelector_->setCharts({selectorChart(*selectorResult_, selectorShapeName(shape))}, 1,
+                           selectorChartStem(shape));
   coreSelector_->show();
   coreSelector_->raise();
   coreSelector_->activateWindow();
+}
+
+void TMainForm::coreSelectorPick(int listIndex, const std::string& partNumber) {
+  const SelectorCore* picked = nullptr;
+  if (selectorResult_ != nullptr)
+    for (const SelectorCore& core : selectorResult_->cores)
+      if (core.listIndex == listIndex && core.partNumber == partNumber) picked = &core;
+  if (picked != nullptr && selectorSetup_ != nullptr) {
+    const float inductance = selectorDesignInductance(*selectorResult_, *picked);
+    const SelectorDesign design =
+        selectorDesign(bench_->params, selectorSetup_->session, selectorSetup_->point, listIndex, inductance);
+    if (design.kept) {
+      analysis_->showDesign(kAppDcBiased, design.row, design.session, design.session.windg);
+      return;
+    }
+  }
+  // The part alone: no turns or wire of an earlier design are left under it.
+  analysis_->showBarePart(kAppDcBiased, partNumber);
+  services_.messages.show(
+      kCoreSelectorCaption,
+      cformat("The core selector has no design of %s to analyse: enter its turns and wire.",
+              partNumber.c_str()));
 }
 
 void TMainForm::sweepCommand() {

@@ -21,6 +21,8 @@ inline constexpr const char* kCloseWithDesignsText =
     "open.";
 
 struct Workbench;
+struct SelectorResult;
+struct SelectorSetup;
 class ParamsForm;
 class TReqtForm;
 class TParamsForm;
@@ -153,6 +155,8 @@ class TMainForm : public QMainWindow {
   void buildMenus();
   // The row the table's scroll bar selects.
   int selectedTableRow() const;
+  // A core picked on the core selector's chart: its design goes to the analysis.
+  void coreSelectorPick(int listIndex, const std::string& partNumber);
   QMenu* materialPropertiesMenu(QWidget* parent, bool popupCaptions);
 
   QLabel* titleLabel_ = nullptr;
@@ -163,6 +167,9 @@ class TMainForm : public QMainWindow {
   QMenu* coreSelectionMenu_ = nullptr;
   QMenu* materialsPopup_ = nullptr;
   std::string openedFile_;
+  // What the core selector's chart on screen was drawn from.
+  std::unique_ptr<SelectorSetup> selectorSetup_;
+  std::unique_ptr<SelectorResult> selectorResult_;
   int savedRuns_ = 0;  // the design runs whose results a log or session holds
 };
 
