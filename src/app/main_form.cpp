@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "app/about_box.h"
 #include "app/analysis_form_widget.h"
@@ -57,6 +59,22 @@ namespace velquor {
 namespace {
 
 constexpr const char* kCoreSelectorCaption = "CORE SELECTOR";
+
+// The platform's keys of the Files commands that have a standard one.
+std::optional<QKeySequence> fileCommandKeys(FileCommand command) {
+  switch (command) {
+    case FileCommand::New:
+      return QKeySequence(QKeySequence::New);
+    case FileCommand::Open:
+      return QKeySequence(QKeySequence::Open);
+    case FileCommand::SaveSession:
+      return QKeySequence(QKeySequence::Save);
+    case FileCommand::Print:
+      return QKeySequence(QKeySequence::Print);
+    default:
+      return std::nullopt;
+  }
+}
 
 void setHint(QWidget* widget, const char* hint) {
   widget->setToolTip(hint);
@@ -245,13 +263,14 @@ void TMainForm::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu");
 
-  QMenu* files = bar->addMenu("Files");
+  QMenu* files = bar->addMenu("&Files");
   files->setObjectName("FilesMenu");
   files->setToolTipsVisible(true);
   for (const FileMenuItem& item : kFileMenuItems) {
     QAction* action = files->addAction(item.caption);
     setHint(action, item.hint);
     const FileCommand command = item.command;
+    if (const std::optional<QKeySequence> keys = fileCommandKeys(command)) action->setShortcut(*keys);
     connect(action, &QAction::triggered, this, [this, command] {
       switch (command) {
         case FileCommand::New:
@@ -290,6 +309,12 @@ void TMainForm::buildMenus() {
       }
     });
   }
+  files->addSeparator();
+  QAction* exit = files->addAction("E&xit");
+  exit->setObjectName("ExitItem");
+  exit->setShortcut(QKeySequence::Quit);
+  setHint(exit, "Closes Velquor (asks first when designs are not saved)");
+  connect(exit, &QAction::triggered, this, &QWidget::close);
 
   QMenu* references = bar->addMenu("&References");
   references->setObjectName("ReferencesMenu");
@@ -341,20 +366,17 @@ void TMainForm::buildMenus() {
     QAction* action = display->addAction(graphCaptions[graph - 1]);
     connect(action, &QAction::triggered, this, [this, graph] { designGraphCommand(graph); });
   }
-  display->addAction("Loss vs Age");
-  display->addAction("Temperature vs Age");
 
   QAction* parameters = bar->addAction("&Parameters");
   parameters->setObjectName("ParametersMenu");
   connect(parameters, &QAction::triggered, this, &TMainForm::parametersCommand);
-  QMenu* options = bar->addMenu("&Options ");
-  options->setObjectName("OptionsMenu");
 
   QMenu* help = bar->addMenu("&Help");
   help->setObjectName("HelpMenu");
   QAction* about = help->addAction("About");
   connect(about, &QAction::triggered, this, &TMainForm::aboutCommand);
   QAction* topics = help->addAction("Help Topics");
+  topics->setShortcut(QKeySequence::HelpContents);
   connect(topics, &QAction::triggered, this, &TMainForm::helpTopicsCommand);
 }
 

@@ -94,14 +94,15 @@ class MainWindowGuiTest : public QObject {
     QVERIFY(w.findChild<QLabel*>("SubTitleLabel")->text().contains('\n'));
     QStringList menus;
     for (QAction* action : w.menuBar()->actions()) menus << action->text();
-    QCOMPARE(menus, QStringList({"Files", "&References", "Automatic &Designs", "Core &Selection",
-                                 "Da&ta Display", "&Parameters", "&Options ", "&Help"}));
+    QCOMPARE(menus, QStringList({"&Files", "&References", "Automatic &Designs", "Core &Selection",
+                                 "Da&ta Display", "&Parameters", "&Help"}));
     QStringList files;
-    for (QAction* action : topMenu(w, "Files")->actions()) files << action->text();
-    QCOMPARE(files.size(), kFileMenuItemCount);
+    for (QAction* action : topMenu(w, "&Files")->actions()) files << action->text();
+    QCOMPARE(files.size(), kFileMenuItemCount + 2);  // a separator and Exit follow the commands
+    QCOMPARE(files.back(), QString("E&xit"));
     QCOMPARE(files.front(), QString("New"));
     QCOMPARE(files[6], QString("Save Requirement TO File"));
-    QCOMPARE(menuItem(w, "Files", "Save Requirement TO File")->statusTip(),
+    QCOMPARE(menuItem(w, "&Files", "Save Requirement TO File")->statusTip(),
              QString("Saves Requirement for Reference or for Re-Load.  (Appends to an exixting file)."));
     QVERIFY(menuItem(w, "Core &Selection", "Toroid")->isChecked());
     QVERIFY(!menuItem(w, "Core &Selection", "E-Core")->isChecked());
@@ -235,7 +236,7 @@ class MainWindowGuiTest : public QObject {
     app.messages.clear();
     const QString path = app.folder.filePath("choke.REQ");
     app.dialogs.answers = {path.toStdString(), path.toStdString()};
-    QAction* save = menuItem(*app.window, "Files", "Save Requirement TO File");
+    QAction* save = menuItem(*app.window, "&Files", "Save Requirement TO File");
     save->trigger();
     save->trigger();
     QCOMPARE(app.dialogs.asked.size(), std::size_t{2});

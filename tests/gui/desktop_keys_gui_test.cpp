@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// The keyboard of a desktop program: a refused OK puts the cursor in the
+// entry it names, the Files commands have the platform's standard keys, the
+// Files menu a mnemonic and an Exit item, and F1 opens the help.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/help_window.h"
+#include "app/reqt_window.h"
+#include "design/requirement_fields.h"
+#include "forms/workbench.h"
+#include "gui/app_fixture.h"
+#include "gui/gui_test_registry.h"
+
+namespace velquor {
+
+using testing::AppFixture;
+
+namespace {
+
+QAction* filesItem(QMainWindow& window, const QString& item) {
+  for (QAction* top : window.menuBar()->actions()) {
+    if (top->text() != "&Files") continue;
+    for (QAction* action : top->menu()->actions())
+      if (action->text() == item) return action;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class DesktopKeysGuiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aRefusedOkPutsTheCursorInTheEntryItNames() {
+    struct Case {
+      const char* name;
+      ApplicationType application;
+      std::vector<const char*> texts;  // fields 0 .. as typed; "" leaves a field as it is
+      Quantity named;
+    };
+    const std::vector<Case> cases = {
+        {"no current", kAppDcBiased, {"100", "0", "0", "", "", "12", "5", "100"}, Quantity::I1},
+        {"no inductance", kAppDcBiased, {"0", "0", "10", "", "", "12", "5", "100"}, Quantity::L1},
+        {"minimum current above the maximum",
+         kAppCtrlSwing,
+         {"100", "0", "10", "300", "20", "12", "5", "100"},
+         Quantity::I2},
+        {"swing the wrong way",
+         kAppCtrlSwing,
+         {"300", "0", "10", "100", "2", "12", "5", "100"},
+         Quantity::L2},
+        {"no stacked cores",
+         kAppDcBiased,
+         {"100", "0", "10", "", "", "12", "5", "100", "55", "0", "1"},
+         Quantity::Stack},
+        {"a letter in the current", kAppDcBiased, {"100", "0", "1x", "", "", "12", "5", "100"}, Quantity::I1},
+    };
+    for (const Case& c : cases) {
+      AppFixture app;
+      app.window->setApplication(c.application);
+      TReqtForm* form = app.window->reqtForm();
+      QVERIFY(testing::showActive(form));
+      for (std::size_t k = 0; k < c.texts.size(); ++k)
+        if (c.texts[k][0] != '\0') form->param(static_cast<int>(k))->setText(c.texts[k]);
+      form->param(0)->setFocus();
+      QTest::mouseClick(form->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+      QVERIFY2(!app.messages.messages().empty(), c.name);
+      QCOMPARE(app.messages.messages().back().caption, std::string("DATA ENTRY ERROR"));
+      const RequirementFieldInfo* named = requirementFieldOf(c.application, c.named);
+      QVERIFY(named != nullptr);
+      QVERIFY2(form->param(named->field)->hasFocus(), c.name);
+      QVERIFY2(form->param(named->field)->hasSelectedText() || form->param(named->field)->text().isEmpty(),
+               c.name);
+    }
+  }
+
+  void theFilesCommandsHaveTheStandardKeys() {
+    AppFixture app;
+    QMainWindow& w = *app.window;
+    const std::pair<const char*, QKeySequence::StandardKey> keys[] = {
+        {"New", QKeySequence::New},     {"Open", QKeySequence::Open},  {"Save Session", QKeySequence::Save},
+        {"Print", QKeySequence::Print}, {"E&xit", QKeySequence::Quit},
+    };
+    for (const auto& [item, key] : keys) {
+      QAction* action = filesItem(w, item);
+      QVERIFY2(action != nullptr, item);
+      QCOMPARE(action->shortcut(), QKeySequence(key));
+    }
+
+    // The keys work: Ctrl+S asks where to save the session, F1 opens the help topics.
+    QVERIFY(testing::showActive(app.window.get()));
+    app.dialogs.answers = {""};
+    QTest::keySequence(app.window.get(), QKeySequence(QKeySequence::Save));
+    QVERIFY(!app.dialogs.asked.empty());
+    QVERIFY2(QString::fromStdString(app.dialogs.asked.back().initialName).endsWith(".json"),
+             app.dialogs.asked.back().initialName.c_str());
+    QTest::keySequence(app.window.get(), QKeySequence(QKeySequence::HelpContents));
+    QVERIFY(app.window->help()->isVisible());
+    QVERIFY(app.window->help()->memo2()->isVisible());
+
+    // Exit closes the program's window.
+    QVERIFY(testing::showActive(app.window.get()));
+    filesItem(w, "E&xit")->trigger();
+    QVERIFY(!app.window->isVisible());
+  }
+};
+
+VELQUOR_GUI_TEST(DesktopKeysGuiTest);
+
+}  // namespace velquor
+
+#include "desktop_keys_gui_test.moc"
