@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "app/reqt_window.h"
 #include "design/params_log.h"
 #include "forms/file_menu.h"
+#include "forms/help_text.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
@@ -346,6 +349,20 @@ class MainWindowGuiTest : public QObject {
                                 "DESIGN TYPES AVAILABLE:", "RESONANT INDUCTORS:", "DESIGN PARAMETERS:",
                                 "DEFINITIONS:", "Temperature Rise:", "REFERENCES:", "TECHNICAL SUPPORT:"})
       QVERIFY2(help->memo2()->toPlainText().contains(heading), heading);
+
+    // The contents list every topic, each of which the text has; a click goes to it.
+    QVERIFY(help->contents()->isVisible());
+    QCOMPARE(help->contents()->count(), static_cast<int>(helpContents().size()));
+    for (const char* topic : {"SESSIONS AND FILES", "MAS DOCUMENTS", "SWEEPS", "TRADE-OFFS", "CORE SELECTOR",
+                              "PRINTING AND EXPORTS", "KEYBOARD SHORTCUTS"}) {
+      const QList<QListWidgetItem*> found = help->contents()->findItems(topic, Qt::MatchExactly);
+      QVERIFY2(found.size() == 1, topic);
+      QTest::mouseClick(help->contents()->viewport(), Qt::LeftButton, {},
+                        help->contents()->visualItemRect(found.front()).center());
+      const QTextBlock block = help->memo2()->textCursor().block();
+      QCOMPARE(block.text(), QString(topic) + ":");
+    }
+    QVERIFY(!help->memo2()->toPlainText().contains("    OPTIONS\n"));
 
     // The about box is modal; OK closes it and the command returns.
     QString caption;
