@@ -21,6 +21,7 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QStatusBar;
 
 namespace velquor {
 
@@ -120,6 +121,7 @@ class TAnalysForm05 final : public TInputForm {
   QPushButton* button(const char* name) const;
   QLabel* label(int k) const { return labels_.at(static_cast<std::size_t>(k)); }
   QLabel* timeLabel() const { return TimeLabel; }
+  QStatusBar* statusBar() const { return status_; }
   // The rows of the sheet the report takes, painted below the entry rows.
   QRect reportRect() const;
 
@@ -128,6 +130,7 @@ class TAnalysForm05 final : public TInputForm {
   void OnPrint();
 
  protected:
+  bool event(QEvent* event) override;
   void paintSheet(QPainter& painter) override;
   void sheetResized() override { placeControls(); }
   void okClicked() override { ButtonOK_Click(); }
@@ -137,6 +140,8 @@ class TAnalysForm05 final : public TInputForm {
   void refreshFromLogic();
   void runButton(void (AnalysisForm::*action)());
   void placeControls();
+  // The status bar tells what the last OK did.
+  void noteOutcome();
 
   Workbench& bench_;
   AnalysisForm analysis_;
@@ -151,6 +156,8 @@ class TAnalysForm05 final : public TInputForm {
   QPlainTextEdit* Notes;  // the user's notes, kept on the workbench
   QPushButton* MasButton;
   std::array<QPushButton*, kAnalysisButtonCount> buttons_{};
+  QStatusBar* status_ = nullptr;
+  QString outcome_;
 };
 
 }  // namespace velquor

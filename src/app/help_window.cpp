@@ -52,15 +52,18 @@ THelp::THelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* item = new QListWidgetItem(QString::fromStdString((sub ? "    " : "") + entry), contents_);
     item->setData(Qt::UserRole, QString::fromStdString(entry));
   }
-  contents_->setFixedWidth(contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() + 24);
+  // As wide as its longest entry where the window has room; narrower on a small screen.
+  contents_->setMaximumWidth(contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() + 24);
+  contents_->setMinimumWidth(120);
   contents_->hide();
   connect(contents_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { showTopic(item->data(Qt::UserRole).toString().toStdString()); });
   connect(contents_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { showTopic(item->data(Qt::UserRole).toString().toStdString()); });
-  // The memos are 640 pixels wide, centred, so lines stay readable on a wide window.
+  // The guide is 640 pixels wide, centred, so lines stay readable on a wide window; the topics
+  // share the width with their contents.
   memo1_->setFixedWidth(640);
-  memo2_->setMinimumWidth(640);
+  memo2_->setMinimumWidth(300);
   layout->addWidget(memo1_, 1, Qt::AlignHCenter);
   auto* topics = new QHBoxLayout;
   topics->addWidget(contents_);

@@ -334,6 +334,7 @@ void TMainForm::buildMenus() {
 
   QMenu* designs = bar->addMenu("Automatic &Designs");
   designs->setObjectName("AutomaticDesignsMenu");
+  designs->setToolTipsVisible(true);
   for (const DesignButton& d : kDesignButtons) {
     QAction* action = designs->addAction(d.menuCaption);
     setHint(action, d.hint);

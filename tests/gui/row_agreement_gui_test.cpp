@@ -4,6 +4,7 @@
 // that falls short of L1 is marked in the table and says by how much.
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -97,6 +98,11 @@ class RowAgreementGuiTest : public QObject {
       QVERIFY(analysis.logic().reportShown());
       QCOMPARE(analysis.logic().row().inductance, row.inductance);
       QCOMPARE(analysis.logic().row().percentPerm, row.percentPerm);
+      // The analysis window's status bar says what OK found, in the same numbers.
+      QVERIFY(analysis.statusBar() != nullptr && analysis.statusBar()->isVisible());
+      QVERIFY2(analysis.statusBar()->currentMessage().startsWith(
+                   QString::fromStdString(std::string(row.partNumber) + " analysed: " + inductance)),
+               qPrintable(analysis.statusBar()->currentMessage()));
     }
   }
 };
