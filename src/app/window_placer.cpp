@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "forms/window_placement.h"
 
@@ -24,6 +25,15 @@ QSettings placesSettings() {
 }
 
 QString keyOf(const QWidget* window) { return "windows/" + window->objectName() + "/geometry"; }
+QString scaleKeyOf(const QWidget* window) { return "windows/" + window->objectName() + "/scale"; }
+
+// The scale of the screen a window is on: a size kept at one scale is no
+// size for another (683 x 453 at scale 2 is a tiny window at scale 1).
+double screenScale(const QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
 
 ScreenRect rectOf(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
 QRect qRect(const ScreenRect& r) { return QRect(r.left, r.top, r.width, r.height); }
@@ -45,8 +55,13 @@ void WindowPlacer::manage(QWidget* window, QWidget* parent) {
 }
 
 bool WindowPlacer::restore(QWidget* window) {
-  const QVariant value = placesSettings().value(keyOf(window));
+  QSettings settings = placesSettings();
+  const QVariant value = settings.value(keyOf(window));
   if (!value.canConvert<QRect>()) return false;
+  // A place kept at another scale (or by a version that kept none) is not put back.
+  bool known = false;
+  const double scale = settings.value(scaleKeyOf(window)).toDouble(&known);
+  if (!known || std::fabs(scale - screenScale(window)) > 1e-3) return false;
   const QRect remembered = value.toRect();
   if (!remembered.isValid()) return false;
   const QRect area = availableAround(remembered);
@@ -69,7 +84,9 @@ void WindowPlacer::keepOnScreen(QWidget* window) {
 
 void WindowPlacer::remember(QWidget* window) {
   if (window->objectName().isEmpty()) return;
-  placesSettings().setValue(keyOf(window), window->geometry());
+  QSettings settings = placesSettings();
+  settings.setValue(keyOf(window), window->geometry());
+  settings.setValue(scaleKeyOf(window), screenScale(window));
 }
 
 void WindowPlacer::forgetAll() { placesSettings().remove("windows"); }

@@ -67,6 +67,9 @@ void TZelkor2013Main::createForms() {
   analysis_->setFileDialogs(&services_.dialogs);
   wireTables_ = new TWireTablesForm(services_.messages, bench.params, this);
   catalogListing_ = new TCatalogListingForm(services_.messages, this);
+  // The reference listings open beside the window they are asked from, as the other windows do.
+  WindowPlacer::manage(wireTables_, this);
+  WindowPlacer::manage(catalogListing_, this);
   catalogListing_->setAnalysisTarget([this](const std::string& part) {
     syncFromRequirements();
     analysis_->showPart(state_.application, part);
