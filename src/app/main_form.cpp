@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeySequence>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -59,6 +61,13 @@ namespace velquor {
 namespace {
 
 constexpr const char* kCoreSelectorCaption = "CORE SELECTOR";
+
+// The recent-files list, in the settings file that keeps the window places.
+constexpr const char* kRecentFilesKey = "recentFiles";
+constexpr int kRecentFileCount = 8;
+QSettings recentSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velquor", "velquor");
+}
 
 // The platform's keys of the Files commands that have a standard one.
 std::optional<QKeySequence> fileCommandKeys(FileCommand command) {
@@ -309,6 +318,10 @@ void TMainForm::buildMenus() {
       }
     });
   }
+  recentMenu_ = files->addMenu("Open &Recent");
+  recentMenu_->setObjectName("RecentFilesMenu");
+  recentMenu_->setToolTipsVisible(true);
+  rebuildRecentMenu();
   files->addSeparator();
   QAction* exit = files->addAction("E&xit");
   exit->setObjectName("ExitItem");
@@ -504,11 +517,73 @@ void TMainForm::saveRequirementCommand() {
 
 void TMainForm::openFileCommand() {
   const std::string file = services_.dialogs.openFileName(kOpenDialogTitle, kOpenDialogFilter);
-  if (file.empty()) return;
+  if (!file.empty()) openByContent(file);
+}
+
+QStringList TMainForm::recentFiles() { return recentSettings().value(kRecentFilesKey).toStringList(); }
+
+void TMainForm::noteRecentFile(const std::string& file) {
+  const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
+  QStringList files = recentFiles();
+  files.removeAll(path);
+  files.prepend(path);
+  while (files.size() > kRecentFileCount) files.removeLast();
+  recentSettings().setValue(kRecentFilesKey, files);
+  rebuildRecentMenu();
+}
+
+void TMainForm::rebuildRecentMenu() {
+  if (recentMenu_ == nullptr) return;
+  // The menu's actions are made once and only relabelled: an action may be
+  // the one whose trigger opened the file that changed the list.
+  if (recentMenu_->actions().isEmpty()) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
+      QAction* action = recentMenu_->addAction(QString());
+      connect(action, &QAction::triggered, this,
+              [this, action] { openRecentFile(action->data().toString()); });
+    }
+    recentMenu_->addAction("(none yet)")->setEnabled(false);
+    recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction("&Clear the List");
+    connect(clear, &QAction::triggered, this, [this] {
+      recentSettings().remove(kRecentFilesKey);
+      rebuildRecentMenu();
+    });
+  }
+  const QStringList files = recentFiles();
+  const QList<QAction*> actions = recentMenu_->actions();
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    QAction* action = actions[i];
+    const bool used = i < files.size();
+    action->setVisible(used);
+    action->setData(used ? files[i] : QString());
+    action->setText(used ? QString("&%1  %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()) : QString());
+    action->setToolTip(used ? files[i] : QString());
+    action->setStatusTip(used ? files[i] : QString());
+  }
+  actions[kRecentFileCount]->setVisible(files.isEmpty());
+  actions.back()->setEnabled(!files.isEmpty());
+}
+
+void TMainForm::openRecentFile(const QString& path) {
+  if (path.isEmpty()) return;
+  if (!QFileInfo::exists(path)) {
+    // A file moved or deleted since leaves the list with a word.
+    services_.messages.show(kOpenFileCaption, "The file " + path.toStdString() + " no longer exists.");
+    QStringList kept = recentFiles();
+    kept.removeAll(path);
+    recentSettings().setValue(kRecentFilesKey, kept);
+    rebuildRecentMenu();
+    return;
+  }
+  openByContent(path.toStdString());
+}
+
+bool TMainForm::openByContent(const std::string& file) {
   const TextFileReading text = readTextFile(file);
   if (!text.ok) {
     services_.messages.show(kOpenFileCaption, fileProblemText(file, text.badLine, text.problem));
-    return;
+    return false;
   }
   const DataFileKind kind = dataFileKind(text.text);
   bool opened = false;
@@ -528,12 +603,13 @@ void TMainForm::openFileCommand() {
                                     "log file (both JSON, written by Save Session and Save as Logfile) or a "
                                     "requirement file (written by Save Requirement TO File).",
                                     file.c_str()));
-      return;
+      return false;
   }
-  if (!opened) return;
+  if (!opened) return false;
   openedFile_ = file;
   setWindowTitle(QString("Zelkor2013Main - %1")
                      .arg(QString::fromStdString(std::filesystem::path(file).filename().string())));
+  return true;
 }
 
 void TMainForm::closeFileCommand() {
@@ -593,6 +669,7 @@ bool TMainForm::openRequirementFile(const std::string& file) {
                                                   "Requirement to load into the requirements screen:", items);
   if (chosen < 0 || chosen >= static_cast<int>(reading.entries.size())) return false;
   showLoadedRequirement(reading.entries[static_cast<std::size_t>(chosen)].requirement);
+  noteRecentFile(file);
   return true;
 }
 
@@ -615,6 +692,7 @@ void TMainForm::saveLogCommand(bool condensed) {
     return;
   }
   if (!condensed) savedRuns_ = bench_->runs;
+  noteRecentFile(file);
 }
 
 void TMainForm::openLogCommand() {
@@ -642,6 +720,7 @@ bool TMainForm::openLogFile(const std::string& file) {
   applyDesignLog(reading.log, bench_->table, &bench_->material);
   bench_->requirements.setAccepted(reading.log.requirement);
   savedRuns_ = bench_->runs;
+  noteRecentFile(file);
   // The table takes the log's selection, sort and date over as it shows.
   if (dataTable_ != nullptr) dataTable_->showDesignTable();
   std::string summary;
@@ -670,6 +749,7 @@ void TMainForm::saveSessionCommand() {
     return;
   }
   savedRuns_ = bench_->runs;
+  noteRecentFile(file);
   statusBar()->showMessage(QString("Session saved to %1").arg(QString::fromStdString(file)));
   if (!rememberLastSessionFile(services_.workingFolder, file))
     services_.messages.show(
@@ -697,6 +777,7 @@ bool TMainForm::openSessionFile(const std::string& file) {
   const Session& session = reading.session;
   applySession(session, *bench_);
   savedRuns_ = bench_->runs;
+  noteRecentFile(file);
   state_.application = session.application;
   state_.coreShape = session.coreShape == kShapeECore ? kShapeECore : kShapeToroid;
   toroidItem_->setChecked(state_.toroidChecked());
@@ -784,11 +865,15 @@ void TMainForm::designGraphCommand(int graph) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  // The designs on screen are not kept: the user confirms before they go.
-  if (bench_->table.result.hasResults == 1 && dataTable_ != nullptr && dataTable_->isVisible() &&
-      services_.messages.show(kCloseCaption, kCloseWithDesignsText) != MessageAnswer::Ok) {
-    event->ignore();
-    return;
+  // Designs no log or session holds yet go only when the user says so; a
+  // save just made leaves nothing to ask about.
+  if (bench_->table.result.hasResults == 1 && bench_->runs != savedRuns_) {
+    const MessageAnswer answer = services_.messages.askToSave(kCloseCaption, kCloseWithDesignsText);
+    if (answer == MessageAnswer::Save) saveSessionCommand();
+    if (answer == MessageAnswer::Cancel || (answer == MessageAnswer::Save && bench_->runs != savedRuns_)) {
+      event->ignore();
+      return;
+    }
   }
   WindowPlacer::remember(this);
   // The settings go to the parameter log; a log that cannot be written is

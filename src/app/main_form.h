@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 
 #include "app/app_services.h"
@@ -17,8 +18,8 @@ namespace velquor {
 
 inline constexpr const char* kCloseCaption = "CLOSE VELQUOR";
 inline constexpr const char* kCloseWithDesignsText =
-    "The designs in the data table are not kept when Velquor closes.\nOK closes Velquor; Cancel keeps it "
-    "open.";
+    "The designs in the data table are not saved.\nSave keeps them in a session file and closes Velquor; "
+    "Discard closes it without them; Cancel keeps it open.";
 
 struct Workbench;
 struct SelectorResult;
@@ -126,6 +127,9 @@ class TMainForm : public QMainWindow {
   QAction* toroidItem() const { return toroidItem_; }
   QAction* eCoreItem() const { return eCoreItem_; }
   QMenu* coreSelectionMenu() const { return coreSelectionMenu_; }
+  QMenu* recentMenu() const { return recentMenu_; }
+  // The files of the recent-files list, the last opened or saved first.
+  static QStringList recentFiles();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -155,6 +159,12 @@ class TMainForm : public QMainWindow {
   void buildMenus();
   // The row the table's scroll bar selects.
   int selectedTableRow() const;
+  // Opens a session, log or requirement file by its content; true when opened.
+  bool openByContent(const std::string& file);
+  // The recent-files list (kept with Qt's settings): `file` first.
+  void noteRecentFile(const std::string& file);
+  void rebuildRecentMenu();
+  void openRecentFile(const QString& path);
   // A core picked on the core selector's chart: its design goes to the analysis.
   void coreSelectorPick(int listIndex, const std::string& partNumber);
   QMenu* materialPropertiesMenu(QWidget* parent, bool popupCaptions);
@@ -166,6 +176,7 @@ class TMainForm : public QMainWindow {
   QAction* eCoreItem_ = nullptr;
   QMenu* coreSelectionMenu_ = nullptr;
   QMenu* materialsPopup_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
   std::string openedFile_;
   // What the core selector's chart on screen was drawn from.
   std::unique_ptr<SelectorSetup> selectorSetup_;

@@ -3,13 +3,16 @@
 // entry it names, the Files commands have the platform's standard keys, the
 // Files menu a mnemonic and an Exit item, and F1 opens the help.
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
+#include "app/data_table_form.h"
 #include "app/help_window.h"
 #include "app/reqt_window.h"
 #include "design/requirement_fields.h"
@@ -109,6 +112,78 @@ class DesktopKeysGuiTest : public QObject {
     QVERIFY(testing::showActive(app.window.get()));
     filesItem(w, "E&xit")->trigger();
     QVERIFY(!app.window->isVisible());
+  }
+
+  // Files opened or saved are listed under Open Recent, the last first, from
+  // one run to the next; a file gone since leaves the list with a word.
+  void theRecentFilesListTheLastFirst() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Velquor", "velquor").remove("recentFiles");
+    AppFixture app;
+    app.window->setApplication(kAppDcBiased);
+    TReqtForm* form = app.window->reqtForm();
+    const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100"};
+    for (int k = 0; k < 8; ++k)
+      if (texts[k][0] != '\0') form->param(k)->setText(texts[k]);
+    form->Button_OKClick();
+    const QString session = app.folder.filePath("first.json");
+    const QString log = app.folder.filePath("second.json");
+    app.dialogs.answers = {session.toStdString(), log.toStdString()};
+    filesItem(*app.window, "Save Session")->trigger();
+    filesItem(*app.window, "Save as Logfile")->trigger();
+    QCOMPARE(TMainForm::recentFiles(), QStringList({log, session}));
+
+    app.restart();
+    QMenu* recent = app.window->recentMenu();
+    QVERIFY(recent != nullptr);
+    QCOMPARE(recent->actions().at(0)->text(), QString("&1  second.json"));
+    QCOMPARE(recent->actions().at(1)->text(), QString("&2  first.json"));
+    app.messages.setAnswer(MessageAnswer::Cancel);
+    recent->actions().at(1)->trigger();
+    QVERIFY(app.window->windowTitle().contains("first.json"));
+    QCOMPARE(TMainForm::recentFiles().front(), session);
+    QVERIFY(app.window->dataTable()->isVisible());
+
+    QFile::remove(log);
+    app.messages.clear();
+    app.window->recentMenu()->actions().at(1)->trigger();
+    QVERIFY(app.lastText().find("no longer exists") != std::string::npos);
+    QCOMPARE(TMainForm::recentFiles(), QStringList({session}));
+  }
+
+  // Closing with unsaved designs offers to save them; right after a save it does not ask.
+  void closingOffersToSaveTheDesignsAndNotAfterASave() {
+    AppFixture app;
+    QVERIFY(testing::showActive(app.window.get()));
+    app.window->setApplication(kAppDcBiased);
+    TReqtForm* form = app.window->reqtForm();
+    const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100"};
+    for (int k = 0; k < 8; ++k)
+      if (texts[k][0] != '\0') form->param(k)->setText(texts[k]);
+    form->Button_OKClick();
+    QVERIFY(testing::showActive(app.window.get()));
+
+    // Save, but the dialog is cancelled: nothing was saved, so the program stays.
+    app.messages.clear();
+    app.messages.setAnswer(MessageAnswer::Save);
+    app.dialogs.answers = {""};
+    app.window->close();
+    QVERIFY(app.window->isVisible());
+    QCOMPARE(app.messages.messages().front().caption, std::string("CLOSE VELQUOR"));
+    QVERIFY(app.messages.messages().front().text.find("Save") != std::string::npos);
+
+    // Save with a file: the session is written and the program closes.
+    const QString session = app.folder.filePath("closing.json");
+    app.dialogs.answers = {session.toStdString()};
+    app.window->close();
+    QVERIFY(!app.window->isVisible());
+    QVERIFY(QFile::exists(session));
+
+    // Just saved: closing asks nothing.
+    QVERIFY(testing::showActive(app.window.get()));
+    app.messages.clear();
+    app.window->close();
+    QVERIFY(!app.window->isVisible());
+    QVERIFY(app.messages.messages().empty());
   }
 };
 

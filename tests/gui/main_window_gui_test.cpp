@@ -101,7 +101,7 @@ class MainWindowGuiTest : public QObject {
                                  "Da&ta Display", "&Parameters", "&Help"}));
     QStringList files;
     for (QAction* action : topMenu(w, "&Files")->actions()) files << action->text();
-    QCOMPARE(files.size(), kFileMenuItemCount + 2);  // a separator and Exit follow the commands
+    QCOMPARE(files.size(), kFileMenuItemCount + 3);  // Open Recent, a separator and Exit follow the commands
     QCOMPARE(files.back(), QString("E&xit"));
     QCOMPARE(files.front(), QString("New"));
     QCOMPARE(files[6], QString("Save Requirement TO File"));
