@@ -8,8 +8,10 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "forms/help_text.h"
 
@@ -53,7 +55,12 @@ THelp::THelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     item->setData(Qt::UserRole, QString::fromStdString(entry));
   }
   // As wide as its longest entry where the window has room; narrower on a small screen.
-  contents_->setMaximumWidth(contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() + 24);
+  contents_->ensurePolished();
+  int longest = 0;
+  for (int i = 0; i < contents_->count(); ++i)
+    longest = std::max(longest, contents_->fontMetrics().horizontalAdvance(contents_->item(i)->text()));
+  contents_->setMaximumWidth(longest + 2 * contents_->frameWidth() +
+                             contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
   contents_->setMinimumWidth(120);
   contents_->hide();
   connect(contents_, &QListWidget::itemClicked, this,
