@@ -103,6 +103,12 @@ class RowAgreementGuiTest : public QObject {
       QVERIFY2(analysis.statusBar()->currentMessage().startsWith(
                    QString::fromStdString(std::string(row.partNumber) + " analysed: " + inductance)),
                qPrintable(analysis.statusBar()->currentMessage()));
+      // Its printout, and the file a PDF of it is saved as, name the part.
+      RecordingPrinter report;
+      analysis.setPrinter(&report);
+      analysis.OnPrint();
+      QVERIFY2(report.title().find(row.partNumber) != std::string::npos, report.title().c_str());
+      analysis.setPrinter(nullptr);
     }
   }
 };
