@@ -290,6 +290,9 @@ class ChartWindowsGuiTest : public QObject {
     auto* run = dialog->findChild<QPushButton*>("SweepRunBtn");
     QVERIFY(run != nullptr);
     dialog->valueBox()->setCurrentIndex(dialog->valueBox()->findData("I1"));
+    // From and To follow the value chosen: the current's entry and twice it.
+    QCOMPARE(dialog->fromEdit()->text(), QString("10"));
+    QCOMPARE(dialog->toEdit()->text(), QString("20"));
     dialog->fromEdit()->setText("2");
     dialog->toEdit()->setText("20");
     dialog->countEdit()->setText("1");
