@@ -825,6 +825,9 @@ void TMainForm::aboutCommand() {
 
 void TMainForm::parametersCommand() {
   if (paramsForm_ == nullptr || !paramsLogic_) return;
+  // The requirements screen's application, which its title may have stepped
+  // to since the main window chose one: the block of the search just run.
+  syncFromRequirements();
   paramsLogic_->setApplication(state_.parametersApplication());
   paramsForm_->showForm();
 }

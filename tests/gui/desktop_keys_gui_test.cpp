@@ -114,6 +114,26 @@ class DesktopKeysGuiTest : public QObject {
     QVERIFY(!app.window->isVisible());
   }
 
+  // Parameters opens on the block of the application the requirements screen searched,
+  // also when its title was stepped to it after the main window chose another.
+  void parametersOpenOnTheSearchedApplication() {
+    AppFixture app;
+    app.window->setApplication(kAppPfcBoost);
+    Workbench& bench = app.window->workbench();
+    for (int k = 0; k < 5 && bench.requirements.application() != kAppDcBiased; ++k)
+      bench.requirements.TitleLabelClick();
+    QCOMPARE(bench.requirements.application(), kAppDcBiased);
+    TReqtForm* form = app.window->reqtForm();
+    form->refresh();
+    const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100"};
+    for (int k = 0; k < 8; ++k)
+      if (texts[k][0] != '\0') form->param(k)->setText(texts[k]);
+    form->Button_OKClick();
+    QCOMPARE(bench.table.result.hasResults, std::uint8_t{1});
+    app.window->parametersCommand();
+    QCOMPARE(bench.params.application, kAppDcBiased);
+  }
+
   // Files opened or saved are listed under Open Recent, the last first, from
   // one run to the next; a file gone since leaves the list with a word.
   void theRecentFilesListTheLastFirst() {
