@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <ctime>
@@ -28,6 +29,7 @@
 #include "app/catalog_listing_window.h"
 #include "app/chart_window.h"
 #include "app/data_table_form.h"
+#include "app/edit_history.h"
 #include "app/file_dialogs.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
@@ -392,6 +394,22 @@ void TMainForm::buildMenus() {
   QAction* topics = help->addAction("Help Topics");
   topics->setShortcut(QKeySequence::HelpContents);
   connect(topics, &QAction::triggered, this, &TMainForm::helpTopicsCommand);
+}
+
+void TMainForm::buildEditMenu() {
+  if (history_ == nullptr) return;
+  auto* edit = new QMenu("&Edit", menuBar());
+  edit->setObjectName("EditMenu");
+  QAction* undo = history_->stack()->createUndoAction(edit, "&Undo");
+  undo->setObjectName("UndoItem");
+  undo->setShortcut(QKeySequence::Undo);
+  QAction* redo = history_->stack()->createRedoAction(edit, "&Redo");
+  redo->setObjectName("RedoItem");
+  redo->setShortcut(QKeySequence::Redo);
+  edit->addAction(undo);
+  edit->addAction(redo);
+  const QList<QAction*> menus = menuBar()->actions();
+  menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, edit);
 }
 
 void TMainForm::showTitles() {
@@ -825,6 +843,7 @@ void TMainForm::aboutCommand() {
 
 void TMainForm::parametersCommand() {
   if (paramsForm_ == nullptr || !paramsLogic_) return;
+  if (history_ != nullptr) history_->parametersShown();
   // The requirements screen's application, which its title may have stepped
   // to since the main window chose one: the block of the search just run.
   syncFromRequirements();

@@ -37,6 +37,7 @@ class TWireTablesForm;
 class TCatalogListingForm;
 class ChartWindow;
 class SweepWindow;
+class EditHistory;
 
 // The main window's screen, menus and command handlers. TZelkor2013Main fills
 // in the catalog, the titles and the other windows.
@@ -128,6 +129,7 @@ class TMainForm : public QMainWindow {
   QAction* eCoreItem() const { return eCoreItem_; }
   QMenu* coreSelectionMenu() const { return coreSelectionMenu_; }
   QMenu* recentMenu() const { return recentMenu_; }
+  EditHistory* history() const { return history_; }
   // The files of the recent-files list, the last opened or saved first.
   static QStringList recentFiles();
 
@@ -153,6 +155,9 @@ class TMainForm : public QMainWindow {
   TCatalogListingForm* catalogListing_ = nullptr;
   ChartWindow* coreSelector_ = nullptr;
   SweepWindow* sweep_ = nullptr;
+  EditHistory* history_ = nullptr;
+  // The Edit menu's Undo and Redo of accepted requirements and parameters.
+  void buildEditMenu();
 
  private:
   void buildScreen();

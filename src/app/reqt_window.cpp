@@ -208,6 +208,7 @@ bool TReqtForm::eventFilter(QObject* watched, QEvent* event) {
 void TReqtForm::Button_OKClick() {
   const bool started = logic_.Button_OKClick();
   refresh();
+  if (started && onAccepted_) onAccepted_();
   // The cursor goes to the entry the DATA ENTRY ERROR named, ready to be typed over.
   const int bad = logic_.problemField();
   if (!started && bad >= 0 && bad < kRequirementFieldCount) {

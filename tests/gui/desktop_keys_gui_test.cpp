@@ -3,6 +3,7 @@
 // entry it names, the Files commands have the platform's standard keys, the
 // Files menu a mnemonic and an Exit item, and F1 opens the help.
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,9 +12,12 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QUndoStack>
 
 #include "app/data_table_form.h"
+#include "app/edit_history.h"
 #include "app/help_window.h"
+#include "app/params_window.h"
 #include "app/reqt_window.h"
 #include "design/requirement_fields.h"
 #include "forms/workbench.h"
@@ -132,6 +136,40 @@ class DesktopKeysGuiTest : public QObject {
     QCOMPARE(bench.table.result.hasResults, std::uint8_t{1});
     app.window->parametersCommand();
     QCOMPARE(bench.params.application, kAppDcBiased);
+  }
+
+  // Edit > Undo takes back the last accepted requirement and parameter change; Redo makes them again.
+  void undoTakesBackAcceptedRequirementsAndParameters() {
+    AppFixture app;
+    app.window->setApplication(kAppDcBiased);
+    TReqtForm* form = app.window->reqtForm();
+    const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100"};
+    for (int k = 0; k < 8; ++k)
+      if (texts[k][0] != '\0') form->param(k)->setText(texts[k]);
+    form->Button_OKClick();
+    form->param(0)->setText("220");
+    form->Button_OKClick();
+    QUndoStack* stack = app.window->history()->stack();
+    QVERIFY(stack->canUndo());
+    stack->undo();
+    QCOMPARE(form->param(0)->text().trimmed(), QString("100"));
+    stack->redo();
+    QCOMPARE(form->param(0)->text().trimmed(), QString("220"));
+
+    // The parameters: METRIC accepted, then undone.
+    Workbench& bench = app.window->workbench();
+    const int units = bench.params.units;
+    app.window->parametersCommand();
+    TParamsForm* params = app.window->paramsForm();
+    params->findChild<QComboBox*>("UnitsBox")->setCurrentIndex(kUnitsMetric);
+    QTest::mouseClick(params->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+    QCOMPARE(bench.params.units, kUnitsMetric);
+    QVERIFY(units != kUnitsMetric);
+    QAction* undo = app.window->findChild<QAction*>("UndoItem");
+    QVERIFY(undo != nullptr && undo->isEnabled());
+    QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    undo->trigger();
+    QCOMPARE(bench.params.units, units);
   }
 
   // Files opened or saved are listed under Open Recent, the last first, from

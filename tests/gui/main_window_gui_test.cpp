@@ -97,7 +97,7 @@ class MainWindowGuiTest : public QObject {
     QVERIFY(w.findChild<QLabel*>("SubTitleLabel")->text().contains('\n'));
     QStringList menus;
     for (QAction* action : w.menuBar()->actions()) menus << action->text();
-    QCOMPARE(menus, QStringList({"&Files", "&References", "Automatic &Designs", "Core &Selection",
+    QCOMPARE(menus, QStringList({"&Files", "&Edit", "&References", "Automatic &Designs", "Core &Selection",
                                  "Da&ta Display", "&Parameters", "&Help"}));
     QStringList files;
     for (QAction* action : topMenu(w, "&Files")->actions()) files << action->text();
