@@ -65,7 +65,7 @@ MENUS AND BUTTONS:
 The menus and the buttons of the main window can be used interchangeably: every design button has its item in the "Automatic Designs" menu, and the material functions are reached both from the buttons of the References column and from the "References" and "Core Selection" menus.
 
 KEYBOARD SHORTCUTS:
-Alt+F opens the Files menu. New is Ctrl+N, Open Ctrl+O, Save Session Ctrl+S, Print Ctrl+P and Exit Ctrl+Q; F1 opens these help topics. On the requirements and analysis screens Enter moves to the next field and Up and Down move back and forth; Enter twice in a row is OK. After a DATA ENTRY ERROR raised by OK the cursor waits in the entry the message names. In the design table Up, Down, Page Up, Page Down, Home and End select a row, Ctrl+C copies it and Ctrl+Shift+C copies the whole table.
+Alt+F opens the Files menu. New is Ctrl+N, Open Ctrl+O, Save Session Ctrl+S, Print Ctrl+P and Exit Ctrl+Q; F1 opens these help topics. Edit > Undo (Ctrl+Z) takes back the last requirement accepted by OK, whose entries come back on the requirements screen, or the last parameters accepted; Redo (Ctrl+Shift+Z) makes the change again. On the requirements and analysis screens Enter moves to the next field and Up and Down move back and forth; Enter twice in a row is OK. After a DATA ENTRY ERROR raised by OK the cursor waits in the entry the message names. In the design table Up, Down, Page Up, Page Down, Home and End select a row, Ctrl+C copies it and Ctrl+Shift+C copies the whole table.
 
 DESIGN TYPES AVAILABLE:
 
