@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QUndoStack>
+#include <cmath>
 
 #include "app/data_table_form.h"
 #include "app/edit_history.h"
@@ -170,6 +172,29 @@ class DesktopKeysGuiTest : public QObject {
     QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
     undo->trigger();
     QCOMPARE(bench.params.units, units);
+  }
+
+  // With METRIC the lead length is shown and typed in millimetres, and kept in inches.
+  void theLeadLengthFollowsTheUnits() {
+    AppFixture app;
+    Workbench& bench = app.window->workbench();
+    app.window->parametersCommand();
+    TParamsForm* params = app.window->paramsForm();
+    const float inches = bench.params.value(bench.params.application, kParamLeadLength);
+    QLineEdit* lead = params->param(kParamLeadLength);
+    QLabel* unit = params->findChild<QLabel*>(QString("Unit%1").arg(kParamLeadLength));
+    QVERIFY(unit != nullptr);
+    QCOMPARE(unit->text(), QString("INCHES, EACH"));
+    params->findChild<QComboBox*>("UnitsBox")->setCurrentIndex(kUnitsMetric);
+    QCOMPARE(unit->text(), QString("MILLIMETRES, EACH"));
+    QCOMPARE(lead->text().trimmed().toDouble(), std::round(inches * 25.4 * 100) / 100);
+    lead->setText("12.70");
+    QTest::mouseClick(params->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+    QCOMPARE(bench.params.units, kUnitsMetric);
+    QVERIFY(std::fabs(bench.params.value(bench.params.application, kParamLeadLength) - 0.5f) < 1e-5f);
+    // Opened again it shows millimetres.
+    app.window->parametersCommand();
+    QCOMPARE(params->param(kParamLeadLength)->text().trimmed(), QString("12.70"));
   }
 
   // Files opened or saved are listed under Open Recent, the last first, from
