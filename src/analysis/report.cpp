@@ -289,7 +289,12 @@ std::vector<std::string> wrapText(Canvas& canvas, const std::string& text, int w
 bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
                  const ElectricalReport& electrical, const MechanicalReport& mechanical,
                  const DesignParams& params, const ReportExtras* extras) {
-  if (!printer.beginDocument(PageOrientation::Portrait, inputs.applicationTitle + "  ANALYSIS")) return false;
+  // The document's name carries the part number, so a saved PDF names its design.
+  std::string documentName = inputs.applicationTitle + "  ANALYSIS";
+  const std::string& part = inputs.rows[0].entry;
+  if (part.find_first_not_of(' ') != std::string::npos)
+    documentName += "  " + part.substr(part.find_first_not_of(' '));
+  if (!printer.beginDocument(PageOrientation::Portrait, documentName)) return false;
   Canvas& canvas = printer.canvas();
   const int W = printer.pageWidth();
   const int H = printer.pageHeight();

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -23,10 +25,12 @@
 #include "app/qt_canvas.h"
 #include "app/qt_printer.h"
 #include "app/window_placer.h"
+#include "display/achieved_line.h"
 #include "display/design_graphs.h"
 #include "exchange/mas_files.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
+#include "util/cformat.h"
 #include "util/fixed_text.h"
 
 namespace velquor {
@@ -301,7 +305,39 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
   sheet_->resize(kFormWidth, kFormHeight);
   placeControls();
   scrollSheet(QSize(kFormWidth, kFormHeight));
+  // Under the scrolling sheet: the hint of the control under the pointer and
+  // what the last OK did.
+  status_ = new QStatusBar(this);
+  status_->setObjectName("AnalysisStatusBar");
+  status_->setSizeGripEnabled(false);
+  if (auto* frame = qobject_cast<QVBoxLayout*>(layout())) frame->addWidget(status_);
+  Button_OK->setStatusTip(kAnalysisOkHint);
+  for (QLineEdit* edit : params_)
+    if (edit != nullptr && !edit->toolTip().isEmpty()) edit->setStatusTip(edit->toolTip());
   refreshFromLogic();
+}
+
+bool TAnalysForm05::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip && status_ != nullptr) {
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    // Leaving a control sends an empty tip: the last OK's outcome comes back.
+    status_->showMessage(tip.isEmpty() ? outcome_ : tip);
+    return true;
+  }
+  return TInputForm::event(event);
+}
+
+void TAnalysForm05::noteOutcome() {
+  const DesignRow& row = analysis_.row();
+  const std::string part(fieldText(row.partNumber));
+  if (analysis_.reportShown())
+    outcome_ =
+        QString::fromStdString(part + " analysed: " + inductanceText(row.inductance) + ", " +
+                               cformat("%.3g %%Perm, %.3g °C rise", static_cast<double>(row.percentPerm),
+                                       static_cast<double>(row.tempRise)));
+  else
+    outcome_ = "Not analysed: enter the part, turns and wire and press OK";
+  if (status_ != nullptr) status_->showMessage(outcome_);
 }
 
 TAnalysForm05::~TAnalysForm05() = default;
@@ -511,6 +547,7 @@ void TAnalysForm05::refreshFromLogic() {
   // The texts decide the room the rows and the title need.
   placeControls();
   sheet_->update();
+  noteOutcome();
 }
 
 void TAnalysForm05::FormActivate() {
@@ -536,6 +573,27 @@ void TAnalysForm05::showPart(ApplicationType application, const std::string& par
   analysis_.FormActivate(false);
   refreshFromLogic();
   moveFocus(2);
+}
+
+void TAnalysForm05::showDesign(ApplicationType application, const DesignRow& design,
+                               const RequirementRecord& op, WindingType winding) {
+  analysis_.loadDesign(application, design, op, winding);
+  show();
+  raise();
+  activateWindow();
+  analysis_.FormActivate(false);
+  refreshFromLogic();
+  ButtonOK_Click();
+}
+
+void TAnalysForm05::showBarePart(ApplicationType application, const std::string& partNumber) {
+  analysis_.loadBarePart(application, partNumber);
+  show();
+  raise();
+  activateWindow();
+  analysis_.FormActivate(false);
+  refreshFromLogic();
+  moveFocus(3);
 }
 
 void TAnalysForm05::parametersChanged() {

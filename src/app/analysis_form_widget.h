@@ -21,6 +21,7 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QStatusBar;
 
 namespace velquor {
 
@@ -91,6 +92,11 @@ class TAnalysForm05 final : public TInputForm {
   void showAnalysis(ApplicationType application, int tableRow = 0);
   // The catalog listing's "To Analysis": the screen with that part, not analysed yet.
   void showPart(ApplicationType application, const std::string& partNumber);
+  // A core picked in the core selector: the design the selector made of it,
+  // analysed; or, when it made none, the bare part with no turns or wire.
+  void showDesign(ApplicationType application, const DesignRow& design, const RequirementRecord& op,
+                  WindingType winding);
+  void showBarePart(ApplicationType application, const std::string& partNumber);
   // The Files menu's "Print": analyses the table's row (or the screen's
   // entries without results) and prints it on one page with the
   // requirement and the notes.
@@ -115,6 +121,7 @@ class TAnalysForm05 final : public TInputForm {
   QPushButton* button(const char* name) const;
   QLabel* label(int k) const { return labels_.at(static_cast<std::size_t>(k)); }
   QLabel* timeLabel() const { return TimeLabel; }
+  QStatusBar* statusBar() const { return status_; }
   // The rows of the sheet the report takes, painted below the entry rows.
   QRect reportRect() const;
 
@@ -123,6 +130,7 @@ class TAnalysForm05 final : public TInputForm {
   void OnPrint();
 
  protected:
+  bool event(QEvent* event) override;
   void paintSheet(QPainter& painter) override;
   void sheetResized() override { placeControls(); }
   void okClicked() override { ButtonOK_Click(); }
@@ -132,6 +140,8 @@ class TAnalysForm05 final : public TInputForm {
   void refreshFromLogic();
   void runButton(void (AnalysisForm::*action)());
   void placeControls();
+  // The status bar tells what the last OK did.
+  void noteOutcome();
 
   Workbench& bench_;
   AnalysisForm analysis_;
@@ -147,6 +157,8 @@ class TAnalysForm05 final : public TInputForm {
   QPlainTextEdit* Notes;  // the user's notes, kept on the workbench
   QPushButton* MasButton;
   std::array<QPushButton*, kAnalysisButtonCount> buttons_{};
+  QStatusBar* status_ = nullptr;
+  QString outcome_;
 };
 
 }  // namespace velquor

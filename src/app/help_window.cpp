@@ -2,11 +2,16 @@
 #include "app/help_window.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "forms/help_text.h"
 
@@ -40,11 +45,37 @@ THelp::THelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(label1_);
   memo1_ = makeMemo("Memo1", gettingStartedText(), this);
   memo2_ = makeMemo("Memo2", helpTopicsText(), this);
-  // The memos are 640 pixels wide, centred, so lines stay readable on a wide window.
+  contents_ = new QListWidget(this);
+  contents_->setObjectName("HelpContents");
+  contents_->setToolTip("Click a topic to go to it");
+  for (const std::string& entry : helpContents()) {
+    // Sub-topics are indented as in the text's own contents.
+    const bool sub = entry.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+    auto* item = new QListWidgetItem(QString::fromStdString((sub ? "    " : "") + entry), contents_);
+    item->setData(Qt::UserRole, QString::fromStdString(entry));
+  }
+  // As wide as its longest entry where the window has room; narrower on a small screen.
+  contents_->ensurePolished();
+  int longest = 0;
+  for (int i = 0; i < contents_->count(); ++i)
+    longest = std::max(longest, contents_->fontMetrics().horizontalAdvance(contents_->item(i)->text()));
+  contents_->setMaximumWidth(longest + 2 * contents_->frameWidth() +
+                             contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
+  contents_->setMinimumWidth(120);
+  contents_->hide();
+  connect(contents_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { showTopic(item->data(Qt::UserRole).toString().toStdString()); });
+  connect(contents_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { showTopic(item->data(Qt::UserRole).toString().toStdString()); });
+  // The guide is 640 pixels wide, centred, so lines stay readable on a wide window; the topics
+  // share the width with their contents.
   memo1_->setFixedWidth(640);
-  memo2_->setMinimumWidth(640);
+  memo2_->setMinimumWidth(300);
   layout->addWidget(memo1_, 1, Qt::AlignHCenter);
-  layout->addWidget(memo2_, 1);
+  auto* topics = new QHBoxLayout;
+  topics->addWidget(contents_);
+  topics->addWidget(memo2_, 1);
+  layout->addLayout(topics, 1);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();
@@ -55,6 +86,7 @@ THelp::THelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void THelp::showGettingStarted() {
   memo2_->hide();
+  contents_->hide();
   memo1_->show();
   label1_->setText(kGettingStartedHeading);
   setEnabled(true);
@@ -66,6 +98,7 @@ void THelp::showGettingStarted() {
 void THelp::showHelpTopics() {
   memo1_->hide();
   memo2_->show();
+  contents_->show();
   QTextCursor start = memo2_->textCursor();
   start.movePosition(QTextCursor::Start);
   memo2_->setTextCursor(start);
@@ -75,6 +108,21 @@ void THelp::showHelpTopics() {
   show();
   raise();
   activateWindow();
+}
+
+void THelp::showTopic(const std::string& entry) {
+  const std::size_t offset = helpTopicOffset(entry);
+  if (offset == std::string::npos) return;
+  // The heading at the top of the view: to the end first, then back to it.
+  QTextCursor cursor = memo2_->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  memo2_->setTextCursor(cursor);
+  memo2_->ensureCursorVisible();
+  // The offset counts bytes of UTF-8; the document counts UTF-16 units.
+  cursor.setPosition(
+      static_cast<int>(QString::fromUtf8(helpTopicsText(), static_cast<qsizetype>(offset)).size()));
+  memo2_->setTextCursor(cursor);
+  memo2_->ensureCursorVisible();
 }
 
 }  // namespace velquor

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 class QLabel;
+class QListWidget;
 class QPlainTextEdit;
 
 namespace velquor {
@@ -20,11 +22,15 @@ class THelp final : public QWidget {
   QPlainTextEdit* memo1() const { return memo1_; }
   QPlainTextEdit* memo2() const { return memo2_; }
   QLabel* label1() const { return label1_; }
+  // The clickable contents beside the topics: a click shows that topic at the top.
+  QListWidget* contents() const { return contents_; }
+  void showTopic(const std::string& entry);
 
  private:
   QLabel* label1_;
   QPlainTextEdit* memo1_;
   QPlainTextEdit* memo2_;
+  QListWidget* contents_;
 };
 
 }  // namespace velquor

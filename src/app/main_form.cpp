@@ -4,26 +4,32 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "app/about_box.h"
 #include "app/analysis_form_widget.h"
 #include "app/catalog_listing_window.h"
 #include "app/chart_window.h"
 #include "app/data_table_form.h"
+#include "app/edit_history.h"
 #include "app/file_dialogs.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
@@ -57,6 +63,31 @@
 
 namespace velquor {
 namespace {
+
+constexpr const char* kCoreSelectorCaption = "CORE SELECTOR";
+
+// The recent-files list, in the settings file that keeps the window places.
+constexpr const char* kRecentFilesKey = "recentFiles";
+constexpr int kRecentFileCount = 8;
+QSettings recentSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velquor", "velquor");
+}
+
+// The platform's keys of the Files commands that have a standard one.
+std::optional<QKeySequence> fileCommandKeys(FileCommand command) {
+  switch (command) {
+    case FileCommand::New:
+      return QKeySequence(QKeySequence::New);
+    case FileCommand::Open:
+      return QKeySequence(QKeySequence::Open);
+    case FileCommand::SaveSession:
+      return QKeySequence(QKeySequence::Save);
+    case FileCommand::Print:
+      return QKeySequence(QKeySequence::Print);
+    default:
+      return std::nullopt;
+  }
+}
 
 void setHint(QWidget* widget, const char* hint) {
   widget->setToolTip(hint);
@@ -245,13 +276,14 @@ void TMainForm::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu");
 
-  QMenu* files = bar->addMenu("Files");
+  QMenu* files = bar->addMenu("&Files");
   files->setObjectName("FilesMenu");
   files->setToolTipsVisible(true);
   for (const FileMenuItem& item : kFileMenuItems) {
     QAction* action = files->addAction(item.caption);
     setHint(action, item.hint);
     const FileCommand command = item.command;
+    if (const std::optional<QKeySequence> keys = fileCommandKeys(command)) action->setShortcut(*keys);
     connect(action, &QAction::triggered, this, [this, command] {
       switch (command) {
         case FileCommand::New:
@@ -290,6 +322,16 @@ void TMainForm::buildMenus() {
       }
     });
   }
+  recentMenu_ = files->addMenu("Open &Recent");
+  recentMenu_->setObjectName("RecentFilesMenu");
+  recentMenu_->setToolTipsVisible(true);
+  rebuildRecentMenu();
+  files->addSeparator();
+  QAction* exit = files->addAction("E&xit");
+  exit->setObjectName("ExitItem");
+  exit->setShortcut(QKeySequence::Quit);
+  setHint(exit, "Closes Velquor (asks first when designs are not saved)");
+  connect(exit, &QAction::triggered, this, &QWidget::close);
 
   QMenu* references = bar->addMenu("&References");
   references->setObjectName("ReferencesMenu");
@@ -309,6 +351,7 @@ void TMainForm::buildMenus() {
 
   QMenu* designs = bar->addMenu("Automatic &Designs");
   designs->setObjectName("AutomaticDesignsMenu");
+  designs->setToolTipsVisible(true);
   for (const DesignButton& d : kDesignButtons) {
     QAction* action = designs->addAction(d.menuCaption);
     setHint(action, d.hint);
@@ -341,21 +384,34 @@ void TMainForm::buildMenus() {
     QAction* action = display->addAction(graphCaptions[graph - 1]);
     connect(action, &QAction::triggered, this, [this, graph] { designGraphCommand(graph); });
   }
-  display->addAction("Loss vs Age");
-  display->addAction("Temperature vs Age");
 
   QAction* parameters = bar->addAction("&Parameters");
   parameters->setObjectName("ParametersMenu");
   connect(parameters, &QAction::triggered, this, &TMainForm::parametersCommand);
-  QMenu* options = bar->addMenu("&Options ");
-  options->setObjectName("OptionsMenu");
 
   QMenu* help = bar->addMenu("&Help");
   help->setObjectName("HelpMenu");
   QAction* about = help->addAction("About");
   connect(about, &QAction::triggered, this, &TMainForm::aboutCommand);
   QAction* topics = help->addAction("Help Topics");
+  topics->setShortcut(QKeySequence::HelpContents);
   connect(topics, &QAction::triggered, this, &TMainForm::helpTopicsCommand);
+}
+
+void TMainForm::buildEditMenu() {
+  if (history_ == nullptr) return;
+  auto* edit = new QMenu("&Edit", menuBar());
+  edit->setObjectName("EditMenu");
+  QAction* undo = history_->stack()->createUndoAction(edit, "&Undo");
+  undo->setObjectName("UndoItem");
+  undo->setShortcut(QKeySequence::Undo);
+  QAction* redo = history_->stack()->createRedoAction(edit, "&Redo");
+  redo->setObjectName("RedoItem");
+  redo->setShortcut(QKeySequence::Redo);
+  edit->addAction(undo);
+  edit->addAction(redo);
+  const QList<QAction*> menus = menuBar()->actions();
+  menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, edit);
 }
 
 void TMainForm::showTitles() {
@@ -411,21 +467,45 @@ void TMainForm::coreSelectorCommand() {
   syncFromRequirements();
   Workbench& bench = *bench_;
   const ShapeCode shape = state_.coreShape == kShapeECore ? kShapeECore : kShapeToroid;
-  const SelectorSetup setup =
-      selectorSetup(bench.requirements, bench.params, shape, bench.catalog, &bench.material);
-  const SelectorResult result = runCoreSelector(bench.params, setup.session, setup.point);
+  selectorSetup_ = std::make_unique<SelectorSetup>(
+      selectorSetup(bench.requirements, bench.params, shape, bench.catalog, &bench.material));
+  selectorResult_ = std::make_unique<SelectorResult>(
+      runCoreSelector(bench.params, selectorSetup_->session, selectorSetup_->point));
   if (coreSelector_ == nullptr) {
     coreSelector_ = new ChartWindow(services_.messages, services_.dialogs, this);
     coreSelector_->setObjectName("CoreSelectorWindow");
     coreSelector_->setPickHandler([this](const ChartPick& pick) {
       if (analysis_ == nullptr || pick.point.name.empty()) return;
-      analysis_->showPart(kAppDcBiased, pick.point.name);
+      coreSelectorPick(pick.point.item, pick.point.name);
     });
   }
-  coreSelector_->setCharts({selectorChart(result, selectorShapeName(shape))}, 1, selectorChartStem(shape));
+  coreSelector_->setCharts({selectorChart(*selectorResult_, selectorShapeName(shape))}, 1,
+                           selectorChartStem(shape));
   coreSelector_->show();
   coreSelector_->raise();
   coreSelector_->activateWindow();
+}
+
+void TMainForm::coreSelectorPick(int listIndex, const std::string& partNumber) {
+  const SelectorCore* picked = nullptr;
+  if (selectorResult_ != nullptr)
+    for (const SelectorCore& core : selectorResult_->cores)
+      if (core.listIndex == listIndex && core.partNumber == partNumber) picked = &core;
+  if (picked != nullptr && selectorSetup_ != nullptr) {
+    const float inductance = selectorDesignInductance(*selectorResult_, *picked);
+    const SelectorDesign design =
+        selectorDesign(bench_->params, selectorSetup_->session, selectorSetup_->point, listIndex, inductance);
+    if (design.kept) {
+      analysis_->showDesign(kAppDcBiased, design.row, design.session, design.session.windg);
+      return;
+    }
+  }
+  // The part alone: no turns or wire of an earlier design are left under it.
+  analysis_->showBarePart(kAppDcBiased, partNumber);
+  services_.messages.show(
+      kCoreSelectorCaption,
+      cformat("The core selector has no design of %s to analyse: enter its turns and wire.",
+              partNumber.c_str()));
 }
 
 void TMainForm::sweepCommand() {
@@ -457,11 +537,73 @@ void TMainForm::saveRequirementCommand() {
 
 void TMainForm::openFileCommand() {
   const std::string file = services_.dialogs.openFileName(kOpenDialogTitle, kOpenDialogFilter);
-  if (file.empty()) return;
+  if (!file.empty()) openByContent(file);
+}
+
+QStringList TMainForm::recentFiles() { return recentSettings().value(kRecentFilesKey).toStringList(); }
+
+void TMainForm::noteRecentFile(const std::string& file) {
+  const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
+  QStringList files = recentFiles();
+  files.removeAll(path);
+  files.prepend(path);
+  while (files.size() > kRecentFileCount) files.removeLast();
+  recentSettings().setValue(kRecentFilesKey, files);
+  rebuildRecentMenu();
+}
+
+void TMainForm::rebuildRecentMenu() {
+  if (recentMenu_ == nullptr) return;
+  // The menu's actions are made once and only relabelled: an action may be
+  // the one whose trigger opened the file that changed the list.
+  if (recentMenu_->actions().isEmpty()) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
+      QAction* action = recentMenu_->addAction(QString());
+      connect(action, &QAction::triggered, this,
+              [this, action] { openRecentFile(action->data().toString()); });
+    }
+    recentMenu_->addAction("(none yet)")->setEnabled(false);
+    recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction("&Clear the List");
+    connect(clear, &QAction::triggered, this, [this] {
+      recentSettings().remove(kRecentFilesKey);
+      rebuildRecentMenu();
+    });
+  }
+  const QStringList files = recentFiles();
+  const QList<QAction*> actions = recentMenu_->actions();
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    QAction* action = actions[i];
+    const bool used = i < files.size();
+    action->setVisible(used);
+    action->setData(used ? files[i] : QString());
+    action->setText(used ? QString("&%1  %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()) : QString());
+    action->setToolTip(used ? files[i] : QString());
+    action->setStatusTip(used ? files[i] : QString());
+  }
+  actions[kRecentFileCount]->setVisible(files.isEmpty());
+  actions.back()->setEnabled(!files.isEmpty());
+}
+
+void TMainForm::openRecentFile(const QString& path) {
+  if (path.isEmpty()) return;
+  if (!QFileInfo::exists(path)) {
+    // A file moved or deleted since leaves the list with a word.
+    services_.messages.show(kOpenFileCaption, "The file " + path.toStdString() + " no longer exists.");
+    QStringList kept = recentFiles();
+    kept.removeAll(path);
+    recentSettings().setValue(kRecentFilesKey, kept);
+    rebuildRecentMenu();
+    return;
+  }
+  openByContent(path.toStdString());
+}
+
+bool TMainForm::openByContent(const std::string& file) {
   const TextFileReading text = readTextFile(file);
   if (!text.ok) {
     services_.messages.show(kOpenFileCaption, fileProblemText(file, text.badLine, text.problem));
-    return;
+    return false;
   }
   const DataFileKind kind = dataFileKind(text.text);
   bool opened = false;
@@ -481,13 +623,14 @@ void TMainForm::openFileCommand() {
                                     "log file (both JSON, written by Save Session and Save as Logfile) or a "
                                     "requirement file (written by Save Requirement TO File).",
                                     shownPath(file).c_str()));
-      return;
+      return false;
   }
-  if (!opened) return;
+  if (!opened) return false;
   openedFile_ = file;
   setWindowTitle(
       QString("Zelkor2013Main - %1")
           .arg(QString::fromStdString(shownText(std::filesystem::path(file).filename().string()))));
+  return true;
 }
 
 void TMainForm::closeFileCommand() {
@@ -547,6 +690,7 @@ bool TMainForm::openRequirementFile(const std::string& file) {
                                                   "Requirement to load into the requirements screen:", items);
   if (chosen < 0 || chosen >= static_cast<int>(reading.entries.size())) return false;
   showLoadedRequirement(reading.entries[static_cast<std::size_t>(chosen)].requirement);
+  noteRecentFile(file);
   return true;
 }
 
@@ -569,6 +713,7 @@ void TMainForm::saveLogCommand(bool condensed) {
     return;
   }
   if (!condensed) savedRuns_ = bench_->runs;
+  noteRecentFile(file);
 }
 
 void TMainForm::openLogCommand() {
@@ -596,6 +741,7 @@ bool TMainForm::openLogFile(const std::string& file) {
   applyDesignLog(reading.log, bench_->table, &bench_->material);
   bench_->requirements.setAccepted(reading.log.requirement);
   savedRuns_ = bench_->runs;
+  noteRecentFile(file);
   // The table takes the log's selection, sort and date over as it shows.
   if (dataTable_ != nullptr) dataTable_->showDesignTable();
   std::string summary;
@@ -624,6 +770,7 @@ void TMainForm::saveSessionCommand() {
     return;
   }
   savedRuns_ = bench_->runs;
+  noteRecentFile(file);
   statusBar()->showMessage(QString("Session saved to %1").arg(QString::fromStdString(file)));
   if (!rememberLastSessionFile(services_.notesFolder, file))
     services_.messages.show(
@@ -651,6 +798,7 @@ bool TMainForm::openSessionFile(const std::string& file) {
   const Session& session = reading.session;
   applySession(session, *bench_);
   savedRuns_ = bench_->runs;
+  noteRecentFile(file);
   state_.application = session.application;
   state_.coreShape = session.coreShape == kShapeECore ? kShapeECore : kShapeToroid;
   toroidItem_->setChecked(state_.toroidChecked());
@@ -687,6 +835,10 @@ void TMainForm::aboutCommand() {
 
 void TMainForm::parametersCommand() {
   if (paramsForm_ == nullptr || !paramsLogic_) return;
+  if (history_ != nullptr) history_->parametersShown();
+  // The requirements screen's application, which its title may have stepped
+  // to since the main window chose one: the block of the search just run.
+  syncFromRequirements();
   paramsLogic_->setApplication(state_.parametersApplication());
   paramsForm_->showForm();
 }
@@ -727,11 +879,15 @@ void TMainForm::designGraphCommand(int graph) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  // The designs on screen are not kept: the user confirms before they go.
-  if (bench_->table.result.hasResults == 1 && dataTable_ != nullptr && dataTable_->isVisible() &&
-      services_.messages.show(kCloseCaption, kCloseWithDesignsText) != MessageAnswer::Ok) {
-    event->ignore();
-    return;
+  // Designs no log or session holds yet go only when the user says so; a
+  // save just made leaves nothing to ask about.
+  if (bench_->table.result.hasResults == 1 && bench_->runs != savedRuns_) {
+    const MessageAnswer answer = services_.messages.askToSave(kCloseCaption, kCloseWithDesignsText);
+    if (answer == MessageAnswer::Save) saveSessionCommand();
+    if (answer == MessageAnswer::Cancel || (answer == MessageAnswer::Save && bench_->runs != savedRuns_)) {
+      event->ignore();
+      return;
+    }
   }
   WindowPlacer::remember(this);
   // The settings go to the parameter log; a log that cannot be written is

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 
 #include "app/app_services.h"
@@ -17,10 +18,12 @@ namespace velquor {
 
 inline constexpr const char* kCloseCaption = "CLOSE VELQUOR";
 inline constexpr const char* kCloseWithDesignsText =
-    "The designs in the data table are not kept when Velquor closes.\nOK closes Velquor; Cancel keeps it "
-    "open.";
+    "The designs in the data table are not saved.\nSave keeps them in a session file and closes Velquor; "
+    "Discard closes it without them; Cancel keeps it open.";
 
 struct Workbench;
+struct SelectorResult;
+struct SelectorSetup;
 class ParamsForm;
 class TReqtForm;
 class TParamsForm;
@@ -34,6 +37,7 @@ class TWireTablesForm;
 class TCatalogListingForm;
 class ChartWindow;
 class SweepWindow;
+class EditHistory;
 
 // The main window's screen, menus and command handlers. TZelkor2013Main fills
 // in the catalog, the titles and the other windows.
@@ -124,6 +128,10 @@ class TMainForm : public QMainWindow {
   QAction* toroidItem() const { return toroidItem_; }
   QAction* eCoreItem() const { return eCoreItem_; }
   QMenu* coreSelectionMenu() const { return coreSelectionMenu_; }
+  QMenu* recentMenu() const { return recentMenu_; }
+  EditHistory* history() const { return history_; }
+  // The files of the recent-files list, the last opened or saved first.
+  static QStringList recentFiles();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -147,12 +155,23 @@ class TMainForm : public QMainWindow {
   TCatalogListingForm* catalogListing_ = nullptr;
   ChartWindow* coreSelector_ = nullptr;
   SweepWindow* sweep_ = nullptr;
+  EditHistory* history_ = nullptr;
+  // The Edit menu's Undo and Redo of accepted requirements and parameters.
+  void buildEditMenu();
 
  private:
   void buildScreen();
   void buildMenus();
   // The row the table's scroll bar selects.
   int selectedTableRow() const;
+  // Opens a session, log or requirement file by its content; true when opened.
+  bool openByContent(const std::string& file);
+  // The recent-files list (kept with Qt's settings): `file` first.
+  void noteRecentFile(const std::string& file);
+  void rebuildRecentMenu();
+  void openRecentFile(const QString& path);
+  // A core picked on the core selector's chart: its design goes to the analysis.
+  void coreSelectorPick(int listIndex, const std::string& partNumber);
   QMenu* materialPropertiesMenu(QWidget* parent, bool popupCaptions);
 
   QLabel* titleLabel_ = nullptr;
@@ -162,7 +181,11 @@ class TMainForm : public QMainWindow {
   QAction* eCoreItem_ = nullptr;
   QMenu* coreSelectionMenu_ = nullptr;
   QMenu* materialsPopup_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
   std::string openedFile_;
+  // What the core selector's chart on screen was drawn from.
+  std::unique_ptr<SelectorSetup> selectorSetup_;
+  std::unique_ptr<SelectorResult> selectorResult_;
   int savedRuns_ = 0;  // the design runs whose results a log or session holds
 };
 

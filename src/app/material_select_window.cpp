@@ -16,7 +16,7 @@
 namespace velquor {
 namespace {
 
-constexpr const char* kFamilyCaptions[kSelectFamilySlots] = {"QAP", "QB", "QC", "QD", "QE"};
+constexpr const char* kFamilyCaptions[kSelectFamilySlots] = {"QA", "QB", "QC", "QD", "QE"};
 
 }  // namespace
 

@@ -102,6 +102,7 @@ TParamsForm::TParamsForm(ParamsForm& logic, QWidget* parent) : EntryFieldWindow(
   connect(unitsBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (refreshing_ || index < 0) return;
     logic_.UnitsBoxChange(index);
+    refresh();  // the lead length follows the units
   });
   connect(gaugeBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (refreshing_ || index < 0) return;
@@ -129,6 +130,7 @@ void TParamsForm::refresh() {
     param(k)->setVisible(f.visible);
     labels_[static_cast<std::size_t>(k)]->setVisible(f.visible);
     units_[static_cast<std::size_t>(k)]->setVisible(f.visible);
+    units_[static_cast<std::size_t>(k)]->setText(QString::fromStdString(f.unit));
   }
   unitsBox_->setCurrentIndex(logic_.unitsIndex());
   gaugeBox_->setCurrentIndex(logic_.gaugeIndex());

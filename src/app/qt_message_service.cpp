@@ -21,4 +21,20 @@ MessageAnswer QtMessageService::show(const std::string& caption, const std::stri
   return box.exec() == QMessageBox::Cancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
 }
 
+MessageAnswer QtMessageService::askToSave(const std::string& caption, const std::string& text) {
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  box.setObjectName("MessageBox");
+  box.setDefaultButton(QMessageBox::Save);
+  box.setWindowModality(Qt::ApplicationModal);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return MessageAnswer::Save;
+    case QMessageBox::Discard:
+      return MessageAnswer::Discard;
+    default:
+      return MessageAnswer::Cancel;
+  }
+}
+
 }  // namespace velquor

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/qt_printer.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -48,15 +51,33 @@ bool QtPrinter::beginDocument(PageOrientation orientation, const std::string& ti
     if (forced != nullptr) pdfPath = forced;
   }
   toldFallback_ = false;
-  if (pdfPath.empty() && QPrinterInfo::defaultPrinter().isNull()) {
-    pdfPath = fallbackPdfPath(title);
-    toldFallback_ = true;
-  }
 
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer_->setDocName(QString::fromStdString(title));
   printer_->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                          : QPageLayout::Portrait);
+  // On a screen the user chooses the printer, or a PDF file, in the print
+  // dialog; a PDF path set by the caller or VELQUOR_PRINT_PDF, and a run
+  // without a display (the tests), print without asking.
+  if (pdfPath.empty() && QGuiApplication::platformName() != "offscreen" &&
+      qobject_cast<QApplication*>(qApp)) {
+    // Without a printer the dialog starts on its PDF destination, in the documents folder.
+    const bool noPrinter = QPrinterInfo::defaultPrinter().isNull();
+    if (!noPrinter) printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+    printer_->setOutputFormat(noPrinter ? QPrinter::PdfFormat : QPrinter::NativeFormat);
+    printer_->setOutputFileName(noPrinter ? QString::fromStdString(fallbackPdfPath(title)) : QString());
+    QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
+    dialog.setWindowTitle("Print " + QString::fromStdString(title));
+    if (dialog.exec() != QDialog::Accepted) {
+      printer_.reset();
+      return false;  // cancelled: no error to report
+    }
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+      pdfPath = printer_->outputFileName().toStdString();
+  } else if (pdfPath.empty() && QPrinterInfo::defaultPrinter().isNull()) {
+    pdfPath = fallbackPdfPath(title);
+    toldFallback_ = true;
+  }
   toPdf_ = !pdfPath.empty();
   staged_.reset();
   if (toPdf_) {
@@ -74,7 +95,8 @@ bool QtPrinter::beginDocument(PageOrientation orientation, const std::string& ti
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(QString::fromStdString(staged_->tempPath().string()));
   } else {
-    printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+    if (printer_->printerName().isEmpty())
+      printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     destination_ = printer_->printerName().toStdString();
   }
 

@@ -206,8 +206,16 @@ bool TReqtForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TReqtForm::Button_OKClick() {
-  logic_.Button_OKClick();
+  const bool started = logic_.Button_OKClick();
   refresh();
+  if (started && onAccepted_) onAccepted_();
+  // The cursor goes to the entry the DATA ENTRY ERROR named, ready to be typed over.
+  const int bad = logic_.problemField();
+  if (!started && bad >= 0 && bad < kRequirementFieldCount) {
+    QLineEdit* edit = param(bad);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+  }
 }
 
 void TReqtForm::ButtonCancelClick() {

@@ -30,6 +30,8 @@ class TReqtForm final : public EntryFieldWindow<RequirementsForm> {
   void ButtonCancelClick();
   // What "SWEEP…" opens: the sweep of one of the screen's values.
   void setSweepHandler(std::function<void()> handler) { onSweep_ = std::move(handler); }
+  // Told when OK accepted the entries and started the search.
+  void setAcceptedHandler(std::function<void()> handler) { onAccepted_ = std::move(handler); }
   QPushButton* sweepButton() const { return sweepButton_; }
 
  protected:
@@ -47,6 +49,7 @@ class TReqtForm final : public EntryFieldWindow<RequirementsForm> {
   QPushButton* materialButton_;
   QPushButton* sweepButton_;
   std::function<void()> onSweep_;
+  std::function<void()> onAccepted_;
 };
 
 }  // namespace velquor

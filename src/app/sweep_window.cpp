@@ -80,7 +80,20 @@ SweepDialog::SweepDialog(QWidget* parent)
     if (checkedRange()) accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(valueBox_, &QComboBox::currentIndexChanged, this, [this] { problem_->clear(); });
+  // Another value to vary starts at its own entry on the screen, not at the range of the one before.
+  connect(valueBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    problem_->clear();
+    fillRange(index);
+  });
+}
+
+void SweepDialog::fillRange(int index) {
+  if (index < 0 || index >= static_cast<int>(entryTexts_.size())) return;
+  const QString text = entryTexts_[static_cast<std::size_t>(index)];
+  bool number = false;
+  const double value = text.toDouble(&number);
+  from_->setText(number ? text : QString());
+  to_->setText(number && value > 0 ? QString::fromStdString(sweepValueText(2 * value)) : QString());
 }
 
 void SweepDialog::offer(const RequirementsForm& form) {
@@ -94,16 +107,14 @@ void SweepDialog::offer(const RequirementsForm& form) {
     text += " (" + qText(choice.key) + (choice.unit.empty() ? "" : ", " + qText(choice.unit)) + ")";
     valueBox_->addItem(text, qText(choice.key));
   }
+  entryTexts_.clear();
+  for (const SweepChoice& choice : choices_)
+    entryTexts_.push_back(QString::fromStdString(form.field(choice.field).text).trimmed());
   const int kept = valueBox_->findData(previous);
   valueBox_->setCurrentIndex(kept >= 0 ? kept : 0);
   if (kept < 0 && !choices_.empty()) {
     // A new value starts at the screen's entry, up to twice it.
-    const SweepChoice& choice = choices_[static_cast<std::size_t>(valueBox_->currentIndex())];
-    const QString text = QString::fromStdString(form.field(choice.field).text).trimmed();
-    bool number = false;
-    const double value = text.toDouble(&number);
-    from_->setText(number ? text : QString());
-    to_->setText(number && value > 0 ? QString::fromStdString(sweepValueText(2 * value)) : QString());
+    fillRange(valueBox_->currentIndex());
     count_->setText(QString::number(kDefaultSweepValues));
   }
   problem_->clear();

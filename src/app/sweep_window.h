@@ -44,7 +44,11 @@ class SweepDialog final : public QDialog {
   QLabel* problem() const { return problem_; }
 
  private:
+  // From and To of choice `index`: its entry on the screen, and twice it.
+  void fillRange(int index);
+
   std::vector<SweepChoice> choices_;
+  std::vector<QString> entryTexts_;  // the screen's entry of each choice when offered
   QComboBox* valueBox_;
   QLineEdit* from_;
   QLineEdit* to_;

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "forms/window_placement.h"
 
@@ -24,6 +26,15 @@ QSettings placesSettings() {
 }
 
 QString keyOf(const QWidget* window) { return "windows/" + window->objectName() + "/geometry"; }
+QString scaleKeyOf(const QWidget* window) { return "windows/" + window->objectName() + "/scale"; }
+
+// The scale of the screen a window is on: a size kept at one scale is no
+// size for another (683 x 453 at scale 2 is a tiny window at scale 1).
+double screenScale(const QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
 
 ScreenRect rectOf(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
 QRect qRect(const ScreenRect& r) { return QRect(r.left, r.top, r.width, r.height); }
@@ -45,8 +56,13 @@ void WindowPlacer::manage(QWidget* window, QWidget* parent) {
 }
 
 bool WindowPlacer::restore(QWidget* window) {
-  const QVariant value = placesSettings().value(keyOf(window));
+  QSettings settings = placesSettings();
+  const QVariant value = settings.value(keyOf(window));
   if (!value.canConvert<QRect>()) return false;
+  // A place kept at another scale (or by a version that kept none) is not put back.
+  bool known = false;
+  const double scale = settings.value(scaleKeyOf(window)).toDouble(&known);
+  if (!known || std::fabs(scale - screenScale(window)) > 1e-3) return false;
   const QRect remembered = value.toRect();
   if (!remembered.isValid()) return false;
   const QRect area = availableAround(remembered);
@@ -69,7 +85,9 @@ void WindowPlacer::keepOnScreen(QWidget* window) {
 
 void WindowPlacer::remember(QWidget* window) {
   if (window->objectName().isEmpty()) return;
-  placesSettings().setValue(keyOf(window), window->geometry());
+  QSettings settings = placesSettings();
+  settings.setValue(keyOf(window), window->geometry());
+  settings.setValue(scaleKeyOf(window), screenScale(window));
 }
 
 void WindowPlacer::forgetAll() { placesSettings().remove("windows"); }
@@ -78,6 +96,32 @@ namespace {
 // Room a window's frame, title, menu and status bars may take on a screen.
 constexpr int kFrameRoomWidth = 16;
 constexpr int kFrameRoomHeight = 100;
+// Room for a title bar and the frame below the window, before the window
+// manager has said how much it takes.
+constexpr int kTitleRoom = 40;
+
+// The height the window's frame takes around its client area: what the
+// window manager reports once the window was shown with its title bar, else
+// kTitleRoom more than the borders known so far.
+int frameHeightRoom(const QWidget* window) {
+  const int known = std::max(0, window->frameGeometry().height() - window->geometry().height());
+  return known >= kTitleRoom / 2 ? known : kTitleRoom + known;
+}
+
+// The height of what the window's layout holds besides the scroll area (a
+// status bar under it), with the layout's margins and spacing.
+int chromeHeight(const QWidget* window, const QScrollArea* scroll) {
+  const QLayout* layout = window->layout();
+  if (layout == nullptr) return 0;
+  const QMargins margins = layout->contentsMargins();
+  int height = margins.top() + margins.bottom();
+  for (int i = 0; i < layout->count(); ++i) {
+    const QWidget* widget = layout->itemAt(i)->widget();
+    if (widget == nullptr || widget == scroll || widget->isHidden()) continue;
+    height += widget->sizeHint().height() + std::max(0, layout->spacing());
+  }
+  return height;
+}
 }  // namespace
 
 QScrollArea* WindowPlacer::scrollingContent(QWidget* window, QWidget* content) {
@@ -104,11 +148,15 @@ void WindowPlacer::fitToContent(QWidget* window, QScrollArea* scroll, QSize pref
                          std::min(least.height(), area.height() - kFrameRoomHeight));
   QSize want = (preferred.isValid() ? preferred : content->sizeHint()).expandedTo(content->minimumSize());
   const int widest = area.width() - kFrameRoomWidth;
-  const int tallest = area.height() - kFrameRoomHeight;
+  // The screen's height less the frame's: a page that must scroll does so
+  // only once the window fills the screen.
+  const int chrome = chromeHeight(window, scroll);
+  const int tallest = area.height() - frameHeightRoom(window);
+  want.rheight() += chrome;
   // A content that must scroll one way keeps room for that scroll bar, so
   // that it does not have to scroll the other way as well.
   const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-  if (least.height() > tallest) want.rwidth() += bar;
+  if (least.height() + chrome > tallest) want.rwidth() += bar;
   if (least.width() > widest) want.rheight() += bar;
   window->resize(std::min(want.width(), widest), std::min(want.height(), tallest));
 }

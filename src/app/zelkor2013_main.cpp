@@ -8,6 +8,7 @@
 #include "app/analysis_form_widget.h"
 #include "app/catalog_listing_window.h"
 #include "app/data_table_form.h"
+#include "app/edit_history.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
 #include "app/help_window.h"
@@ -55,7 +56,23 @@ void TZelkor2013Main::createForms() {
   graphs_ = std::make_unique<GraphWindows>(bench, services_.messages, services_.dialogs, this);
   dataTable_ = new TDataTablPFE(bench, this);
   analysis_ = new TAnalysForm05(bench, graphs_.get(), this);
-  paramsForm_->setAcceptedHandler([this] { analysis_->parametersChanged(); });
+  history_ = new EditHistory(
+      bench.requirements, bench.params,
+      [this](ApplicationType application) {
+        if (bench_->requirements.application() != application) setApplication(application);
+        if (reqtForm_ != nullptr) reqtForm_->refresh();
+      },
+      [this] {
+        if (paramsForm_ != nullptr && paramsForm_->isVisible()) paramsForm_->showForm();
+        analysis_->parametersChanged();
+      },
+      this);
+  buildEditMenu();
+  paramsForm_->setAcceptedHandler([this] {
+    history_->parametersAccepted();
+    analysis_->parametersChanged();
+  });
+  reqtForm_->setAcceptedHandler([this] { history_->requirementAccepted(); });
   for (QWidget* window : {static_cast<QWidget*>(materialSelect_), static_cast<QWidget*>(reqtForm_),
                           static_cast<QWidget*>(help_), static_cast<QWidget*>(aboutBox_),
                           static_cast<QWidget*>(paramsForm_), static_cast<QWidget*>(&graphs_->designGraph()),
@@ -67,6 +84,9 @@ void TZelkor2013Main::createForms() {
   analysis_->setFileDialogs(&services_.dialogs);
   wireTables_ = new TWireTablesForm(services_.messages, bench.params, this);
   catalogListing_ = new TCatalogListingForm(services_.messages, this);
+  // The reference listings open beside the window they are asked from, as the other windows do.
+  WindowPlacer::manage(wireTables_, this);
+  WindowPlacer::manage(catalogListing_, this);
   catalogListing_->setAnalysisTarget([this](const std::string& part) {
     syncFromRequirements();
     analysis_->showPart(state_.application, part);

@@ -192,6 +192,32 @@ float selectorInductanceStep(double inductance) {
   return static_cast<float>(std::floor(inductance / step + 1e-3) * step);
 }
 
+float selectorDesignInductance(const SelectorResult& result, const SelectorCore& core) {
+  if (core.meetsRequirement && result.point.requiredInductance) return *result.point.requiredInductance;
+  return core.maxInductance;
+}
+
+SelectorDesign selectorDesign(const DesignParams& params, const DesignDG& session, const SelectorPoint& point,
+                              int listIndex, float inductance) {
+  SelectorDesign design;
+  design.inductance = inductance;
+  if (!(inductance > 0) || session.catalog == nullptr) return design;
+  SingleCoreCatalog single(*session.catalog, listIndex);
+  design.session = selectorSession(session, point, inductance);
+  DesignDG searched = design.session;
+  searched.catalog = &single;
+  QuietMessages quiet;
+  auto table = std::make_unique<DesignTable>();
+  DesignSearch search(quiet, params, *table);
+  const DesignSearchOutcome outcome = search.designSearch(searched, kAppDcBiased, searched.shape,
+                                                          searched.stack, searched.windg, searched.strands);
+  if (outcome.count == 1 && table->row(0).turns > 0) {
+    design.kept = true;
+    design.row = table->row(0);
+  }
+  return design;
+}
+
 bool selectorKeeps(const DesignParams& params, const DesignDG& session, const SelectorPoint& point,
                    int listIndex, float inductance) {
   CoreTrial trial(params, session, point);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/design_session.h"
+#include "model/design_row.h"
 
 namespace velquor {
 
@@ -65,5 +66,24 @@ DesignDG selectorSession(const DesignDG& session, const SelectorPoint& point, fl
 // keeps it at `inductance` µH; the check the selector's limits rest on.
 bool selectorKeeps(const DesignParams& params, const DesignDG& session, const SelectorPoint& point,
                    int listIndex, float inductance);
+
+// The design the search makes of one charted core: the turns, wire and
+// winding it keeps the core at `inductance` µH with, and the session (the
+// chart's current, frequency and ripple voltages) it was made for.
+struct SelectorDesign {
+  bool kept = false;     // false: the search keeps no design on the core there
+  float inductance = 0;  // µH, the inductance designed for
+  DesignDG session;      // the requirement of the design
+  DesignRow row;         // the kept design, when kept
+};
+
+// The inductance a picked core is designed for: the requirement's when the
+// core holds it, else the largest the core holds; 0 when it holds none.
+float selectorDesignInductance(const SelectorResult& result, const SelectorCore& core);
+
+// Runs the search on the core of list entry `listIndex` alone at
+// `inductance` µH and hands over what it keeps.
+SelectorDesign selectorDesign(const DesignParams& params, const DesignDG& session, const SelectorPoint& point,
+                              int listIndex, float inductance);
 
 }  // namespace velquor

@@ -246,6 +246,7 @@ void DesignSearch::handOverResults(const DesignDG& session, const Walk& walk) {
   result.operatingMinCurrent = session.I2;
   result.operatingAcMinCurrent = session.I2rms;
   result.winding = session.windg;
+  result.askedInductance = session.L1 * 1e-3f;
   ++result.searchSerial;
   if (showTable_) showTable_();
 }

@@ -47,6 +47,7 @@ struct DesignTableResult {
   float operatingMinCurrent = 0;             // A, the session's minimum current (controlled swing)
   float operatingAcMinCurrent = 0;           // A rms, the session's second AC current ("ACINDUCTOR")
   WindingType winding = kWindingFullWindow;  // the winding the rows were sized for
+  float askedInductance = 0;                 // henry, the L1 the search was asked for (0 unknown)
   unsigned searchSerial = 0;                 // counts the searches that accepted a row
   // The rows' resistance at ambient + rise rather than at the ambient.
   bool copperAtWindingTemperature = false;

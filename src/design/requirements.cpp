@@ -2,6 +2,7 @@
 #include "design/requirements.h"
 
 #include <cmath>
+#include <utility>
 
 #include "util/autoformat.h"
 #include "util/cformat.h"
@@ -69,12 +70,22 @@ DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& r, s
   return session;
 }
 
-std::string requirementProblem(ApplicationType application, const RequirementRecord& r) {
-  std::string pending;
+RequirementProblem requirementProblemOf(ApplicationType application, const RequirementRecord& r) {
+  RequirementProblem pending;
+  const auto fail = [&pending](Quantity quantity, std::string message) {
+    pending = {std::move(message), quantity};
+  };
   float current = r.I1;
-  if (application == kAppAcInductor) current = r.I1rms;
-  if (application == kAppResonant) current = r.Ipk;
-  if (current < 1e-6f) pending = "Peak Current must be greater than 1 uA";
+  Quantity currentQuantity = Quantity::I1;
+  if (application == kAppAcInductor) {
+    current = r.I1rms;
+    currentQuantity = Quantity::I1rms;
+  }
+  if (application == kAppResonant) {
+    current = r.Ipk;
+    currentQuantity = Quantity::Ipk;
+  }
+  if (current < 1e-6f) fail(currentQuantity, "Peak Current must be greater than 1 uA");
   // The search models a buck filter choke whose current never stops
   // (continuous conduction): its flux swing is the volt-seconds of the
   // switching period and its bias is the current. A ripple larger than the
@@ -85,24 +96,35 @@ std::string requirementProblem(ApplicationType application, const RequirementRec
       application == kAppDcBiased || application == kAppCtrlSwing || application == kAppWideSwing;
   const float ripple = requirementRipple(application, r);
   if (buckFilter && ripple > current)
-    pending = cformat(
-        "RIPPLE CURRENT: %.4g Amperes p-p is more than the Maximum Current of %.4g Amperes: the inductor "
-        "current would stop in every period (discontinuous conduction), which these designs do not cover. "
-        "Raise the inductance or the frequency",
-        d(ripple), d(current));
-  if (application == kAppPfcBoost && r.Vpfc1 * r.Vpfc2 * r.fk < 0.0001f)
-    pending = " Invalid voltage and/or frequency for PFC Boost Regulator";
+    fail(
+        Quantity::L1,
+        cformat("RIPPLE CURRENT: %.4g Amperes p-p is more than the Maximum Current of %.4g Amperes: the "
+                "inductor current would stop in every period (discontinuous conduction), which these designs "
+                "do not cover. Raise the inductance or the frequency",
+                d(ripple), d(current)));
+  if (application == kAppPfcBoost && r.Vpfc1 * r.Vpfc2 * r.fk < 0.0001f) {
+    // The first of the three entries that makes the product vanish.
+    const Quantity culprit = !(r.Vpfc1 > 0)   ? Quantity::Vpfc1
+                             : !(r.Vpfc2 > 0) ? Quantity::Vpfc2
+                                              : Quantity::fk;
+    fail(culprit, " Invalid voltage and/or frequency for PFC Boost Regulator");
+  }
   if (r.L1 < 0.0001f)
-    pending =
-        cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 nano H lower Limit ", nanohenries(r.L1));
+    fail(Quantity::L1,
+         cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 nano H lower Limit ", nanohenries(r.L1)));
   if (application == kAppCtrlSwing || application == kAppWideSwing) {
     if (r.L2 < 0.0001f)
-      pending = cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 uH lower Limit ", nanohenries(r.L2));
-    if (r.L2 <= r.L1) pending = "Inductance at Max current must be < Inductance at Min current ";
-    if (r.I2 < 1e-6f) pending = "Both Currents must be greater than 1 uA";
-    if (r.I2 >= r.I1) pending = "Min Current must be less than Max Current";
+      fail(Quantity::L2,
+           cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 uH lower Limit ", nanohenries(r.L2)));
+    if (r.L2 <= r.L1) fail(Quantity::L2, "Inductance at Max current must be < Inductance at Min current ");
+    if (r.I2 < 1e-6f) fail(Quantity::I2, "Both Currents must be greater than 1 uA");
+    if (r.I2 >= r.I1) fail(Quantity::I2, "Min Current must be less than Max Current");
   }
   return pending;
+}
+
+std::string requirementProblem(ApplicationType application, const RequirementRecord& r) {
+  return requirementProblemOf(application, r).message;
 }
 
 float requirementRipple(ApplicationType application, const RequirementRecord& r) {

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "design/design_session.h"
+#include "design/requirement_fields.h"
 #include "design/requirement_record.h"
 #include "model/application.h"
 
@@ -43,6 +45,14 @@ std::string requirementProblem(ApplicationType application, const RequirementRec
 // (rippleCurrent or boostRippleCurrent of its entries), amperes; 0 for the
 // AC applications.
 float requirementRipple(ApplicationType application, const RequirementRecord& record);
+
+// The same problem with the quantity whose entry it is about, so the screen
+// can put the cursor there; no quantity with no problem.
+struct RequirementProblem {
+  std::string message;
+  std::optional<Quantity> quantity;
+};
+RequirementProblem requirementProblemOf(ApplicationType application, const RequirementRecord& record);
 
 // Peak-to-peak ripple of a buck-type filter inductor, amperes, from the
 // entries: inductance in µH, peak current in A, ON and OFF voltages in V and

@@ -36,6 +36,17 @@ std::string requiredPointsLine(const DesignTableResult& result) {
          requiredPointsText(static_cast<ApplicationType>(result.application), result.required);
 }
 
+double inductanceShortfallPercent(const DesignRow& row, const DesignTableResult& result) {
+  const double asked = result.askedInductance;
+  const double achieved = row.inductance;
+  if (!(row.turns > 0) || !(asked > 0) || !(achieved > 0) || !std::isfinite(asked) ||
+      !std::isfinite(achieved))
+    return 0;
+  const double shortfall = 100.0 * (asked - achieved) / asked;
+  // Both sides are floats: a difference within their rounding is the same inductance.
+  return shortfall > 1e-4 ? shortfall : 0;
+}
+
 std::string achievedLine(const DesignRow& row, const DesignTableResult& result) {
   if (!(row.turns > 0)) return {};
   const auto at = [](double henries, double amperes, const char* unit) {
@@ -80,6 +91,8 @@ std::string achievedLine(const DesignRow& row, const DesignTableResult& result) 
       break;
   }
   line += cformat(", Bac %.0f G", static_cast<double>(row.bac));
+  if (const double below = inductanceShortfallPercent(row, result); below > 0)
+    line += cformat(", %.2g %% below L1", below);
   line += ", " + copperTemperatureText(result.copperAtWindingTemperature, row.tempRise);
   return line;
 }

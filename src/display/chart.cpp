@@ -83,6 +83,93 @@ void drawSquare(Canvas& canvas, int cx, int cy, int size, Color fill) {
   canvas.fillRect(cx - half, cy - half, cx - half + size, cy - half + size, fill);
 }
 
+// A shape filled row by row: `halfWidth(dy)` is its half width dy rows
+// from the centre, dy from -half to half.
+template <typename HalfWidth>
+void fillRows(Canvas& canvas, int cx, int cy, int half, Color fill, HalfWidth halfWidth) {
+  for (int dy = -half; dy <= half; ++dy) {
+    const int w = halfWidth(dy);
+    if (w >= 0) canvas.fillRect(cx - w, cy + dy, cx + w + 1, cy + dy + 1, fill);
+  }
+}
+
+void drawPolyline(Canvas& canvas, std::initializer_list<std::pair<int, int>> points) {
+  bool first = true;
+  for (const auto& [x, y] : points) {
+    if (first) {
+      canvas.moveTo(x, y);
+    } else {
+      canvas.lineTo(x, y);
+    }
+    first = false;
+  }
+}
+
+// One point of a series in its shape and colour; the pen is left in `color`.
+void drawMarker(Canvas& canvas, MarkerShape shape, int cx, int cy, int size, Color color) {
+  const int half = std::max(1, size / 2);
+  canvas.setPenColor(color);
+  switch (shape) {
+    case MarkerShape::Square:
+      drawSquare(canvas, cx, cy, size, color);
+      break;
+    case MarkerShape::Diamond:
+      fillRows(canvas, cx, cy, half, color, [half](int dy) { return half - std::abs(dy); });
+      break;
+    case MarkerShape::TriangleUp:
+      fillRows(canvas, cx, cy, half, color, [half](int dy) { return (dy + half) / 2; });
+      break;
+    case MarkerShape::TriangleDown:
+      fillRows(canvas, cx, cy, half, color, [half](int dy) { return (half - dy) / 2; });
+      break;
+    case MarkerShape::Cross:
+      drawPolyline(canvas, {{cx - half, cy - half}, {cx + half, cy + half}});
+      drawPolyline(canvas, {{cx - half, cy + half}, {cx + half, cy - half}});
+      break;
+    case MarkerShape::Plus:
+      drawPolyline(canvas, {{cx - half, cy}, {cx + half, cy}});
+      drawPolyline(canvas, {{cx, cy - half}, {cx, cy + half}});
+      break;
+    case MarkerShape::OpenSquare:
+      drawPolyline(canvas, {{cx - half, cy - half},
+                            {cx + half, cy - half},
+                            {cx + half, cy + half},
+                            {cx - half, cy + half},
+                            {cx - half, cy - half}});
+      break;
+    case MarkerShape::OpenDiamond:
+      drawPolyline(canvas,
+                   {{cx, cy - half}, {cx + half, cy}, {cx, cy + half}, {cx - half, cy}, {cx, cy - half}});
+      break;
+    case MarkerShape::OpenTriangle:
+      drawPolyline(canvas,
+                   {{cx, cy - half}, {cx + half, cy + half}, {cx - half, cy + half}, {cx, cy - half}});
+      break;
+  }
+}
+
+// A line in the series' dash: pieces of `on` pixels `off` apart.
+void drawDashedLine(Canvas& canvas, double x0, double y0, double x1, double y1, LineDash dash,
+                    int lineWidth) {
+  if (dash == LineDash::Solid) {
+    canvas.moveTo(static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)));
+    canvas.lineTo(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
+    return;
+  }
+  const double unit = std::max(1, lineWidth);
+  const double on = (dash == LineDash::Dashed ? 6 : 1.5) * unit;
+  const double off = (dash == LineDash::Dashed ? 4 : 3) * unit;
+  const double length = std::hypot(x1 - x0, y1 - y0);
+  if (!(length > 0)) return;
+  for (double at = 0; at < length; at += on + off) {
+    const double end = std::min(length, at + on);
+    canvas.moveTo(static_cast<int>(std::lround(x0 + (x1 - x0) * at / length)),
+                  static_cast<int>(std::lround(y0 + (y1 - y0) * at / length)));
+    canvas.lineTo(static_cast<int>(std::lround(x0 + (x1 - x0) * end / length)),
+                  static_cast<int>(std::lround(y0 + (y1 - y0) * end / length)));
+  }
+}
+
 void drawOutline(Canvas& canvas, int cx, int cy, int size) {
   const int half = size / 2;
   canvas.moveTo(cx - half, cy - half);
@@ -103,27 +190,32 @@ bool insideFrame(const ChartLayout& layout, double px, double py) {
   return px >= layout.plotLeft && px <= layout.plotRight && py >= layout.plotTop && py <= layout.plotBottom;
 }
 
-std::vector<std::pair<std::string, Color>> legendEntries(const Chart& chart) {
-  std::vector<std::pair<std::string, Color>> entries;
-  int colorIndex = -1;
-  for (const ChartSeries& series : chart.series) {
-    if (!series.sharesPreviousColor || colorIndex < 0) {
-      ++colorIndex;
-      entries.emplace_back(series.name, chartSeriesColor(colorIndex));
-    }
-  }
-  if (chart.marker) entries.emplace_back(chart.markerName, kMarkerColor);
-  return entries;
-}
-
 std::vector<Color> seriesColors(const Chart& chart) {
   std::vector<Color> result;
   int colorIndex = -1;
   for (const ChartSeries& series : chart.series) {
     if (!series.sharesPreviousColor || colorIndex < 0) ++colorIndex;
-    result.push_back(chartSeriesColor(colorIndex));
+    result.push_back(series.color ? *series.color : chartSeriesColor(colorIndex));
   }
   return result;
+}
+
+// One legend line: the series' colour, marker and dash, or the cross of the marked point.
+struct LegendEntry {
+  std::string name;
+  Color color;
+  const ChartSeries* series = nullptr;  // null: the marked point
+};
+
+std::vector<LegendEntry> legendEntries(const Chart& chart) {
+  std::vector<LegendEntry> entries;
+  const std::vector<Color> colorsOf = seriesColors(chart);
+  for (std::size_t s = 0; s < chart.series.size(); ++s) {
+    const ChartSeries& series = chart.series[s];
+    if (s == 0 || !series.sharesPreviousColor) entries.push_back({series.name, colorsOf[s], &series});
+  }
+  if (chart.marker) entries.push_back({chart.markerName, kMarkerColor, nullptr});
+  return entries;
 }
 
 std::string valueText(double value, const ChartAxis& axis) {
@@ -328,7 +420,7 @@ ChartLayout layoutChart(const Chart& chart, Canvas& canvas) {
     yTickWidth = std::max(yTickWidth, canvas.textWidth(tickText(tick)));
   int legendWidth = 0;
   for (const auto& entry : legendEntries(chart))
-    legendWidth = std::max(legendWidth, canvas.textWidth(entry.first) + 2 * font);
+    legendWidth = std::max(legendWidth, canvas.textWidth(entry.name) + 2 * font);
   const int gap = font / 2;
   layout.plotLeft = gap + font + gap + yTickWidth + gap;
   // Above the frame: the title, then the y axis title, then half a tick text.
@@ -439,7 +531,7 @@ void paintChart(const Chart& chart, Canvas& canvas) {
         double x1 = chartPixelX(layout, b.x);
         double y1 = chartPixelY(layout, b.y);
         if (clipSegment(x0, y0, x1, y1, layout.plotLeft, layout.plotTop, layout.plotRight, layout.plotBottom))
-          drawLine(canvas, x0, y0, x1, y1);
+          drawDashedLine(canvas, x0, y0, x1, y1, series.dash, layout.lineWidth);
       }
       canvas.setPenWidth(layout.lineWidth);
     }
@@ -455,7 +547,7 @@ void paintChart(const Chart& chart, Canvas& canvas) {
         drawOutline(canvas, rounded(px), rounded(py), 2 * layout.markerSize);
         canvas.setPenColor(color);
       } else {
-        drawSquare(canvas, rounded(px), rounded(py), layout.markerSize, color);
+        drawMarker(canvas, series.marker, rounded(px), rounded(py), layout.markerSize, color);
       }
     }
   }
@@ -472,9 +564,20 @@ void paintChart(const Chart& chart, Canvas& canvas) {
 
   // Legend: a swatch and the series name, one line each.
   int top = layout.legendTop;
-  for (const auto& [name, color] : legendEntries(chart)) {
-    drawSquare(canvas, layout.legendLeft + font / 2, top + font / 2, font * 2 / 3, color);
-    canvas.textOut(layout.legendLeft + font + gap / 2, top, name);
+  for (const LegendEntry& entry : legendEntries(chart)) {
+    const int cx = layout.legendLeft + font / 2;
+    const int cy = top + font / 2;
+    if (entry.series == nullptr || entry.series->marker == MarkerShape::Square) {
+      drawSquare(canvas, cx, cy, font * 2 / 3, entry.color);
+    } else {
+      // A series told apart by its marker and dash shows both.
+      if (entry.series->style != SeriesStyle::Markers) {
+        canvas.setPenWidth(layout.lineWidth);
+        drawDashedLine(canvas, cx - font / 2, cy, cx + font / 2, cy, entry.series->dash, 1);
+      }
+      drawMarker(canvas, entry.series->marker, cx, cy, font * 2 / 3, entry.color);
+    }
+    canvas.textOut(layout.legendLeft + font + gap / 2, top, entry.name);
     top += font + gap / 2;
   }
 }

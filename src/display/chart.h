@@ -28,6 +28,20 @@ struct ChartPoint {
 };
 
 enum class SeriesStyle { Markers, Lines, LinesAndMarkers };
+// How a series' points are drawn; the open shapes are outlines.
+enum class MarkerShape {
+  Square,
+  Diamond,
+  TriangleUp,
+  TriangleDown,
+  Cross,
+  Plus,
+  OpenSquare,
+  OpenDiamond,
+  OpenTriangle
+};
+inline constexpr int kMarkerShapes = 9;
+enum class LineDash { Solid, Dashed, Dotted };
 
 struct ChartSeries {
   std::string name;  // legend text
@@ -36,6 +50,10 @@ struct ChartSeries {
   // A series drawn in the colour of the one before it (a front joining the
   // markers of its scatter) takes no colour and no legend entry of its own.
   bool sharesPreviousColor = false;
+  // A colour of its own (the selector colours by family) instead of the next of the palette.
+  std::optional<Color> color;
+  MarkerShape marker = MarkerShape::Square;
+  LineDash dash = LineDash::Solid;
 };
 
 struct Chart {

@@ -28,13 +28,16 @@ Chart tradeoffChart(const DesignTable& table, int rowCount, TradeoffQuantity x, 
   chart.x = axisOf(x);
   chart.y = axisOf(y);
   std::vector<TradeoffPoint> values;
-  ChartSeries designs{"Designs", SeriesStyle::Markers, {}, false};
+  ChartSeries designs;
+  designs.name = "Designs";
   for (int i = 0; i < rowCount; ++i) {
     const DesignRow& row = table.row(i);
     values.push_back({tradeoffValue(row, x), tradeoffValue(row, y)});
     designs.points.push_back({values.back().x, values.back().y, row.partNumber, false, i});
   }
-  ChartSeries front{"Pareto-optimal", SeriesStyle::LinesAndMarkers, {}, false};
+  ChartSeries front;
+  front.name = "Pareto-optimal";
+  front.style = SeriesStyle::LinesAndMarkers;
   for (const int index : paretoFront(values)) {
     ChartPoint point = designs.points[static_cast<std::size_t>(index)];
     point.highlighted = true;
@@ -59,7 +62,9 @@ Chart selectorChart(const SelectorResult& result, const std::string& shapeName) 
   chart.title = cformat("Core selector, %s: DC-biased filter at %.4g A, %.4g kHz, %.4g %% ripple",
                         shapeName.c_str(), static_cast<double>(result.point.current),
                         static_cast<double>(result.point.frequency), result.point.ripple * 100.0);
-  // One series per family and grade, in the order the list first names them.
+  // One series per family and grade, grouped by family in the legend: a
+  // family has one colour, its grades a marker and dash each, so that some
+  // thirty series can be told apart.
   std::vector<std::pair<std::string, int>> order;
   std::map<std::pair<std::string, int>, ChartSeries> series;
   for (const SelectorCore& core : result.cores) {
@@ -74,8 +79,17 @@ Chart selectorChart(const SelectorResult& result, const std::string& shapeName) 
     entry->second.points.push_back(
         {core.volume, core.energy, core.partNumber, core.smallestMeeting, core.listIndex});
   }
+  std::sort(order.begin(), order.end());
+  std::map<std::string, int> familyIndex;
+  std::map<std::string, int> gradesSoFar;
+  for (const auto& grade : order) familyIndex.try_emplace(grade.first, static_cast<int>(familyIndex.size()));
+  constexpr LineDash kDashes[] = {LineDash::Solid, LineDash::Dashed, LineDash::Dotted};
   for (const auto& grade : order) {
     ChartSeries& line = series[grade];
+    const int n = gradesSoFar[grade.first]++;
+    line.color = chartSeriesColor(familyIndex[grade.first]);
+    line.marker = static_cast<MarkerShape>(n % kMarkerShapes);
+    line.dash = kDashes[n % 3];
     std::stable_sort(line.points.begin(), line.points.end(),
                      [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; });
     chart.series.push_back(std::move(line));
@@ -101,7 +115,9 @@ std::vector<Chart> sweepCharts(const SweepRange& range, const std::string& unit,
                                const std::vector<SweepStep>& steps) {
   const ChartAxis x{range.key, unit, range.logarithmic};
   auto series = [&](TradeoffQuantity quantity, std::string name) {
-    ChartSeries result{std::move(name), SeriesStyle::LinesAndMarkers, {}, false};
+    ChartSeries result;
+    result.name = std::move(name);
+    result.style = SeriesStyle::LinesAndMarkers;
     for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
       const SweepStep& step = steps[static_cast<std::size_t>(i)];
       // A step without a design breaks the line: the next point starts anew.

@@ -90,15 +90,20 @@ bool plotDesignInductance(GraphState& window, CoreMaterial& model, MessageServic
   if (!(row.turns > 0)) return false;
   const double N = row.turns;
   const double L = N * N * row.al * 1e-9;
-  const double percent = row.percentPerm;
-  const std::string text = eng_format(static_cast<float>(L * percent * 0.01), 4, "H");
+  // The legend and the operating point show the inductance the row and its
+  // analysis state; a row that carries none (made by hand) is N² AL at its
+  // percent permeability, as the search computes it.
+  const double achieved = row.inductance > 0 && std::isfinite(row.inductance)
+                              ? static_cast<double>(row.inductance)
+                              : L * row.percentPerm * 0.01;
+  const std::string text = eng_format(static_cast<float>(achieved), 4, "H");
   const InductanceUnit unit = inductanceUnit(L);
   const float lFull = static_cast<float>(L * unit.scale);
 
   window.applicationKind = static_cast<std::uint8_t>(application);
   window.xScale = row.currentScale;
   window.yScale = lFull;
-  const float operatingInductance = static_cast<float>(lFull * percent * 0.01);
+  const float operatingInductance = static_cast<float>(achieved * unit.scale);
   float current = currents.I1;
   std::string legend;
   if (application == kAppAcInductor) {

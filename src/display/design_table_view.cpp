@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "design/design_params.h"
+#include "display/achieved_line.h"
 #include "model/core_record.h"
 #include "toolkit/printer.h"
 #include "util/cformat.h"
@@ -273,11 +274,26 @@ void DesignTableView::drawTitleBlock(Canvas& canvas) const {
                  date);
 }
 
+const char* DesignTableView::shownCell(TableView view, int row, int column) const {
+  const char* text = table_.cell(view, row, column);
+  if (column != 0 || text[0] == '\0' || row < 0 || row >= kDesignRowSlots ||
+      !(inductanceShortfallPercent(table_.row(row), table_.result) > 0))
+    return text;
+  std::string& marked = markedParts_[static_cast<std::size_t>(row)];
+  marked = std::string(text) + kBelowAskedMark;
+  return marked.c_str();
+}
+
+bool DesignTableView::anyBelowAsked(int first, int count) const {
+  for (int row = std::max(first, 0); row < std::min(first + count, designRowCount()); ++row)
+    if (inductanceShortfallPercent(table_.row(row), table_.result) > 0) return true;
+  return false;
+}
+
 void DesignTableView::drawRows(Canvas& canvas, int y, std::optional<Color> frame) const {
   const TableView view = view_;
   drawDataRows(
-      canvas, layout_, [this, view](int row, int column) { return table_.cell(view, row, column); }, y,
-      frame);
+      canvas, layout_, [this, view](int row, int column) { return shownCell(view, row, column); }, y, frame);
 }
 
 std::array<RequirementLine, kRequirementLineCount> DesignTableView::shownRequirementLines() const {
@@ -677,8 +693,10 @@ void DesignTableView::printPage(Canvas& canvas, TableLayout layout, int P, int Q
   layout.rowsLeft = layout.leftMargin;
   const TableView view = view_;
   drawDataRows(
-      canvas, layout, [this, view](int row, int column) { return table_.cell(view, row, column); },
+      canvas, layout, [this, view](int row, int column) { return shownCell(view, row, column); },
       end + layout.rowHeight / 2, std::nullopt, first, count);
+  if (anyBelowAsked(first, count))
+    canvas.textOut(layout.leftMargin, Q - Q / 20 - h, "* the inductance achieved is below the L1 asked");
   if (pages > 1) {
     const std::string number = "Page " + std::to_string(page + 1) + " of " + std::to_string(pages);
     canvas.textOut(P - 2 * layout.leftMargin - canvas.textWidth(number), Q - Q / 20 - h, number);

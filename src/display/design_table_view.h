@@ -163,6 +163,11 @@ class DesignTableView : public DataTableProto {
   // The requirement lines as the window and the printout show them.
   std::array<RequirementLine, kRequirementLineCount> shownRequirementLines() const;
   void drawRows(Canvas& canvas, int y, std::optional<Color> frame) const;
+  // A cell as the window and the printout draw it: the part number of a row
+  // that falls short of L1 carries kBelowAskedMark.
+  const char* shownCell(TableView view, int row, int column) const;
+  // Whether any of rows first .. first + count - 1 carries the mark.
+  bool anyBelowAsked(int first, int count) const;
   void drawSortMark(Canvas& canvas, int x, int y, double width) const;
   // Rows 0 to n - 1 are designs; the end row follows them.
   int designRowCount() const;
@@ -191,6 +196,8 @@ class DesignTableView : public DataTableProto {
   // the scroll bar goes.
   int layoutFontSize_ = kTableFontSize;
   ScrollBarGeometry scrollBarGeometry_;
+  // The marked part numbers shownCell hands out, one slot a row.
+  mutable std::array<std::string, kDesignRowSlots> markedParts_;
 };
 
 }  // namespace velquor

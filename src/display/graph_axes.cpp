@@ -29,6 +29,15 @@ constexpr int kMaxDecades = 12;
 // keeps 0.99999998 from falling under the "below 1" format.
 constexpr double kTolerance = 1e-6;
 
+// The value at the bottom of a logarithmic y axis: the first curve's, as
+// its points are drawn from it (the axis once took the x axis's base,
+// which is the same 10 on the graphs that started at 10 mW/cm³).
+double logYBottom(const GraphState& graph) {
+  for (int k = 0; k < kGraphMaxCurves; ++k)
+    if (curveInUse(graph, k) && graph.yOrigin[k] > 0) return graph.yOrigin[k];
+  return graph.xBase;
+}
+
 bool below(double value, double limit) { return value < limit * (1 - kTolerance); }
 bool near(double value, double target) { return std::fabs(value - target) <= std::fabs(target) * kTolerance; }
 
@@ -102,7 +111,7 @@ int drawLogY(const GraphState& graph, Canvas& canvas) {
       if (y < yTop || y > y0) break;
       drawLine(canvas, x0, y, graph.right, y);
       if (m == 6 || m == 8 || m == 9) continue;
-      const std::string text = logYValueText(v * graph.xBase);
+      const std::string text = logYValueText(v * logYBottom(graph));
       const int width = canvas.textWidth(text);
       const int height = canvas.textHeight(text);
       const int x = std::max(graph.left, static_cast<int>(graph.plotLeft - 1.5 * width));
@@ -175,6 +184,11 @@ std::string linearLabelFormat(int decimals) { return cformat("%%%d.%df", 3, deci
 std::string linearLabelText(double value, int decimals) { return cformat("%*.*f", 3, decimals, value); }
 
 std::string logYValueText(double value) {
+  if (below(value, 1)) {
+    if (!below(value, 0.1)) return cformat("%3.1f", value);
+    if (!below(value, 0.01)) return cformat("%4.2f", value);
+    return cformat("%5.3f", value);
+  }
   if (below(value, 1000)) return cformat("%3.0f", value);
   const double whole = std::floor(value * (1 + kTolerance));
   if (std::fmod(whole, 1000.0) >= 100) return cformat("%3.1fk", value / 1000);
@@ -230,7 +244,7 @@ int yValuesReach(const GraphState& graph, Canvas& canvas) {
     for (double m : kDecadeMultipliers) {
       if (d == graph.yDecades && m != 1) break;
       if (m == 6 || m == 8 || m == 9) continue;
-      const int width = canvas.textWidth(logYValueText(m * std::pow(10.0, d) * graph.xBase));
+      const int width = canvas.textWidth(logYValueText(m * std::pow(10.0, d) * logYBottom(graph)));
       reach = std::max(reach, static_cast<int>(std::ceil(1.5 * width)));
     }
   }

@@ -20,8 +20,9 @@ std::string linearLabelFormat(int decimals);
 // One value of the linear y axis, written in that format.
 std::string linearLabelText(double value, int decimals);
 
-// A value of the logarithmic y axis: "%3.0f" below 1000, else thousands
-// ("%3.1fk" when the hundreds are not zero, "%3.0fk" otherwise).
+// A value of the logarithmic y axis: "%3.1f", "%4.2f" and "%5.3f" below 1,
+// 0.1 and 0.01, "%3.0f" below 1000, else thousands ("%3.1fk" when the
+// hundreds are not zero, "%3.0fk" otherwise).
 std::string logYValueText(double value);
 
 // A value of the x axis: "%3.1f" below 1 ("%4.2f" and "%5.3f" below 0.1 and

@@ -98,7 +98,11 @@ PrintedYLabel splitPrintedYLabel(std::string_view text) {
 }
 
 bool printGraph(GraphState& graph, Printer& printer, const GraphClock& clock) {
-  if (!printer.beginDocument(PageOrientation::Landscape, graph.caption)) return false;
+  // A design's graph names its part in the document's name (a material
+  // graph's caption names its family already).
+  std::string title = graph.caption;
+  if (!graph.subject.empty() && title.find(graph.subject) == std::string::npos) title += "  " + graph.subject;
+  if (!printer.beginDocument(PageOrientation::Landscape, title)) return false;
   Canvas& canvas = printer.canvas();
   const int pageWidth = printer.pageWidth();
   const int pageHeight = printer.pageHeight();

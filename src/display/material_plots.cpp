@@ -122,6 +122,70 @@ void scaleLinearYToData(GraphState& window, int k, float step) {
   window.yMax = std::max(std::ceil(high / step) * step, window.yMin + 2 * step);
 }
 
+// The x range of the axis, within which the data decide the y axis.
+bool withinXAxis(const GraphState& window, const GraphPoint& point) {
+  const double xLow = window.xBase;
+  const double xHigh = window.xBase * std::pow(10.0, window.xDecades);
+  return point.x >= xLow && point.x <= xHigh && std::isfinite(point.y);
+}
+
+// A linear y axis holding every curve in use within the x axis, rounded out
+// to multiples of `step`: curves between 90 and 112 % get 90 to 120, not a
+// fixed range most of which is empty.
+void scaleLinearYToCurves(GraphState& window, float step) {
+  float low = 0;
+  float high = 0;
+  bool any = false;
+  for (int k = 0; k < usableCurveCount(window); ++k) {
+    if (!curveInUse(window, k)) continue;
+    for (int i = 0; i < usablePointCount(window); ++i) {
+      const GraphPoint& point = window.points[k][i];
+      if (!withinXAxis(window, point)) continue;
+      low = any ? std::min(low, point.y) : point.y;
+      high = any ? std::max(high, point.y) : point.y;
+      any = true;
+    }
+  }
+  if (!any) return;
+  window.yMin = std::floor(low / step) * step;
+  window.yMax = std::max(std::ceil(high / step) * step, window.yMin + 2 * step);
+}
+
+// At most this many decades of loss density, counted down from the
+// highest: below them lie only the tails of the curves at flux densities
+// no design runs at.
+constexpr int kMostLossDecades = 7;
+
+// A logarithmic y axis from the decade at or above the highest value of
+// the curves in use within the x axis down to the decade at or below the
+// lowest (at least `least`, at most kMostLossDecades decades): a 100 kHz loss
+// curve at a low flux density (a few mW/cm³) is drawn, not cut off at a
+// fixed 10 mW/cm³.
+void scaleLogYToCurves(GraphState& window, int least) {
+  double low = 0;
+  double high = 0;
+  bool any = false;
+  for (int k = 0; k < usableCurveCount(window); ++k) {
+    if (!curveInUse(window, k) || !(window.yOrigin[k] > 0)) continue;
+    for (int i = 0; i < usablePointCount(window); ++i) {
+      const GraphPoint& point = window.points[k][i];
+      if (!withinXAxis(window, point) || !(point.y > 0)) continue;
+      low = any ? std::min<double>(low, point.y) : point.y;
+      high = any ? std::max<double>(high, point.y) : point.y;
+      any = true;
+    }
+  }
+  if (!any) return;
+  // A decade's own value read through a float is still that decade.
+  const double topDecade = std::ceil(std::log10(high) - 1e-6);
+  const double bottomDecade = std::floor(std::log10(low) + 1e-6);
+  const int decades = std::clamp(static_cast<int>(topDecade - bottomDecade), least, kMostLossDecades);
+  const float bottom = static_cast<float>(std::pow(10.0, topDecade - decades));
+  for (int k = 0; k < usableCurveCount(window); ++k)
+    if (curveInUse(window, k) && window.yOrigin[k] > 0) window.yOrigin[k] = bottom;
+  window.yDecades = decades;
+}
+
 void placeMaterialLabels(GraphState& window, int kind) {
   const LabelReferenceLine line = labelReferenceLine(kind);
   // A line without slope or at x = 0 crosses nothing usable.
@@ -220,6 +284,8 @@ void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService&
     fillMaterialCurve(window, model, kind, shape, family, grade, k);
   }
   setMaterialAxes(window, kind, slot);
+  if (kind == 3) scaleLinearYToCurves(window, 10.0f);
+  if (isLossKind(kind)) scaleLogYToCurves(window, 3);
   placeMaterialLabels(window, kind);
   setKindTexts(window, kind);
   window.subject = std::string(family);
@@ -338,6 +404,7 @@ void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& me
         break;
     }
   }
+  if (kind == 5 || kind == 6) scaleLogYToCurves(window, 3);
 }
 
 }  // namespace velquor

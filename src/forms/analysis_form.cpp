@@ -212,6 +212,26 @@ std::string AnalysisForm::coreNote() const {
          "permeability; no price or weight, which the catalog gives for its own parts only";
 }
 
+void AnalysisForm::loadDesign(ApplicationType application, const DesignRow& design,
+                              const RequirementRecord& op, WindingType winding) {
+  loadPart(application, std::string(fieldText(design.partNumber, kAnalysisPartCapacity)));
+  gaugeStd_ = design.wire.gage_std;
+  buffers_[12] = trim_format(design.stackedCores);
+  buffers_[3] = cformat("%d", static_cast<int>(design.turns));
+  buffers_[13] = cformat("%d", design.strands);
+  buffers_[2] = wireText(design);
+  row_.wire = design.wire;
+  windg_ = winding;
+  for (const OperatingFieldInfo& f : operatingFields(application))
+    buffers_[static_cast<std::size_t>(f.row)] = formatEntry(f.format, *recordValue(op, f.quantity));
+}
+
+void AnalysisForm::loadBarePart(ApplicationType application, const std::string& partNumber) {
+  loadPart(application, partNumber);
+  buffers_[2].clear();
+  buffers_[3].clear();
+}
+
 bool AnalysisForm::checkCharacters(const std::string& allowed) {
   for (int k = 3; k <= 13; ++k) {
     if (application_ == kAppAcInductor && (k == 5 || k == 6)) continue;

@@ -98,6 +98,14 @@ class AnalysisForm : public InputForm {
   const CoreRecord* customCore() const;
   // The report's line that its core is not the catalog's; empty for a catalog part.
   std::string coreNote() const;
+  // A design made outside the table (the core selector's): its part, stack,
+  // turns, wire, strands and winding, at the operating point `op` it was
+  // made for.
+  void loadDesign(ApplicationType application, const DesignRow& design, const RequirementRecord& op,
+                  WindingType winding);
+  // A part without a design: the turns and wire of the design before are
+  // cleared rather than left under it.
+  void loadBarePart(ApplicationType application, const std::string& partNumber);
   void buildReportTables();
   void clearResults(DesignRow& row);
   void fillElectricalValues();

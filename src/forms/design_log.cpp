@@ -184,7 +184,8 @@ nlohmann::json designLogObject(const DesignLog& log) {
                            {"operatingAcCurrent", floatToJson(r.operatingAcCurrent)},
                            {"operatingResonantPeak", floatToJson(r.operatingResonantPeak)},
                            {"operatingMinCurrent", floatToJson(r.operatingMinCurrent)},
-                           {"operatingAcMinCurrent", floatToJson(r.operatingAcMinCurrent)}};
+                           {"operatingAcMinCurrent", floatToJson(r.operatingAcMinCurrent)},
+                           {"askedInductance", floatToJson(r.askedInductance)}};
   const int view = std::clamp(log.shown.view, 0, kTableViews - 1);
   const nlohmann::json shownTable = {{"date", log.shown.date},
                                      {"view", kViewKeys[view]},
@@ -337,7 +338,8 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
     // Kept since the achieved line names the minimum current; absent in older logs.
     for (const auto& [key, member] :
          {std::pair{"operatingMinCurrent", &DesignTableResult::operatingMinCurrent},
-          std::pair{"operatingAcMinCurrent", &DesignTableResult::operatingAcMinCurrent}})
+          std::pair{"operatingAcMinCurrent", &DesignTableResult::operatingAcMinCurrent},
+          std::pair{"askedInductance", &DesignTableResult::askedInductance}})
       if (result->is_object() && result->contains(key))
         c.number(*result, at + "/result", key, r.*member, 0, kFieldHighest);
     r.copperAtWindingTemperature = false;

@@ -3,6 +3,8 @@
 // screens when those change.
 #include "forms/help_text.h"
 
+#include <string_view>
+
 namespace velquor {
 
 const char* gettingStartedText() {
@@ -28,21 +30,30 @@ const char* helpTopicsText() {
     PROGRAM DESCRIPTION
     GETTING STARTED
     MENUS AND BUTTONS
-    DESIGNS AVAILABLE
-    ENTERING DESIGN REQUIREMENTS
-    CHANGING DESIGN CONSTANTS AND CONSTRAINTS
-    SELECTING CORES AND MATERIALS
+    KEYBOARD SHORTCUTS
+    DESIGN TYPES AVAILABLE
+    DESIGN REQUIREMENTS
+    DESIGN PARAMETERS
+    SELECTING CORES
     DATA DISPLAYS
-    OPTIONS
     THE ANALYSIS FUNCTION
+    CORE SELECTOR
+    TRADE-OFFS
+    SWEEPS
+    SESSIONS AND FILES
+    MAS DOCUMENTS
+    PRINTING AND EXPORTS
     DEFINITIONS
         DC Resistance
-        Copper and Core Losses
+        Copper Loss
+        Core Loss
         Temperature Rise
     UNITS OF MEASURE
     REFERENCES
-    PROGRAM ADD-ONS, OTHER CATALOGS, AND OPTIONAL FEATURES
+    OTHER CATALOGS AND OPTIONAL FEATURES
+    TECHNICAL SUPPORT
 
+Click a topic in the list beside this text to go to it.
 
 PROGRAM DESCRIPTION:
 Velquor designs and analyses inductors wound on magnetic powder cores for the filters of power-electronics converters. It knows one catalog of powder cores: toroids in five material families (QA, QB, QC, QD, QE) and E-cores in two of them (QB, QD), each family in several permeability grades and many sizes. Inductances are entered in micro Henries, currents in Amperes, voltages in Volts, switching frequencies in kilo Hertz and powerline frequencies in Hertz. A requirement is an inductance at a maximum current (optionally a second inductance at a minimum current), an optional maximum DC resistance, the switching voltages or AC conditions of the application, the frequency and the ambient temperature, together with the construction: core shape, stacked cores, winding type and parallel wire strands.
@@ -52,6 +63,9 @@ From the main window press a design button. The requirements window opens; fill 
 
 MENUS AND BUTTONS:
 The menus and the buttons of the main window can be used interchangeably: every design button has its item in the "Automatic Designs" menu, and the material functions are reached both from the buttons of the References column and from the "References" and "Core Selection" menus.
+
+KEYBOARD SHORTCUTS:
+Alt+F opens the Files menu. New is Ctrl+N, Open Ctrl+O, Save Session Ctrl+S, Print Ctrl+P and Exit Ctrl+Q; F1 opens these help topics. Edit > Undo (Ctrl+Z) takes back the last requirement accepted by OK, whose entries come back on the requirements screen, or the last parameters accepted; Redo (Ctrl+Shift+Z) makes the change again. On the requirements and analysis screens Enter moves to the next field and Up and Down move back and forth; Enter twice in a row is OK. After a DATA ENTRY ERROR raised by OK the cursor waits in the entry the message names. In the design table Up, Down, Page Up, Page Down, Home and End select a row, Ctrl+C copies it and Ctrl+Shift+C copies the whole table.
 
 DESIGN TYPES AVAILABLE:
 
@@ -83,10 +97,28 @@ SELECTING CORES:
 The default core shape is the toroid; the "Core Selection" menu and the shape box of the requirements window switch to E-cores. By default all materials and all permeability grades are selected. "Material Selection" narrows the choice, separately for toroids and E-cores; only the selected families and grades are searched and graphed. The selection lasts for the session.
 
 DATA DISPLAYS:
-The designs are shown in synchronized tabular displays: the electrical properties table and the core dimension table show the same rows, and the row selected in one is the row selected in the other. The "Data Display" menu opens the table and the graphs of the selected design.
+The designs are shown in synchronized tabular displays: the electrical properties table and the core dimension table show the same rows, and the row selected in one is the row selected in the other. The "Data Display" menu opens the table and the graphs of the selected design. The line under the table's buttons gives what the selected design achieves at the operating current; a part number followed by * is a design whose inductance there falls below the L1 asked (its whole turns come closest to it), and the line says by how much, e.g. "1 % below L1". Its inductance graph and its analysis show the same inductance.
 
 THE ANALYSIS FUNCTION:
 The analysis computes the inductance, the DC magnetising force, the AC flux density, the permeability under bias, the resistances, the losses, the winding dimensions and the temperature rise of one design, whether it was produced here or elsewhere, and shows them as an electrical and a mechanical report that can be printed.
+
+CORE SELECTOR:
+References > Core Selector charts, for the chosen shape and material selection, the largest energy L·I² each core holds as a DC-biased filter against its volume, one line per family and grade: each family has its own colour, each grade its own marker and line style. It is drawn at the DC-biased requirement last accepted (marked by a cross, the smallest cores that hold it highlighted), or at 10 A, 100 kHz and 20 % ripple before one was. A click on a core opens the analysis screen with the design the selector made of it (part, turns, wire, stack and strands) and analyses it.
+
+TRADE-OFFS:
+The TRADE-OFFS button of the design table charts the kept designs on two quantities chosen with "Across" and "Up" (price, losses, temperature rise, core volume, weight, wound size, turns). The rows that no other row beats on both are joined and marked; a click on a point selects its row in the table.
+
+SWEEPS:
+SWEEP... on the requirements screen searches once per value of one of the screen's entries (from, to, the number of values, equal steps or equal ratios) with the other entries as they are, and charts core volume, losses, temperature rise and price against the value, with the table of results beside it. EXPORT CSV saves that table.
+
+SESSIONS AND FILES:
+Files > Save Session writes everything you set (each application's requirement and construction, the parameters, units and gauge, the material selection, the core shape, the analysis notes) and the last search's result; "Open Last Session File" or Open brings every screen and the data table back as they were, without searching again. "Save as Logfile" writes the requirement, the parameters and every row of the design table, "Save as Condensed Data File" the selected row only; "Save Requirement TO File" appends the accepted requirement to a requirement file, and "Open Requirement File" loads one of its entries. Open recognises each kind of file by its content.
+
+MAS DOCUMENTS:
+A design can be written as a MAS (Magnetic Agnostic Structure) JSON document: "Export MAS..." on the design table writes the selected row, and the MAS button of the analysis screen exports the design analysed or imports a document into the screen's fields and analyses it. A document holds the requirement, the operating point, the core, the winding and the analysis outputs.
+
+PRINTING AND EXPORTS:
+PRINT on a window prints what it shows: the design table every row over landscape pages, the analysis its report, a graph or chart one landscape page. Files > Print prints one page for the selected design with its requirement, analysis and notes. Without a printer the page is saved as a PDF file whose path is shown. EXPORT on a graph or chart window saves it as SVG, PNG or PDF under a name that says what it shows; the sweep's EXPORT CSV and the tables' Copy give the numbers.
 
 DEFINITIONS:
 
@@ -114,6 +146,30 @@ The program carries one catalog, its own built-in powder-core data. Wire tables 
 
 TECHNICAL SUPPORT:
 For technical support, questions and reports of faults, write to the maintainers of the Velquor project named in its README.md.)";
+}
+
+std::vector<std::string> helpContents() {
+  // The contents are the indented lines after the page's first line, up to
+  // the first line that is not indented.
+  std::vector<std::string> entries;
+  const std::string_view text = helpTopicsText();
+  std::size_t at = text.find('\n');
+  while (at != std::string_view::npos && at + 1 < text.size()) {
+    const std::size_t end = text.find('\n', at + 1);
+    const std::string_view line = text.substr(at + 1, end == std::string_view::npos ? end : end - at - 1);
+    at = end;
+    if (line.empty() && entries.empty()) continue;
+    if (line.rfind("    ", 0) != 0) break;
+    entries.emplace_back(line.substr(line.find_first_not_of(' ')));
+  }
+  return entries;
+}
+
+std::size_t helpTopicOffset(const std::string& entry) {
+  const std::string_view text = helpTopicsText();
+  const std::string heading = "\n" + entry + ":\n";
+  const std::size_t at = text.find(heading);
+  return at == std::string_view::npos ? std::string::npos : at + 1;
 }
 
 }  // namespace velquor

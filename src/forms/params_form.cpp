@@ -8,6 +8,7 @@
 #include "forms/field_caption.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
+#include "util/constants.h"
 
 namespace velquor {
 namespace {
@@ -74,6 +75,25 @@ std::filesystem::path ParamsForm::create(const std::filesystem::path& folder) {
 
 ApplicationType ParamsForm::application() const { return params_.application; }
 
+namespace {
+
+// The lead length is kept in inches and shown in millimetres with METRIC.
+bool leadInMillimetres(int units) { return units == kUnitsMetric; }
+constexpr const char* kLeadMillimetresUnit = "MILLIMETRES, EACH";
+
+}  // namespace
+
+void ParamsForm::UnitsBoxChange(int index) {
+  const bool wasMetric = leadInMillimetres(unitsIndex_);
+  unitsIndex_ = index;
+  const bool isMetric = leadInMillimetres(unitsIndex_);
+  if (wasMetric == isMetric) return;
+  ParamsField& lead = field(kParamLeadLength);
+  const double shown = textToFloat(lead.text);
+  lead.text = cformat("%6.2f", isMetric ? shown * kMillimetresPerInch : shown / kMillimetresPerInch);
+  lead.unit = isMetric ? kLeadMillimetresUnit : kDesignParamTable[kParamLeadLength].unit;
+}
+
 void ParamsForm::setApplication(ApplicationType application) { params_.application = application; }
 
 int ParamsForm::copperField() const { return params_.gaugeStd == kGaugeMetric ? kParamsField1A : 1; }
@@ -85,6 +105,10 @@ void ParamsForm::FormActivate() {
     const double v = params_.value(a, k);
     field(k).text = cformat(k == kParamTempRiseExponent ? "%6.4f" : "%6.2f", v);
   }
+  const bool metricLead = leadInMillimetres(params_.units);
+  if (metricLead)
+    field(kParamLeadLength).text = cformat("%6.2f", params_.value(a, kParamLeadLength) * kMillimetresPerInch);
+  field(kParamLeadLength).unit = metricLead ? kLeadMillimetresUnit : kDesignParamTable[kParamLeadLength].unit;
   // The metric gauge shows the copper area as a current density.
   if (params_.gaugeStd == kGaugeMetric)
     field(1).text = convertedCopperText(params_.value(a, kParamCopperArea));
@@ -184,9 +208,22 @@ bool ParamsForm::Button_OKClick() {
 
   // 3. Ranges, in field order; values before a failing one stay stored.
   for (int k = 0; k <= 8; ++k) {
-    const float v = textToFloat(texts[static_cast<std::size_t>(k)]);
+    float v = textToFloat(texts[static_cast<std::size_t>(k)]);
     const DesignParamSpec& entry = kDesignParamTable[k];
     const bool density = k == kParamCopperArea && copper == kParamsField1A;
+    // A lead length typed in millimetres is checked and kept in inches.
+    const bool millimetres = k == kParamLeadLength && leadInMillimetres(unitsIndex_);
+    if (millimetres) {
+      const double least = entry.minimum * kMillimetresPerInch;
+      const double most = entry.maximum * kMillimetresPerInch;
+      if (!(v >= least && v <= most)) {
+        messages_.show(kRangeErrorCaption, cformat("%s. (%6.2f) Must Be In The Range: %6.2f To %6.2f",
+                                                   fieldCaption(field(k).label, k + 1).c_str(),
+                                                   static_cast<double>(v), least, most));
+        return false;
+      }
+      v = static_cast<float>(v / kMillimetresPerInch);
+    }
     // A current density is the inverse of the circular mils per ampere: the
     // fewest circular mils are the highest density.
     const double minimum = density ? kCopperDensityConstant / static_cast<double>(entry.maximum)
@@ -229,6 +266,8 @@ void ParamsForm::CancelClick() {
   unitsIndex_ = storedUnits_;
   copperAtWindingTemperature_ = storedCopperTemperature_;
   for (int k = 0; k < kParamsFieldCount; ++k) field(k).text = storedTexts_[static_cast<std::size_t>(k)];
+  field(kParamLeadLength).unit =
+      leadInMillimetres(storedUnits_) ? kLeadMillimetresUnit : kDesignParamTable[kParamLeadLength].unit;
   field(1).visible = storedGauge_ != kGaugeMetric;
   field(kParamsField1A).visible = storedGauge_ == kGaugeMetric;
   typeOver_ = true;

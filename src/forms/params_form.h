@@ -52,7 +52,9 @@ class ParamsForm {
   void fieldExit(int field);
   KeyOutcome ParamKyDown(int field, FormKey key, char character, std::string& fieldText);
   KeyOutcome ParamKeyUp(int field, FormKey key);
-  void UnitsBoxChange(int index) { unitsIndex_ = index; }  // takes effect on OK
+  // Takes effect on OK; the lead length's text and unit follow at once
+  // (millimetres with METRIC, inches otherwise).
+  void UnitsBoxChange(int index);
   void GaugeBoxChange(int index);
   // The check box "COPPER AT WINDING TEMPERATURE"; takes effect on OK.
   void CopperTemperatureBoxChange(bool checked) { copperAtWindingTemperature_ = checked; }

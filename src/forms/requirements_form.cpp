@@ -370,6 +370,7 @@ bool RequirementsForm::checkCharacters() {
     if (text.size() <= kRequirementTextCapacity) continue;
     constexpr std::size_t kShown = 60;
     const std::string shown = text.size() > kShown ? text.substr(0, kShown) + "…" : text;
+    problemField_ = f.field;
     messages_.show(kEntryErrorCaption,
                    cformat("%s. %s has more than %d characters", fieldName(f.field).c_str(), shown.c_str(),
                            kRequirementTextCapacity));
@@ -377,6 +378,7 @@ bool RequirementsForm::checkCharacters() {
   }
   const int k = firstInvalidField(application_, storedTexts_);
   if (k < 0) return true;
+  problemField_ = k;
   messages_.show(kEntryErrorCaption, cformat("INVALID CHARACTER in %s.  %s ", fieldName(k).c_str(),
                                              storedTexts_[static_cast<std::size_t>(k)].c_str()));
   return false;
@@ -431,6 +433,7 @@ bool RequirementsForm::readConstruction() {
   stack_ = storedValue(sharedField(Quantity::Stack));
   strands_ = leadingInt(storedTexts_[static_cast<std::size_t>(sharedField(Quantity::Strands))]);
   if (static_cast<double>(strands_) * stack_ < 0.1) {
+    problemField_ = sharedField(stack_ * 10 < 1 ? Quantity::Stack : Quantity::Strands);
     messages_.show(kEntryErrorCaption, "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO");
     return false;
   }
@@ -504,15 +507,19 @@ bool RequirementsForm::startDesign() {
 }
 
 bool RequirementsForm::Button_OKClick() {
+  problemField_ = -1;
   readEntries();
   if (!checkCharacters() || !checkNumbers()) return false;
   // The entries are kept for the application even when a later check fails.
   storeEntries();
   if (!readConstruction()) return false;
   toRecord();
-  const std::string problem = requirementProblem(application_, record_);
-  if (!problem.empty()) {
-    messages_.show(kEntryErrorCaption, problem);
+  const RequirementProblem problem = requirementProblemOf(application_, record_);
+  if (!problem.message.empty()) {
+    if (problem.quantity)
+      if (const RequirementFieldInfo* f = requirementFieldOf(application_, *problem.quantity))
+        problemField_ = f->field;
+    messages_.show(kEntryErrorCaption, problem.message);
     return false;
   }
   if (!checkOperatingValues()) return false;

@@ -110,6 +110,8 @@ class RequirementsForm {
   // Validates and, when every check passes, starts the design. True when the
   // design was started.
   bool Button_OKClick();
+  // The field the last refused OK named (its entry to correct), or -1.
+  int problemField() const { return problemField_; }
 
   // --- what the screen shows
   RequirementField& field(int k) { return fields_.at(static_cast<std::size_t>(k)); }
@@ -206,6 +208,7 @@ class RequirementsForm {
   bool rippleVisible_ = true;
   bool typeOver_ = false;
   int enterCount_ = 0;
+  int problemField_ = -1;
   bool closeRequested_ = false;
   std::optional<std::string> optionPrefix_;
   std::optional<AcceptedRequirement> acceptedRun_;

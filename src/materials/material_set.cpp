@@ -11,8 +11,8 @@ namespace velquor {
 
 namespace {
 
-constexpr const char* kFamilyBoxCaptions[kSelectFamilySlots] = {"QAP", "QB", "QC", "QD", "QE"};
-constexpr const char* kGroupCaptions[kSelectFamilySlots] = {"QAP Perms", "QBS Perms", "QC Perms", "QD Perms",
+constexpr const char* kFamilyBoxCaptions[kSelectFamilySlots] = {"QA", "QB", "QC", "QD", "QE"};
+constexpr const char* kGroupCaptions[kSelectFamilySlots] = {"QA Perms", "QB Perms", "QC Perms", "QD Perms",
                                                             "QE Perms"};
 
 template <std::size_t N>

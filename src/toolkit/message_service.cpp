@@ -17,4 +17,9 @@ MessageAnswer RecordingMessageService::show(const std::string& caption, const st
   return answer_;
 }
 
+MessageAnswer RecordingMessageService::askToSave(const std::string& caption, const std::string& text) {
+  messages_.push_back({caption, text});
+  return answer_ == MessageAnswer::Ok ? MessageAnswer::Discard : answer_;
+}
+
 }  // namespace velquor

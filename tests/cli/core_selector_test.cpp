@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -86,6 +87,22 @@ TEST(CoreSelector, EachChartedLimitIsWhereTheSearchStopsKeepingTheCore) {
       const double step = std::pow(10.0, std::floor(std::log10(core.maxInductance)) - 3);
       const float above = selectorInductanceStep(core.maxInductance + 1.5 * step);
       EXPECT_FALSE(contains(requirement.kept(c.point, above), core.partNumber)) << above;
+
+      // A picked core's design: the turns and wire the whole search gives that core.
+      const float designed = selectorDesignInductance(result, core);
+      EXPECT_EQ(designed, core.meetsRequirement ? *c.point.requiredInductance : core.maxInductance);
+      const SelectorDesign design =
+          selectorDesign(requirement.bench.params, *requirement.session, c.point, core.listIndex, designed);
+      ASSERT_TRUE(design.kept);
+      EXPECT_EQ(std::string(design.row.partNumber), core.partNumber);
+      EXPECT_FLOAT_EQ(design.session.I1, c.point.current);
+      const std::vector<std::string> whole = requirement.kept(c.point, designed);
+      const auto at = std::find(whole.begin(), whole.end(), core.partNumber);
+      ASSERT_NE(at, whole.end());
+      const DesignRow& searched = requirement.bench.table.row(static_cast<int>(at - whole.begin()));
+      EXPECT_EQ(design.row.turns, searched.turns);
+      EXPECT_EQ(design.row.wire.gage, searched.wire.gage);
+      EXPECT_EQ(design.row.inductance, searched.inductance);
       ++checked;
     }
     EXPECT_GE(checked, 2);

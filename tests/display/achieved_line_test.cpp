@@ -12,6 +12,7 @@
 #include "forms/workbench.h"
 #include "support/design_cases.h"
 #include "toolkit/message_service.h"
+#include "util/cformat.h"
 
 namespace velquor {
 namespace {
@@ -92,6 +93,43 @@ TEST(AchievedLine, InductanceTextTakesThePrefixOfItsSize) {
   EXPECT_EQ(inductanceText(0.5e-9), "0.5 nH");
   EXPECT_EQ(inductanceText(2.0), "2 H");
   EXPECT_EQ(inductanceText(0.0), "0 H");
+}
+
+// A row kept within a turn of L1 may fall a little short of it: the line
+// says by how much, and a row that meets L1 says nothing of it.
+TEST(AchievedLine, SaysHowFarARowFallsBelowL1) {
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  std::string error;
+  ASSERT_TRUE(applyMaterialFilter(bench.materials, kShapeToroid, {}, {}, error)) << error;
+  ASSERT_TRUE(testing::typeRequirementTexts(bench, kAppDcBiased, kShapeToroid,
+                                            {"100", "0", "10", "", "", "12", "5", "100", "25"}));
+  ASSERT_FLOAT_EQ(bench.table.result.askedInductance, 100e-6f);
+  int below = 0;
+  int meeting = 0;
+  for (int k = 0; k < bench.lastSearch.count; ++k) {
+    const DesignRow& row = bench.table.row(k);
+    SCOPED_TRACE(row.partNumber);
+    const std::string line = achievedLine(row, bench.table.result);
+    const double shortfall = 100.0 * (100e-6 - row.inductance) / 100e-6;
+    if (row.inductance < 100e-6f) {
+      ++below;
+      EXPECT_NEAR(inductanceShortfallPercent(row, bench.table.result), shortfall, 1e-3);
+      EXPECT_NE(line.find(cformat(", %.2g %% below L1", shortfall)), std::string::npos) << line;
+    } else {
+      ++meeting;
+      EXPECT_EQ(inductanceShortfallPercent(row, bench.table.result), 0.0);
+      EXPECT_EQ(line.find("below"), std::string::npos) << line;
+    }
+  }
+  EXPECT_GT(below, 0);
+  EXPECT_GT(meeting, 0);
+
+  // A log of an older version knows no L1: nothing is said rather than a guess.
+  DesignTableResult unknown = bench.table.result;
+  unknown.askedInductance = 0;
+  for (int k = 0; k < bench.lastSearch.count; ++k)
+    EXPECT_EQ(inductanceShortfallPercent(bench.table.row(k), unknown), 0.0);
 }
 
 TEST(AchievedLine, ARowWithoutTurnsHasNoLine) {

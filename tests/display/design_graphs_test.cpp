@@ -109,6 +109,19 @@ TEST_F(DesignGraphs, InductanceGraphOfEachApplication) {
   }
 }
 
+// The legend and the marked operating point show the inductance the row
+// states (the one its analysis gives), not a value worked out again.
+TEST_F(DesignGraphs, InductanceGraphShowsTheRowsInductance) {
+  DesignRow r = row(10, 5000, 80);
+  r.inductance = 397.3e-6f;
+  InductanceGraphRequest request;
+  ASSERT_TRUE(
+      plotDesignInductance(*window, material, messages, r, kShapeToroid, 0, {12, 7.5f, 30}, &request));
+  EXPECT_STREQ(window->textLineA, "CORE:  QA-106060-2:   10 Turns,  397.3 uH @ 12.0 Amperes");
+  EXPECT_FLOAT_EQ(window->symbolY, 397.3f);
+  EXPECT_EQ(request.inductanceText, "397.3 uH");
+}
+
 TEST_F(DesignGraphs, UnlabelledGroupKeepsTheYLabel) {
   window->yLabel = "earlier";
   // 1 turn on 0.4 nH: 0.4 nH, group -4.

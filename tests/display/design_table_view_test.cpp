@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/material_filter.h"
+#include "display/achieved_line.h"
 #include "forms/workbench.h"
 #include "support/fixed_time.h"
 #include "toolkit/message_service.h"
@@ -22,6 +23,14 @@
 
 namespace velquor {
 namespace {
+
+// The part number as the window and the printout draw it: marked when the
+// row falls short of L1.
+std::string drawnPart(const DesignTable& table, int row) {
+  std::string part = table.cell(TableView::Electrical, row, 0);
+  if (!part.empty() && inductanceShortfallPercent(table.row(row), table.result) > 0) part += kBelowAskedMark;
+  return part;
+}
 
 using testing::searchTime;
 
@@ -369,8 +378,8 @@ TEST(DesignTableView, DataRowsAroundTheScrollPosition) {
     EXPECT_EQ(t.view.firstDrawnRow(), c.first) << c.position;
     EXPECT_EQ(t.view.drawnRowCount(), 10);
     for (int i = 0; i < 10; ++i) {
-      const char* part = t.bench.table.cell(Electrical, c.first + i, 0);
-      if (part[0] == '\0') continue;  // an end row of a run stopped at 40 cores is empty
+      const std::string part = drawnPart(t.bench.table, c.first + i);
+      if (part.empty()) continue;  // an end row of a run stopped at 40 cores is empty
       bool found = false;
       for (const CanvasOp& op : textsAt(canvas, top + i * kRowHeight))
         if (op.text == part) {
@@ -631,7 +640,7 @@ TEST(DesignTableView, PrintsEveryRowOverLandscapePages) {
   const int top = kPageHeight / 4 + 3 * rowHeight + rowHeight / 2;
   for (int i = 0; i < perPage; ++i) EXPECT_FALSE(textsAt(page, top + i * rowHeight).empty()) << i;
   for (int r = 0; r < rows; ++r) {
-    const std::string part = t.bench.table.cell(Electrical, r, 0);
+    const std::string part = drawnPart(t.bench.table, r);
     if (part.empty()) continue;
     const CanvasOp* found = page.findText(part);
     ASSERT_NE(found, nullptr) << r;

@@ -56,7 +56,7 @@ TEST_F(MaterialGraphCommandFill, PermeabilityKindsGetTheirYRange) {
     int slot;
     float yMax;
   };
-  const Case cases[] = {{1, 0, 300}, {1, 1, 160}, {4, 0, 300}, {4, 4, 160}, {2, 0, 100}, {3, 2, 240}};
+  const Case cases[] = {{1, 0, 300}, {1, 1, 160}, {4, 0, 300}, {4, 4, 160}, {2, 0, 100}, {3, 2, 110}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind * 10 + c.slot);
     auto window = std::make_unique<GraphState>();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -67,7 +68,8 @@ TEST_F(MaterialPlots, EachKindSetsItsTextsAndAxes) {
     float yMax;
     float origin;
   };
-  // The material graph table of the graph window's kinds.
+  // The material graph table of the graph window's kinds; the AC-flux and
+  // loss axes are those their curves need (see AxesHoldTheirCurves).
   const Case cases[] = {
       {1, 0, "INITIAL PERMEABILITY vs DC BIAS,   ZELKOR  QA MATERIAL", "DC Bias, Oersteds", "Initial\nPerm",
        1, 0, 0, 300, 1},
@@ -76,15 +78,15 @@ TEST_F(MaterialPlots, EachKindSetsItsTextsAndAxes) {
       {2, 1, "PERCENT INITIAL PERMEABILITY vs DC BIAS,   ZELKOR  QB MATERIAL", "DC Bias, Oersteds",
        "Percent\nInitial\nPerm", 1, 0, 0, 100, 1},
       {3, 4, "PERCENT PERMEABILITY vs AC FLUX DENSITY,   ZELKOR  QE MATERIAL", "Peak AC Flux Density, Gauss",
-       "Percent\nInitial\nPerm", 10, 0, 90, 240, 1},
+       "Percent\nInitial\nPerm", 10, 0, 30, 120, 1},
       {4, 0, "EFFECTIVE PERMEABILITY vs FREQUENCY,   ZELKOR  QA MATERIAL", "Frequency, Hertz", "Permeability",
        1000, 0, 0, 300, 1},
       {4, 2, "EFFECTIVE PERMEABILITY vs FREQUENCY,   ZELKOR  QC MATERIAL", "Frequency, Hertz", "Permeability",
        1000, 0, 0, 160, 1},
       {5, 0, "CORE LOSS vs PEAK AC FLUX DENSITY @ 1 kHZ,   ZELKOR  QA MATERIAL",
-       "Peak AC Flux Density, Gauss", "Core Loss,\nmW / cm3", 10, 3, 0, 100, 10},
+       "Peak AC Flux Density, Gauss", "Core Loss,\nmW / cm3", 10, 7, 0, 100, 1e-4f},
       {6, 1, "CORE LOSS vs PEAK AC FLUX DENSITY @ 100 kHZ,   ZELKOR  QB MATERIAL",
-       "Peak AC Flux Density, Gauss", "Core Loss,\nmW / cm3", 10, 3, 0, 100, 10},
+       "Peak AC Flux Density, Gauss", "Core Loss,\nmW / cm3", 10, 7, 0, 100, 0.01f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -100,6 +102,65 @@ TEST_F(MaterialPlots, EachKindSetsItsTextsAndAxes) {
     EXPECT_EQ(window->yMin, c.yMin);
     EXPECT_EQ(window->yMax, c.yMax);
     EXPECT_EQ(window->yOrigin[0], c.origin);
+  }
+}
+
+// The axes of the AC-flux and loss graphs follow their curves: every point
+// within the x axis lies within the y axis (the loss graph over at most seven
+// decades below its highest value), and the range is no wider than a step of
+// the axis beyond the data.
+TEST_F(MaterialPlots, AxesHoldTheirCurves) {
+  for (int kind : {3, 5, 6}) {
+    for (int slot = 0; slot < 5; ++slot) {
+      SCOPED_TRACE(kind * 10 + slot);
+      window = std::make_unique<GraphState>();
+      plot(kind, slot);
+      const double xHigh = window->xBase * std::pow(10.0, window->xDecades);
+      double low = INFINITY;
+      double high = -INFINITY;
+      for (int k = 0; k < kGraphMaxCurves; ++k) {
+        if (!curveInUse(*window, k)) continue;
+        for (int i = 0; i < window->pointCount; ++i) {
+          const GraphPoint& p = window->points[k][i];
+          if (p.x < window->xBase || p.x > xHigh || !(p.y > 0)) continue;
+          low = std::min<double>(low, p.y);
+          high = std::max<double>(high, p.y);
+        }
+      }
+      ASSERT_TRUE(std::isfinite(low) && std::isfinite(high));
+      if (kind == 3) {
+        EXPECT_LE(window->yMin, low);
+        EXPECT_GE(window->yMax, high);
+        EXPECT_GT(window->yMin, low - 10);
+        EXPECT_LT(window->yMax, high + 10);
+      } else {
+        const double bottom = window->yOrigin[0];
+        const double top = bottom * std::pow(10.0, window->yDecades);
+        EXPECT_GE(top, high * (1 - 1e-6));
+        EXPECT_LT(top, high * 10);
+        EXPECT_TRUE(bottom <= low * (1 + 1e-6) || window->yDecades == 7) << bottom << " " << low;
+      }
+    }
+  }
+}
+
+// A buck choke's operating point on the 100 kHz loss graph, 85 G (a few
+// mW/cm³), lies on the axis rather than below its bottom.
+TEST_F(MaterialPlots, TheLowFluxOfAChokeIsOnTheHundredKilohertzLossAxis) {
+  for (int slot = 0; slot < 5; ++slot) {
+    SCOPED_TRACE(slot);
+    window = std::make_unique<GraphState>();
+    plot(6, slot);
+    for (int k = 0; k < kGraphMaxCurves; ++k) {
+      if (!curveInUse(*window, k)) continue;
+      for (int i = 1; i < window->pointCount; ++i) {
+        const GraphPoint& a = window->points[k][i - 1];
+        const GraphPoint& b = window->points[k][i];
+        if (!(a.x <= 85 && b.x >= 85) || !(a.y > 0)) continue;
+        EXPECT_GE(std::min(a.y, b.y), window->yOrigin[k]) << window->curveLabels[k];
+        EXPECT_LT(window->yOrigin[k], 10.0f);
+      }
+    }
   }
 }
 
@@ -183,7 +244,7 @@ TEST_F(MaterialPlots, FrequencyCurvesStopAtTheAxisEnd) {
   EXPECT_EQ(rightmost, axisEndX(*window));  // the curves reach the frame and stop there
 }
 
-TEST_F(MaterialPlots, LossGraphsLeaveOutPointsOutsideTenToTenThousand) {
+TEST_F(MaterialPlots, LossGraphsLeaveOutPointsOutsideTheirAxis) {
   for (int kind : {5, 6}) {
     SCOPED_TRACE(kind);
     window = std::make_unique<GraphState>();
@@ -197,7 +258,8 @@ TEST_F(MaterialPlots, LossGraphsLeaveOutPointsOutsideTenToTenThousand) {
       bool previousDrawn = false;
       for (int i = 0; i < window->pointCount; ++i) {
         const float y = window->points[k][i].y;
-        const bool yInRange = y >= 10 && y <= 10000;
+        const double bottom = window->yOrigin[k];
+        const bool yInRange = y >= bottom && y <= bottom * std::pow(10.0, window->yDecades) * (1 + 1e-6);
         const bool onAxis = mapX(*window, window->points[k][i].x).value_or(0) <= axisEndX(*window);
         if (!yInRange) ++outside;
         // A point on the axis is drawn; the line to the first point past
@@ -217,7 +279,7 @@ TEST_F(MaterialPlots, LossGraphsLeaveOutPointsOutsideTenToTenThousand) {
         EXPECT_LE(op.x, axisEndX(*window));
       }
     }
-    EXPECT_GT(outside, 0);  // the series runs past both ends of the axis
+    EXPECT_GT(outside, 0);  // the series runs past the ends of the axis
     EXPECT_EQ(drawn, inRange);
   }
 }

@@ -244,6 +244,29 @@ class ChartWindowsGuiTest : public QObject {
       QVERIFY2(series.name.rfind("QA ", 0) == 0, series.name.c_str());
     QVERIFY(chart.marker.has_value());
     QVERIFY(chart.markerName.find("50 µH at 8 A") != std::string::npos);
+
+    // A core picked on the chart goes to the analysis with the turns and
+    // wire of the design the selector made of it, never with those before.
+    TAnalysForm05& analysis = *app.window->analysisForm();
+    app.messages.clear();
+    analysis.showBarePart(kAppDcBiased, "QA-999999-9");
+    QVERIFY(analysis.param(2)->text().isEmpty() && analysis.param(3)->text().isEmpty());
+    analysis.param(3)->setText("999");
+    analysis.param(2)->setText("#30");
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->grab();
+    const std::optional<LonePoint> lone = lonePoint(window->panel());
+    QVERIFY(lone.has_value());
+    QTest::mouseClick(window->chartArea(), Qt::LeftButton, Qt::NoModifier, lone->pixel);
+    QCOMPARE(analysis.param(1)->text().trimmed().toStdString(), lone->point.name);
+    QVERIFY(analysis.logic().reportShown());
+    const DesignRow& analysed = analysis.logic().row();
+    QVERIFY(analysed.turns > 0 && analysed.turns != 999);
+    QCOMPARE(analysis.param(3)->text().trimmed().toInt(), static_cast<int>(analysed.turns));
+    QVERIFY(analysis.param(2)->text() != "#30");
+    for (const RecordedMessage& message : app.messages.messages())
+      QVERIFY2(message.caption != "CORE SELECTOR", message.text.c_str());
+    QVERIFY(analysed.inductance > 0);
   }
 
   void sweepOfTheScreensEntries() {
@@ -267,6 +290,9 @@ class ChartWindowsGuiTest : public QObject {
     auto* run = dialog->findChild<QPushButton*>("SweepRunBtn");
     QVERIFY(run != nullptr);
     dialog->valueBox()->setCurrentIndex(dialog->valueBox()->findData("I1"));
+    // From and To follow the value chosen: the current's entry and twice it.
+    QCOMPARE(dialog->fromEdit()->text(), QString("10"));
+    QCOMPARE(dialog->toEdit()->text(), QString("20"));
     dialog->fromEdit()->setText("2");
     dialog->toEdit()->setText("20");
     dialog->countEdit()->setText("1");

@@ -26,7 +26,7 @@ namespace {
 
 QAction* filesItem(QMainWindow& window, const QString& item) {
   for (QAction* top : window.menuBar()->actions()) {
-    if (top->text() != "Files") continue;
+    if (top->text() != "&Files") continue;
     for (QAction* action : top->menu()->actions())
       if (action->text() == item) return action;
   }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "app/reqt_window.h"
 #include "design/params_log.h"
 #include "forms/file_menu.h"
+#include "forms/help_text.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
@@ -94,14 +97,15 @@ class MainWindowGuiTest : public QObject {
     QVERIFY(w.findChild<QLabel*>("SubTitleLabel")->text().contains('\n'));
     QStringList menus;
     for (QAction* action : w.menuBar()->actions()) menus << action->text();
-    QCOMPARE(menus, QStringList({"Files", "&References", "Automatic &Designs", "Core &Selection",
-                                 "Da&ta Display", "&Parameters", "&Options ", "&Help"}));
+    QCOMPARE(menus, QStringList({"&Files", "&Edit", "&References", "Automatic &Designs", "Core &Selection",
+                                 "Da&ta Display", "&Parameters", "&Help"}));
     QStringList files;
-    for (QAction* action : topMenu(w, "Files")->actions()) files << action->text();
-    QCOMPARE(files.size(), kFileMenuItemCount);
+    for (QAction* action : topMenu(w, "&Files")->actions()) files << action->text();
+    QCOMPARE(files.size(), kFileMenuItemCount + 3);  // Open Recent, a separator and Exit follow the commands
+    QCOMPARE(files.back(), QString("E&xit"));
     QCOMPARE(files.front(), QString("New"));
     QCOMPARE(files[6], QString("Save Requirement TO File"));
-    QCOMPARE(menuItem(w, "Files", "Save Requirement TO File")->statusTip(),
+    QCOMPARE(menuItem(w, "&Files", "Save Requirement TO File")->statusTip(),
              QString("Saves Requirement for Reference or for Re-Load.  (Appends to an exixting file)."));
     QVERIFY(menuItem(w, "Core &Selection", "Toroid")->isChecked());
     QVERIFY(!menuItem(w, "Core &Selection", "E-Core")->isChecked());
@@ -242,7 +246,7 @@ class MainWindowGuiTest : public QObject {
     app.messages.clear();
     const QString path = app.folder.filePath("choke.REQ");
     app.dialogs.answers = {path.toStdString(), path.toStdString()};
-    QAction* save = menuItem(*app.window, "Files", "Save Requirement TO File");
+    QAction* save = menuItem(*app.window, "&Files", "Save Requirement TO File");
     save->trigger();
     save->trigger();
     QCOMPARE(app.dialogs.asked.size(), std::size_t{2});
@@ -352,6 +356,20 @@ class MainWindowGuiTest : public QObject {
                                 "DESIGN TYPES AVAILABLE:", "RESONANT INDUCTORS:", "DESIGN PARAMETERS:",
                                 "DEFINITIONS:", "Temperature Rise:", "REFERENCES:", "TECHNICAL SUPPORT:"})
       QVERIFY2(help->memo2()->toPlainText().contains(heading), heading);
+
+    // The contents list every topic, each of which the text has; a click goes to it.
+    QVERIFY(help->contents()->isVisible());
+    QCOMPARE(help->contents()->count(), static_cast<int>(helpContents().size()));
+    for (const char* topic : {"SESSIONS AND FILES", "MAS DOCUMENTS", "SWEEPS", "TRADE-OFFS", "CORE SELECTOR",
+                              "PRINTING AND EXPORTS", "KEYBOARD SHORTCUTS"}) {
+      const QList<QListWidgetItem*> found = help->contents()->findItems(topic, Qt::MatchExactly);
+      QVERIFY2(found.size() == 1, topic);
+      QTest::mouseClick(help->contents()->viewport(), Qt::LeftButton, {},
+                        help->contents()->visualItemRect(found.front()).center());
+      const QTextBlock block = help->memo2()->textCursor().block();
+      QCOMPARE(block.text(), QString(topic) + ":");
+    }
+    QVERIFY(!help->memo2()->toPlainText().contains("    OPTIONS\n"));
 
     // The about box is modal; OK closes it and the command returns.
     QString caption;

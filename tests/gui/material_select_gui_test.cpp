@@ -49,7 +49,7 @@ class MaterialSelectGuiTest : public QObject {
       QCOMPARE(form->findChild<QGroupBox*>(QString("GroupBox_%1").arg(i + 1))->isVisible(), offered[i]);
     }
     QCOMPARE(form->familyBox(1)->text(), QString("QB"));
-    QCOMPARE(form->findChild<QGroupBox*>("GroupBox_2")->title(), QString("QBS Perms"));
+    QCOMPARE(form->findChild<QGroupBox*>("GroupBox_2")->title(), QString("QB Perms"));
     const QStringList grades = {"14", "26", "40", "60", "75", "90"};
     for (int slot : {1, 3}) {
       for (int j = 0; j < kSelectGradeSlots; ++j) {

@@ -54,7 +54,8 @@ void collectActions(const QList<QAction*>& actions, std::vector<QAction*>& out) 
   for (QAction* action : actions) {
     if (action->menu() != nullptr) {
       collectActions(action->menu()->actions(), out);
-    } else if (!action->isSeparator() && !action->text().contains("Exit", Qt::CaseInsensitive)) {
+    } else if (!action->isSeparator() &&
+               !QString(action->text()).remove('&').contains("Exit", Qt::CaseInsensitive)) {
       out.push_back(action);
     }
   }

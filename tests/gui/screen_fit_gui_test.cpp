@@ -133,6 +133,11 @@ class ScreenFitGuiTest : public QObject {
             window->frameGeometry().height() + 40 <= area.height() && area.contains(window->frameGeometry()),
             qPrintable(window->objectName() + " " + describe(window->frameGeometry()) + " on " +
                        describe(area)));
+        // A page that scrolls does so only once the window takes the screen's height.
+        if (scroll->verticalScrollBar()->maximum() > 0)
+          QVERIFY2(window->frameGeometry().height() + 40 >= area.height() - 2,
+                   qPrintable(window->objectName() + " " + describe(window->frameGeometry()) +
+                              " scrolls on " + describe(area)));
       }
     }
   }

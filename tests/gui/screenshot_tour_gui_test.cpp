@@ -4,7 +4,10 @@
 // at 1920 x 1080, 1366 x 768 and scale 2); without it the tour is skipped.
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -12,7 +15,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/about_box.h"
 #include "app/analysis_form_widget.h"
+#include "app/catalog_listing_window.h"
+#include "app/chart_window.h"
 #include "app/data_table_form.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
@@ -20,6 +26,9 @@
 #include "app/material_select_window.h"
 #include "app/params_window.h"
 #include "app/reqt_window.h"
+#include "app/sweep_window.h"
+#include "app/tradeoff_window.h"
+#include "app/wire_tables_window.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
@@ -123,6 +132,57 @@ class ScreenshotTourGuiTest : public QObject {
     shot(w.findChild<TZelkorMaterialSelect*>(), "material_selection");
     w.helpTopicsCommand();
     shot(w.help(), "help");
+    w.gettingStartedCommand();
+    shot(w.help(), "help_getting_started");
+
+    // The DC-biased table again, with its rows short of L1 marked, and the charts of the design space.
+    w.setApplication(kAppDcBiased);
+    for (int k = 0; k < kRequirementFieldCount; ++k)
+      if (reqt->param(k)->isVisible()) reqt->param(k)->setText(texts[k]);
+    reqt->Button_OKClick();
+    shot(table, "table_marked");
+    table->TradeoffsBtnClick();
+    shot(table->tradeoffWindow(), "chart_tradeoffs");
+    w.coreSelectorCommand();
+    shot(w.coreSelectorWindow(), "chart_core_selector");
+    w.sweepCommand();
+    if (SweepWindow* sweep = w.sweepWindow()) {
+      shot(sweep->dialog(), "sweep_dialog");
+      sweep->dialog()->countEdit()->setText("4");
+      QTest::mouseClick(sweep->dialog()->findChild<QPushButton*>("SweepRunBtn"), Qt::LeftButton);
+      shot(sweep, "chart_sweep");
+    }
+    w.wireTablesCommand();
+    shot(w.wireTables(), "wire_tables");
+    w.catalogListingCommand();
+    shot(w.catalogListing(), "catalog_listing");
+
+    // The boxes the program asks and tells with, shown without waiting for an answer.
+    QMessageBox error(QMessageBox::NoIcon, "DATA ENTRY ERROR", "Min Current must be less than Max Current",
+                      QMessageBox::Ok | QMessageBox::Cancel, &w);
+    error.show();
+    shot(&error, "box_data_entry_error");
+    error.hide();
+    QMessageBox closing(QMessageBox::Question, kCloseCaption, kCloseWithDesignsText,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &w);
+    closing.show();
+    shot(&closing, "box_close_with_designs");
+    closing.hide();
+    QFileDialog save(&w, "Save Session", app.folder.path(), "Session files (*.json)");
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.show();
+    shot(&save, "dialog_save_session");
+    save.hide();
+    QFileDialog open(&w, "OPEN FOR INPUT OR OUTPUT", app.folder.path());
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    open.show();
+    shot(&open, "dialog_open");
+    open.hide();
+    TAboutBox* about = w.aboutBox();
+    about->show();
+    shot(about, "about");
+    about->hide();
     app.messages.setAnswer(MessageAnswer::Ok);
   }
 };

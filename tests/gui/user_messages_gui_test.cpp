@@ -34,7 +34,7 @@ bool looksLikeADeveloperBox(const RecordedMessage& m) {
 
 QAction* filesItem(QMainWindow& window, const QString& item) {
   for (QAction* top : window.menuBar()->actions()) {
-    if (top->text() != "Files") continue;
+    if (top->text() != "&Files") continue;
     for (QAction* action : top->menu()->actions())
       if (action->text() == item) return action;
   }

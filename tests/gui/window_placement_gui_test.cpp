@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
 #include "app/about_box.h"
 #include "app/analysis_form_widget.h"
+#include "app/catalog_listing_window.h"
 #include "app/data_table_form.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
@@ -21,6 +23,7 @@
 #include "app/params_window.h"
 #include "app/reqt_window.h"
 #include "app/window_placer.h"
+#include "app/wire_tables_window.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
@@ -116,6 +119,55 @@ class WindowPlacementGuiTest : public QObject {
     app.window->setApplication(kAppDcBiased);
     // The form sizes itself to its fields; its place is the one it was left at.
     QCOMPARE(app.window->reqtForm()->geometry().topLeft(), moved.topLeft());
+  }
+
+  // A size kept at one screen scale is not put back at another: after a run
+  // at scale 2 the next run at scale 1 opens at its usual size, not at half.
+  void aPlaceKeptAtAnotherScaleIsNotPutBack() {
+    AppFixture app;
+    QVERIFY(testing::showActive(app.window.get()));
+    const QSize usual = app.window->size();
+    app.window->resize(usual.width() - 40, usual.height() - 30);
+    const QSize left = app.window->size();
+    if (left == usual) QSKIP("the main window has no smaller size on this screen");
+    app.window->close();
+    {
+      QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Velquor", "velquor");
+      const QString key = "windows/" + app.window->objectName() + "/scale";
+      QVERIFY(settings.contains(key));
+      QCOMPARE(settings.value(key).toDouble(), app.window->screen()->devicePixelRatio());
+      settings.setValue(key, 2 * app.window->screen()->devicePixelRatio());
+    }
+    app.restart();
+    QVERIFY(testing::showActive(app.window.get()));
+    QVERIFY(app.window->size() != left);
+    QCOMPARE(app.window->size(), usual);
+
+    // At the scale it was kept at, it is put back.
+    app.window->resize(left);
+    app.window->close();
+    app.restart();
+    QVERIFY(testing::showActive(app.window.get()));
+    QCOMPARE(app.window->size(), left);
+  }
+
+  void referenceListingsOpenBesideTheMainWindow() {
+    AppFixture app;
+    QVERIFY(testing::showActive(app.window.get()));
+    app.window->wireTablesCommand();
+    app.window->catalogListingCommand();
+    const QRect main = app.window->frameGeometry();
+    for (QWidget* listing : {static_cast<QWidget*>(app.window->wireTables()),
+                             static_cast<QWidget*>(app.window->catalogListing())}) {
+      QVERIFY(listing->isVisible());
+      QVERIFY2(listing->frameGeometry().topLeft() != QPoint(0, 0), qPrintable(describe(listing)));
+      if (listing->minimumSizeHint().width() < listing->screen()->availableGeometry().width() / 2)
+        QVERIFY2(gapBetween(listing->frameGeometry(), main) == 0, qPrintable(describe(listing)));
+      // A listing whose controls are wider than a small screen at scale 2 starts at its left edge.
+      const QRect area = listing->screen()->availableGeometry();
+      if (listing->minimumSizeHint().width() < area.width() / 2)
+        QVERIFY2(area.contains(listing->frameGeometry()), qPrintable(describe(listing)));
+    }
   }
 
   void closingWithDesignsOnScreenAsksFirst() {

@@ -54,8 +54,8 @@ TEST(MaterialSet, ActivationForToroids) {
   f.set.activate();
   const MaterialSelectScreen& screen = f.set.screen;
   EXPECT_EQ(screen.heading, "ZELKOR POWDER TOROID CORE MATERIALS");
-  const char* familyCaptions[5] = {"QAP", "QB", "QC", "QD", "QE"};
-  const char* groupCaptions[5] = {"QAP Perms", "QBS Perms", "QC Perms", "QD Perms", "QE Perms"};
+  const char* familyCaptions[5] = {"QA", "QB", "QC", "QD", "QE"};
+  const char* groupCaptions[5] = {"QA Perms", "QB Perms", "QC Perms", "QD Perms", "QE Perms"};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(screen.families[i].caption, familyCaptions[i]);
     EXPECT_TRUE(screen.families[i].visible);
