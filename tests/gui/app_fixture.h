@@ -4,8 +4,12 @@
 // working folder.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -104,6 +108,16 @@ inline QStringList typeEach(QLineEdit* edit, const QString& keys) {
     texts << edit->text();
   }
   return texts;
+}
+
+// The item `item` of the main window's Files menu, or nullptr.
+inline QAction* filesItem(QMainWindow& window, const QString& item) {
+  for (QAction* top : window.menuBar()->actions()) {
+    if (top->text() != "&Files") continue;
+    for (QAction* action : top->menu()->actions())
+      if (action->text() == item) return action;
+  }
+  return nullptr;
 }
 
 }  // namespace velquor::testing

@@ -29,19 +29,9 @@
 namespace velquor {
 
 using testing::AppFixture;
+using testing::filesItem;
 
-namespace {
-
-QAction* filesItem(QMainWindow& window, const QString& item) {
-  for (QAction* top : window.menuBar()->actions()) {
-    if (top->text() != "&Files") continue;
-    for (QAction* action : top->menu()->actions())
-      if (action->text() == item) return action;
-  }
-  return nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class DesktopKeysGuiTest : public QObject {
   Q_OBJECT

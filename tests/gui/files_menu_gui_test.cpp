@@ -21,17 +21,9 @@
 namespace velquor {
 
 using testing::AppFixture;
+using testing::filesItem;
 
 namespace {
-
-QAction* filesItem(QMainWindow& window, const QString& item) {
-  for (QAction* top : window.menuBar()->actions()) {
-    if (top->text() != "&Files") continue;
-    for (QAction* action : top->menu()->actions())
-      if (action->text() == item) return action;
-  }
-  return nullptr;
-}
 
 // Types a requirement on the requirements screen and presses OK.
 void accept(AppFixture& app, ApplicationType application, std::initializer_list<const char*> texts) {

@@ -30,17 +30,9 @@
 namespace velquor {
 
 using testing::AppFixture;
+using testing::filesItem;
 
 namespace {
-
-QAction* filesItem(QMainWindow& window, const QString& item) {
-  for (QAction* top : window.menuBar()->actions()) {
-    if (top->text() != "&Files") continue;
-    for (QAction* action : top->menu()->actions())
-      if (action->text() == item) return action;
-  }
-  return nullptr;
-}
 
 QByteArray contents(const QString& path) {
   QFile file(path);

@@ -20,6 +20,7 @@
 namespace velquor {
 
 using testing::AppFixture;
+using testing::filesItem;
 
 namespace {
 
@@ -30,15 +31,6 @@ bool looksLikeADeveloperBox(const RecordedMessage& m) {
       if (text.find(mark) != std::string::npos) return true;
   }
   return false;
-}
-
-QAction* filesItem(QMainWindow& window, const QString& item) {
-  for (QAction* top : window.menuBar()->actions()) {
-    if (top->text() != "&Files") continue;
-    for (QAction* action : top->menu()->actions())
-      if (action->text() == item) return action;
-  }
-  return nullptr;
 }
 
 }  // namespace
