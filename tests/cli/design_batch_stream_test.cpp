@@ -9,10 +9,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "cli/command.h"
 #include "cli/design_batch_command.h"
+#include "cli/design_options.h"
 #include "support/cli_runner.h"
 #include "support/scratch_folder.h"
 
@@ -140,6 +143,43 @@ TEST(DesignBatchStream, ALineTooLongFarOnRefusesTheFileBeforeAnyDesign) {
   EXPECT_EQ(run.err, "velquor design: cannot read the batch file " + path + ": line " +
                          std::to_string(3 * kBatchWindow + 1) +
                          ": a line holds more than 65536 characters\n");
+}
+
+// Text read once, as from a pipe: it cannot go back (no seeking).
+class OnceBuffer : public std::streambuf {
+ public:
+  explicit OnceBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ private:
+  std::string text_;
+};
+
+// Input read once cannot be checked to its end first: a line too long
+// after the first window ends the batch there, the results before it
+// written, with the message a file gets and status 1.
+TEST(DesignBatchStream, InputReadOnceEndsAtALineTooLongAfterTheFirstWindow) {
+  const std::size_t good = kBatchWindow + 100;
+  std::string text;
+  for (std::size_t i = 0; i < good; ++i)
+    text += "{\"app\": \"resonant\", \"L1\": 50, \"I1\": 5, \"Vpk\": 100}\n";
+  text += "{\"id\": \"" + std::string(70000, 'x') + "\"}\n";
+  text += "{\"app\": \"resonant\", \"L1\": 50, \"I1\": 5, \"Vpk\": 100}\n";
+  OnceBuffer buffer(text);
+  std::istream input(&buffer);
+  BatchOptions batch;
+  batch.file = "-";
+  batch.input = &input;
+  batch.best = true;
+  batch.jobs = 3;
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandContext context{out, err, 0, nullptr, nullptr};
+  EXPECT_EQ(runDesignBatchCommand(DesignOptions{}, batch, "json", "electrical", context), 1);
+  EXPECT_EQ(linesOf(out.str()).size(), good);
+  EXPECT_EQ(err.str(), "velquor design: cannot read the batch file the requirements given: line " +
+                           std::to_string(good + 1) + ": a line holds more than 65536 characters\n");
 }
 
 }  // namespace
