@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -161,7 +162,39 @@ class BatchLineReader {
   }
   const std::string& error() const { return error_; }
 
+  // Whether every line of the rest can be read, where the input can be read
+  // twice (a regular file, the caller's stream): the reader reads to the end
+  // and goes back. Unset where it cannot go back (a pipe, a terminal).
+  std::optional<bool> readsToTheEnd() {
+    if (in_ != nullptr) {
+      const std::istream::pos_type start = in_->tellg();
+      if (start == std::istream::pos_type(-1)) return std::nullopt;
+      const bool whole = readAll();
+      in_->clear();
+      in_->seekg(start);
+      if (!*in_) return false;  // the lines from the start are lost: an error is all the reader gives
+      return whole;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    const off_t start = ::lseek(fd_, 0, SEEK_CUR);
+    if (start < 0) return std::nullopt;
+    const bool whole = readAll();
+    if (::lseek(fd_, start, SEEK_SET) != start) return false;
+    return whole;
+  }
+
  private:
+  bool readAll() {
+    std::string line;
+    while (next(line)) {
+    }
+    const bool whole = error_.empty();
+    error_.clear();
+    position_ = end_ = 0;
+    return whole;
+  }
+
   ssize_t readStream() {
     in_->read(buffer_, sizeof buffer_);
     if (in_->bad()) {
@@ -192,62 +225,66 @@ std::string notTextProblem(const std::string& line) {
   return {};
 }
 
-// Reads every line of the input, CSV or JSON Lines (a first line that opens
-// a JSON object). A heading that names an unknown column is a usage error
-// (empty return, `usageError` set); input that is not text or cannot be
-// read is refused whole (`readError` set); a line that cannot be used is
-// kept with its error.
-std::vector<std::pair<InputLine, std::string>> readInput(BatchLineReader& in, std::string& usageError,
-                                                         std::string& readError) {
-  std::vector<std::pair<InputLine, std::string>> lines;
-  std::vector<std::string> heading;
-  bool json = false;
-  bool first = true;
-  std::string text;
-  for (int number = 1;; ++number) {
-    if (!in.next(text)) {
-      if (!in.error().empty()) {
-        // A file of one endless line is mostly a binary one; a character cut
-        // at the limit is no fault of the file.
-        std::size_t end = text.size();
-        for (int k = 0; k < 3 && end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0x80); ++k) --end;
-        const std::string notText = notTextProblem(text.substr(0, end));
-        readError = "line " + std::to_string(number) + ": " + (notText.empty() ? in.error() : notText);
-        return {};
+// The lines of the input one by one, CSV or JSON Lines (a first line that
+// opens a JSON object). A heading that names an unknown column is a usage
+// error (`usageError` set); input that is not text or cannot be read is
+// refused whole (`readError` set); a line that cannot be used comes with
+// its error.
+class BatchInput {
+ public:
+  explicit BatchInput(BatchLineReader& in) : in_(in) {}
+
+  // The next line that holds anything and why it cannot be used (empty when
+  // it can); false at the end, or when the input is refused.
+  bool next(InputLine& line, std::string& error) {
+    line = InputLine{};
+    error.clear();
+    if (!usageError.empty() || !readError.empty()) return false;
+    std::string text;
+    for (;; ++number_) {
+      if (!in_.next(text)) {
+        if (!in_.error().empty()) {
+          // A file of one endless line is mostly a binary one; a character cut
+          // at the limit is no fault of the file.
+          std::size_t end = text.size();
+          for (int k = 0; k < 3 && end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0x80); ++k) --end;
+          const std::string notText = notTextProblem(text.substr(0, end));
+          readError = "line " + std::to_string(number_) + ": " + (notText.empty() ? in_.error() : notText);
+        }
+        return false;
       }
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      const std::string notText = notTextProblem(text);
+      // A binary file is refused at its first line, not read to its end.
+      if (first_ && !notText.empty()) {
+        readError = "line " + std::to_string(number_) + ": " + notText;
+        return false;
+      }
+      if (!notText.empty()) {
+        line.number = number_++;
+        error = notText;
+        return true;
+      }
+      if (blank(text)) continue;
+      if (first_) {
+        first_ = false;
+        json_ = text[text.find_first_not_of(" \t")] == '{';
+        if (!json_) {
+          for (const std::string& name : csvFields(text)) {
+            heading_.push_back(trimmed(name));
+            if (!isColumnName(heading_.back())) {
+              usageError = "line " + std::to_string(number_) + ": unknown column \"" +
+                           shownText(heading_.back()) + "\"";
+              return false;
+            }
+          }
+          continue;
+        }
+      }
+      line.number = number_++;
       break;
     }
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    const std::string notText = notTextProblem(text);
-    // A binary file is refused at its first line, not read to its end.
-    if (first && !notText.empty()) {
-      readError = "line " + std::to_string(number) + ": " + notText;
-      return {};
-    }
-    if (!notText.empty()) {
-      lines.emplace_back(InputLine{number, {}}, notText);
-      continue;
-    }
-    if (blank(text)) continue;
-    if (first) {
-      first = false;
-      json = text[text.find_first_not_of(" \t")] == '{';
-      if (!json) {
-        for (const std::string& name : csvFields(text)) {
-          heading.push_back(trimmed(name));
-          if (!isColumnName(heading.back())) {
-            usageError =
-                "line " + std::to_string(number) + ": unknown column \"" + shownText(heading.back()) + "\"";
-            return {};
-          }
-        }
-        continue;
-      }
-    }
-    InputLine line;
-    line.number = number;
-    std::string error;
-    if (json) {
+    if (json_) {
       const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
       if (!object.is_object()) {
         error = "not a JSON object";
@@ -269,20 +306,29 @@ std::vector<std::pair<InputLine, std::string>> readInput(BatchLineReader& in, st
       }
     } else {
       const std::vector<std::string> cells = csvFields(text);
-      if (cells.size() != heading.size()) {
+      if (cells.size() != heading_.size()) {
         error = std::to_string(cells.size()) + " fields where the heading names " +
-                std::to_string(heading.size());
+                std::to_string(heading_.size());
       } else {
         for (std::size_t c = 0; c < cells.size(); ++c) {
           // An empty cell gives no value: the line's application may not have it.
-          if (!trimmed(cells[c]).empty()) line.fields[heading[c]] = cells[c];
+          if (!trimmed(cells[c]).empty()) line.fields[heading_[c]] = cells[c];
         }
       }
     }
-    lines.emplace_back(std::move(line), std::move(error));
+    return true;
   }
-  return lines;
-}
+
+  std::string usageError;
+  std::string readError;
+
+ private:
+  BatchLineReader& in_;
+  std::vector<std::string> heading_;
+  bool json_ = false;
+  bool first_ = true;
+  int number_ = 1;
+};
 
 // The requirement of one line over the command line's defaults.
 BatchItem itemOf(const InputLine& line, const DesignOptions& defaults) {
@@ -422,14 +468,40 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
       return unreadable("not a regular file");
     }
   }
+  // The descriptor is closed however the batch ends.
+  const std::unique_ptr<int, void (*)(int*)> closing(standardInput ? nullptr : &fd, [](int* open) {
+    if (open != nullptr) ::close(*open);
+  });
   BatchLineReader reader = batch.input != nullptr ? BatchLineReader(*batch.input) : BatchLineReader(fd);
-  std::string headingError;
-  std::string readError;
-  const auto lines = readInput(reader, headingError, readError);
-  if (!standardInput) ::close(fd);
-  if (!readError.empty()) return unreadable(readError);
-  if (!headingError.empty()) return usage(headingError);
-  if (lines.empty()) {
+  // An input that cannot be read to its end is refused before anything is
+  // written, as a file read whole before designing would be: where it can be
+  // read twice, it is checked first; elsewhere the first window is.
+  const std::optional<bool> readable = reader.readsToTheEnd();
+  BatchInput input(reader);
+
+  // The lines in flight: read ahead of the designs, each kept until its
+  // result is written.
+  std::vector<BatchItem> ring(kBatchWindow);
+  auto readItem = [&](BatchItem& item) {
+    InputLine line;
+    std::string error;
+    if (!input.next(line, error)) return false;
+    item = error.empty() ? itemOf(line, defaults) : BatchItem{line.number, {}, {}, error};
+    return true;
+  };
+  std::size_t ahead = 0;  // the lines of the first window
+  while (ahead < kBatchWindow && readItem(ring[ahead])) ++ahead;
+  bool ended = ahead < kBatchWindow;
+  if (!ended && readable == false) {
+    // The error comes further on: the lines before it go unused.
+    BatchItem unused;
+    while (readItem(unused)) {
+    }
+    if (input.readError.empty() && input.usageError.empty()) input.readError = "it changed while it was read";
+  }
+  if (!input.readError.empty()) return unreadable(input.readError);
+  if (!input.usageError.empty()) return usage(input.usageError);
+  if (ahead == 0) {
     context.err << kCommand << "the batch file " << shownFile << " holds no requirement\n";
     return kExitFailed;
   }
@@ -449,32 +521,48 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
         filterErrors[shape].empty())
       filterErrors[shape] = "no material selected";
   }
-
-  std::vector<BatchItem> items;
-  bool anyFailed = false;
-  for (const auto& [line, error] : lines) {
-    BatchItem item = error.empty() ? itemOf(line, defaults) : BatchItem{line.number, {}, {}, error};
+  // The requirements to design, counted as they are read; the count is
+  // whole once the input has ended.
+  std::atomic<std::size_t> designs = 0;
+  std::atomic<bool> inputEnded = ended;
+  auto admit = [&](BatchItem& item) {
     if (item.error.empty() && !filterErrors[item.request.shape].empty())
       item.error = filterErrors[item.request.shape];
-    if (!item.error.empty()) {
-      context.err << kCommand << "line " << item.line << ": " << item.error << "; skipped\n";
-      anyFailed = true;
-      continue;
-    }
-    items.push_back(std::move(item));
-  }
+    if (item.error.empty()) ++designs;
+  };
+  for (std::size_t i = 0; i < ahead; ++i) admit(ring[i]);
 
   if (output == "csv") {
     for (std::size_t c = 0; c < kCsvHeadings.size(); ++c)
       context.out << (c ? "," : "") << csvField(kCsvHeadings[c]);
     context.out << ',' << csvField(copperTemperatureCsvHeading(params.copperAtWindingTemperature)) << '\n';
   }
-  const bool progress = context.terminal != nullptr && items.size() > 1;
+  const bool progress = context.terminal != nullptr && (!ended || designs > 1);
   auto lastProgress = std::chrono::steady_clock::now();
 
+  // Runs on the reader's thread, in order: the first window is in the ring
+  // already.
+  auto fetch = [&](std::size_t index) {
+    if (index < ahead) return true;
+    if (inputEnded) return false;
+    BatchItem& item = ring[index % kBatchWindow];
+    if (!readItem(item)) {
+      inputEnded = true;
+      return false;
+    }
+    admit(item);
+    return true;
+  };
   auto job = [&](DesignWorker& worker, std::size_t index) {
-    const BatchItem& item = items[index];
+    const BatchItem& item = ring[index % kBatchWindow];
     BatchResult result;
+    // A line that cannot be designed is named where its result would be.
+    if (!item.error.empty()) {
+      result.failed = true;
+      result.err =
+          std::string(kCommand) + "line " + std::to_string(item.line) + ": " + item.error + "; skipped\n";
+      return result;
+    }
     const bool started = worker.run(item.request, params, selections[item.request.shape]);
     const DesignSearchOutcome& outcome = worker.bench.lastSearch;
     // A refused requirement, or a search that kept no core, is no design:
@@ -505,6 +593,17 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
     return result;
   };
   bool progressShown = false;  // the progress line is the last thing on standard error
+  std::size_t designed = 0;
+  bool finalShown = false;  // the progress line gave the whole count
+  auto showProgress = [&] {
+    *context.terminal << '\r' << kCommand << designed;
+    // Until the input has ended the number of designs is not known.
+    if (inputEnded) *context.terminal << " of " << designs;
+    *context.terminal << " designed" << std::flush;
+    finalShown = inputEnded && designed == designs;
+    progressShown = true;
+  };
+  bool anyFailed = false;
   auto deliver = [&](std::size_t index, BatchResult& result) {
     context.out << result.out;
     if (!result.err.empty()) {
@@ -513,17 +612,27 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
       context.err << result.err;
     }
     anyFailed = anyFailed || result.failed;
+    if (!ring[index % kBatchWindow].error.empty()) return;
+    ++designed;
     const auto now = std::chrono::steady_clock::now();
-    if (progress && (now - lastProgress > std::chrono::milliseconds(200) || index + 1 == items.size())) {
+    if (progress &&
+        (now - lastProgress > std::chrono::milliseconds(200) || (inputEnded && designed == designs))) {
       lastProgress = now;
-      *context.terminal << '\r' << kCommand << index + 1 << " of " << items.size() << " designed"
-                        << std::flush;
-      progressShown = true;
+      showProgress();
     }
   };
-  runDesignBatch(items.size(), batch.jobs.value_or(availableProcessors()), job, deliver);
+  const int threads = batch.jobs.value_or(availableProcessors());
+  // A short batch starts no more workers than it has lines.
+  runDesignStream(
+      ended ? static_cast<int>(std::min<std::size_t>(threads, std::max<std::size_t>(designs, 1))) : threads,
+      kBatchWindow, fetch, job, deliver);
+  // Lines skipped after the last design may have put their messages below it.
+  if (progress && designed > 0 && !(finalShown && progressShown)) showProgress();
   if (progressShown) *context.terminal << '\n';
   context.out.flush();
+  // Of an input read once (a pipe), a read error after the first window
+  // ends the batch there.
+  if (!input.readError.empty()) return unreadable(input.readError);
   return anyFailed ? kExitFailed : kExitOk;
 }
 

@@ -3,6 +3,7 @@
 // one process on several threads, one result per requirement in input order.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@ namespace velquor {
 
 struct CommandContext;
 struct DesignOptions;
+
+// The lines of a batch in flight: read ahead of the designs and held until
+// their results are written, however long the input.
+constexpr std::size_t kBatchWindow = 1024;
 
 struct BatchOptions {
   std::string file;         // the requirements; "-" reads standard input

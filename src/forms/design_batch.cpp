@@ -51,8 +51,19 @@ void runDesignBatch(std::size_t count, int threads,
                     const std::function<void(std::size_t index, BatchResult& result)>& deliver) {
   if (count == 0) return;
   const std::size_t workers = std::min<std::size_t>(count, static_cast<std::size_t>(std::max(threads, 1)));
-  // How far the workers may run ahead of the delivery.
-  const std::size_t window = workers * 8 + 16;
+  runDesignStream(
+      static_cast<int>(workers), workers * 8 + 16, [count](std::size_t index) { return index < count; }, job,
+      deliver);
+}
+
+void runDesignStream(int threads, std::size_t readAhead, const std::function<bool(std::size_t index)>& fetch,
+                     const std::function<BatchResult(DesignWorker& worker, std::size_t index)>& job,
+                     const std::function<void(std::size_t index, BatchResult& result)>& deliver) {
+  const auto workers = static_cast<std::size_t>(std::max(threads, 1));
+  readAhead = std::max<std::size_t>(readAhead, 1);
+  // How far the workers may run ahead of the delivery: the results waiting
+  // are tens of kilobytes each, the jobs read ahead a few hundred bytes.
+  const std::size_t window = std::min(workers * 8 + 16, readAhead);
   // The delivery, once it has caught up, is woken for a run of this many
   // results in order (or the rest of the batch), not for each one: on a
   // machine with no core to spare every wake-up takes one from a worker.
@@ -61,16 +72,22 @@ void runDesignBatch(std::size_t count, int threads,
 
   std::mutex mutex;
   std::condition_variable resultsReady;     // the delivery waits on it
-  std::condition_variable windowOpen;       // workers at the end of the window wait on it
+  std::condition_variable windowOpen;       // workers at the end of the window or of the input wait on it
+  std::condition_variable readAheadOpen;    // the reader waits on it when it is far enough ahead
   std::map<std::size_t, BatchResult> done;  // finished, not yet delivered
+  std::size_t fetched = 0;                  // jobs ready to start
+  bool ended = false;                       // fetch found no more
   std::size_t next = 0;                     // next job to hand out
   std::size_t delivered = 0;                // jobs delivered so far
-  std::size_t waitingWorkers = 0;           // workers waiting for the window to move
+  std::size_t waitingWorkers = 0;           // workers waiting for the window to move or for input
+  bool readerWaiting = false;
   std::exception_ptr failure;
 
   // True when the next run to deliver is complete; called with the lock held.
+  // Of input that comes slowly the run is what has been read.
   auto runReady = [&] {
-    const std::size_t length = std::min(kDeliveryRun, count - delivered);
+    const std::size_t length = std::min(kDeliveryRun, fetched - delivered);
+    if (length == 0) return false;
     for (std::size_t k = 0; k < length; ++k) {
       if (done.count(delivered + k) == 0) return false;
     }
@@ -80,6 +97,41 @@ void runDesignBatch(std::size_t count, int threads,
     if (!failure) failure = error;
     resultsReady.notify_all();
     windowOpen.notify_all();
+    readAheadOpen.notify_all();
+  };
+
+  // The reader refills the ring by halves, so that it wakes seldom too.
+  auto read = [&] {
+    for (;;) {
+      std::size_t index = 0;
+      {
+        std::unique_lock lock(mutex);
+        if (fetched >= delivered + readAhead) {
+          readerWaiting = true;
+          readAheadOpen.wait(lock, [&] { return failure || fetched - delivered <= readAhead / 2; });
+          readerWaiting = false;
+        }
+        if (failure) return;
+        index = fetched;
+      }
+      bool more = false;
+      try {
+        more = fetch(index);
+      } catch (...) {
+        std::lock_guard lock(mutex);
+        fail(std::current_exception());
+        return;
+      }
+      std::lock_guard lock(mutex);
+      if (!more) {
+        ended = true;
+        resultsReady.notify_all();
+        windowOpen.notify_all();
+        return;
+      }
+      ++fetched;
+      if (waitingWorkers > 0) windowOpen.notify_all();
+    }
   };
 
   auto work = [&] {
@@ -88,13 +140,15 @@ void runDesignBatch(std::size_t count, int threads,
       std::size_t index = 0;
       {
         std::unique_lock lock(mutex);
-        auto mayStart = [&] { return failure || next >= count || next < delivered + window; };
+        auto mayStart = [&] {
+          return failure || (next < fetched && next < delivered + window) || (ended && next >= fetched);
+        };
         if (!mayStart()) {
           ++waitingWorkers;
           windowOpen.wait(lock, mayStart);
           --waitingWorkers;
         }
-        if (failure || next >= count) return;
+        if (failure || next >= fetched) return;
         index = next++;
       }
       BatchResult result;
@@ -111,6 +165,7 @@ void runDesignBatch(std::size_t count, int threads,
     }
   };
 
+  std::thread reader(read);
   std::vector<std::thread> pool;
   pool.reserve(workers);
   for (std::size_t t = 0; t < workers; ++t) pool.emplace_back(work);
@@ -119,12 +174,13 @@ void runDesignBatch(std::size_t count, int threads,
     BatchResult result;
     {
       std::unique_lock lock(mutex);
+      auto finished = [&] { return ended && delivered == fetched; };
       // Results already in order are delivered at once; otherwise the
       // delivery waits for a whole run.
       if (!failure && done.count(delivered) == 0) {
-        resultsReady.wait(lock, [&] { return failure || runReady(); });
+        resultsReady.wait(lock, [&] { return failure || runReady() || finished(); });
       }
-      if (failure) break;
+      if (failure || finished()) break;
       auto found = done.find(delivered);
       result = std::move(found->second);
       done.erase(found);
@@ -139,8 +195,9 @@ void runDesignBatch(std::size_t count, int threads,
     std::lock_guard lock(mutex);
     ++delivered;
     if (waitingWorkers > 0) windowOpen.notify_all();
-    if (delivered == count) break;
+    if (readerWaiting && fetched - delivered <= readAhead / 2) readAheadOpen.notify_one();
   }
+  reader.join();
   for (std::thread& t : pool) t.join();
   if (failure) std::rethrow_exception(failure);
 }

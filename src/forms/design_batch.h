@@ -73,4 +73,16 @@ void runDesignBatch(std::size_t count, int threads,
                     const std::function<BatchResult(DesignWorker& worker, std::size_t index)>& job,
                     const std::function<void(std::size_t index, BatchResult& result)>& deliver);
 
+// As runDesignBatch, for jobs whose number is known only at their end (the
+// lines of a file read as it is designed): `fetch(i)` readies job i and
+// returns false when there is none, which ends the batch. It is called on a
+// thread of its own, in order, never more than `readAhead` jobs ahead of
+// the delivery, so job i may keep what it needs in slot i % readAhead of a
+// ring that fetch fills; the slot stays until job i has been delivered.
+// `threads` workers run (at least one). An exception thrown by fetch stops
+// the batch as one thrown by a job does.
+void runDesignStream(int threads, std::size_t readAhead, const std::function<bool(std::size_t index)>& fetch,
+                     const std::function<BatchResult(DesignWorker& worker, std::size_t index)>& job,
+                     const std::function<void(std::size_t index, BatchResult& result)>& deliver);
+
 }  // namespace velquor
