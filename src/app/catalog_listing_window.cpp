@@ -13,8 +13,9 @@
 
 namespace velquor {
 
-TCatalogListingForm::TCatalogListingForm(MessageService& messages, QWidget* parent)
-    : TListingWindow(messages, "CatalogListingForm", "Cores Catalog", parent) {
+TCatalogListingForm::TCatalogListingForm(MessageService& messages, const DesignParams& params,
+                                         QWidget* parent)
+    : TListingWindow(messages, "CatalogListingForm", "Cores Catalog", parent), params_(params) {
   shape_ = new QComboBox(this);
   shape_->setObjectName("ShapeBox");
   shape_->addItem("TOROID");
@@ -78,12 +79,24 @@ void TCatalogListingForm::applyFilter() {
   if (family_->currentIndex() > 0) families.push_back(family_->currentText().toStdString());
   if (grade_->currentIndex() > 0) grades.push_back(grade_->currentText().toInt());
   v.setFilter(families, grades);
-  showListing(v.table());
+  showView();
 }
 
 void TCatalogListingForm::sortBy(int column) {
+  view().sortBy(column);
+  showView();
+}
+
+void TCatalogListingForm::parametersChanged() {
+  if (isVisible()) showView();
+}
+
+void TCatalogListingForm::showView() {
   CatalogListingView& v = view();
-  v.sortBy(column);
+  // The unit texts are padded for the fixed-width report; the headings want the bare unit.
+  QString unit = QString::fromLatin1(params_.dimensionUnit()).trimmed();
+  if (unit.endsWith('.')) unit.chop(1);
+  v.setDimensionUnit(unit.toStdString(), params_.dimensionFactor());
   showListing(v.table());
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/listing_window.h"
+#include "design/design_params.h"
 #include "display/catalog_listing_view.h"
 #include "model/core_record.h"
 
@@ -20,7 +21,8 @@ namespace velquor {
 class TCatalogListingForm final : public TListingWindow {
   Q_OBJECT
  public:
-  explicit TCatalogListingForm(MessageService& messages, QWidget* parent = nullptr);
+  // The dimensions are shown in the units of `params`, read each time the listing is shown.
+  TCatalogListingForm(MessageService& messages, const DesignParams& params, QWidget* parent = nullptr);
   ~TCatalogListingForm() override;
 
   // Where "To Analysis" sends the chosen core's part number.
@@ -35,6 +37,8 @@ class TCatalogListingForm final : public TListingWindow {
   void sortBy(int column);
   // Sends the selected row's part to the analysis screen; a message when no row is selected.
   void ToAnalysisClick();
+  // The parameters' units changed: an open listing is shown again in the new ones.
+  void parametersChanged();
 
   QComboBox* shapeBox() const { return shape_; }
   QComboBox* familyBox() const { return family_; }
@@ -43,7 +47,9 @@ class TCatalogListingForm final : public TListingWindow {
 
  private:
   void selectShape(ShapeCode shape);
+  void showView();
 
+  const DesignParams& params_;
   std::unique_ptr<CatalogListingView> views_[2];
   ShapeCode current_ = kShapeToroid;
   QComboBox* shape_;

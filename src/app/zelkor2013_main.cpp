@@ -65,12 +65,14 @@ void TZelkor2013Main::createForms() {
       [this] {
         if (paramsForm_ != nullptr && paramsForm_->isVisible()) paramsForm_->showForm();
         analysis_->parametersChanged();
+        if (catalogListing_ != nullptr) catalogListing_->parametersChanged();
       },
       this);
   buildEditMenu();
   paramsForm_->setAcceptedHandler([this] {
     history_->parametersAccepted();
     analysis_->parametersChanged();
+    if (catalogListing_ != nullptr) catalogListing_->parametersChanged();
   });
   reqtForm_->setAcceptedHandler([this] { history_->requirementAccepted(); });
   for (QWidget* window : {static_cast<QWidget*>(materialSelect_), static_cast<QWidget*>(reqtForm_),
@@ -83,7 +85,7 @@ void TZelkor2013Main::createForms() {
   dataTable_->setFileDialogs(&services_.dialogs);
   analysis_->setFileDialogs(&services_.dialogs);
   wireTables_ = new TWireTablesForm(services_.messages, bench.params, this);
-  catalogListing_ = new TCatalogListingForm(services_.messages, this);
+  catalogListing_ = new TCatalogListingForm(services_.messages, bench.params, this);
   // The reference listings open beside the window they are asked from, as the other windows do.
   WindowPlacer::manage(wireTables_, this);
   WindowPlacer::manage(catalogListing_, this);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "util/cformat.h"
 #include "util/text_fields.h"
@@ -63,6 +64,11 @@ std::string catalogCell(const CoreRecord& core, const CatalogColumn& column) {
   return cformat("%.*f", column.decimals, value);
 }
 
+bool isCatalogDimension(const CatalogColumn& column) {
+  const std::string_view key = column.key;
+  return key.size() > 3 && key.substr(key.size() - 3) == "_in";
+}
+
 std::string catalogExactText(const CoreRecord& core, const CatalogColumn& column) {
   if (column.field == nullptr) return std::string(column.key[0] == 'p' ? core.partNumber : core.family);
   return csvNumber(core.*column.field);
@@ -95,6 +101,11 @@ void CatalogListingView::sortBy(int column) {
   refresh();
 }
 
+void CatalogListingView::setDimensionUnit(std::string unit, float factorFromInches) {
+  dimensionUnit_ = std::move(unit);
+  dimensionFactor_ = factorFromInches;
+}
+
 void CatalogListingView::refresh() {
   shown_.clear();
   for (const CoreRecord& core : cores_) {
@@ -124,17 +135,29 @@ void CatalogListingView::refresh() {
 ListingTable CatalogListingView::table() const {
   ListingTable table;
   table.title = shape_ == kShapeECore ? "Cores Catalog, E-Cores" : "Cores Catalog, Toroids";
+  const bool inches = dimensionFactor_ == 1.0f;
   table.preamble.push_back(
-      cformat("%d of %d cores. Dimensions in inches, toroids over the coating; prices "
+      cformat("%d of %d cores. Dimensions in %s, toroids over the coating; prices "
               "are estimates.",
-              static_cast<int>(shown_.size()), total()));
+              static_cast<int>(shown_.size()), total(), inches ? "inches" : dimensionUnit_.c_str()));
   for (const CatalogColumn& column : catalogColumns(shape_)) {
-    table.headings.push_back(column.heading);
+    std::string heading = column.heading;
+    if (isCatalogDimension(column)) heading = heading.substr(0, heading.find('\n') + 1) + dimensionUnit_;
+    table.headings.push_back(std::move(heading));
     table.numeric.push_back(column.field != nullptr);
   }
+  // A thousandth of an inch is 0.0254 mm: two decimals keep what the catalog holds.
+  const int dimensionDecimals = inches ? 3 : 2;
   for (const CoreRecord* core : shown_) {
     std::vector<std::string> cells;
-    for (const CatalogColumn& column : catalogColumns(shape_)) cells.push_back(catalogCell(*core, column));
+    for (const CatalogColumn& column : catalogColumns(shape_)) {
+      if (!isCatalogDimension(column)) {
+        cells.push_back(catalogCell(*core, column));
+        continue;
+      }
+      const double value = catalogValue(*core, column) * static_cast<double>(dimensionFactor_);
+      cells.push_back(std::isfinite(value) ? cformat("%.*f", dimensionDecimals, value) : std::string("****"));
+    }
     table.rows.push_back(std::move(cells));
   }
   return table;

@@ -48,6 +48,11 @@ class CatalogListingView {
   const std::vector<const CoreRecord*>& shown() const { return shown_; }
   int total() const { return static_cast<int>(cores_.size()); }
 
+  // The unit the dimension columns are shown in and its factor from inches
+  // (the catalog's own unit), as the parameters' unit system gives them.
+  void setDimensionUnit(std::string unit, float factorFromInches);
+  const std::string& dimensionUnit() const { return dimensionUnit_; }
+
   ListingTable table() const;
 
  private:
@@ -62,12 +67,16 @@ class CatalogListingView {
   int sortColumn_ = -1;
   bool descending_ = false;
   std::vector<const CoreRecord*> shown_;
+  std::string dimensionUnit_ = "in";
+  float dimensionFactor_ = 1;
 };
 
 // The value of `column` for `core` as a number (NaN for the text columns).
 double catalogValue(const CoreRecord& core, const CatalogColumn& column);
 // The value as the screen shows it.
 std::string catalogCell(const CoreRecord& core, const CatalogColumn& column);
+// Whether `column` is one of the shape's dimensions, which the catalog keeps in inches.
+bool isCatalogDimension(const CatalogColumn& column);
 // The value as CSV and JSON write it: the text, or the shortest decimal that
 // reads back as the same float.
 std::string catalogExactText(const CoreRecord& core, const CatalogColumn& column);

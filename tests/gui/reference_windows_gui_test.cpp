@@ -16,6 +16,7 @@
 
 #include "app/analysis_form_widget.h"
 #include "app/catalog_listing_window.h"
+#include "app/params_window.h"
 #include "app/wire_tables_window.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
@@ -126,6 +127,58 @@ class ReferenceWindowsGuiTest : public QObject {
     QTest::mouseClick(catalog->findChild<QPushButton*>("ToAnalysisBtn"), Qt::LeftButton);
     QVERIFY(app.window->analysisForm()->isVisible());
     QCOMPARE(app.window->analysisForm()->param(1)->text(), part);
+  }
+
+  // The catalog keeps dimensions in inches; with METRIC accepted the open
+  // listing, its copy and its printout show them in millimetres, and the
+  // other columns keep their own units.
+  void catalogListingDimensionsFollowTheUnits() {
+    AppFixture app;
+    Workbench& bench = app.window->workbench();
+    QVERIFY(bench.params.units != kUnitsMetric);
+    referencesItem(*app.window, "Cores Catalog")->trigger();
+    TCatalogListingForm* catalog = app.window->catalogListing();
+    QTableWidget* table = catalog->table();
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QString("OD\nin"));
+    const CoreRecord& first = *catalog->view().shown().front();
+    QCOMPARE(cell(table, 0, 3), QString::asprintf("%.3f", static_cast<double>(first.OD)));
+    const QString ae = cell(table, 0, 6);
+
+    app.window->parametersCommand();
+    TParamsForm* params = app.window->paramsForm();
+    params->findChild<QComboBox*>("UnitsBox")->setCurrentIndex(kUnitsMetric);
+    QTest::mouseClick(params->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+    QCOMPARE(bench.params.units, kUnitsMetric);
+
+    const QString od = QString::asprintf("%.2f", static_cast<double>(first.OD) * 25.4);
+    const struct {
+      int column;
+      const char* heading;
+      double inches;
+    } toroid[] = {{3, "OD\nmm", first.OD}, {4, "ID\nmm", first.ID}, {5, "Height\nmm", first.Ht}};
+    for (const auto& c : toroid) {
+      QCOMPARE(table->horizontalHeaderItem(c.column)->text(), QString(c.heading));
+      QCOMPARE(cell(table, 0, c.column), QString::asprintf("%.2f", c.inches * 25.4));
+    }
+    QCOMPARE(cell(table, 0, 6), ae);
+    QVERIFY(catalog->listing().preamble.front().find("Dimensions in mm,") != std::string::npos);
+
+    QTest::mouseClick(catalog->findChild<QPushButton*>("CopyBtn"), Qt::LeftButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.startsWith("Part Number\tFamily\tPerm\tOD mm\tID mm\tHeight mm\t"));
+    QVERIFY(copied.contains("\t" + od + "\t"));
+    RecordingPrinter printer;
+    catalog->setPrinter(&printer);
+    QTest::mouseClick(catalog->findChild<QPushButton*>("PrintBtn"), Qt::LeftButton);
+    QCOMPARE(printer.documentsFinished(), 1);
+    QVERIFY(printer.page().findText(od.toStdString()) != nullptr);
+
+    catalog->shapeBox()->setCurrentIndex(1);
+    emit catalog->shapeBox()->activated(1);
+    const CoreRecord& ecore = *catalog->view().shown().front();
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QString("Width\nmm"));
+    QCOMPARE(table->horizontalHeaderItem(8)->text(), QString("Inside Width\nmm"));
+    QCOMPARE(cell(table, 0, 3), QString::asprintf("%.2f", static_cast<double>(ecore.eWidth) * 25.4));
   }
 
   void salesOfficesPointToTheReadme() {
