@@ -100,6 +100,8 @@ ChartWindow::ChartWindow(MessageService& messages, FileDialogs& dialogs, QWidget
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+  // On a small screen (1366 x 768 at scale 2) the charts give up height so the window stays on it.
+  area_->setMinimumSize(std::min(480, available.width() / 2), std::min(320, available.height() / 2));
   resize(std::min(960, available.width() - 40), std::min(680, available.height() - 60));
   // Beside the window it came from the first time, then where it was left.
   WindowPlacer::manage(this, parent);

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -16,6 +17,9 @@
 #include "forms/help_text.h"
 
 namespace velquor {
+
+// The narrowest the topics' text is let be beside the contents.
+constexpr int kTopicsMinimum = 200;
 namespace {
 
 QPlainTextEdit* makeMemo(const char* name, const char* text, QWidget* parent) {
@@ -53,15 +57,19 @@ THelp::THelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     const bool sub = entry.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
     auto* item = new QListWidgetItem(QString::fromStdString((sub ? "    " : "") + entry), contents_);
     item->setData(Qt::UserRole, QString::fromStdString(entry));
+    // A narrow list cuts an entry short: the tooltip names it whole.
+    item->setToolTip(QString::fromStdString(entry));
   }
-  // As wide as its longest entry where the window has room; narrower on a small screen.
+  // As wide as its longest entry, so every entry reads whole; the splitter
+  // lets the user give the topics more room.
   contents_->ensurePolished();
   int longest = 0;
   for (int i = 0; i < contents_->count(); ++i)
     longest = std::max(longest, contents_->fontMetrics().horizontalAdvance(contents_->item(i)->text()));
-  contents_->setMaximumWidth(longest + 2 * contents_->frameWidth() +
-                             contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
-  contents_->setMinimumWidth(120);
+  contentsWidth_ = longest + 2 * contents_->frameWidth() +
+                   contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
+  contents_->setMaximumWidth(contentsWidth_);
+  contents_->setMinimumWidth(std::min(contentsWidth_, 120));
   contents_->hide();
   connect(contents_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { showTopic(item->data(Qt::UserRole).toString().toStdString()); });
@@ -70,18 +78,44 @@ THelp::THelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   // The guide is 640 pixels wide, centred, so lines stay readable on a wide window; the topics
   // share the width with their contents.
   memo1_->setFixedWidth(640);
-  memo2_->setMinimumWidth(300);
+  memo2_->setMinimumWidth(kTopicsMinimum);
   layout->addWidget(memo1_, 1, Qt::AlignHCenter);
-  auto* topics = new QHBoxLayout;
-  topics->addWidget(contents_);
-  topics->addWidget(memo2_, 1);
-  layout->addLayout(topics, 1);
+  topics_ = new QSplitter(Qt::Horizontal, this);
+  topics_->setObjectName("HelpSplitter");
+  topics_->setChildrenCollapsible(false);
+  topics_->addWidget(contents_);
+  topics_->addWidget(memo2_);
+  topics_->setStretchFactor(0, 0);
+  topics_->setStretchFactor(1, 1);
+  layout->addWidget(topics_, 1);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();
     move(static_cast<int>(0.2 * s.width()), static_cast<int>(0.2 * s.height()));
     resize(static_cast<int>(0.6 * s.width()), static_cast<int>(0.68 * s.height()));
   }
+}
+
+void THelp::fitTopics() {
+  // The contents get their whole width where the topics keep theirs; a
+  // window too narrow for both is widened as far as its screen allows, and
+  // the splitter gives either side more.
+  const QMargins margins = layout()->contentsMargins();
+  const int sides = margins.left() + margins.right() + topics_->handleWidth();
+  const int needed = contentsWidth_ + kTopicsMinimum + sides;
+  if (width() < needed && screen() != nullptr) {
+    const QRect area = screen()->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    const int wide = std::min(needed, area.width() - frame);
+    if (wide > width()) {
+      resize(wide, height());
+      const int overRight = frameGeometry().right() - area.right();
+      if (overRight > 0) move(std::max(area.left(), x() - overRight), y());
+    }
+  }
+  const int room = width() - sides;
+  const int contentsShare = std::min(contentsWidth_, std::max(room / 3, room - kTopicsMinimum));
+  topics_->setSizes({contentsShare, room - contentsShare});
 }
 
 void THelp::showGettingStarted() {
@@ -106,6 +140,7 @@ void THelp::showHelpTopics() {
   label1_->setText(kHelpTopicsHeading);
   setEnabled(true);
   show();
+  fitTopics();
   raise();
   activateWindow();
 }

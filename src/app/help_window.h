@@ -7,6 +7,7 @@
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QSplitter;
 
 namespace velquor {
 
@@ -27,10 +28,14 @@ class THelp final : public QWidget {
   void showTopic(const std::string& entry);
 
  private:
+  // The contents beside the topics, widening the window where it is too narrow for both.
+  void fitTopics();
   QLabel* label1_;
   QPlainTextEdit* memo1_;
   QPlainTextEdit* memo2_;
   QListWidget* contents_;
+  QSplitter* topics_;
+  int contentsWidth_ = 0;  // the contents list with its longest entry whole
 };
 
 }  // namespace velquor

@@ -418,13 +418,28 @@ ChartLayout layoutChart(const Chart& chart, Canvas& canvas) {
   int yTickWidth = 0;
   for (const double tick : layout.yScale.ticks)
     yTickWidth = std::max(yTickWidth, canvas.textWidth(tickText(tick)));
-  int legendWidth = 0;
-  for (const auto& entry : legendEntries(chart))
-    legendWidth = std::max(legendWidth, canvas.textWidth(entry.name) + 2 * font);
+  const std::vector<LegendEntry> entries = legendEntries(chart);
+  int entryWidth = 0;
+  for (const auto& entry : entries)
+    entryWidth = std::max(entryWidth, canvas.textWidth(entry.name) + 2 * font);
   const int gap = font / 2;
   layout.plotLeft = gap + font + gap + yTickWidth + gap;
   // Above the frame: the title, then the y axis title, then half a tick text.
   layout.plotTop = yTitleTop(chart, font) + font + gap / 2 + font / 2 + 1;
+  int legendWidth = 0;
+  if (!entries.empty()) {
+    // A long legend (a series per family and grade) takes more columns
+    // rather than running past the canvas's bottom.
+    const int count = static_cast<int>(entries.size());
+    const int step = font + gap / 2;
+    const int fitting = std::max(1, (canvas.height() - gap - layout.plotTop) / step);
+    const int columns = (count + fitting - 1) / fitting;
+    layout.legendRows = (count + columns - 1) / columns;
+    layout.legendColumnWidth = entryWidth + gap;
+    legendWidth = columns * entryWidth + (columns - 1) * gap;
+    layout.legendWidth = legendWidth;
+    layout.legendHeight = layout.legendRows * step;
+  }
   layout.plotRight = canvas.width() - gap - (legendWidth > 0 ? legendWidth + 2 * gap : 0);
   layout.plotBottom = canvas.height() - (gap + font + gap + font + gap);
   layout.plotRight = std::max(layout.plotRight, layout.plotLeft + 10);
@@ -563,9 +578,13 @@ void paintChart(const Chart& chart, Canvas& canvas) {
   }
 
   // Legend: a swatch and the series name, one line each.
-  int top = layout.legendTop;
-  for (const LegendEntry& entry : legendEntries(chart)) {
-    const int cx = layout.legendLeft + font / 2;
+  const std::vector<LegendEntry> entries = legendEntries(chart);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const LegendEntry& entry = entries[i];
+    const int rows = std::max(1, layout.legendRows);
+    const int left = layout.legendLeft + static_cast<int>(i) / rows * layout.legendColumnWidth;
+    const int top = layout.legendTop + static_cast<int>(i) % rows * (font + gap / 2);
+    const int cx = left + font / 2;
     const int cy = top + font / 2;
     if (entry.series == nullptr || entry.series->marker == MarkerShape::Square) {
       drawSquare(canvas, cx, cy, font * 2 / 3, entry.color);
@@ -577,8 +596,7 @@ void paintChart(const Chart& chart, Canvas& canvas) {
       }
       drawMarker(canvas, entry.series->marker, cx, cy, font * 2 / 3, entry.color);
     }
-    canvas.textOut(layout.legendLeft + font + gap / 2, top, entry.name);
-    top += font + gap / 2;
+    canvas.textOut(left + font + gap / 2, top, entry.name);
   }
 }
 

@@ -98,8 +98,14 @@ struct ChartLayout {
   int plotBottom = 0;
   AxisScale xScale;
   AxisScale yScale;
+  // The legend runs down in columns of `legendRows` lines, as many columns
+  // as it needs to stay on the canvas; its box is legendWidth x legendHeight.
   int legendLeft = 0;
   int legendTop = 0;
+  int legendRows = 0;
+  int legendColumnWidth = 0;
+  int legendWidth = 0;
+  int legendHeight = 0;
   int lineWidth = 1;
   int markerSize = 6;
 };

@@ -25,6 +25,8 @@ class ChartPanel {
   void setCharts(std::vector<Chart> charts, int columns = 1);
   const std::vector<Chart>& charts() const { return charts_; }
   int columns() const { return columns_; }
+  // Where each chart's parts went at the last paint or layout, in its cell's pixels.
+  const std::vector<ChartLayout>& layouts() const { return layouts_; }
 
   // Paints every chart on `canvas` and keeps where each went.
   void paint(Canvas& canvas);

@@ -5,6 +5,8 @@
 // This class runs again at scale 2 and at scale 1 on a 1366 x 768 screen.
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -13,9 +15,11 @@
 #include <functional>
 
 #include "app/analysis_form_widget.h"
+#include "app/chart_window.h"
 #include "app/data_table_form.h"
 #include "app/graph_windows.h"
 #include "app/graphics_form.h"
+#include "app/help_window.h"
 #include "app/material_select_window.h"
 #include "app/params_window.h"
 #include "app/reqt_window.h"
@@ -211,6 +215,57 @@ class ScreenFitGuiTest : public QObject {
       const QStringList overlaps = graphOverlaps(window);
       QVERIFY2(overlaps.isEmpty(), qPrintable(s.name + ": " + overlaps.join("; ")));
     }
+  }
+
+  // The core selector's long legend (a series per family and grade) stays
+  // inside its chart, in columns where the lines would run past the bottom.
+  void coreSelectorLegendStaysInItsChart() {
+    AppFixture app;
+    QVERIFY(testing::showActive(app.window.get()));
+    app.window->coreSelectorCommand();
+    ChartWindow* window = app.window->coreSelectorWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->grab();
+    QVERIFY(window->panel().charts().front().series.size() > 20);
+    const ChartLayout& layout = window->panel().layouts().front();
+    const QRect legend(layout.legendLeft, layout.legendTop, layout.legendWidth, layout.legendHeight);
+    const QRect area = window->chartArea()->rect();
+    QVERIFY2(!legend.isEmpty() && area.contains(legend),
+             qPrintable(describe(legend) + " on " + describe(area)));
+    QVERIFY2(
+        layout.plotRight - layout.plotLeft >= area.width() / 3,
+        qPrintable(QString("plot %1 wide of %2").arg(layout.plotRight - layout.plotLeft).arg(area.width())));
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window->frameGeometry()),
+             qPrintable(describe(window->frameGeometry()) + " off " + describe(screen)));
+  }
+
+  // The help's contents lie in the window, on the screen, and show their
+  // entries whole, beside topics wide enough to read.
+  void helpContentsAreWholeInTheirWindow() {
+    AppFixture app;
+    QVERIFY(testing::showActive(app.window.get()));
+    app.window->helpTopicsCommand();
+    THelp* help = app.window->help();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QListWidget* contents = help->contents();
+    QVERIFY(contents->isVisible());
+    const QRect inWindow(contents->mapTo(help, QPoint(0, 0)), contents->size());
+    QVERIFY2(help->rect().contains(inWindow),
+             qPrintable(describe(inWindow) + " on " + describe(help->rect())));
+    const QRect screen = help->screen()->availableGeometry();
+    QVERIFY2(screen.contains(help->frameGeometry()),
+             qPrintable(describe(help->frameGeometry()) + " off " + describe(screen)));
+    const int room = contents->viewport()->width();
+    for (int i = 0; i < contents->count(); ++i) {
+      const int needed = contents->fontMetrics().horizontalAdvance(contents->item(i)->text());
+      QVERIFY2(needed < room,
+               qPrintable(contents->item(i)->text() + QString(" needs %1 of %2").arg(needed).arg(room)));
+    }
+    // The topics keep a readable width beside them.
+    QVERIFY2(help->memo2()->width() >= 200,
+             qPrintable(QString("topics %1 wide").arg(help->memo2()->width())));
   }
 };
 
