@@ -13,12 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_services.h"
 #include "app/file_dialogs.h"
+#include "app/reqt_window.h"
 #include "app/zelkor2013_main.h"
 #include "toolkit/message_service.h"
 
@@ -108,6 +110,21 @@ inline QStringList typeEach(QLineEdit* edit, const QString& keys) {
     texts << edit->text();
   }
   return texts;
+}
+
+// Opens the requirements screen of `application`, types `texts` into its
+// fields from the first on ("" leaves a field as it is) and presses OK.
+inline TReqtForm* acceptRequirement(AppFixture& app, ApplicationType application,
+                                    std::initializer_list<const char*> texts) {
+  app.window->setApplication(application);
+  TReqtForm* form = app.window->reqtForm();
+  int k = 0;
+  for (const char* text : texts) {
+    if (text[0] != '\0' && form->param(k)->isVisible()) form->param(k)->setText(text);
+    ++k;
+  }
+  form->Button_OKClick();
+  return form;
 }
 
 // The item `item` of the main window's Files menu, or nullptr.

@@ -133,12 +133,8 @@ class DesktopKeysGuiTest : public QObject {
   // Edit > Undo takes back the last accepted requirement and parameter change; Redo makes them again.
   void undoTakesBackAcceptedRequirementsAndParameters() {
     AppFixture app;
-    app.window->setApplication(kAppDcBiased);
-    TReqtForm* form = app.window->reqtForm();
-    const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100"};
-    for (int k = 0; k < 8; ++k)
-      if (texts[k][0] != '\0') form->param(k)->setText(texts[k]);
-    form->Button_OKClick();
+    TReqtForm* form =
+        testing::acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     form->param(0)->setText("220");
     form->Button_OKClick();
     QUndoStack* stack = app.window->history()->stack();
@@ -192,12 +188,7 @@ class DesktopKeysGuiTest : public QObject {
   void theRecentFilesListTheLastFirst() {
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Velquor", "velquor").remove("recentFiles");
     AppFixture app;
-    app.window->setApplication(kAppDcBiased);
-    TReqtForm* form = app.window->reqtForm();
-    const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100"};
-    for (int k = 0; k < 8; ++k)
-      if (texts[k][0] != '\0') form->param(k)->setText(texts[k]);
-    form->Button_OKClick();
+    testing::acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     const QString session = app.folder.filePath("first.json");
     const QString log = app.folder.filePath("second.json");
     app.dialogs.answers = {session.toStdString(), log.toStdString()};
@@ -227,12 +218,7 @@ class DesktopKeysGuiTest : public QObject {
   void closingOffersToSaveTheDesignsAndNotAfterASave() {
     AppFixture app;
     QVERIFY(testing::showActive(app.window.get()));
-    app.window->setApplication(kAppDcBiased);
-    TReqtForm* form = app.window->reqtForm();
-    const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100"};
-    for (int k = 0; k < 8; ++k)
-      if (texts[k][0] != '\0') form->param(k)->setText(texts[k]);
-    form->Button_OKClick();
+    testing::acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     QVERIFY(testing::showActive(app.window.get()));
 
     // Save, but the dialog is cancelled: nothing was saved, so the program stays.

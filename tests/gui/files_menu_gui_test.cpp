@@ -20,22 +20,11 @@
 
 namespace velquor {
 
+using testing::acceptRequirement;
 using testing::AppFixture;
 using testing::filesItem;
 
 namespace {
-
-// Types a requirement on the requirements screen and presses OK.
-void accept(AppFixture& app, ApplicationType application, std::initializer_list<const char*> texts) {
-  app.window->setApplication(application);
-  TReqtForm* form = app.window->reqtForm();
-  int k = 0;
-  for (const char* text : texts) {
-    if (form->param(k)->isVisible() && text[0] != '\0') form->param(k)->setText(text);
-    ++k;
-  }
-  form->Button_OKClick();
-}
 
 QByteArray contents(const QString& path) {
   QFile file(path);
@@ -51,12 +40,12 @@ class FilesMenuGuiTest : public QObject {
   void openRequirementFileLoadsTheChosenEntry() {
     AppFixture app;
     const QString path = app.folder.filePath("reqts.REQ");
-    accept(app, kAppDcBiased, {"470", "0", "10", "", "", "12", "5", "100", "25", "2", "1"});
+    acceptRequirement(app, kAppDcBiased, {"470", "0", "10", "", "", "12", "5", "100", "25", "2", "1"});
     app.dialogs.answers = {path.toStdString()};
     filesItem(*app.window, "Save Requirement TO File")->trigger();
     // The file is appended to, so its dialog asks nothing about replacing it.
     QVERIFY(app.dialogs.asked.back().appending);
-    accept(app, kAppPfcBoost, {"250", "0.1", "4", "", "", "370", "400", "65", "40", "1", "3"});
+    acceptRequirement(app, kAppPfcBoost, {"250", "0.1", "4", "", "", "370", "400", "65", "40", "1", "3"});
     app.dialogs.answers = {path.toStdString()};
     filesItem(*app.window, "Save Requirement TO File")->trigger();
 
@@ -108,7 +97,7 @@ class FilesMenuGuiTest : public QObject {
 
   void logSavedAndOpenedShowsTheSameRows() {
     AppFixture app;
-    accept(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
+    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
     const DesignTable& table = app.window->workbench().table;
     QCOMPARE(table.result.hasResults, std::uint8_t{1});
     const std::string firstPart = table.row(0).partNumber;
@@ -155,7 +144,8 @@ class FilesMenuGuiTest : public QObject {
 
   void aSessionBringsBackEveryScreenWithoutASearch() {
     AppFixture app;
-    accept(app, kAppCtrlSwing, {"100", "0.05", "10", "300", "2", "12", "5", "100", "-10", "2", "1"});
+    acceptRequirement(app, kAppCtrlSwing,
+                      {"100", "0.05", "10", "300", "2", "12", "5", "100", "-10", "2", "1"});
     Workbench& bench = app.window->workbench();
     bench.params.units = kUnitsMetric;
     bench.params.setValue(kAppPfcBoost, kParamWindowFill, 35);
@@ -218,7 +208,7 @@ class FilesMenuGuiTest : public QObject {
 
   void openTellsTheFileByItsContentAndCloseForgetsIt() {
     AppFixture app;
-    accept(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
+    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
     const QString log = app.folder.filePath("a.json");
     const QString session = app.folder.filePath("b.json");
     const QString requirements = app.folder.filePath("c.REQ");
@@ -266,7 +256,7 @@ class FilesMenuGuiTest : public QObject {
 
   void newAsksFirstWhenResultsAreNotSaved() {
     AppFixture app;
-    accept(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "2", "3"});
+    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "2", "3"});
     app.messages.clear();
     app.messages.setAnswer(MessageAnswer::Cancel);
     filesItem(*app.window, "New")->trigger();
@@ -277,7 +267,7 @@ class FilesMenuGuiTest : public QObject {
     QCOMPARE(app.window->reqtForm()->param(0)->text().trimmed(), QString("0.00"));
     QCOMPARE(app.window->reqtForm()->param(9)->text().trimmed(), QString("1"));
     // Saved results are not asked about.
-    accept(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
+    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
     app.dialogs.answers = {app.folder.filePath("saved.json").toStdString()};
     filesItem(*app.window, "Save as Logfile")->trigger();
     app.messages.clear();

@@ -29,6 +29,7 @@
 
 namespace velquor {
 
+using testing::acceptRequirement;
 using testing::AppFixture;
 using testing::filesItem;
 
@@ -45,20 +46,6 @@ bool printed(const RecordingPrinter& printer, const std::string& text) {
   return false;
 }
 
-// Types `texts` into the requirements screen of `application` ("" leaves a
-// field as it is) and presses OK.
-TReqtForm* accept(AppFixture& app, ApplicationType application, std::initializer_list<const char*> texts) {
-  app.window->setApplication(application);
-  TReqtForm* form = app.window->reqtForm();
-  int k = 0;
-  for (const char* text : texts) {
-    if (text[0] != '\0') form->param(k)->setText(text);
-    ++k;
-  }
-  form->Button_OKClick();
-  return form;
-}
-
 }  // namespace
 
 class ResultFilesGuiTest : public QObject {
@@ -67,7 +54,7 @@ class ResultFilesGuiTest : public QObject {
  private slots:
   void steppingTheTitleAfterASearchKeepsTheResultsRequirement() {
     AppFixture app;
-    TReqtForm* form = accept(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    TReqtForm* form = acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     Workbench& bench = app.window->workbench();
     QCOMPARE(bench.table.result.hasResults, std::uint8_t{1});
 
@@ -117,7 +104,7 @@ class ResultFilesGuiTest : public QObject {
     for (const char* item : {"Save as Logfile", "Save Session"}) {
       AppFixture app;
       app.window->dataTable()->setClock(testing::searchTime);
-      accept(app, kAppCtrlSwing, {"100", "0", "10", "300", "2", "12", "5", "100"});
+      acceptRequirement(app, kAppCtrlSwing, {"100", "0", "10", "300", "2", "12", "5", "100"});
       TDataTablPFE& table = *app.window->dataTable();
       QVERIFY(table.isVisible());
       table.logic().sortByColumn(3);  // a click on a heading
@@ -178,7 +165,7 @@ class ResultFilesGuiTest : public QObject {
   // A changed input clears or recomputes what depends on it.
   void anAnalysisNeverShowsTheResultsOfAnotherPartOrUnit() {
     AppFixture app;
-    accept(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     TAnalysForm05& analysis = *app.window->analysisForm();
     app.window->analysisCommand();
     QVERIFY(analysis.logic().reportShown());

@@ -33,12 +33,7 @@ class RowAgreementGuiTest : public QObject {
  private slots:
   void aRowItsGraphAndItsAnalysisShowOneInductance() {
     AppFixture app;
-    app.window->setApplication(kAppDcBiased);
-    TReqtForm* form = app.window->reqtForm();
-    const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100"};
-    for (int k = 0; k < 8; ++k)
-      if (texts[k][0] != '\0') form->param(k)->setText(texts[k]);
-    form->Button_OKClick();
+    testing::acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     Workbench& bench = app.window->workbench();
     TDataTablPFE& table = *app.window->dataTable();
     QVERIFY(table.isVisible());
