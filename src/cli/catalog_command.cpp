@@ -71,8 +71,6 @@ const std::vector<CatalogMachineColumn>& catalogMachineColumns() {
   return columns;
 }
 
-const char* shapeName(ShapeCode shape) { return shape == kShapeECore ? "ecore" : "toroid"; }
-
 bool hasColumn(const CoreRecord& core, const CatalogMachineColumn& column) {
   return core.shape == kShapeECore ? column.ecore : column.toroid;
 }
@@ -85,8 +83,7 @@ nlohmann::json columnValue(const CoreRecord& core, const CatalogMachineColumn& c
 }
 
 nlohmann::json coreJson(const CoreRecord& core) {
-  nlohmann::json row = {
-      {"partNumber", core.partNumber}, {"shape", shapeName(core.shape)}, {"family", core.family}};
+  nlohmann::json row = {{"partNumber", core.partNumber}, {"shape", core.shape}, {"family", core.family}};
   for (const CatalogMachineColumn& column : catalogMachineColumns())
     if (hasColumn(core, column)) row[column.key] = columnValue(core, column);
   return row;
@@ -94,12 +91,13 @@ nlohmann::json coreJson(const CoreRecord& core) {
 
 // Headings are the JSON keys with their units; numbers the JSON's texts.
 std::string coresCsv(const std::vector<const CoreRecord*>& cores) {
-  std::string text = "partNumber,shape,family";
+  // The shape is the design rows' code: 0 toroid, 1 E-core.
+  std::string text = "partNumber,shape (1),family";
   for (const CatalogMachineColumn& column : catalogMachineColumns())
     text += "," + std::string(column.key) + " (" + column.unit + ")";
   text += '\n';
   for (const CoreRecord* core : cores) {
-    text += csvField(core->partNumber) + "," + shapeName(core->shape) + "," + csvField(core->family);
+    text += csvField(core->partNumber) + "," + std::to_string(core->shape) + "," + csvField(core->family);
     for (const CatalogMachineColumn& column : catalogMachineColumns()) {
       text += ',';
       if (hasColumn(*core, column)) text += columnValue(*core, column).dump();
