@@ -113,7 +113,7 @@ nlohmann::json linesJson(std::span<const ReportLine> lines, const DesignParams& 
     const ReportLine& line = lines[i];
     out.push_back({{"name", std::string(line.name)},
                    {"text", trimmed(reportValueText(line, params, false))},
-                   {"unit", reportUnitText(line, params)},
+                   {"unit", trimmed(reportUnitText(line, params))},
                    {"key", keys[i] != nullptr ? nlohmann::json(keys[i]) : nlohmann::json(nullptr)}});
   }
   return out;
