@@ -121,13 +121,15 @@ const char* kindName(std::uint8_t kind) {
 int runParse(const WireOptions& options, CommandContext& context) {
   WireRecord wire;
   if (!options.gauge.empty()) wire.gage_std = kGaugeNames.at(options.gauge);
-  std::string text = *options.parse;
-  float size = NAN;  // stays NaN when the text holds no number
-  std::uint8_t kind = kConductorRound;
-  float first = NAN;
-  float second = NAN;
   RecordingMessageService messages;
-  parse_wire_size(text, size, kind, wire, first, second, messages);
+  // The size stays NaN when the text holds no number.
+  const WireSizeReading reading = readWireSize(*options.parse, wire.gage_std, NAN, messages);
+  wire.gage_std = reading.standard;
+  const std::string& text = reading.text;
+  const float size = reading.size;
+  const std::uint8_t kind = reading.kind;
+  const float first = reading.first;
+  const float second = reading.second;
   if (!messages.messages().empty()) {
     const RecordedMessage& message = messages.messages().front();
     context.err << shownMessageLine(message.caption, message.text) << '\n';

@@ -323,17 +323,19 @@ void AnalysisForm::takeEntries() {
 }
 
 void AnalysisForm::readWireEntry() {
-  row_.wire.gage_std = gaugeStd_;
-  float size = row_.wire.gage;
-  std::string wire = buffers_[2];
-  parse_wire_size(wire, size, wireKind_, row_.wire, stripFirst_, stripSecond_, messages_);
-  gaugeStd_ = row_.wire.gage_std;
-  if (wireKind_ == kConductorRound) {
-    wireSize_ = size;
-    row_.wire.gage = size;
+  const WireSizeReading wire = readWireSize(buffers_[2], gaugeStd_, row_.wire.gage, messages_);
+  wireKind_ = wire.kind;
+  row_.wire.gage_std = wire.standard;
+  gaugeStd_ = wire.standard;
+  if (wire.kind == kConductorRound) {
+    wireSize_ = wire.size;
+    row_.wire.gage = wire.size;
+  } else {
+    stripFirst_ = wire.first;
+    stripSecond_ = wire.second;
   }
-  buffers_[2] = wire;
-  fields_[2].text = wire;
+  buffers_[2] = wire.text;
+  fields_[2].text = wire.text;
   fields_[1].text = buffers_[1];
 }
 

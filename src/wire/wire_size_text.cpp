@@ -56,8 +56,13 @@ std::optional<float> aughtSizeOfText(std::string_view text) {
   return 1.0f - static_cast<float>(t.size());
 }
 
-int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireRecord& wire, float& first,
-                    float& second, MessageService& messages) {
+WireSizeReading readWireSize(std::string_view typed, std::uint8_t standardInForce, float sizeInForce,
+                             MessageService& messages) {
+  WireSizeReading r;
+  r.text = std::string(typed);
+  r.standard = standardInForce;
+  r.size = sizeInForce;
+  std::string& text = r.text;
   // Foil or strip: number, one or more x, number. The x run is matched but not
   // stored, so no text length can overrun a buffer.
   if (contains(text, "x")) {
@@ -65,30 +70,30 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
     float b = 0;
     // Infinite dimensions ("1e99 x 1") are no foil; the size check below rejects them.
     if (std::sscanf(text.c_str(), "%f %*[x] %f", &a, &b) == 2 && std::isfinite(a) && std::isfinite(b)) {
-      first = a;
-      second = b;
-      kind = a >= 0.01f ? kConductorStrip : kConductorFoil;
+      r.first = a;
+      r.second = b;
+      r.kind = a >= 0.01f ? kConductorStrip : kConductorFoil;
       text = cformat("%5.3f x %5.3f %s", static_cast<double>(a), static_cast<double>(b), "Cu");
-      return 1;
+      return r;
     }
   }
 
-  kind = kConductorRound;
   // "4/0" is the usual name of 0000: an AWG size, whatever the standard in force.
   if (const std::optional<float> aught = slashAughtSize(text)) {
-    wire.gage_std = kGaugeAwg;
-    size = *aught;
-    text = cformat("#%s AWG", std::string(static_cast<std::size_t>(aughtZeroCount(size)), '0').c_str());
-    return 1;
+    r.standard = kGaugeAwg;
+    r.size = *aught;
+    text = cformat("#%s AWG", std::string(static_cast<std::size_t>(aughtZeroCount(r.size)), '0').c_str());
+    return r;
   }
   // Any other slash ("5/0", "1/2") names no size; read as a number it would be another wire.
   if (contains(text, "/")) {
-    size = NAN;
+    r.size = NAN;
+    r.refused = true;
     messages.show("DATA ENTRY ERROR", "Invalid Wire Size");
-    return 1;
+    return r;
   }
   // Single letters choose the standard, in this order of precedence.
-  std::uint8_t standard = wire.gage_std;
+  std::uint8_t standard = r.standard;
   if (contains(text, "S")) {
     standard = kGaugeSwg;
   } else if (contains(text, "m")) {
@@ -96,7 +101,7 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
   } else if (contains(text, "A")) {
     standard = kGaugeAwg;
   }
-  wire.gage_std = standard;
+  r.standard = standard;
   const char* unit = unitText(standard);
 
   // "#22" style texts must begin with the #; otherwise the number leads.
@@ -105,8 +110,9 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
   const bool hashed = contains(text, "#");
   const int items = hashed ? std::sscanf(text.c_str(), "%*[#] %f%n", &read, &end)
                            : std::sscanf(text.c_str(), "%f%n", &read, &end);
-  if (items != 1) return 1;  // no number: size and text stay as they were
-  size = read;
+  if (items != 1) return r;  // no number: size and text stay as they were
+  float size = read;
+  r.size = size;
   // The number as typed, for what the float no longer tells: a hexadecimal
   // text, a value below the float range ("1e-400" reads as 0), the length of
   // a run of zeros.
@@ -122,8 +128,9 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
                        (standard == kGaugeMetric && size < kFinestMetricMm) ||
                        (standard == kGaugeSwg && std::fabs(size) >= 2147483648.0f);
   if (invalid) {
+    r.refused = true;
     messages.show("DATA ENTRY ERROR", "Invalid Wire Size");
-    return 1;
+    return r;
   }
   // A size the tables do not hold reads as none: a number not plain
   // ("0x1A", "1e-400"), a run of more than four zeros ("00000"), or an AWG
@@ -135,13 +142,15 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
       (awg && size < 1.0f &&
        (zeroRun ? number.size() > static_cast<std::size_t>(kLargestAwgRun) : size != std::trunc(size)));
   if (noSuchSize) {
-    size = NAN;
+    r.size = NAN;
+    r.refused = true;
     messages.show("DATA ENTRY ERROR", "Invalid Wire Size");
-    return 1;
+    return r;
   }
 
   // A run of zeros is an aught size: 0 is 1/0, 00 is 2/0, 000 is 3/0, 0000 is 4/0.
   if (awg && zeroRun) size = 1.0f - static_cast<float>(number.size());
+  r.size = size;
 
   if (standard == kGaugeMetric) {
     text = cformat("%5.2f %s", static_cast<double>(size), unit);
@@ -152,19 +161,10 @@ int parse_wire_size(std::string& text, float& size, std::uint8_t& kind, WireReco
     // are refused by the form afterwards; they keep the text as typed rather
     // than grow an endless run of zeros. The run is counted as a float first:
     // a size such as -1e30 has no int.
-    if (1.0f - size > static_cast<float>(kLargestAwgRun)) return 1;
+    if (1.0f - size > static_cast<float>(kLargestAwgRun)) return r;
     text = cformat("#%s %s", std::string(static_cast<std::size_t>(aughtZeroCount(size)), '0').c_str(), unit);
   }
-  return 1;
-}
-
-int parse_wire_size(char* text, std::size_t capacity, float& size, std::uint8_t& kind, WireRecord& wire,
-                    float& first, float& second, MessageService& messages) {
-  if (text == nullptr || capacity == 0) return 1;
-  std::string working(fieldText(text, capacity));
-  const int result = parse_wire_size(working, size, kind, wire, first, second, messages);
-  copyBounded(text, capacity, working);
-  return result;
+  return r;
 }
 
 }  // namespace velquor

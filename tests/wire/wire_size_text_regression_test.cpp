@@ -24,20 +24,14 @@ const RegressionCase kRegressions[] = {
     {"far beyond int", "#-1e30", -1e30f},
 };
 
-TEST(ParseWireSizeRegression, HugeNegativeAwgSizesKeepTheTextAsTyped) {
+TEST(ReadWireSizeRegression, HugeNegativeAwgSizesKeepTheTextAsTyped) {
   for (const RegressionCase& c : kRegressions) {
     SCOPED_TRACE(c.source);
-    std::string text = c.typed;
-    float size = 0;
-    std::uint8_t kind = 77;
-    WireRecord wire;
-    float first = 0;
-    float second = 0;
     RecordingMessageService messages;
-    EXPECT_EQ(parse_wire_size(text, size, kind, wire, first, second, messages), 1);
-    EXPECT_EQ(text, c.typed);
-    EXPECT_FLOAT_EQ(size, c.size);
-    EXPECT_EQ(wire.gage_std, kGaugeAwg);
+    const WireSizeReading r = readWireSize(c.typed, kGaugeAwg, 0, messages);
+    EXPECT_EQ(r.text, c.typed);
+    EXPECT_FLOAT_EQ(r.size, c.size);
+    EXPECT_EQ(r.standard, kGaugeAwg);
     EXPECT_TRUE(messages.messages().empty());
   }
 }

@@ -64,50 +64,36 @@ const ParseCase kParses[] = {
     {"-1e9 beyond 4/0", kGaugeAwg, "-1e9", "-1e9", -1e9f, kConductorRound, kGaugeAwg},
 };
 
-TEST(ParseWireSize, ReadsAndRewritesTheTableOfTexts) {
+TEST(ReadWireSize, ReadsAndRewritesTheTableOfTexts) {
   for (const ParseCase& c : kParses) {
-    std::string text = c.typed;
-    float size = kUnset;
-    std::uint8_t kind = 77;
-    WireRecord wire;
-    wire.gage_std = c.standardBefore;
-    float first = kUnset;
-    float second = kUnset;
     RecordingMessageService messages;
-    EXPECT_EQ(parse_wire_size(text, size, kind, wire, first, second, messages), 1);
-    EXPECT_EQ(text, c.rewritten) << c.source << ": " << c.typed;
-    EXPECT_FLOAT_EQ(size, c.size) << c.source << ": " << c.typed;
-    EXPECT_EQ(kind, c.kind) << c.source << ": " << c.typed;
-    EXPECT_EQ(wire.gage_std, c.standardAfter) << c.source << ": " << c.typed;
+    const WireSizeReading r = readWireSize(c.typed, c.standardBefore, kUnset, messages);
+    EXPECT_EQ(r.text, c.rewritten) << c.source << ": " << c.typed;
+    EXPECT_FLOAT_EQ(r.size, c.size) << c.source << ": " << c.typed;
+    EXPECT_EQ(r.kind, c.kind) << c.source << ": " << c.typed;
+    EXPECT_EQ(r.standard, c.standardAfter) << c.source << ": " << c.typed;
+    EXPECT_FALSE(r.refused) << c.source << ": " << c.typed;
     EXPECT_TRUE(messages.messages().empty()) << c.source << ": " << c.typed;
     if (c.kind == kConductorRound) {
-      EXPECT_EQ(first, kUnset);
-      EXPECT_EQ(second, kUnset);
+      EXPECT_EQ(r.first, 0.0f);
+      EXPECT_EQ(r.second, 0.0f);
     }
   }
 }
 
-TEST(ParseWireSize, FoilAndStripDimensions) {
-  std::string text = "0.005 x 0.5";
-  float size = kUnset;
-  std::uint8_t kind = 0;
-  WireRecord wire;
-  wire.gage = 22;
-  float first = 0;
-  float second = 0;
+TEST(ReadWireSize, FoilAndStripDimensions) {
   RecordingMessageService messages;
-  parse_wire_size(text, size, kind, wire, first, second, messages);
-  EXPECT_FLOAT_EQ(first, 0.005f);
-  EXPECT_FLOAT_EQ(second, 0.5f);
-  EXPECT_EQ(wire.gage, 22);  // the round-wire record is left alone
+  const WireSizeReading foil = readWireSize("0.005 x 0.5", kGaugeSwg, 22, messages);
+  EXPECT_FLOAT_EQ(foil.first, 0.005f);
+  EXPECT_FLOAT_EQ(foil.second, 0.5f);
+  // The round wire in force is left alone.
+  EXPECT_EQ(foil.size, 22);
+  EXPECT_EQ(foil.standard, kGaugeSwg);
   // The strip threshold is a first dimension of 0.01.
-  text = "0.01x1";
-  parse_wire_size(text, size, kind, wire, first, second, messages);
-  EXPECT_EQ(kind, kConductorStrip);
-  text = "0.0099x1";
-  parse_wire_size(text, size, kind, wire, first, second, messages);
-  EXPECT_EQ(kind, kConductorFoil);
-  EXPECT_EQ(text, "0.010 x 1.000 Cu");
+  EXPECT_EQ(readWireSize("0.01x1", kGaugeAwg, 0, messages).kind, kConductorStrip);
+  const WireSizeReading thin = readWireSize("0.0099x1", kGaugeAwg, 0, messages);
+  EXPECT_EQ(thin.kind, kConductorFoil);
+  EXPECT_EQ(thin.text, "0.010 x 1.000 Cu");
 }
 
 struct InvalidCase {
@@ -132,62 +118,21 @@ const InvalidCase kInvalid[] = {
     {kGaugeAwg, "1e99x1", INFINITY},
 };
 
-TEST(ParseWireSize, RefusesSizesOutOfRange) {
+TEST(ReadWireSize, RefusesSizesOutOfRange) {
   for (const InvalidCase& c : kInvalid) {
-    std::string text = c.typed;
-    float size = kUnset;
-    std::uint8_t kind = 0;
-    WireRecord wire;
-    wire.gage_std = c.standardBefore;
-    float first = kUnset;
-    float second = kUnset;
     RecordingMessageService messages;
-    EXPECT_EQ(parse_wire_size(text, size, kind, wire, first, second, messages), 1);
-    EXPECT_EQ(text, c.typed);
+    const WireSizeReading r = readWireSize(c.typed, c.standardBefore, kUnset, messages);
+    EXPECT_EQ(r.text, c.typed);
     if (std::isnan(c.size)) {
-      EXPECT_TRUE(std::isnan(size)) << c.typed;
+      EXPECT_TRUE(std::isnan(r.size)) << c.typed;
     } else {
-      EXPECT_FLOAT_EQ(size, c.size) << c.typed;
+      EXPECT_FLOAT_EQ(r.size, c.size) << c.typed;
     }
-    EXPECT_EQ(kind, kConductorRound) << c.typed;
+    EXPECT_EQ(r.kind, kConductorRound) << c.typed;
+    EXPECT_TRUE(r.refused) << c.typed;
     ASSERT_EQ(messages.messages().size(), 1u) << c.typed;
     EXPECT_EQ(messages.messages()[0], (RecordedMessage{"DATA ENTRY ERROR", "Invalid Wire Size"})) << c.typed;
   }
-}
-
-TEST(ParseWireSize, CutsTheRewrittenTextToTheBuffer) {
-  float size = kUnset;
-  std::uint8_t kind = 0;
-  WireRecord wire;
-  float first = 0;
-  float second = 0;
-  RecordingMessageService messages;
-
-  char roomy[32] = "#22";
-  parse_wire_size(roomy, sizeof roomy, size, kind, wire, first, second, messages);
-  EXPECT_STREQ(roomy, "# 22 AWG");
-
-  // A foil text grows from 11 to 16 characters; a 12-byte buffer keeps 11.
-  char small[13] = {};
-  std::memset(small, '#', sizeof small);
-  std::memcpy(small, "0.005 x 0.5", 12);
-  parse_wire_size(small, 12, size, kind, wire, first, second, messages);
-  EXPECT_STREQ(small, "0.005 x 0.5");
-  EXPECT_EQ(small[12], '#');  // the byte past the buffer is untouched
-  EXPECT_EQ(kind, kConductorFoil);
-
-  // A 1e30 strip writes 31 digits before its point.
-  char text[40] = "1e30 x 1";
-  parse_wire_size(text, sizeof text, size, kind, wire, first, second, messages);
-  EXPECT_EQ(std::strlen(text), sizeof text - 1);
-
-  // A buffer without a terminator within its capacity is read to its end only.
-  char unterminated[4] = {'1', '8', ' ', 'A'};
-  char guard[8] = {};
-  std::memcpy(guard, unterminated, 4);
-  parse_wire_size(guard, 4, size, kind, wire, first, second, messages);
-  EXPECT_STREQ(guard, "# 1");
-  EXPECT_FLOAT_EQ(size, 18);
 }
 
 }  // namespace
