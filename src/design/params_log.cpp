@@ -272,27 +272,20 @@ bool writeParamsLog(const DesignParams& params, const std::filesystem::path& fol
   return ok;
 }
 
-int readParamsLog(DesignParams& params, std::istream& in, std::vector<int>* unusedLines) {
-  LineReader reader(in);
-  std::string line;
-  int number = 0;
+namespace {
+
+// What the blocks read so far leave in the parameters: each block's values
+// go to its application as soon as the block ends.
+struct BlockApplier {
+  explicit BlockApplier(DesignParams& target) : params(target) {}
+  DesignParams& params;
   int applied = 0;
-  bool sawCode = false;
   bool named[kParamBlockCount] = {};
   std::optional<float> lastCopper;
   std::set<int> unused;
-  // Lines before the first code line are the header; a file without any
-  // code line holds no settings at all.
-  std::vector<int> headerLines;
 
-  enum class Seek { Code, Units, Params } seek = Seek::Code;
-  BlockLines block;
-
-  const auto finish = [&] {
-    if (block.application < 0 || !block.lines[0]) {
-      block = BlockLines{};
-      return;
-    }
+  void apply(const BlockLines& block) {
+    if (block.application < 0 || !block.lines[0]) return;
     const BlockReading reading = readBlock(block);
     unused.insert(reading.unusedLines.begin(), reading.unusedLines.end());
     const auto a = static_cast<ApplicationType>(block.application);
@@ -313,6 +306,34 @@ int readParamsLog(DesignParams& params, std::istream& in, std::vector<int>* unus
       named[a] = true;
       lastCopper = reading.values[kParamCopperArea];
     }
+  }
+
+  // The copper area of the last block read also serves every application
+  // the log does not give one.
+  void shareCopperArea() {
+    if (!lastCopper) return;
+    for (int a = 0; a < kParamBlockCount; ++a) {
+      if (!named[a]) params.blocks[a][kParamCopperArea] = *lastCopper;
+    }
+  }
+};
+
+}  // namespace
+
+int readParamsLog(DesignParams& params, std::istream& in, std::vector<int>* unusedLines) {
+  LineReader reader(in);
+  BlockApplier applier(params);
+  std::string line;
+  int number = 0;
+  bool sawCode = false;
+  // Lines before the first code line are the header; a file without any
+  // code line holds no settings at all.
+  std::vector<int> headerLines;
+
+  enum class Seek { Code, Units, Params } seek = Seek::Code;
+  BlockLines block;
+  const auto finish = [&] {
+    applier.apply(block);
     block = BlockLines{};
   };
 
@@ -356,20 +377,13 @@ int readParamsLog(DesignParams& params, std::istream& in, std::vector<int>* unus
       finish();
       continue;
     }
-    if (!blank) unused.insert(number);
+    if (!blank) applier.unused.insert(number);
   }
   finish();
-  if (!sawCode) unused.insert(headerLines.begin(), headerLines.end());
-
-  // The copper area of the last block read also serves every application
-  // the log does not give one.
-  if (lastCopper) {
-    for (int a = 0; a < kParamBlockCount; ++a) {
-      if (!named[a]) params.blocks[a][kParamCopperArea] = *lastCopper;
-    }
-  }
-  if (unusedLines != nullptr) unusedLines->assign(unused.begin(), unused.end());
-  return applied;
+  if (!sawCode) applier.unused.insert(headerLines.begin(), headerLines.end());
+  applier.shareCopperArea();
+  if (unusedLines != nullptr) unusedLines->assign(applier.unused.begin(), applier.unused.end());
+  return applier.applied;
 }
 
 namespace {
