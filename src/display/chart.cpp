@@ -478,14 +478,12 @@ double chartValueY(const ChartLayout& layout, double pixel) {
   return layout.yScale.logarithmic ? std::pow(10.0, value) : value;
 }
 
-void paintChart(const Chart& chart, Canvas& canvas) {
-  const ChartLayout layout = layoutChart(chart, canvas);
-  const int font = canvas.fontHeight();
-  const int gap = font / 2;
-  canvas.fillRect(0, 0, canvas.width(), canvas.height(), colors::kWhite);
-  canvas.setFontColor(colors::kBlack);
+namespace {
 
-  // Grid and tick texts; a tick text that would run into the one before is left out.
+// Grid and tick texts; a tick text that would run into the one before is left out.
+void paintGrid(const ChartLayout& layout, Canvas& canvas) {
+  const int font = canvas.fontHeight();
+  const int gap = canvas.fontHeight() / 2;
   canvas.setPenWidth(layout.lineWidth);
   canvas.setPenColor(kGridColor);
   for (const double tick : layout.xScale.ticks)
@@ -509,8 +507,12 @@ void paintChart(const Chart& chart, Canvas& canvas) {
     canvas.textOut(layout.plotLeft - gap - canvas.textWidth(text), top, text);
     lastTop = top;
   }
+}
 
-  // Frame, titles.
+// Frame, titles.
+void paintFrameAndTitles(const Chart& chart, const ChartLayout& layout, Canvas& canvas) {
+  const int font = canvas.fontHeight();
+  const int gap = canvas.fontHeight() / 2;
   canvas.setPenColor(colors::kBlack);
   canvas.moveTo(layout.plotLeft, layout.plotTop);
   canvas.lineTo(layout.plotRight, layout.plotTop);
@@ -526,8 +528,10 @@ void paintChart(const Chart& chart, Canvas& canvas) {
   // The canvas writes no rotated text: the y title stands above the tick texts.
   const std::string yTitle = axisTitle(chart.y);
   canvas.textOut(gap, yTitleTop(chart, font), yTitle);
+}
 
-  // Series, clipped to the frame.
+// Series, clipped to the frame.
+void paintSeries(const Chart& chart, const ChartLayout& layout, Canvas& canvas) {
   const std::vector<Color> colorsOf = seriesColors(chart);
   for (std::size_t s = 0; s < chart.series.size(); ++s) {
     const ChartSeries& series = chart.series[s];
@@ -566,6 +570,10 @@ void paintChart(const Chart& chart, Canvas& canvas) {
       }
     }
   }
+}
+
+// The chart's marked point, a cross.
+void paintMarkedPoint(const Chart& chart, const ChartLayout& layout, Canvas& canvas) {
   if (chart.marker && drawable(layout.xScale, chart.marker->x) && drawable(layout.yScale, chart.marker->y)) {
     const double px = chartPixelX(layout, chart.marker->x);
     const double py = chartPixelY(layout, chart.marker->y);
@@ -576,8 +584,12 @@ void paintChart(const Chart& chart, Canvas& canvas) {
       canvas.setPenWidth(layout.lineWidth);
     }
   }
+}
 
-  // Legend: a swatch and the series name, one line each.
+// Legend: a swatch and the series name, one line each.
+void paintLegend(const Chart& chart, const ChartLayout& layout, Canvas& canvas) {
+  const int font = canvas.fontHeight();
+  const int gap = canvas.fontHeight() / 2;
   const std::vector<LegendEntry> entries = legendEntries(chart);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const LegendEntry& entry = entries[i];
@@ -598,6 +610,19 @@ void paintChart(const Chart& chart, Canvas& canvas) {
     }
     canvas.textOut(left + font + gap / 2, top, entry.name);
   }
+}
+
+}  // namespace
+
+void paintChart(const Chart& chart, Canvas& canvas) {
+  const ChartLayout layout = layoutChart(chart, canvas);
+  canvas.fillRect(0, 0, canvas.width(), canvas.height(), colors::kWhite);
+  canvas.setFontColor(colors::kBlack);
+  paintGrid(layout, canvas);
+  paintFrameAndTitles(chart, layout, canvas);
+  paintSeries(chart, layout, canvas);
+  paintMarkedPoint(chart, layout, canvas);
+  paintLegend(chart, layout, canvas);
 }
 
 std::optional<ChartHit> nearestChartPoint(const Chart& chart, const ChartLayout& layout, int px, int py,
