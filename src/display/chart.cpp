@@ -483,7 +483,7 @@ namespace {
 // Grid and tick texts; a tick text that would run into the one before is left out.
 void paintGrid(const ChartLayout& layout, Canvas& canvas) {
   const int font = canvas.fontHeight();
-  const int gap = canvas.fontHeight() / 2;
+  const int gap = font / 2;
   canvas.setPenWidth(layout.lineWidth);
   canvas.setPenColor(kGridColor);
   for (const double tick : layout.xScale.ticks)
@@ -512,7 +512,7 @@ void paintGrid(const ChartLayout& layout, Canvas& canvas) {
 // Frame, titles.
 void paintFrameAndTitles(const Chart& chart, const ChartLayout& layout, Canvas& canvas) {
   const int font = canvas.fontHeight();
-  const int gap = canvas.fontHeight() / 2;
+  const int gap = font / 2;
   canvas.setPenColor(colors::kBlack);
   canvas.moveTo(layout.plotLeft, layout.plotTop);
   canvas.lineTo(layout.plotRight, layout.plotTop);
@@ -589,7 +589,7 @@ void paintMarkedPoint(const Chart& chart, const ChartLayout& layout, Canvas& can
 // Legend: a swatch and the series name, one line each.
 void paintLegend(const Chart& chart, const ChartLayout& layout, Canvas& canvas) {
   const int font = canvas.fontHeight();
-  const int gap = canvas.fontHeight() / 2;
+  const int gap = font / 2;
   const std::vector<LegendEntry> entries = legendEntries(chart);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const LegendEntry& entry = entries[i];
