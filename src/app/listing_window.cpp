@@ -28,6 +28,9 @@ TListingWindow::TListingWindow(MessageService& messages, const QString& objectNa
   auto* buttons = new QHBoxLayout;
   auto* print = new QPushButton("&Print", this);
   print->setObjectName("PrintBtn");
+  auto* preview = new QPushButton("Pre&view", this);
+  preview->setObjectName("PreviewBtn");
+  preview->setToolTip("Shows the pages Print prints, and prints them from there");
   auto* copy = new QPushButton("C&opy", this);
   copy->setObjectName("CopyBtn");
   auto* close = new QPushButton("C&lose", this);
@@ -36,6 +39,7 @@ TListingWindow::TListingWindow(MessageService& messages, const QString& objectNa
   status_->setObjectName("StatusLabel");
   buttons->addWidget(status_, 1);
   buttons->addWidget(print);
+  buttons->addWidget(preview);
   buttons->addWidget(copy);
   buttons->addWidget(close);
   table_ = new QTableWidget(this);
@@ -47,6 +51,8 @@ TListingWindow::TListingWindow(MessageService& messages, const QString& objectNa
   layout->addWidget(table_, 1);
   layout->addLayout(buttons);
   connect(print, &QPushButton::clicked, this, &TListingWindow::PrintBtnClick);
+  connect(preview, &QPushButton::clicked, this, &TListingWindow::PreviewBtnClick);
+  addPreviewAction(print, [this] { PreviewBtnClick(); });
   connect(copy, &QPushButton::clicked, this, &TListingWindow::CopyBtnClick);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -79,11 +85,21 @@ void TListingWindow::showListing(ListingTable listing) {
   status_->setText(line.trimmed());
 }
 
+bool TListingWindow::printOn(Printer& printer) const {
+  std::string error;
+  return printListing(printer, listing_, PageOrientation::Landscape, error);
+}
+
 void TListingWindow::PrintBtnClick() {
   QtPrinter systemPrinter(&messages_);
   Printer& printer = printer_ != nullptr ? *printer_ : systemPrinter;
-  std::string error;
-  if (!printListing(printer, listing_, PageOrientation::Landscape, error)) messages_.show("PRINT", error);
+  // A cancelled print dialog has nothing to say.
+  if (!printOn(printer) && !printer.errorText().empty()) messages_.show("PRINT", printer.errorText());
+}
+
+void TListingWindow::PreviewBtnClick() {
+  previewPrintout(this, messages_, PageOrientation::Landscape, listing_.title,
+                  [this](Printer& printer) { return printOn(printer); });
 }
 
 void TListingWindow::CopyBtnClick() {

@@ -31,6 +31,8 @@ class TListingWindow : public QWidget {
 
   // Prints every row of the listing, over as many pages as it needs.
   void PrintBtnClick();
+  // Shows the pages Print prints in a print preview, which can print them.
+  void PreviewBtnClick();
   // Puts the listing on the clipboard as tab-separated text.
   void CopyBtnClick();
 
@@ -43,6 +45,8 @@ class TListingWindow : public QWidget {
   MessageService& messages_;
 
  private:
+  bool printOn(Printer& printer) const;
+
   Printer* printer_ = nullptr;
   ListingTable listing_;
   QHBoxLayout* controls_;

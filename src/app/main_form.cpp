@@ -322,6 +322,11 @@ void TMainForm::buildMenus() {
       }
     });
   }
+  // The page Print prints, in a print preview that prints it too.
+  QAction* preview = files->addAction("Print Pre&view");
+  preview->setObjectName("PrintPreviewItem");
+  setHint(preview, "Shows the page Print prints for a SINGLE DESIGN, and prints it from there");
+  connect(preview, &QAction::triggered, this, [this] { printCommand(true); });
   recentMenu_ = files->addMenu("Open &Recent");
   recentMenu_->setObjectName("RecentFilesMenu");
   recentMenu_->setToolTipsVisible(true);
@@ -833,13 +838,13 @@ bool TMainForm::openSessionFile(const std::string& file) {
   return true;
 }
 
-void TMainForm::printCommand() {
+void TMainForm::printCommand(bool preview) {
   if (analysis_ == nullptr) return;
   syncFromRequirements();
   const AcceptedRequirement accepted = bench_->requirements.accepted();
   const std::vector<std::string> requirement =
       printedRequirementLines(accepted, bench_->table, selectedTableRow());
-  analysis_->printSingleDesign(accepted.application, selectedTableRow(), requirement);
+  analysis_->printSingleDesign(accepted.application, selectedTableRow(), requirement, preview);
 }
 
 void TMainForm::gettingStartedCommand() {

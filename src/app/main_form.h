@@ -85,7 +85,8 @@ class TMainForm : public QMainWindow {
   // "Close": forgets the file opened with Open; its name leaves the title.
   void closeFileCommand();
   // "Print": the selected design analysed, with the requirement and the notes, on one page.
-  void printCommand();
+  // With `preview` the page shows in a print preview first.
+  void printCommand(bool preview = false);
   // The file opened with Open, shown in the window title; empty for none.
   const std::string& openedFile() const { return openedFile_; }
   // Puts a saved requirement on the requirements screen and shows it.
