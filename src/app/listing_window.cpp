@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/qt_printer.h"
+#include "app/window_placer.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -22,7 +25,12 @@ TListingWindow::TListingWindow(MessageService& messages, const QString& objectNa
     : QWidget(parent, Qt::Window), messages_(messages) {
   setObjectName(objectName);
   setWindowTitle(caption);
-  auto* layout = new QVBoxLayout(this);
+  // The controls, the table and the buttons scroll inside the window when
+  // they are wider than the screen (a small screen at scale 2).
+  auto* content = new QWidget(this);
+  content->setObjectName(objectName + "Content");
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
   controls_ = new QHBoxLayout;
   layout->addLayout(controls_);
   auto* buttons = new QHBoxLayout;
@@ -55,10 +63,29 @@ TListingWindow::TListingWindow(MessageService& messages, const QString& objectNa
   addPreviewAction(print, [this] { PreviewBtnClick(); });
   connect(copy, &QPushButton::clicked, this, &TListingWindow::CopyBtnClick);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  auto* outer = new QVBoxLayout(this);
+  scroll_ = WindowPlacer::scrollingContent(this, content);
+  outer->addWidget(scroll_);
+}
+
+void TListingWindow::setVisible(bool visible) {
+  // Sized once its controls are all there, and before it is placed beside
+  // the window it is opened from.
+  if (visible && !fitted_) {
+    fitted_ = true;
+    fitToScreen();
   }
+  QWidget::setVisible(visible);
+}
+
+void TListingWindow::fitToScreen() {
+  // Three quarters of the screen, but wide enough for the controls when the
+  // screen is, and never larger than it.
+  const QRect area = WindowPlacer::availableAround(frameGeometry());
+  const QWidget* content = scroll_->widget();
+  const int least = content->minimumSizeHint().width() + 2 * layout()->contentsMargins().left();
+  WindowPlacer::fitToContent(this, scroll_,
+                             QSize(std::max(area.width() * 3 / 4, least), area.height() * 3 / 4));
 }
 
 void TListingWindow::showListing(ListingTable listing) {

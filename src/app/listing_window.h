@@ -11,6 +11,7 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace velquor {
@@ -36,6 +37,8 @@ class TListingWindow : public QWidget {
   // Puts the listing on the clipboard as tab-separated text.
   void CopyBtnClick();
 
+  void setVisible(bool visible) override;
+
  protected:
   // Shows `listing` in the table widget.
   void showListing(ListingTable listing);
@@ -46,12 +49,16 @@ class TListingWindow : public QWidget {
 
  private:
   bool printOn(Printer& printer) const;
+  // The window's size for the screen it opens on.
+  void fitToScreen();
 
   Printer* printer_ = nullptr;
   ListingTable listing_;
   QHBoxLayout* controls_;
   QLabel* status_;
   QTableWidget* table_;
+  QScrollArea* scroll_;
+  bool fitted_ = false;
 };
 
 }  // namespace velquor
