@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -45,6 +46,9 @@ TListingWindow::TListingWindow(MessageService& messages, const QString& objectNa
   close->setObjectName("CloseBtn");
   status_ = new QLabel(this);
   status_->setObjectName("StatusLabel");
+  // The line wraps rather than widen the window past the screen.
+  status_->setWordWrap(true);
+  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   buttons->addWidget(status_, 1);
   buttons->addWidget(print);
   buttons->addWidget(preview);
@@ -82,8 +86,12 @@ void TListingWindow::fitToScreen() {
   // Three quarters of the screen, but wide enough for the controls when the
   // screen is, and never larger than it.
   const QRect area = WindowPlacer::availableAround(frameGeometry());
-  const QWidget* content = scroll_->widget();
-  const int least = content->minimumSizeHint().width() + 2 * layout()->contentsMargins().left();
+  QWidget* content = scroll_->widget();
+  // The style's fonts and margins first: they make the controls wider.
+  content->ensurePolished();
+  // Room for a vertical scroll bar too, so that one never makes it scroll sideways.
+  const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  const int least = content->minimumSizeHint().width() + 2 * layout()->contentsMargins().left() + bar;
   WindowPlacer::fitToContent(this, scroll_,
                              QSize(std::max(area.width() * 3 / 4, least), area.height() * 3 / 4));
 }

@@ -179,7 +179,9 @@ class WindowPlacementGuiTest : public QObject {
       // As wide as the controls when the screen has room for them.
       if (scroll->widget()->minimumSizeHint().width() + 40 < area.width())
         QVERIFY2(scroll->viewport()->width() >= scroll->widget()->minimumSizeHint().width(),
-                 qPrintable(describe(listing)));
+                 qPrintable(describe(listing) + QString(": %1 for %2")
+                                                    .arg(scroll->viewport()->width())
+                                                    .arg(scroll->widget()->minimumSizeHint().width())));
     }
   }
 
