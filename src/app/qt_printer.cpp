@@ -128,11 +128,18 @@ bool QtPagePrinter::endDocument() {
 
 // --- choosing the device
 
-std::unique_ptr<QPrinter> newPrintDevice(PageOrientation orientation, const std::string& title) {
+std::unique_ptr<QPrinter> newPrintDevice(PageOrientation orientation, const std::string& title,
+                                         const std::string& pdfPath) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setDocName(QString::fromStdString(title));
   printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                         : QPageLayout::Portrait);
+  if (!pdfPath.empty()) {
+    // Asked for a file: the printers are not looked up.
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdfPath));
+    return printer;
+  }
   const QPrinterInfo system = QPrinterInfo::defaultPrinter();
   if (system.isNull()) {
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -173,11 +180,9 @@ bool QtPrinter::beginDocument(PageOrientation orientation, const std::string& ti
     const char* forced = std::getenv(kPrintToPdfVariable);
     if (forced != nullptr) pdfPath = forced;
   }
-  printer_ = newPrintDevice(orientation, title);
-  if (!pdfPath.empty()) {
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(QString::fromStdString(pdfPath));
-  } else if (QGuiApplication::platformName() != "offscreen" && qobject_cast<QApplication*>(qApp)) {
+  printer_ = newPrintDevice(orientation, title, pdfPath);
+  const bool onScreen = QGuiApplication::platformName() != "offscreen" && qobject_cast<QApplication*>(qApp);
+  if (pdfPath.empty() && onScreen) {
     // On a screen the user chooses the printer, or a PDF file, in the print
     // dialog; without a printer it starts on its PDF destination, in the
     // documents folder. A PDF path set by the caller or VELQUOR_PRINT_PDF,
@@ -188,7 +193,7 @@ bool QtPrinter::beginDocument(PageOrientation orientation, const std::string& ti
       printer_.reset();
       return false;  // cancelled: no error to report
     }
-  } else {
+  } else if (pdfPath.empty()) {
     toldFallback_ = printer_->outputFormat() == QPrinter::PdfFormat;
   }
   pages_ = std::make_unique<QtPagePrinter>(*printer_);

@@ -96,9 +96,10 @@ class QtPrinter final : public Printer {
 };
 
 // A device set up as QtPrinter sets it up before its dialog: the document's
-// name and orientation, the default printer, or a PDF file in the documents
-// folder when there is none.
-std::unique_ptr<QPrinter> newPrintDevice(PageOrientation orientation, const std::string& title);
+// name and orientation, and the PDF file `pdfPath`, else the default
+// printer, else a PDF file in the documents folder.
+std::unique_ptr<QPrinter> newPrintDevice(PageOrientation orientation, const std::string& title,
+                                         const std::string& pdfPath = {});
 
 // Paints one whole document on `printer`; false when it could not (the
 // printer's errorText says why, when it is the printer's fault).

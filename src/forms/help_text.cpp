@@ -135,7 +135,7 @@ Temperature Rise:
 The total of core and copper loss divided by the wound surface area gives the power density in milliwatts per square centimetre; the temperature rise is the temperature rise factor times that density raised to the temperature rise exponent.
 
 UNITS OF MEASURE:
-Inductance in Henries with metric prefixes (m milli, u micro, n nano), AL in nano Henries per turn squared, magnetising force in Oersteds, flux density in Gauss, losses in Watts and milliwatts, temperatures in degrees C, areas in square centimetres and circular mils. Dimensions are shown in inches or millimetres, lengths in feet or metres, weights in pounds or grams, by the units chosen on the parameters screen.
+Inductance in Henries with metric prefixes (m milli, u micro, n nano: the report, the graphs and the requirement lines write microhenries uH, the other screens µH), AL in nano Henries per turn squared, magnetising force in Oersteds, flux density in Gauss, losses in Watts and milliwatts, temperatures in degrees C, areas in square centimetres and circular mils. Dimensions are shown in inches or millimetres, lengths in feet or metres, weights in pounds or grams, by the units chosen on the parameters screen.
 
 REFERENCES:
 1. C. P. Steinmetz, "On the Law of Hysteresis", Transactions of the AIEE, vol. 9, 1892 (core loss as a power of the flux density and the frequency).
