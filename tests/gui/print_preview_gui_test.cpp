@@ -19,6 +19,8 @@
 #include "app/analysis_form_widget.h"
 #include "app/catalog_listing_window.h"
 #include "app/data_table_form.h"
+#include "app/graph_windows.h"
+#include "app/graphics_form.h"
 #include "app/qt_printer.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
@@ -192,6 +194,24 @@ class PrintPreviewGuiTest : public QObject {
     table->setPrinter(&recorder);
     table->PrintBtnClick();
     QCOMPARE(missingTexts(recorder.page(), previewed), QStringList());
+  }
+
+  // A design's graph: PRINT GRAPH's preview holds the page it prints.
+  void graphPreviewHoldsThePrintedPage() {
+    AppFixture app;
+    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    QTest::mouseClick(app.window->dataTable()->findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    TGraphicsForm& graph = app.window->graphs()->designGraph();
+    QVERIFY(graph.isVisible());
+    RecordingPrinter recorder;
+    QVERIFY(graph.printGraphTo(&recorder));
+    auto* action = graph.printButton()->findChild<QAction*>("PrintPreviewAction");
+    QVERIFY(action != nullptr);
+    const QString previewed = app.folder.filePath("graph.pdf");
+    QCOMPARE(runPreview([&] { action->trigger(); }, previewed), 1);
+    QCOMPARE(pdfPages(previewed), 1);
+    QCOMPARE(missingTexts(recorder.page(), previewed), QStringList());
+    QVERIFY(app.messages.messages().empty());
   }
 };
 
