@@ -65,7 +65,7 @@ MENUS AND BUTTONS:
 The menus and the buttons of the main window can be used interchangeably: every design button has its item in the "Automatic Designs" menu, and the material functions are reached both from the buttons of the References column and from the "References" and "Core Selection" menus.
 
 KEYBOARD SHORTCUTS:
-Alt+F opens the Files menu. New is Ctrl+N, Open Ctrl+O, Save Session Ctrl+S, Print Ctrl+P and Exit Ctrl+Q; F1 opens these help topics. Edit > Undo (Ctrl+Z) takes back the last requirement accepted by OK, whose entries come back on the requirements screen, or the last parameters accepted; Redo (Ctrl+Shift+Z) makes the change again. On the requirements and analysis screens Enter moves to the next field and Up and Down move back and forth; Enter twice in a row is OK. After a DATA ENTRY ERROR raised by OK the cursor waits in the entry the message names. In the design table Up, Down, Page Up, Page Down, Home and End select a row, Ctrl+C copies it and Ctrl+Shift+C copies the whole table.
+Alt+F opens the Files menu. New is Ctrl+N, Open Ctrl+O, Save Session Ctrl+S, Print Ctrl+P (its preview Ctrl+Shift+P on a window's PRINT button) and Exit Ctrl+Q; F1 opens these help topics. Edit > Undo (Ctrl+Z) takes back the last requirement accepted by OK, whose entries come back on the requirements screen, or the last parameters accepted; Redo (Ctrl+Shift+Z) makes the change again. On the requirements and analysis screens Enter moves to the next field and Up and Down move back and forth; Enter twice in a row is OK. After a DATA ENTRY ERROR raised by OK the cursor waits in the entry the message names. In the design table Up, Down, Page Up, Page Down, Home and End select a row, Ctrl+C copies it and Ctrl+Shift+C copies the whole table.
 
 DESIGN TYPES AVAILABLE:
 
@@ -118,7 +118,7 @@ MAS DOCUMENTS:
 A design can be written as a MAS (Magnetic Agnostic Structure) JSON document: "Export MAS..." on the design table writes the selected row, and the MAS button of the analysis screen exports the design analysed or imports a document into the screen's fields and analyses it. A document holds the requirement, the operating point, the core, the winding and the analysis outputs.
 
 PRINTING AND EXPORTS:
-PRINT on a window prints what it shows: the design table every row over landscape pages, the analysis its report, a graph or chart one landscape page. Files > Print prints one page for the selected design with its requirement, analysis and notes. Without a printer the page is saved as a PDF file whose path is shown. EXPORT on a graph or chart window saves it as SVG, PNG or PDF under a name that says what it shows; the sweep's EXPORT CSV and the tables' Copy give the numbers.
+PRINT on a window prints what it shows: the design table every row over landscape pages, the analysis its report, a graph or chart one landscape page. Files > Print prints one page for the selected design with its requirement, analysis and notes. Files > Print Preview, the listings' Preview button, and a right click or Ctrl+Shift+P on any PRINT button show the pages first, in a print preview whose own Print prints them. Without a printer the page is saved as a PDF file whose path is shown. EXPORT on a graph or chart window saves it as SVG, PNG or PDF under a name that says what it shows; the sweep's EXPORT CSV and the tables' Copy give the numbers.
 
 DEFINITIONS:
 

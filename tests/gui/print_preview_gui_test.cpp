@@ -147,6 +147,11 @@ class PrintPreviewGuiTest : public QObject {
     auto* action = catalog->findChild<QPushButton*>("PrintBtn")->findChild<QAction*>("PrintPreviewAction");
     QVERIFY(action != nullptr);
     QCOMPARE(runPreview([&] { action->trigger(); }, QString()), shown);
+    // And Ctrl+Shift+P.
+    QVERIFY(testing::showActive(catalog));
+    QCOMPARE(runPreview([&] { QTest::keyClick(catalog, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier); },
+                        QString()),
+             shown);
   }
 
   // Files > Print Preview analyses the design once and shows the page Files >
