@@ -247,6 +247,7 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
     buttons_[static_cast<std::size_t>(b)] = button;
   }
   connect(buttons_[0], &QPushButton::clicked, this, [this] { OnPrint(); });
+  addPreviewAction(buttons_[0], [this] { OnPrintPreview(); });
   connect(buttons_[1], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnElectrical); });
   connect(buttons_[2], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnMechanical); });
   connect(buttons_[3], &QPushButton::clicked, this, [this] { runButton(&AnalysisForm::OnDCPerm); });
@@ -348,7 +349,7 @@ void TAnalysForm05::refreshNotes() {
 }
 
 void TAnalysForm05::printSingleDesign(ApplicationType application, int tableRow,
-                                      const std::vector<std::string>& requirement) {
+                                      const std::vector<std::string>& requirement, bool preview) {
   if (bench_.table.result.hasResults != 0) {
     showAnalysis(application, tableRow);
   } else if (!isVisible()) {
@@ -356,15 +357,28 @@ void TAnalysForm05::printSingleDesign(ApplicationType application, int tableRow,
                          "There is no design to print: run a design, or enter one on the analysis screen.");
     return;
   }
-  fieldsToLogic();
-  QtPrinter systemPrinter(&bench_.messages);
-  Printer& printer = printer_ != nullptr ? *printer_ : systemPrinter;
   ReportExtras extras;
   extras.requirement = requirement;
   extras.notes = bench_.notes;
-  if (!analysis_.OnPrint(printer, &extras) && !printer.errorText().empty())
-    bench_.messages.show("PRINT", printer.errorText());
+  printReportPage(&extras, preview);
+}
+
+void TAnalysForm05::printReportPage(const ReportExtras* extras, bool preview) {
+  fieldsToLogic();
+  // The report printed is the one the entries give now, analysed once: the
+  // preview paints it again and again without running the checks.
+  analysis_.ButtonOK_Click();
   refreshFromLogic();
+  const PrintJob job = [this, extras](Printer& printer) {
+    return analysis_.printShownReport(printer, extras);
+  };
+  if (preview) {
+    previewPrintout(this, bench_.messages, PageOrientation::Portrait, "Analysis report", job);
+    return;
+  }
+  QtPrinter systemPrinter(&bench_.messages);
+  Printer& printer = printer_ != nullptr ? *printer_ : systemPrinter;
+  if (!job(printer) && !printer.errorText().empty()) bench_.messages.show("PRINT", printer.errorText());
 }
 
 void TAnalysForm05::setFileDialogs(FileDialogs* dialogs) {
@@ -612,14 +626,9 @@ void TAnalysForm05::runButton(void (AnalysisForm::*action)()) {
   refreshFromLogic();
 }
 
-void TAnalysForm05::OnPrint() {
-  fieldsToLogic();
-  QtPrinter systemPrinter(&bench_.messages);
-  Printer& printer = printer_ != nullptr ? *printer_ : systemPrinter;
-  if (!analysis_.OnPrint(printer) && !printer.errorText().empty())
-    bench_.messages.show("PRINT", printer.errorText());
-  refreshFromLogic();
-}
+void TAnalysForm05::OnPrint() { printReportPage(nullptr, false); }
+
+void TAnalysForm05::OnPrintPreview() { printReportPage(nullptr, true); }
 
 void TAnalysForm05::paintSheet(QPainter& painter) {
   painter.setFont(font());

@@ -100,8 +100,10 @@ class TAnalysForm05 final : public TInputForm {
   // The Files menu's "Print": analyses the table's row (or the screen's
   // entries without results) and prints it on one page with the
   // requirement and the notes.
+  // With `preview` the page is shown in a print preview, from which it
+  // can be printed.
   void printSingleDesign(ApplicationType application, int tableRow,
-                         const std::vector<std::string>& requirement);
+                         const std::vector<std::string>& requirement, bool preview = false);
   // New design parameters (units, limits): a report on screen is analysed
   // again, so it never shows values in the units or limits of before.
   void parametersChanged();
@@ -128,6 +130,8 @@ class TAnalysForm05 final : public TInputForm {
   void FormActivate();
   void ButtonOK_Click();
   void OnPrint();
+  // The PRINT button's page in a print preview (the button's context menu).
+  void OnPrintPreview();
 
  protected:
   bool event(QEvent* event) override;
@@ -147,6 +151,8 @@ class TAnalysForm05 final : public TInputForm {
   AnalysisForm analysis_;
   GraphWindows* graphs_;
   Printer* printer_ = nullptr;
+  // Analyses the entries once, then prints the report, or shows it in a print preview.
+  void printReportPage(const ReportExtras* extras, bool preview);
   FileDialogs* dialogs_ = nullptr;
   // Pixels the report is moved down so that it starts below the OK button
   // when the rows grow with a larger font; 0 at the usual size.

@@ -96,6 +96,7 @@ ChartWindow::ChartWindow(MessageService& messages, FileDialogs& dialogs, QWidget
   outer->addWidget(readout_);
 
   connect(printButton_, &QPushButton::clicked, this, [this] { printTo(nullptr); });
+  addPreviewAction(printButton_, [this] { previewPrint(); });
   connect(exportButton_, &QPushButton::clicked, this, &ChartWindow::exportClick);
 
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -132,17 +133,28 @@ void ChartWindow::clickedAt(QPoint at) {
   if (pick && onPick_) onPick_(*pick);
 }
 
+std::string ChartWindow::printTitle() const {
+  const std::string title = windowTitle().toStdString();
+  return title.empty() ? fileStem_ : title;
+}
+
+bool ChartWindow::printOn(Printer& target) const {
+  if (!target.beginDocument(PageOrientation::Landscape, printTitle())) return false;
+  paintChartGrid(panel_.charts(), panel_.columns(), target.canvas());
+  return target.endDocument();
+}
+
 bool ChartWindow::printTo(Printer* printer) {
   QtPrinter systemPrinter(&messages_);
   Printer& target = printer != nullptr ? *printer : static_cast<Printer&>(systemPrinter);
-  const std::string title = windowTitle().toStdString();
-  bool printed = target.beginDocument(PageOrientation::Landscape, title.empty() ? fileStem_ : title);
-  if (printed) {
-    paintChartGrid(panel_.charts(), panel_.columns(), target.canvas());
-    printed = target.endDocument();
-  }
+  const bool printed = printOn(target);
   if (!printed && !target.errorText().empty()) messages_.show("PRINT", target.errorText());
   return printed;
+}
+
+void ChartWindow::previewPrint() {
+  previewPrintout(this, messages_, PageOrientation::Landscape, printTitle(),
+                  [this](Printer& printer) { return printOn(printer); });
 }
 
 bool ChartWindow::exportTo(const std::string& path, std::string& error) {

@@ -51,6 +51,8 @@ class ChartWindow : public QWidget {
   // PRINT: on `printer`, or on the system's printer (a PDF file when there
   // is none) when null. False when nothing was printed.
   bool printTo(Printer* printer = nullptr);
+  // The page PRINT prints, in a print preview that can print it.
+  void previewPrint();
   // EXPORT without the dialog: the charts in the proportions of the window's
   // chart area, at least 1200 pixels wide, into an .svg, .png or .pdf file.
   bool exportTo(const std::string& path, std::string& error);
@@ -66,6 +68,8 @@ class ChartWindow : public QWidget {
   FileDialogs& dialogs_;
 
  private:
+  std::string printTitle() const;
+  bool printOn(Printer& target) const;
   void exportClick();
 
   ChartPanel panel_;

@@ -126,6 +126,7 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
     logic_.AnalysisBtnClick();
   });
   connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
+  addPreviewAction(PrintBtn, [this] { PrintPreviewClick(); });
   connect(TradeoffsBtn, &QPushButton::clicked, this, [this] { TradeoffsBtnClick(); });
   connect(MasBtn, &QPushButton::clicked, this, [this] { ExportMasClick(); });
   connect(CloseBtn, &QPushButton::clicked, this, [this] { logic_.OnClose(); });
@@ -197,6 +198,13 @@ void TDataTablPFE::PrintBtnClick() {
   syncApplication();
   if (!logic_.PrintBtnClick(printer) && !printer.errorText().empty())
     bench_.messages.show("PRINT", printer.errorText());
+  update();
+}
+
+void TDataTablPFE::PrintPreviewClick() {
+  syncApplication();
+  previewPrintout(this, bench_.messages, PageOrientation::Landscape, "Design data table",
+                  [this](Printer& printer) { return logic_.PrintBtnClick(printer); });
   update();
 }
 

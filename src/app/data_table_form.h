@@ -64,6 +64,8 @@ class TDataTablPFE final : public QWidget {
   QScrollBar* scrollBar() const { return ScrollBar1; }
 
   void PrintBtnClick();
+  // The pages PRINT prints, in a print preview that can print them.
+  void PrintPreviewClick();
   // "Export MAS…": the selected row as a MAS document.
   void ExportMasClick();
 

@@ -70,6 +70,7 @@ TGraphicsForm::TGraphicsForm(MessageService& messages, FileDialogs& dialogs, QWi
   Readout->setAttribute(Qt::WA_TransparentForMouseEvents);
   setMouseTracking(true);
   connect(Button_PrintGraph, &QPushButton::clicked, this, [this] { Button_PrintGraphClick(); });
+  addPreviewAction(Button_PrintGraph, [this] { previewGraph(); });
   connect(Button_Export, &QPushButton::clicked, this, [this] { Button_ExportClick(); });
   setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -195,6 +196,15 @@ bool TGraphicsForm::printGraphTo(Printer* printer) {
   state_->printButtonVisible = false;
   update();
   return printed;
+}
+
+void TGraphicsForm::previewGraph() {
+  previewPrintout(
+      this, messages_, PageOrientation::Landscape, state_->caption,
+      [this](Printer& printer) { return printGraph(*state_, printer); }, "PRINT GRAPH");
+  // The printout laid the graph out for its page; the next paint lays it out for the window.
+  state_->printButtonVisible = false;
+  update();
 }
 
 bool TGraphicsForm::exportTo(const std::string& path, std::string& error) {

@@ -40,6 +40,8 @@ class TGraphicsForm final : public QWidget {
   // "PRINT GRAPH": prints on `printer`, or on the system's printer (a PDF
   // file when there is none) when null. False when nothing was printed.
   bool printGraphTo(Printer* printer = nullptr);
+  // The page PRINT GRAPH prints, in a print preview that can print it.
+  void previewGraph();
   // "EXPORT" without the dialog: the window as it is, at its size (at least
   // 1200 pixels wide), into an .svg, .png or .pdf file. False, with `error`,
   // when it could not.

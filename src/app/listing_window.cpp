@@ -9,10 +9,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/qt_printer.h"
+#include "app/window_placer.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -22,20 +26,32 @@ TListingWindow::TListingWindow(MessageService& messages, const QString& objectNa
     : QWidget(parent, Qt::Window), messages_(messages) {
   setObjectName(objectName);
   setWindowTitle(caption);
-  auto* layout = new QVBoxLayout(this);
+  // The controls, the table and the buttons scroll inside the window when
+  // they are wider than the screen (a small screen at scale 2).
+  auto* content = new QWidget(this);
+  content->setObjectName(objectName + "Content");
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
   controls_ = new QHBoxLayout;
   layout->addLayout(controls_);
   auto* buttons = new QHBoxLayout;
   auto* print = new QPushButton("&Print", this);
   print->setObjectName("PrintBtn");
+  auto* preview = new QPushButton("Pre&view", this);
+  preview->setObjectName("PreviewBtn");
+  preview->setToolTip("Shows the pages Print prints, and prints them from there");
   auto* copy = new QPushButton("C&opy", this);
   copy->setObjectName("CopyBtn");
   auto* close = new QPushButton("C&lose", this);
   close->setObjectName("CloseBtn");
   status_ = new QLabel(this);
   status_->setObjectName("StatusLabel");
+  // The line wraps rather than widen the window past the screen.
+  status_->setWordWrap(true);
+  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   buttons->addWidget(status_, 1);
   buttons->addWidget(print);
+  buttons->addWidget(preview);
   buttons->addWidget(copy);
   buttons->addWidget(close);
   table_ = new QTableWidget(this);
@@ -47,12 +63,37 @@ TListingWindow::TListingWindow(MessageService& messages, const QString& objectNa
   layout->addWidget(table_, 1);
   layout->addLayout(buttons);
   connect(print, &QPushButton::clicked, this, &TListingWindow::PrintBtnClick);
+  connect(preview, &QPushButton::clicked, this, &TListingWindow::PreviewBtnClick);
+  addPreviewAction(print, [this] { PreviewBtnClick(); });
   connect(copy, &QPushButton::clicked, this, &TListingWindow::CopyBtnClick);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  auto* outer = new QVBoxLayout(this);
+  scroll_ = WindowPlacer::scrollingContent(this, content);
+  outer->addWidget(scroll_);
+}
+
+void TListingWindow::setVisible(bool visible) {
+  // Sized once its controls are all there, and before it is placed beside
+  // the window it is opened from.
+  if (visible && !fitted_) {
+    fitted_ = true;
+    fitToScreen();
   }
+  QWidget::setVisible(visible);
+}
+
+void TListingWindow::fitToScreen() {
+  // Three quarters of the screen, but wide enough for the controls when the
+  // screen is, and never larger than it.
+  const QRect area = WindowPlacer::availableAround(frameGeometry());
+  QWidget* content = scroll_->widget();
+  // The style's fonts and margins first: they make the controls wider.
+  content->ensurePolished();
+  // Room for a vertical scroll bar too, so that one never makes it scroll sideways.
+  const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  const int least = content->minimumSizeHint().width() + 2 * layout()->contentsMargins().left() + bar;
+  WindowPlacer::fitToContent(this, scroll_,
+                             QSize(std::max(area.width() * 3 / 4, least), area.height() * 3 / 4));
 }
 
 void TListingWindow::showListing(ListingTable listing) {
@@ -79,11 +120,21 @@ void TListingWindow::showListing(ListingTable listing) {
   status_->setText(line.trimmed());
 }
 
+bool TListingWindow::printOn(Printer& printer) const {
+  std::string error;
+  return printListing(printer, listing_, PageOrientation::Landscape, error);
+}
+
 void TListingWindow::PrintBtnClick() {
   QtPrinter systemPrinter(&messages_);
   Printer& printer = printer_ != nullptr ? *printer_ : systemPrinter;
-  std::string error;
-  if (!printListing(printer, listing_, PageOrientation::Landscape, error)) messages_.show("PRINT", error);
+  // A cancelled print dialog has nothing to say.
+  if (!printOn(printer) && !printer.errorText().empty()) messages_.show("PRINT", printer.errorText());
+}
+
+void TListingWindow::PreviewBtnClick() {
+  previewPrintout(this, messages_, PageOrientation::Landscape, listing_.title,
+                  [this](Printer& printer) { return printOn(printer); });
 }
 
 void TListingWindow::CopyBtnClick() {

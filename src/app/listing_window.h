@@ -11,6 +11,7 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace velquor {
@@ -31,8 +32,12 @@ class TListingWindow : public QWidget {
 
   // Prints every row of the listing, over as many pages as it needs.
   void PrintBtnClick();
+  // Shows the pages Print prints in a print preview, which can print them.
+  void PreviewBtnClick();
   // Puts the listing on the clipboard as tab-separated text.
   void CopyBtnClick();
+
+  void setVisible(bool visible) override;
 
  protected:
   // Shows `listing` in the table widget.
@@ -43,11 +48,17 @@ class TListingWindow : public QWidget {
   MessageService& messages_;
 
  private:
+  bool printOn(Printer& printer) const;
+  // The window's size for the screen it opens on.
+  void fitToScreen();
+
   Printer* printer_ = nullptr;
   ListingTable listing_;
   QHBoxLayout* controls_;
   QLabel* status_;
   QTableWidget* table_;
+  QScrollArea* scroll_;
+  bool fitted_ = false;
 };
 
 }  // namespace velquor

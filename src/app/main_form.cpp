@@ -322,6 +322,11 @@ void TMainForm::buildMenus() {
       }
     });
   }
+  // The page Print prints, in a print preview that prints it too.
+  QAction* preview = files->addAction("Print Pre&view");
+  preview->setObjectName("PrintPreviewItem");
+  setHint(preview, "Shows the page Print prints for a SINGLE DESIGN, and prints it from there");
+  connect(preview, &QAction::triggered, this, [this] { printCommand(true); });
   recentMenu_ = files->addMenu("Open &Recent");
   recentMenu_->setObjectName("RecentFilesMenu");
   recentMenu_->setToolTipsVisible(true);
@@ -643,16 +648,31 @@ void TMainForm::closeFileCommand() {
 }
 
 void TMainForm::newCommand() {
-  const bool unsaved = bench_->table.result.hasResults != 0 && bench_->runs != savedRuns_;
-  if (unsaved &&
-      services_.messages.show(kNewCaption,
-                              "The design results are not saved in a log or session file. Clear the "
-                              "requirement anyway? (OK clears it, Cancel keeps it.)") != MessageAnswer::Ok)
-    return;
+  const bool unsavedResults = bench_->table.result.hasResults != 0 && bench_->runs != savedRuns_;
+  if (unsavedResults || entriesChangedSinceSave()) {
+    const MessageAnswer answer =
+        services_.messages.askToSave(kNewCaption, unsavedResults ? kNewWithDesignsText : kNewWithEntriesText);
+    if (answer == MessageAnswer::Cancel) return;
+    if (answer == MessageAnswer::Save) {
+      saveSessionCommand();
+      // A save cancelled or refused keeps everything as it was.
+      if (entriesChangedSinceSave() || (unsavedResults && bench_->runs != savedRuns_)) return;
+    }
+  }
   syncFromRequirements();
   state_.setApplication(state_.application);
   bench_->requirements.clearRequirement();
+  // A new requirement starts from nothing to lose.
+  markEntriesSaved();
   if (reqtForm_ != nullptr) reqtForm_->showForm();
+}
+
+bool TMainForm::entriesChangedSinceSave() const {
+  return history_ != nullptr && !history_->stack()->isClean();
+}
+
+void TMainForm::markEntriesSaved() {
+  if (history_ != nullptr) history_->stack()->setClean();
 }
 
 void TMainForm::showLoadedRequirement(const AcceptedRequirement& requirement) {
@@ -712,7 +732,10 @@ void TMainForm::saveLogCommand(bool condensed) {
     services_.messages.show(kLogCaption, error);
     return;
   }
-  if (!condensed) savedRuns_ = bench_->runs;
+  if (!condensed) {
+    savedRuns_ = bench_->runs;
+    markEntriesSaved();
+  }
   noteRecentFile(file);
 }
 
@@ -741,6 +764,7 @@ bool TMainForm::openLogFile(const std::string& file) {
   applyDesignLog(reading.log, bench_->table, &bench_->material);
   bench_->requirements.setAccepted(reading.log.requirement);
   savedRuns_ = bench_->runs;
+  markEntriesSaved();
   noteRecentFile(file);
   // The table takes the log's selection, sort and date over as it shows.
   if (dataTable_ != nullptr) dataTable_->showDesignTable();
@@ -770,6 +794,7 @@ void TMainForm::saveSessionCommand() {
     return;
   }
   savedRuns_ = bench_->runs;
+  markEntriesSaved();
   noteRecentFile(file);
   statusBar()->showMessage(QString("Session saved to %1").arg(QString::fromStdString(file)));
   if (!rememberLastSessionFile(services_.notesFolder, file))
@@ -798,6 +823,7 @@ bool TMainForm::openSessionFile(const std::string& file) {
   const Session& session = reading.session;
   applySession(session, *bench_);
   savedRuns_ = bench_->runs;
+  markEntriesSaved();
   noteRecentFile(file);
   state_.application = session.application;
   state_.coreShape = session.coreShape == kShapeECore ? kShapeECore : kShapeToroid;
@@ -812,13 +838,13 @@ bool TMainForm::openSessionFile(const std::string& file) {
   return true;
 }
 
-void TMainForm::printCommand() {
+void TMainForm::printCommand(bool preview) {
   if (analysis_ == nullptr) return;
   syncFromRequirements();
   const AcceptedRequirement accepted = bench_->requirements.accepted();
   const std::vector<std::string> requirement =
       printedRequirementLines(accepted, bench_->table, selectedTableRow());
-  analysis_->printSingleDesign(accepted.application, selectedTableRow(), requirement);
+  analysis_->printSingleDesign(accepted.application, selectedTableRow(), requirement, preview);
 }
 
 void TMainForm::gettingStartedCommand() {

@@ -20,6 +20,12 @@ inline constexpr const char* kCloseCaption = "CLOSE VELQUOR";
 inline constexpr const char* kCloseWithDesignsText =
     "The designs in the data table are not saved.\nSave keeps them in a session file and closes Velquor; "
     "Discard closes it without them; Cancel keeps it open.";
+inline constexpr const char* kNewWithDesignsText =
+    "The designs in the data table are not saved.\nSave keeps them in a session file and clears the "
+    "requirement; Discard clears it without saving; Cancel keeps everything.";
+inline constexpr const char* kNewWithEntriesText =
+    "The requirement or the parameters changed since the last save.\nSave keeps them in a session file "
+    "and clears the requirement; Discard clears it without saving; Cancel keeps everything.";
 
 struct Workbench;
 struct SelectorResult;
@@ -79,7 +85,8 @@ class TMainForm : public QMainWindow {
   // "Close": forgets the file opened with Open; its name leaves the title.
   void closeFileCommand();
   // "Print": the selected design analysed, with the requirement and the notes, on one page.
-  void printCommand();
+  // With `preview` the page shows in a print preview first.
+  void printCommand(bool preview = false);
   // The file opened with Open, shown in the window title; empty for none.
   const std::string& openedFile() const { return openedFile_; }
   // Puts a saved requirement on the requirements screen and shows it.
@@ -187,6 +194,9 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<SelectorSetup> selectorSetup_;
   std::unique_ptr<SelectorResult> selectorResult_;
   int savedRuns_ = 0;  // the design runs whose results a log or session holds
+  // Accepted requirements or parameters that no session or log holds yet.
+  bool entriesChangedSinceSave() const;
+  void markEntriesSaved();
 };
 
 }  // namespace velquor

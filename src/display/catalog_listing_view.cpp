@@ -47,6 +47,29 @@ const std::vector<CatalogColumn> kECoreColumns = {
     {"Price", "price", &CoreRecord::price, 2},
 };
 
+// A column the catalog keeps in an English unit other than the inch, as
+// metric units show it.
+struct MetricColumn {
+  const char* key;
+  const char* unit;
+  double factor;  // metric unit per catalog unit
+  int decimals;
+};
+constexpr MetricColumn kMetricColumns[] = {
+    // A circular mil is a circle of one mil diameter: pi/4 square mils, a
+    // square mil 0.0254² mm².
+    {"window_kcmil", "mm²", 1000.0 * 0.25 * 3.14159265358979 * 0.0254 * 0.0254, 2},
+    {"window_ksqmil", "mm²", 1000.0 * 0.0254 * 0.0254, 2},
+    // The international avoirdupois pound.
+    {"weight_lb", "g", 453.59237, 2},
+};
+
+const MetricColumn* metricColumn(const CatalogColumn& column) {
+  for (const MetricColumn& m : kMetricColumns)
+    if (std::string_view(column.key) == m.key) return &m;
+  return nullptr;
+}
+
 }  // namespace
 
 const std::vector<CatalogColumn>& catalogColumns(ShapeCode shape) {
@@ -140,9 +163,13 @@ ListingTable CatalogListingView::table() const {
       cformat("%d of %d cores. Dimensions in %s, toroids over the coating; prices "
               "are estimates.",
               static_cast<int>(shown_.size()), total(), inches ? "inches" : dimensionUnit_.c_str()));
+  // The inch's factor tells the metric units, which show weight and window area in their own units too.
+  const bool metric = !inches;
   for (const CatalogColumn& column : catalogColumns(shape_)) {
     std::string heading = column.heading;
-    if (isCatalogDimension(column)) heading = heading.substr(0, heading.find('\n') + 1) + dimensionUnit_;
+    const std::string name = heading.substr(0, heading.find('\n') + 1);
+    if (isCatalogDimension(column)) heading = name + dimensionUnit_;
+    if (const MetricColumn* m = metricColumn(column); metric && m != nullptr) heading = name + m->unit;
     table.headings.push_back(std::move(heading));
     table.numeric.push_back(column.field != nullptr);
   }
@@ -151,6 +178,11 @@ ListingTable CatalogListingView::table() const {
   for (const CoreRecord* core : shown_) {
     std::vector<std::string> cells;
     for (const CatalogColumn& column : catalogColumns(shape_)) {
+      if (const MetricColumn* m = metricColumn(column); metric && m != nullptr) {
+        const double value = catalogValue(*core, column) * m->factor;
+        cells.push_back(std::isfinite(value) ? cformat("%.*f", m->decimals, value) : std::string("****"));
+        continue;
+      }
       if (!isCatalogDimension(column)) {
         cells.push_back(catalogCell(*core, column));
         continue;

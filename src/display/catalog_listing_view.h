@@ -50,6 +50,7 @@ class CatalogListingView {
 
   // The unit the dimension columns are shown in and its factor from inches
   // (the catalog's own unit), as the parameters' unit system gives them.
+  // With millimetres the window area is shown in mm² and the weight in grams.
   void setDimensionUnit(std::string unit, float factorFromInches);
   const std::string& dimensionUnit() const { return dimensionUnit_; }
 

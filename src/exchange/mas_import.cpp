@@ -699,7 +699,7 @@ class Reader {
     if (std::fabs(ripple - expected) <= kMasRippleTolerance * expected) return;
     result_.warnings.push_back(
         cformat("%s: the ripple %.4g A p-p disagrees with the voltages %.4g V on and %.4g V off at %.4g kHz "
-                "and %.4g uH (%.4g A p-p); the analysis computes the ripple from the voltages",
+                "and %.4g µH (%.4g A p-p); the analysis computes the ripple from the voltages",
                 path.c_str(), ripple, on, off, frequency / kHertzPerKilohertz, henry * 1e6, expected));
   }
 
@@ -819,8 +819,8 @@ std::vector<std::string> masInductanceWarnings(const MasImportResult& imported, 
                           : std::fabs(analysedHenry - required) > required * kMasInductanceTolerance;
   if (missed)
     warnings.push_back(
-        cformat("inputs/designRequirements/magnetizingInductance: the design gives %.4g uH, "
-                "the document requires %s%.4g uH",
+        cformat("inputs/designRequirements/magnetizingInductance: the design gives %.4g µH, "
+                "the document requires %s%.4g µH",
                 analysedHenry * 1e6, imported.inductanceIsMinimum ? "at least " : "", required * 1e6));
   return warnings;
 }

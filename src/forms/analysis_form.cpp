@@ -495,6 +495,10 @@ ReportInputs AnalysisForm::reportInputs() const {
 
 bool AnalysisForm::OnPrint(Printer& printer, const ReportExtras* extras) {
   ButtonOK_Click();
+  return printShownReport(printer, extras);
+}
+
+bool AnalysisForm::printShownReport(Printer& printer, const ReportExtras* extras) const {
   return printReport(printer, fontSize_, reportInputs(), electrical_, mechanical_, params_, extras);
 }
 

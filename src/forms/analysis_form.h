@@ -130,6 +130,9 @@ class AnalysisForm : public InputForm {
   // Runs OK, then prints the report whatever OK found; false when the
   // printer could not print.
   bool OnPrint(Printer& printer, const ReportExtras* extras = nullptr);
+  // Prints the report as the last OK left it, computing nothing: a print
+  // preview paints its pages as often as it likes.
+  bool printShownReport(Printer& printer, const ReportExtras* extras = nullptr) const;
   void OnElectrical();
   void OnMechanical();
   void OnDCPerm();

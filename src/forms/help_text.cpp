@@ -12,7 +12,7 @@ const char* gettingStartedText() {
 
 AUTOMATIC DESIGNS:
 Press one of the buttons under "TOROID AND E CORES" (DC Biased, Controlled Swing, PFC Boost, AC Inductors, Resonant), or choose the same item in the "Automatic Designs" menu. The requirements window "Toroid & E Core Design Requirements" opens for that application with the core shape chosen in the "Core Selection" menu. Click the red title of the requirements window to step to another application.
-Type the inductance in micro Henries, the currents, the voltages and the frequency. Enter moves to the next field, the Up and Down arrows move back and forth, and the first digit you type into a field replaces its old value. Choose the core shape, the winding type, the number of stacked cores and the number of parallel wire strands. "Core Material" opens the material selection.
+Type the inductance in µH, the currents, the voltages and the frequency. Enter moves to the next field, the Up and Down arrows move back and forth, and the first digit you type into a field replaces its old value. Choose the core shape, the winding type, the number of stacked cores and the number of parallel wire strands. "Core Material" opens the material selection.
 Press OK, or press Enter twice in a row. The entries are checked; a wrong entry is reported in a "DATA ENTRY ERROR" box and nothing is designed. Otherwise the program walks the catalog of the selected materials (toroids from the smallest size up, E-cores in catalog order) and keeps up to forty cores that carry the inductance at the current within the temperature-rise limit. The electrical properties table of the designs opens; when the search reached the end of the catalog first, a message tells how many cores were found. Select a design in the table to graph its inductance versus current or to analyse it.
 
 ANALYSIS:
@@ -56,7 +56,7 @@ const char* helpTopicsText() {
 Click a topic in the list beside this text to go to it.
 
 PROGRAM DESCRIPTION:
-Velquor designs and analyses inductors wound on magnetic powder cores for the filters of power-electronics converters. It knows one catalog of powder cores: toroids in five material families (QA, QB, QC, QD, QE) and E-cores in two of them (QB, QD), each family in several permeability grades and many sizes. Inductances are entered in micro Henries, currents in Amperes, voltages in Volts, switching frequencies in kilo Hertz and powerline frequencies in Hertz. A requirement is an inductance at a maximum current (optionally a second inductance at a minimum current), an optional maximum DC resistance, the switching voltages or AC conditions of the application, the frequency and the ambient temperature, together with the construction: core shape, stacked cores, winding type and parallel wire strands.
+Velquor designs and analyses inductors wound on magnetic powder cores for the filters of power-electronics converters. It knows one catalog of powder cores: toroids in five material families (QA, QB, QC, QD, QE) and E-cores in two of them (QB, QD), each family in several permeability grades and many sizes. Inductances are entered in µH, currents in Amperes, voltages in Volts, switching frequencies in kilo Hertz and powerline frequencies in Hertz. A requirement is an inductance at a maximum current (optionally a second inductance at a minimum current), an optional maximum DC resistance, the switching voltages or AC conditions of the application, the frequency and the ambient temperature, together with the construction: core shape, stacked cores, winding type and parallel wire strands.
 
 GETTING STARTED:
 From the main window press a design button. The requirements window opens; fill in the requirement and press OK. The program walks the catalog of the selected materials and presents up to forty designs in tabular form: the electrical properties table lists each core with its price, AL value, turns, wire, window fill, DC resistance, flux density, permeability, losses and temperature rise. The dimension display lists the core and wound dimensions of the same designs. From a selected design the analysis window opens with that design as its starting point.
@@ -65,7 +65,7 @@ MENUS AND BUTTONS:
 The menus and the buttons of the main window can be used interchangeably: every design button has its item in the "Automatic Designs" menu, and the material functions are reached both from the buttons of the References column and from the "References" and "Core Selection" menus.
 
 KEYBOARD SHORTCUTS:
-Alt+F opens the Files menu. New is Ctrl+N, Open Ctrl+O, Save Session Ctrl+S, Print Ctrl+P and Exit Ctrl+Q; F1 opens these help topics. Edit > Undo (Ctrl+Z) takes back the last requirement accepted by OK, whose entries come back on the requirements screen, or the last parameters accepted; Redo (Ctrl+Shift+Z) makes the change again. On the requirements and analysis screens Enter moves to the next field and Up and Down move back and forth; Enter twice in a row is OK. After a DATA ENTRY ERROR raised by OK the cursor waits in the entry the message names. In the design table Up, Down, Page Up, Page Down, Home and End select a row, Ctrl+C copies it and Ctrl+Shift+C copies the whole table.
+Alt+F opens the Files menu. New is Ctrl+N, Open Ctrl+O, Save Session Ctrl+S, Print Ctrl+P (its preview Ctrl+Shift+P on a window's PRINT button) and Exit Ctrl+Q; F1 opens these help topics. Edit > Undo (Ctrl+Z) takes back the last requirement accepted by OK, whose entries come back on the requirements screen, or the last parameters accepted; Redo (Ctrl+Shift+Z) makes the change again. On the requirements and analysis screens Enter moves to the next field and Up and Down move back and forth; Enter twice in a row is OK. After a DATA ENTRY ERROR raised by OK the cursor waits in the entry the message names. In the design table Up, Down, Page Up, Page Down, Home and End select a row, Ctrl+C copies it and Ctrl+Shift+C copies the whole table.
 
 DESIGN TYPES AVAILABLE:
 
@@ -118,7 +118,7 @@ MAS DOCUMENTS:
 A design can be written as a MAS (Magnetic Agnostic Structure) JSON document: "Export MAS..." on the design table writes the selected row, and the MAS button of the analysis screen exports the design analysed or imports a document into the screen's fields and analyses it. A document holds the requirement, the operating point, the core, the winding and the analysis outputs.
 
 PRINTING AND EXPORTS:
-PRINT on a window prints what it shows: the design table every row over landscape pages, the analysis its report, a graph or chart one landscape page. Files > Print prints one page for the selected design with its requirement, analysis and notes. Without a printer the page is saved as a PDF file whose path is shown. EXPORT on a graph or chart window saves it as SVG, PNG or PDF under a name that says what it shows; the sweep's EXPORT CSV and the tables' Copy give the numbers.
+PRINT on a window prints what it shows: the design table every row over landscape pages, the analysis its report, a graph or chart one landscape page. Files > Print prints one page for the selected design with its requirement, analysis and notes. Files > Print Preview, the listings' Preview button, and a right click or Ctrl+Shift+P on any PRINT button show the pages first, in a print preview whose own Print prints them. Without a printer the page is saved as a PDF file whose path is shown. EXPORT on a graph or chart window saves it as SVG, PNG or PDF under a name that says what it shows; the sweep's EXPORT CSV and the tables' Copy give the numbers.
 
 DEFINITIONS:
 
@@ -135,7 +135,7 @@ Temperature Rise:
 The total of core and copper loss divided by the wound surface area gives the power density in milliwatts per square centimetre; the temperature rise is the temperature rise factor times that density raised to the temperature rise exponent.
 
 UNITS OF MEASURE:
-Inductance in Henries with metric prefixes (m milli, u micro, n nano), AL in nano Henries per turn squared, magnetising force in Oersteds, flux density in Gauss, losses in Watts and milliwatts, temperatures in degrees C, areas in square centimetres and circular mils. Dimensions are shown in inches or millimetres, lengths in feet or metres, weights in pounds or grams, by the units chosen on the parameters screen.
+Inductance in Henries with metric prefixes (m milli, u micro, n nano: the report, the graphs and the requirement lines write microhenries uH, the other screens µH), AL in nano Henries per turn squared, magnetising force in Oersteds, flux density in Gauss, losses in Watts and milliwatts, temperatures in degrees C, areas in square centimetres and circular mils. Dimensions are shown in inches or millimetres, lengths in feet or metres, weights in pounds or grams, by the units chosen on the parameters screen.
 
 REFERENCES:
 1. C. P. Steinmetz, "On the Law of Hysteresis", Transactions of the AIEE, vol. 9, 1892 (core loss as a power of the flux density and the frequency).

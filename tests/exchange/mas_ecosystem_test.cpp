@@ -170,7 +170,7 @@ TEST(MasEcosystem, AnInductanceTheDesignMissesIsWarnedAbout) {
   const auto analysed = runCli({"analyze", "--mas", scratch.write("short.json", doc.dump())});
   EXPECT_EQ(analysed.status, 0) << analysed.err;
   EXPECT_NE(analysed.err.find("magnetizingInductance: the design gives"), std::string::npos) << analysed.err;
-  EXPECT_NE(analysed.err.find("the document requires at least 1000 uH"), std::string::npos) << analysed.err;
+  EXPECT_NE(analysed.err.find("the document requires at least 1000 µH"), std::string::npos) << analysed.err;
 }
 
 TEST(MasEcosystem, TheApplicationComesFromTheDocumentsStructure) {

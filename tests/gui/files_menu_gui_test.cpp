@@ -2,17 +2,22 @@
 // The Files menu's file items with scripted dialogs: requirement files read
 // back, log and condensed files written and opened, bad files refused.
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
 #include "app/analysis_form_widget.h"
 #include "app/data_table_form.h"
+#include "app/main_form.h"
+#include "app/params_window.h"
 #include "app/reqt_window.h"
 #include "forms/design_log.h"
+#include "forms/file_menu.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
@@ -274,6 +279,61 @@ class FilesMenuGuiTest : public QObject {
     filesItem(*app.window, "New")->trigger();
     QVERIFY(app.messages.messages().empty());
     QCOMPARE(app.window->reqtForm()->param(0)->text().trimmed(), QString("0.00"));
+  }
+
+  // Parameters accepted after the last save are asked about too, with the
+  // close prompt's three answers: Cancel keeps all, Save writes a session
+  // first, Discard clears without one.
+  void newAsksWhenTheEntriesChangedSinceTheLastSave() {
+    AppFixture app;
+    app.messages.clear();
+    filesItem(*app.window, "New")->trigger();
+    QVERIFY(app.messages.messages().empty());  // nothing entered yet
+
+    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    const QString first = app.folder.filePath("first.json");
+    app.dialogs.answers = {first.toStdString()};
+    filesItem(*app.window, "Save Session")->trigger();
+    QVERIFY(QFile::exists(first));
+    auto acceptUnits = [&](int units) {
+      app.window->parametersCommand();
+      TParamsForm* params = app.window->paramsForm();
+      params->findChild<QComboBox*>("UnitsBox")->setCurrentIndex(units);
+      QTest::mouseClick(params->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+    };
+    acceptUnits(kUnitsMetric);
+    QCOMPARE(app.window->workbench().params.units, kUnitsMetric);
+
+    app.messages.clear();
+    app.messages.setAnswer(MessageAnswer::Cancel);
+    filesItem(*app.window, "New")->trigger();
+    QCOMPARE(app.messages.messages().size(), std::size_t{1});
+    QCOMPARE(app.messages.messages()[0].caption, std::string(kNewCaption));
+    QCOMPARE(app.messages.messages()[0].text, std::string(kNewWithEntriesText));
+    QCOMPARE(app.window->reqtForm()->param(0)->text().trimmed(), QString("100"));
+
+    // Save, but the dialog is cancelled: nothing is cleared.
+    app.messages.setAnswer(MessageAnswer::Save);
+    app.dialogs.answers = {""};
+    filesItem(*app.window, "New")->trigger();
+    QCOMPARE(app.window->reqtForm()->param(0)->text().trimmed(), QString("100"));
+
+    const QString second = app.folder.filePath("second.json");
+    app.dialogs.answers = {second.toStdString()};
+    filesItem(*app.window, "New")->trigger();
+    QVERIFY(contents(second).contains("\"velquor-session\""));
+    QCOMPARE(app.window->reqtForm()->param(0)->text().trimmed(), QString("0.00"));
+    app.messages.clear();
+    filesItem(*app.window, "New")->trigger();
+    QVERIFY(app.messages.messages().empty());  // just saved
+
+    acceptUnits(kUnitsEnglish);
+    app.messages.setAnswer(MessageAnswer::Discard);
+    app.dialogs.answers = {};
+    app.dialogs.asked.clear();
+    filesItem(*app.window, "New")->trigger();
+    QCOMPARE(app.messages.messages().size(), std::size_t{1});
+    QVERIFY(app.dialogs.asked.empty());  // no session written
   }
 
   void savingALogWithoutADesignSaysSo() {

@@ -101,7 +101,9 @@ class MainWindowGuiTest : public QObject {
                                  "Da&ta Display", "&Parameters", "&Help"}));
     QStringList files;
     for (QAction* action : topMenu(w, "&Files")->actions()) files << action->text();
-    QCOMPARE(files.size(), kFileMenuItemCount + 3);  // Open Recent, a separator and Exit follow the commands
+    // Print Preview, Open Recent, a separator and Exit follow the commands.
+    QCOMPARE(files.size(), kFileMenuItemCount + 4);
+    QCOMPARE(files[kFileMenuItemCount], QString("Print Pre&view"));
     QCOMPARE(files.back(), QString("E&xit"));
     QCOMPARE(files.front(), QString("New"));
     QCOMPARE(files[6], QString("Save Requirement TO File"));

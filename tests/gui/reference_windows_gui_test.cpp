@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <cmath>
 
 #include "app/analysis_form_widget.h"
 #include "app/catalog_listing_window.h"
@@ -162,16 +163,30 @@ class ReferenceWindowsGuiTest : public QObject {
     }
     QCOMPARE(cell(table, 0, 6), ae);
     QVERIFY(catalog->listing().preamble.front().find("Dimensions in mm,") != std::string::npos);
+    // The window area (thousands of circular mils, a circular mil pi/4 square
+    // mils) in mm², the weight in grams.
+    const QString window =
+        QString::asprintf("%.2f", static_cast<double>(first.Aw) * 1000.0 * M_PI / 4 * 0.0254 * 0.0254);
+    const QString grams = QString::asprintf("%.2f", static_cast<double>(first.weight) * 453.59237);
+    QCOMPARE(table->horizontalHeaderItem(9)->text(), QString("Window\nmm²"));
+    QCOMPARE(cell(table, 0, 9), window);
+    QCOMPARE(table->horizontalHeaderItem(11)->text(), QString("Weight\ng"));
+    QCOMPARE(cell(table, 0, 11), grams);
 
     QTest::mouseClick(catalog->findChild<QPushButton*>("CopyBtn"), Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY(copied.startsWith("Part Number\tFamily\tPerm\tOD mm\tID mm\tHeight mm\t"));
     QVERIFY(copied.contains("\t" + od + "\t"));
+    QVERIFY(copied.contains("\tWindow mm²\tAL nH/T2\tWeight g\t"));
+    QVERIFY(copied.contains("\t" + window + "\t") && copied.contains("\t" + grams + "\t"));
     RecordingPrinter printer;
     catalog->setPrinter(&printer);
     QTest::mouseClick(catalog->findChild<QPushButton*>("PrintBtn"), Qt::LeftButton);
     QCOMPARE(printer.documentsFinished(), 1);
     QVERIFY(printer.page().findText(od.toStdString()) != nullptr);
+    QVERIFY(printer.page().findText(grams.toStdString()) != nullptr);
+    QVERIFY(printer.page().findText("mm²") != nullptr);
+    QVERIFY(printer.page().findText("lb") == nullptr && printer.page().findText("kcmil") == nullptr);
 
     catalog->shapeBox()->setCurrentIndex(1);
     emit catalog->shapeBox()->activated(1);
@@ -179,6 +194,10 @@ class ReferenceWindowsGuiTest : public QObject {
     QCOMPARE(table->horizontalHeaderItem(3)->text(), QString("Width\nmm"));
     QCOMPARE(table->horizontalHeaderItem(8)->text(), QString("Inside Width\nmm"));
     QCOMPARE(cell(table, 0, 3), QString::asprintf("%.2f", static_cast<double>(ecore.eWidth) * 25.4));
+    // The E-core's window is in thousands of square mils.
+    QCOMPARE(table->horizontalHeaderItem(12)->text(), QString("Window\nmm²"));
+    QCOMPARE(cell(table, 0, 12),
+             QString::asprintf("%.2f", static_cast<double>(ecore.Aw) * 1000.0 * 0.0254 * 0.0254));
   }
 
   void salesOfficesPointToTheReadme() {

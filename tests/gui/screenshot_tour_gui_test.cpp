@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/about_box.h"
@@ -29,6 +32,7 @@
 #include "app/sweep_window.h"
 #include "app/tradeoff_window.h"
 #include "app/wire_tables_window.h"
+#include "forms/file_menu.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"
@@ -156,6 +160,31 @@ class ScreenshotTourGuiTest : public QObject {
     shot(w.wireTables(), "wire_tables");
     w.catalogListingCommand();
     shot(w.catalogListing(), "catalog_listing");
+    // With METRIC: dimensions in mm, window area in mm², weight in grams.
+    DesignParams& params = w.workbench().params;
+    const std::uint8_t units = params.units;
+    params.units = kUnitsMetric;
+    params.applyUnitSystem();
+    w.catalogListing()->parametersChanged();
+    shot(w.catalogListing(), "catalog_listing_metric");
+    params.units = units;
+    params.applyUnitSystem();
+    w.catalogListing()->parametersChanged();
+    // The catalog's print preview, taken while it waits for the user.
+    bool previewed = false;
+    std::function<void()> takePreview = [&] {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (preview == nullptr) {
+        QTimer::singleShot(10, takePreview);
+        return;
+      }
+      shot(preview, "print_preview_catalog");
+      previewed = true;
+      preview->done(QDialog::Rejected);
+    };
+    QTimer::singleShot(0, takePreview);
+    w.catalogListing()->PreviewBtnClick();
+    QVERIFY(previewed);
 
     // The boxes the program asks and tells with, shown without waiting for an answer.
     QMessageBox error(QMessageBox::NoIcon, "DATA ENTRY ERROR", "Min Current must be less than Max Current",
@@ -168,6 +197,11 @@ class ScreenshotTourGuiTest : public QObject {
     closing.show();
     shot(&closing, "box_close_with_designs");
     closing.hide();
+    QMessageBox renewing(QMessageBox::Question, kNewCaption, kNewWithEntriesText,
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &w);
+    renewing.show();
+    shot(&renewing, "box_new_with_changed_entries");
+    renewing.hide();
     QFileDialog save(&w, "Save Session", app.folder.path(), "Session files (*.json)");
     save.setOption(QFileDialog::DontUseNativeDialog);
     save.setAcceptMode(QFileDialog::AcceptSave);

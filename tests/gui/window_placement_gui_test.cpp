@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -160,13 +162,26 @@ class WindowPlacementGuiTest : public QObject {
     for (QWidget* listing : {static_cast<QWidget*>(app.window->wireTables()),
                              static_cast<QWidget*>(app.window->catalogListing())}) {
       QVERIFY(listing->isVisible());
-      QVERIFY2(listing->frameGeometry().topLeft() != QPoint(0, 0), qPrintable(describe(listing)));
-      if (listing->minimumSizeHint().width() < listing->screen()->availableGeometry().width() / 2)
-        QVERIFY2(gapBetween(listing->frameGeometry(), main) == 0, qPrintable(describe(listing)));
-      // A listing whose controls are wider than a small screen at scale 2 starts at its left edge.
       const QRect area = listing->screen()->availableGeometry();
-      if (listing->minimumSizeHint().width() < area.width() / 2)
-        QVERIFY2(area.contains(listing->frameGeometry()), qPrintable(describe(listing)));
+      const QRect frame = listing->frameGeometry();
+      // On the screen whatever its size and scale; beside the main window
+      // when there is room for it on one side, else over it.
+      QVERIFY2(area.contains(frame), qPrintable(describe(listing) + " on " + QString::number(area.width()) +
+                                                "x" + QString::number(area.height())));
+      const bool roomBeside =
+          main.left() - area.left() >= frame.width() || area.right() - main.right() >= frame.width();
+      if (roomBeside) QVERIFY2(gapBetween(frame, main) == 0, qPrintable(describe(listing)));
+      // Controls wider than the window scroll inside it.
+      const auto* scroll = listing->findChild<QScrollArea*>(listing->objectName() + "Scroll");
+      QVERIFY(scroll != nullptr);
+      if (scroll->widget()->minimumSizeHint().width() > scroll->viewport()->width())
+        QVERIFY2(scroll->horizontalScrollBar()->isVisible(), qPrintable(describe(listing)));
+      // As wide as the controls when the screen has room for them.
+      if (scroll->widget()->minimumSizeHint().width() + 40 < area.width())
+        QVERIFY2(scroll->viewport()->width() >= scroll->widget()->minimumSizeHint().width(),
+                 qPrintable(describe(listing) + QString(": %1 for %2")
+                                                    .arg(scroll->viewport()->width())
+                                                    .arg(scroll->widget()->minimumSizeHint().width())));
     }
   }
 
