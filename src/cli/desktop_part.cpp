@@ -42,8 +42,10 @@ class RefusedPrinter final : public Printer {
 };
 
 const DesktopPart* openPart(const std::filesystem::path& file, std::string& error) {
-  // Loaded for good: Qt does not unload.
-  void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Loaded for good: Qt does not unload. Functions bind at their first
+  // call, as they would in a program linked with Qt: binding every one of
+  // them up front costs the start-up several milliseconds.
+  void* handle = ::dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = ::dlerror();
     error = "cannot load " + file.string() + (why != nullptr ? std::string(": ") + why : std::string());
