@@ -39,7 +39,8 @@ class QuitWhenShown final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !quitting_) {
       quitting_ = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      // exit, not quit: quit would close the windows first, which is no part of starting.
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
     return QObject::eventFilter(watched, event);
   }
