@@ -4,6 +4,8 @@
 // them (cli/desktop_part.h).
 #include "cli/desktop_part.h"
 
+#include <unistd.h>
+
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -39,8 +41,9 @@ class QuitWhenShown final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !quitting_) {
       quitting_ = true;
-      // exit, not quit: quit would close the windows first, which is no part of starting.
-      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+      // Ended at once: closing the windows and the program's clean-up are
+      // no part of starting.
+      QTimer::singleShot(0, qApp, [] { ::_exit(0); });
     }
     return QObject::eventFilter(watched, event);
   }
