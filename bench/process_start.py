@@ -10,9 +10,10 @@ medians of wall time.
 
     bench/process_start.py PROGRAM QT_FREE_PROGRAM [OTHER_DESKTOP_PROGRAM] [--runs N] [--cpu K]
 
-e.g. bench/process_start.py build/release/velquor build/no-qt-release/velquor --cpu 0
-(the build without Qt: cmake -S . -B build/no-qt-release -DCMAKE_BUILD_TYPE=Release
--DVELQUOR_WITH_QT=OFF -DVELQUOR_BENCH=OFF -DVELQUOR_PYTHON=OFF).
+`make bench-start` builds both and runs it: bench/process_start.py
+build/release/velquor build/release-noqt/velquor. OTHER_DESKTOP_PROGRAM is
+another build's program, e.g. one from before a change, started in turns
+with PROGRAM.
 """
 import argparse
 import os
