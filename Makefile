@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_RUNS ?= 300
 
-.PHONY: all deps build release package run check test test-dev test-sanitize test-gui-sanitize test-fuzz bench fuzz fuzz-build format clean
+.PHONY: all deps build release package run check test test-dev test-sanitize test-gui-sanitize test-fuzz bench bench-start fuzz fuzz-build format clean
 
 all: build
 
@@ -68,6 +68,15 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target velquor_bench
 	build/release/velquor_bench
+
+# Process start-up: commands against a build without Qt, and the desktop
+# program to its first frame (bench/process_start.py; times vary with the load).
+bench-start: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target velquor
+	cmake -S . -B build/release-noqt -DCMAKE_BUILD_TYPE=Release -DVELQUOR_WITH_QT=OFF -DVELQUOR_BENCH=OFF -DVELQUOR_PYTHON=OFF
+	cmake --build build/release-noqt -j $(JOBS) --target velquor
+	python3 bench/process_start.py build/release/velquor build/release-noqt/velquor
 
 # Every fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600), from the
 # seeds in fuzz/corpus and what earlier runs found; a crash, hang or

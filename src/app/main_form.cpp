@@ -439,7 +439,7 @@ void TMainForm::changeEvent(QEvent* event) {
 
 void TMainForm::setApplication(ApplicationType code) {
   state_.setApplication(code);
-  if (reqtForm_ != nullptr) reqtForm_->showForm();
+  if (TReqtForm* form = reqtForm()) form->showForm();
 }
 
 void TMainForm::syncFromRequirements() { state_.syncFromRequirements(); }
@@ -460,12 +460,12 @@ void TMainForm::selectCoreShape(ShapeCode shape) {
 }
 
 void TMainForm::wireTablesCommand() {
-  if (wireTables_ != nullptr) wireTables_->showWireTables();
+  if (TWireTablesForm* window = wireTables()) window->showWireTables();
 }
 
 void TMainForm::catalogListingCommand() {
   syncFromRequirements();
-  if (catalogListing_ != nullptr) catalogListing_->showCatalog(state_.coreShape);
+  if (TCatalogListingForm* window = catalogListing()) window->showCatalog(state_.coreShape);
 }
 
 void TMainForm::coreSelectorCommand() {
@@ -480,7 +480,7 @@ void TMainForm::coreSelectorCommand() {
     coreSelector_ = new ChartWindow(services_.messages, services_.dialogs, this);
     coreSelector_->setObjectName("CoreSelectorWindow");
     coreSelector_->setPickHandler([this](const ChartPick& pick) {
-      if (analysis_ == nullptr || pick.point.name.empty()) return;
+      if (analysisForm() == nullptr || pick.point.name.empty()) return;
       coreSelectorPick(pick.point.item, pick.point.name);
     });
   }
@@ -501,12 +501,12 @@ void TMainForm::coreSelectorPick(int listIndex, const std::string& partNumber) {
     const SelectorDesign design =
         selectorDesign(bench_->params, selectorSetup_->session, selectorSetup_->point, listIndex, inductance);
     if (design.kept) {
-      analysis_->showDesign(kAppDcBiased, design.row, design.session, design.session.windg);
+      analysisForm()->showDesign(kAppDcBiased, design.row, design.session, design.session.windg);
       return;
     }
   }
   // The part alone: no turns or wire of an earlier design are left under it.
-  analysis_->showBarePart(kAppDcBiased, partNumber);
+  analysisForm()->showBarePart(kAppDcBiased, partNumber);
   services_.messages.show(
       kCoreSelectorCaption,
       cformat("The core selector has no design of %s to analyse: enter its turns and wire.",
@@ -664,7 +664,7 @@ void TMainForm::newCommand() {
   bench_->requirements.clearRequirement();
   // A new requirement starts from nothing to lose.
   markEntriesSaved();
-  if (reqtForm_ != nullptr) reqtForm_->showForm();
+  if (TReqtForm* form = reqtForm()) form->showForm();
 }
 
 bool TMainForm::entriesChangedSinceSave() const {
@@ -682,7 +682,7 @@ void TMainForm::showLoadedRequirement(const AcceptedRequirement& requirement) {
   syncFromRequirements();
   toroidItem_->setChecked(state_.toroidChecked());
   eCoreItem_->setChecked(state_.eCoreChecked());
-  if (reqtForm_ != nullptr) reqtForm_->showForm();
+  if (TReqtForm* form = reqtForm()) form->showForm();
 }
 
 void TMainForm::openRequirementFileCommand() {
@@ -767,7 +767,7 @@ bool TMainForm::openLogFile(const std::string& file) {
   markEntriesSaved();
   noteRecentFile(file);
   // The table takes the log's selection, sort and date over as it shows.
-  if (dataTable_ != nullptr) dataTable_->showDesignTable();
+  if (TDataTablPFE* table = dataTable()) table->showDesignTable();
   std::string summary;
   requirementSummary(reading.log.requirement.application, reading.log.requirement, summary);
   if (services_.messages.show(
@@ -834,54 +834,59 @@ bool TMainForm::openSessionFile(const std::string& file) {
   if (paramsLogic_) paramsLogic_->setApplication(bench_->params.application);
   if (paramsForm_ != nullptr && paramsForm_->isVisible()) paramsForm_->showForm();
   if (analysis_ != nullptr) analysis_->refreshNotes();
-  if (dataTable_ != nullptr && bench_->table.result.hasResults != 0) dataTable_->showDesignTable();
+  if (bench_->table.result.hasResults != 0)
+    if (TDataTablPFE* table = dataTable()) table->showDesignTable();
   return true;
 }
 
 void TMainForm::printCommand(bool preview) {
-  if (analysis_ == nullptr) return;
+  TAnalysForm05* analysis = analysisForm();
+  if (analysis == nullptr) return;
   syncFromRequirements();
   const AcceptedRequirement accepted = bench_->requirements.accepted();
   const std::vector<std::string> requirement =
       printedRequirementLines(accepted, bench_->table, selectedTableRow());
-  analysis_->printSingleDesign(accepted.application, selectedTableRow(), requirement, preview);
+  analysis->printSingleDesign(accepted.application, selectedTableRow(), requirement, preview);
 }
 
 void TMainForm::gettingStartedCommand() {
-  if (help_ != nullptr) help_->showGettingStarted();
+  if (THelp* window = help()) window->showGettingStarted();
 }
 
 void TMainForm::helpTopicsCommand() {
-  if (help_ != nullptr) help_->showHelpTopics();
+  if (THelp* window = help()) window->showHelpTopics();
 }
 
 void TMainForm::aboutCommand() {
-  if (aboutBox_ != nullptr) aboutBox_->exec();
+  if (TAboutBox* box = aboutBox()) box->exec();
 }
 
 void TMainForm::parametersCommand() {
-  if (paramsForm_ == nullptr || !paramsLogic_) return;
+  TParamsForm* form = paramsForm();
+  if (form == nullptr || !paramsLogic_) return;
   if (history_ != nullptr) history_->parametersShown();
   // The requirements screen's application, which its title may have stepped
   // to since the main window chose one: the block of the search just run.
   syncFromRequirements();
   paramsLogic_->setApplication(state_.parametersApplication());
-  paramsForm_->showForm();
+  form->showForm();
 }
 
 void TMainForm::dataDisplayCommand() {
-  if (dataTable_ == nullptr) return;
+  TDataTablPFE* table = dataTable();
+  if (table == nullptr) return;
   lower();
-  dataTable_->showDesignTable();
+  table->showDesignTable();
 }
 
 void TMainForm::analysisCommand() {
-  if (analysis_ == nullptr) return;
+  TAnalysForm05* analysis = analysisForm();
+  if (analysis == nullptr) return;
   // A window manager may not have activated the main window yet.
   handCatalogOver();
   if (bench_->table.result.hasResults == 1) lower();
   if (graphs_) graphs_->designGraph().close();
-  analysis_->showAnalysis(bench_->requirements.accepted().application, selectedTableRow());
+  analysis->showAnalysis(bench_->requirements.accepted().application, selectedTableRow());
 }
 
 int TMainForm::selectedTableRow() const {
@@ -889,17 +894,18 @@ int TMainForm::selectedTableRow() const {
 }
 
 void TMainForm::designGraphCommand(int graph) {
-  if (!graphs_) return;
+  GraphWindows* windows = graphs();
+  if (windows == nullptr) return;
   const int row = selectedTableRow();
   switch (graph) {
     case 1:
-      graphs_->showPercentPermVsDcBias(row);
+      windows->showPercentPermVsDcBias(row);
       break;
     case 2:
-      graphs_->showPercentPermVsAcFlux(row);
+      windows->showPercentPermVsAcFlux(row);
       break;
     default:
-      graphs_->showInductanceVsCurrent(row, state_.application);
+      windows->showInductanceVsCurrent(row, state_.application);
       break;
   }
 }

@@ -121,17 +121,22 @@ class TMainForm : public QMainWindow {
   Workbench& workbench() { return *bench_; }
   MainFormState& state() { return state_; }
   const AppServices& services() const { return services_; }
-  TReqtForm* reqtForm() const { return reqtForm_; }
-  TParamsForm* paramsForm() const { return paramsForm_; }
+  // The other windows, each built when it is first asked for: the program
+  // starts with the main window alone.
+  TReqtForm* reqtForm() { return built(Window::Requirements, reqtForm_); }
+  TParamsForm* paramsForm() { return built(Window::Params, paramsForm_); }
   ParamsForm* paramsLogic() const { return paramsLogic_.get(); }
-  TZelkorMaterialSelect* materialSelect() const { return materialSelect_; }
-  THelp* help() const { return help_; }
-  TAboutBox* aboutBox() const { return aboutBox_; }
-  TDataTablPFE* dataTable() const { return dataTable_; }
-  TAnalysForm05* analysisForm() const { return analysis_; }
-  GraphWindows* graphs() const { return graphs_.get(); }
-  TWireTablesForm* wireTables() const { return wireTables_; }
-  TCatalogListingForm* catalogListing() const { return catalogListing_; }
+  TZelkorMaterialSelect* materialSelect() { return built(Window::MaterialSelect, materialSelect_); }
+  THelp* help() { return built(Window::Help, help_); }
+  TAboutBox* aboutBox() { return built(Window::About, aboutBox_); }
+  TDataTablPFE* dataTable() { return built(Window::DataTable, dataTable_); }
+  TAnalysForm05* analysisForm() { return built(Window::Analysis, analysis_); }
+  GraphWindows* graphs() {
+    if (!graphs_) buildWindow(Window::Graphs);
+    return graphs_.get();
+  }
+  TWireTablesForm* wireTables() { return built(Window::WireTables, wireTables_); }
+  TCatalogListingForm* catalogListing() { return built(Window::CatalogListing, catalogListing_); }
   QAction* toroidItem() const { return toroidItem_; }
   QAction* eCoreItem() const { return eCoreItem_; }
   QMenu* coreSelectionMenu() const { return coreSelectionMenu_; }
@@ -141,6 +146,26 @@ class TMainForm : public QMainWindow {
   static QStringList recentFiles();
 
  protected:
+  enum class Window {
+    MaterialSelect,
+    Requirements,
+    Help,
+    About,
+    Params,
+    Graphs,
+    DataTable,
+    Analysis,
+    WireTables,
+    CatalogListing
+  };
+  // Builds `window` and ties it to the others; the base class builds none.
+  virtual void buildWindow(Window window) { (void)window; }
+  template <typename T>
+  T* built(Window window, T*& member) {
+    if (member == nullptr) buildWindow(window);
+    return member;
+  }
+
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   // Shows the title group's texts.

@@ -44,18 +44,12 @@ TZelkor2013Main::TZelkor2013Main(const AppServices& services, QWidget* parent)
 TZelkor2013Main::~TZelkor2013Main() = default;
 
 void TZelkor2013Main::createForms() {
+  // What the program keeps whether or not a window shows it: the parameters
+  // read from the log, the undo history of requirements and parameters, and
+  // the hooks by which the engine opens a window.
   Workbench& bench = *bench_;
-  materialSelect_ = new TZelkorMaterialSelect(bench.materials, &services_.messages, this);
-  reqtForm_ = new TReqtForm(bench.requirements, this);
-  reqtForm_->setSweepHandler([this] { sweepCommand(); });
-  help_ = new THelp(this);
-  aboutBox_ = new TAboutBox(this);
   paramsLogic_ = std::make_unique<ParamsForm>(services_.messages, bench.params);
   paramsLogic_->create(services_.workingFolder);
-  paramsForm_ = new TParamsForm(*paramsLogic_, this);
-  graphs_ = std::make_unique<GraphWindows>(bench, services_.messages, services_.dialogs, this);
-  dataTable_ = new TDataTablPFE(bench, this);
-  analysis_ = new TAnalysForm05(bench, graphs_.get(), this);
   history_ = new EditHistory(
       bench.requirements, bench.params,
       [this](ApplicationType application) {
@@ -64,56 +58,97 @@ void TZelkor2013Main::createForms() {
       },
       [this] {
         if (paramsForm_ != nullptr && paramsForm_->isVisible()) paramsForm_->showForm();
-        analysis_->parametersChanged();
+        if (analysis_ != nullptr) analysis_->parametersChanged();
         if (catalogListing_ != nullptr) catalogListing_->parametersChanged();
       },
       this);
   buildEditMenu();
-  paramsForm_->setAcceptedHandler([this] {
-    history_->parametersAccepted();
-    analysis_->parametersChanged();
-    if (catalogListing_ != nullptr) catalogListing_->parametersChanged();
-  });
-  reqtForm_->setAcceptedHandler([this] { history_->requirementAccepted(); });
-  for (QWidget* window : {static_cast<QWidget*>(materialSelect_), static_cast<QWidget*>(reqtForm_),
-                          static_cast<QWidget*>(help_), static_cast<QWidget*>(aboutBox_),
-                          static_cast<QWidget*>(paramsForm_), static_cast<QWidget*>(&graphs_->designGraph()),
-                          static_cast<QWidget*>(dataTable_), static_cast<QWidget*>(analysis_)})
-    WindowPlacer::manage(window, this);
-  dataTable_->setGraphWindows(graphs_.get());
-  dataTable_->setAnalysisForm(analysis_);
-  dataTable_->setFileDialogs(&services_.dialogs);
-  analysis_->setFileDialogs(&services_.dialogs);
-  wireTables_ = new TWireTablesForm(services_.messages, bench.params, this);
-  catalogListing_ = new TCatalogListingForm(services_.messages, bench.params, this);
-  // The reference listings open beside the window they are asked from, as the other windows do.
-  WindowPlacer::manage(wireTables_, this);
-  WindowPlacer::manage(catalogListing_, this);
-  catalogListing_->setAnalysisTarget([this](const std::string& part) {
-    syncFromRequirements();
-    analysis_->showPart(state_.application, part);
-  });
 
   // A shape change on the requirements screen moves the material selection
   // with it; "Core Material" opens the selection for the screen's shape.
   bench.requirements.setMaterialSelectionHooks([&bench](ShapeCode shape) { bench.materials.shape = shape; },
                                                [this, &bench](ShapeCode shape) {
                                                  bench.materials.open(shape);
-                                                 materialSelect_->showForm();
+                                                 materialSelect()->showForm();
                                                });
-  bench.search.setShowTable([this] { dataTable_->showDesignTable(); });
+  bench.search.setShowTable([this] { dataTable()->showDesignTable(); });
+}
+
+void TZelkor2013Main::buildWindow(Window window) {
+  Workbench& bench = *bench_;
+  switch (window) {
+    case Window::MaterialSelect:
+      materialSelect_ = new TZelkorMaterialSelect(bench.materials, &services_.messages, this);
+      WindowPlacer::manage(materialSelect_, this);
+      break;
+    case Window::Requirements:
+      reqtForm_ = new TReqtForm(bench.requirements, this);
+      reqtForm_->setSweepHandler([this] { sweepCommand(); });
+      reqtForm_->setAcceptedHandler([this] { history_->requirementAccepted(); });
+      WindowPlacer::manage(reqtForm_, this);
+      break;
+    case Window::Help:
+      help_ = new THelp(this);
+      WindowPlacer::manage(help_, this);
+      break;
+    case Window::About:
+      aboutBox_ = new TAboutBox(this);
+      WindowPlacer::manage(aboutBox_, this);
+      break;
+    case Window::Params:
+      paramsForm_ = new TParamsForm(*paramsLogic_, this);
+      paramsForm_->setAcceptedHandler([this] {
+        history_->parametersAccepted();
+        if (analysis_ != nullptr) analysis_->parametersChanged();
+        if (catalogListing_ != nullptr) catalogListing_->parametersChanged();
+      });
+      WindowPlacer::manage(paramsForm_, this);
+      break;
+    case Window::Graphs:
+      graphs_ = std::make_unique<GraphWindows>(bench, services_.messages, services_.dialogs, this);
+      WindowPlacer::manage(&graphs_->designGraph(), this);
+      break;
+    case Window::Analysis:
+      analysis_ = new TAnalysForm05(bench, graphs(), this);
+      analysis_->setFileDialogs(&services_.dialogs);
+      // The notes may have come from a session opened before the window was.
+      analysis_->refreshNotes();
+      WindowPlacer::manage(analysis_, this);
+      break;
+    case Window::DataTable:
+      dataTable_ = new TDataTablPFE(bench, this);
+      WindowPlacer::manage(dataTable_, this);
+      // A row of the table opens its graphs and its analysis.
+      dataTable_->setGraphWindows(graphs());
+      dataTable_->setAnalysisForm(analysisForm());
+      dataTable_->setFileDialogs(&services_.dialogs);
+      break;
+    case Window::WireTables:
+      // The reference listings open beside the window they are asked from, as the other windows do.
+      wireTables_ = new TWireTablesForm(services_.messages, bench.params, this);
+      WindowPlacer::manage(wireTables_, this);
+      break;
+    case Window::CatalogListing:
+      catalogListing_ = new TCatalogListingForm(services_.messages, bench.params, this);
+      WindowPlacer::manage(catalogListing_, this);
+      catalogListing_->setAnalysisTarget([this](const std::string& part) {
+        syncFromRequirements();
+        analysisForm()->showPart(state_.application, part);
+      });
+      break;
+  }
 }
 
 void TZelkor2013Main::MaterialSelectionClick() {
   state_.openMaterialSelection();
-  materialSelect_->showForm();
+  materialSelect()->showForm();
 }
 
 void TZelkor2013Main::showMaterialGraphs(int kind) {
   // The graphs follow the shape the material selection shows.
   const ShapeCode mode = workbench().materials.shape;
   state_.coreShape = mode;
-  graphs_->showMaterialGraphs(kind, mode);
+  graphs()->showMaterialGraphs(kind, mode);
 }
 
 }  // namespace velquor

@@ -5,8 +5,8 @@
 
 namespace velquor {
 
-// The program's main window: creates the session's single instances and the
-// other windows, once, in start-up order.
+// The program's main window: creates the session's single instances at
+// start and each other window, once, when it is first used.
 class TZelkor2013Main final : public TMainForm {
   Q_OBJECT
  public:
@@ -15,6 +15,9 @@ class TZelkor2013Main final : public TMainForm {
 
   void MaterialSelectionClick() override;
   void showMaterialGraphs(int kind) override;
+
+ protected:
+  void buildWindow(Window window) override;
 
  private:
   void createForms();

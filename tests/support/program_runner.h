@@ -27,11 +27,11 @@ inline std::string readPipe(int fd) {
   return text;
 }
 
-// `env` entries ("NAME=value") are set and `unset` names removed in the
-// child only.
-inline ProgramResult runProgram(const std::vector<std::string>& args,
-                                const std::vector<std::string>& env = {},
-                                const std::vector<std::string>& unset = {}) {
+// Runs the program file `program`. `env` entries ("NAME=value") are set and
+// `unset` names removed in the child only.
+inline ProgramResult runProgramAt(const std::string& program, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& env = {},
+                                  const std::vector<std::string>& unset = {}) {
   ProgramResult result;
   int out[2];
   int err[2];
@@ -43,8 +43,7 @@ inline ProgramResult runProgram(const std::vector<std::string>& args,
     ::close(out[0]);
     ::close(err[0]);
     std::vector<char*> argv;
-    std::string program = VELQUOR_BINARY;
-    argv.push_back(program.data());
+    argv.push_back(const_cast<char*>(program.c_str()));
     std::vector<std::string> words = args;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -62,6 +61,13 @@ inline ProgramResult runProgram(const std::vector<std::string>& args,
   ::waitpid(pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
+}
+
+// The built velquor program.
+inline ProgramResult runProgram(const std::vector<std::string>& args,
+                                const std::vector<std::string>& env = {},
+                                const std::vector<std::string>& unset = {}) {
+  return runProgramAt(VELQUOR_BINARY, args, env, unset);
 }
 
 // The standard error lines Qt prints about the environment, dropped.
