@@ -31,9 +31,8 @@ void writeJson(const SweepRun& run, std::ostream& out) {
                         {"rowsKept", step.rowsKept}};
     if (step.chosenRow >= 0) {
       item["row"] = step.chosenRow + 1;
-      item["partNumber"] = step.row.partNumber;
-      for (const TradeoffQuantity q : sweepColumns())
-        item[std::string(tradeoffInfo(q).key)] = tradeoffValue(step.row, q);
+      // The row as design writes it: the same keys, SI units.
+      item["design"] = designRowJson(step.row);
     } else {
       item["message"] = step.message;
     }

@@ -180,8 +180,8 @@ SessionReading parseSession(const std::string& text, const ZelkorMaterial& mater
   if (c.text(json, "", "format", format, 32)) {
     if (format != kSessionFormat)
       c.fail("/format", "is \"" + format + "\", not \"" + kSessionFormat + "\"");
-    else if (c.integer(json, "", "version", version, 1, 1000000) && version != kSessionVersion)
-      c.fail("/version", cformat("is %d; this program reads version %d", version, kSessionVersion));
+    else if (c.integer(json, "", "version", version, 1, 1000000) && version > kSessionVersion)
+      c.fail("/version", cformat("is %d; this program reads versions 1 to %d", version, kSessionVersion));
   }
   c.text(json, "", "saved", s.saved, 64);
   readApplication(c, json, "", "application", s.application);

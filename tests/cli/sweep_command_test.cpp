@@ -56,9 +56,10 @@ TEST(SweepCommand, EachStepIsTheDesignOfASeparateSearch) {
             chosen = i;
       }
       EXPECT_EQ(step["rowsKept"], nlohmann::json::parse(alone.out)["rowCount"]);
-      EXPECT_EQ(step["partNumber"], rows[chosen]["partNumber"]);
-      EXPECT_EQ(step["turns"], rows[chosen]["turns"]);
-      EXPECT_FLOAT_EQ(step["temprise"].get<float>(), rows[chosen]["tempRise"].get<float>());
+      // The step's row is the design's row, field for field.
+      nlohmann::json row = rows[chosen];
+      row.erase("texts");
+      EXPECT_EQ(step["design"], row);
     }
   }
 }
@@ -89,8 +90,8 @@ TEST(SweepCommand, AStepReportsTheValueItDesignedAt) {
       const auto alone = runCli(design);
       ASSERT_EQ(alone.status, 0) << alone.err;
       const nlohmann::json rows = nlohmann::json::parse(alone.out)["rows"];
-      EXPECT_EQ(step["partNumber"], rows[0]["partNumber"]);
-      EXPECT_EQ(step["turns"], rows[0]["turns"]);
+      EXPECT_EQ(step["design"]["partNumber"], rows[0]["partNumber"]);
+      EXPECT_EQ(step["design"]["turns"], rows[0]["turns"]);
     }
   }
 }
