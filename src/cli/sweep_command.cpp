@@ -26,7 +26,7 @@ struct SweepFormat {
 void writeJson(const SweepRun& run, std::ostream& out) {
   nlohmann::json steps = nlohmann::json::array();
   for (const SweepStep& step : run.steps) {
-    nlohmann::json item{{"value", floatJson(static_cast<float>(step.value))},
+    nlohmann::json item{{"sweptValue", floatJson(static_cast<float>(step.value))},
                         {"valueText", step.valueText},
                         {"rowsKept", step.rowsKept}};
     if (step.chosenRow >= 0) {

@@ -71,8 +71,12 @@ const std::vector<DesignRowField>& designRowFields() {
            [](const DesignRow& r) { return std::string(fieldText(r.materialName)); }),
       whole("catalogKind", "catalog of the design (0 the built-in one)",
             [](const DesignRow& r) { return std::optional<double>(r.catalogKind); }),
-      whole("shape", "core shape code: 0 toroid, 1 E-core",
-            [](const DesignRow& r) { return std::optional<double>(r.shape); }),
+      text("coreShape", "shape of the core: toroid, ecore or composite",
+           [](const DesignRow& r) {
+             return std::string(r.shape == kShapeECore       ? "ecore"
+                                : r.shape == kShapeComposite ? "composite"
+                                                             : "toroid");
+           }),
       number("price", "USD", "list price of the stacked cores", &DesignRow::price),
       number("ac", "m²", "magnetic cross-section of the core", &DesignRow::ac, kSquareCentimetre),
       number("al", "H", "inductance factor of the core (per turn²)", &DesignRow::al, kNanohenry),
@@ -222,7 +226,9 @@ const std::vector<WireRecordField>& wireRecordFields() {
       {"nominalDiameter", "m", "nominal overall diameter", &WireRecord::dia_nom, kInch},
       {"maxDiameter", "m", "largest overall diameter", &WireRecord::dia_max, kInch},
       {"build", "m", "insulation build over the bare wire", &WireRecord::build, kInch},
-      {"gauge", "1", "AWG or SWG gauge number (1/0 to 4/0 as 0 to -3), or a metric wire's diameter in mm",
+      {"size", "1",
+       "the wire's size: its AWG or SWG gauge number (1/0 to 4/0 as 0 to -3), or a metric wire's diameter in "
+       "mm",
        &WireRecord::gage, 1, -3, 50},
       {"resistancePerLength", "ohm/m", "resistance per metre at the lookup's temperature",
        &WireRecord::ohm_per_ft, 1 / kFoot},

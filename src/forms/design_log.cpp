@@ -156,15 +156,15 @@ bool readRow(JsonChecker& c, const nlohmann::json& json, const std::string& at, 
   LoggedRow logged;
   DesignRow& r = logged.row;
   int catalogKind = 0;
-  int shape = 0;
   int strands = 0;
+  ShapeCode coreShape = kShapeToroid;
   if (!c.integer(json, at, "catalogKind", catalogKind, 0, 2) ||
       !readName(c, json, at, "partNumber", r.partNumber) ||
-      !readName(c, json, at, "materialName", r.materialName) || !c.integer(json, at, "shape", shape, 0, 2) ||
-      !c.integer(json, at, "strands", strands, 0, 10000))
+      !readName(c, json, at, "materialName", r.materialName) ||
+      !readShape(c, json, at, "coreShape", coreShape) || !c.integer(json, at, "strands", strands, 0, 10000))
     return false;
   r.catalogKind = static_cast<std::uint8_t>(catalogKind);
-  r.shape = static_cast<std::uint8_t>(shape);
+  r.shape = coreShape;
   r.strands = strands;
   for (const DesignRowField& field : designRowFields()) {
     if (field.member == nullptr) continue;
@@ -249,7 +249,7 @@ nlohmann::json designLogObject(const DesignLog& log) {
   const DesignTableResult& r = log.result;
   nlohmann::json result = {{"hasResults", r.hasResults != 0},
                            {"application", applicationCode(r.application)},
-                           {"shape", r.shape},
+                           {"shape", shapeKey(r.shape)},
                            {"wireStandardName", textOf(r.wireStandardName)},
                            {"rowCount", r.rowCount},
                            {"operatingCurrent", floatToJson(r.operatingCurrent)},
@@ -395,8 +395,13 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
       if (a < 0) c.fail(at + "/result/application", "\"" + code + "\" names no application");
       r.application = static_cast<std::uint8_t>(a < 0 ? 0 : a);
     }
-    c.integer(*result, at + "/result", "shape", shape, 0, 2);
-    r.shape = static_cast<std::uint8_t>(shape);
+    // The first version kept the shape's code, later ones its name.
+    if (version == 1) {
+      c.integer(*result, at + "/result", "shape", shape, 0, 2);
+      r.shape = static_cast<std::uint8_t>(shape);
+    } else {
+      readShape(c, *result, at + "/result", "shape", r.shape);
+    }
     readName(c, *result, at + "/result", "wireStandardName", r.wireStandardName);
     c.integer(*result, at + "/result", "rowCount", r.rowCount, 0, kDesignRowSlots);
     c.number(*result, at + "/result", "operatingCurrent", r.operatingCurrent, 0, kFieldHighest);

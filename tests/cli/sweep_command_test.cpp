@@ -81,11 +81,11 @@ TEST(SweepCommand, AStepReportsTheValueItDesignedAt) {
       const std::string text = step["valueText"];
       SCOPED_TRACE(text);
       // The value reported is the one the requirement field read.
-      EXPECT_EQ(step["value"].get<float>(), std::strtof(text.c_str(), nullptr));
+      EXPECT_EQ(step["sweptValue"].get<float>(), std::strtof(text.c_str(), nullptr));
       // A design at the reported value, all its digits, gives the step's design.
       std::vector<std::string> design = with({"design"}, kRequirement);
       for (std::size_t i = 0; i + 1 < design.size(); ++i)
-        if (design[i] == std::string("--") + c.key) design[i + 1] = step["value"].dump();
+        if (design[i] == std::string("--") + c.key) design[i + 1] = step["sweptValue"].dump();
       design.insert(design.end(), {"--format", "json"});
       const auto alone = runCli(design);
       ASSERT_EQ(alone.status, 0) << alone.err;

@@ -154,7 +154,8 @@ TEST(DesignLog, CsvHasAHeadingWithUnitsAndOneLinePerRow) {
   int lines = 0;
   for (char ch : csv) lines += ch == '\n' ? 1 : 0;
   EXPECT_EQ(lines, 1 + loggedRows(bench.table));
-  EXPECT_EQ(csv.rfind("partNumber,materialName,catalogKind,shape,price (USD),ac (m²),al (H),turns,", 0), 0u);
+  EXPECT_EQ(csv.rfind("partNumber,materialName,catalogKind,coreShape,price (USD),ac (m²),al (H),turns,", 0),
+            0u);
   const std::string second = csv.substr(csv.find('\n') + 1);
   EXPECT_EQ(second.rfind(std::string(bench.table.row(0).partNumber) + ",", 0), 0u) << second.substr(0, 80);
   EXPECT_TRUE(isCsvName("a/b/log.CSV"));

@@ -43,7 +43,7 @@ TEST(LogFieldChecks, ANegativeNumberInAnyFieldIsRefusedByName) {
     SCOPED_TRACE(place.to_string());
     nlohmann::json bad = good;
     // The gauge of the aught sizes is below 0: far below them is none.
-    bad[place] = place.to_string() == "/rows/0/wire/gauge" ? -4 : -1;
+    bad[place] = place.to_string() == "/rows/0/wire/size" ? -4 : -1;
     const DesignLogReading reading = parseDesignLog(bad.dump(2));
     EXPECT_FALSE(reading.ok);
     EXPECT_NE(reading.problem.find("\"" + place.to_string().substr(1) + "\" is -"), std::string::npos)

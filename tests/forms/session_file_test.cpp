@@ -177,6 +177,21 @@ TEST(SessionFile, ASessionOfTheFirstVersionOpens) {
   EXPECT_EQ(saved["result"]["version"], kLogVersion);
 }
 
+// The session the schema's cases validate is the one the program saves of
+// a known bench, so the sample follows the program's format.
+TEST(SessionFile, TheSchemasSampleIsWhatTheProgramSaves) {
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  bench.notes = "Wind tightly.";
+  ASSERT_TRUE(testing::typeRequirement(bench, testing::kDesignCases[1]));
+  const std::string saved =
+      sessionJson(captureSession(bench, kAppCtrlSwing, kShapeToroid, "Thu Dec 31 10:00:00 2026"));
+  const auto sample = std::filesystem::path(VELQUOR_SOURCE_DIR) / "schemas/cases/session-sample.json";
+  EXPECT_EQ(testing::readFile(sample), saved)
+      << "schemas/cases/session-sample.json is no longer what the "
+         "program saves of this bench; write it again from sessionJson";
+}
+
 TEST(SessionFile, TheLastSessionFileIsRemembered) {
   const testing::ScratchFolder scratch("velquor-last-session");
   const std::filesystem::path folder = scratch.path();
