@@ -30,6 +30,7 @@
 #include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
 #include "forms/design_log.h"
+#include "forms/json_text.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
@@ -141,7 +142,7 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   }
 
   if (format == "json") {
-    context.out << designRunJson(table, outcome, started, messages.messages()).dump(2) << '\n';
+    context.out << jsonText(designRunJson(table, outcome, started, messages.messages()), 2) << '\n';
     return kept ? kExitOk : kExitFailed;
   }
   if (!kept) return kExitFailed;

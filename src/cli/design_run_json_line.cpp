@@ -17,6 +17,7 @@
 #include "design/required_points.h"
 #include "design/requirement_record.h"
 #include "display/design_row_fields.h"
+#include "forms/json_text.h"
 #include "toolkit/message_service.h"
 #include "util/shown_text.h"
 
@@ -165,7 +166,7 @@ void appendRow(std::string& out, const ShownRow& shown, const RunJsonParts& part
   if (parts.wire) {
     // The wire's record is written as the other commands write it.
     out += ",\"wire\":";
-    out += wireRecordJson(row.wire).dump();
+    appendJsonText(out, wireRecordJson(row.wire));
   }
   if (parts.texts) {
     out += ",\"texts\":";

@@ -12,6 +12,7 @@
 #include "cli/design_options.h"
 #include "cli/json_values.h"
 #include "cli/sweep_run.h"
+#include "forms/json_text.h"
 #include "forms/sweep_table.h"
 #include "util/cformat.h"
 #include "util/shown_text.h"
@@ -38,11 +39,11 @@ void writeJson(const SweepRun& run, std::ostream& out) {
     }
     steps.push_back(item);
   }
-  out << nlohmann::json{{"vary", run.range.key},
-                        {"unit", run.unit},
-                        {"logarithmic", run.range.logarithmic},
-                        {"steps", steps}}
-             .dump(2)
+  out << jsonText(nlohmann::json{{"vary", run.range.key},
+                                 {"unit", run.unit},
+                                 {"logarithmic", run.range.logarithmic},
+                                 {"steps", steps}},
+                  2)
       << '\n';
 }
 

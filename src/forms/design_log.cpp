@@ -11,6 +11,7 @@
 #include "design/required_points.h"
 #include "display/design_row_fields.h"
 #include "forms/json_reading.h"
+#include "forms/json_text.h"
 #include "forms/requirement_json.h"
 #include "forms/text_file_reading.h"
 #include "util/cformat.h"
@@ -282,7 +283,7 @@ nlohmann::json designLogObject(const DesignLog& log) {
   return json;
 }
 
-std::string designLogJson(const DesignLog& log) { return designLogObject(log).dump(2) + "\n"; }
+std::string designLogJson(const DesignLog& log) { return jsonText(designLogObject(log), 2) + "\n"; }
 
 std::string designLogCsv(const DesignLog& log) {
   std::string text;

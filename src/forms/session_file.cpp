@@ -5,6 +5,7 @@
 
 #include "design/params_log.h"
 #include "forms/json_reading.h"
+#include "forms/json_text.h"
 #include "forms/requirement_json.h"
 #include "forms/text_file_reading.h"
 #include "forms/workbench.h"
@@ -166,7 +167,7 @@ std::string sessionJson(const Session& s) {
                                  {"ecore", choiceJson(s.eCoreMaterials)}}},
                                {"notes", s.notes},
                                {"result", designLogObject(s.result)}};
-  return json.dump(2) + "\n";
+  return jsonText(json, 2) + "\n";
 }
 
 SessionReading parseSession(const std::string& text, const ZelkorMaterial& material) {

@@ -222,47 +222,63 @@ TEST(RowOutputsAgreement, CsvKeepsSmallValuesWhole) {
   EXPECT_GT(rows, 10);
 }
 
-// Each number of a batch line is the shortest text of its float: no digits
-// of a float widened to double.
-TEST(RowOutputsAgreement, BatchNumbersAreShortestFloatTexts) {
+// The number tokens of a JSON text, outside its strings, that are no whole
+// numbers.
+std::vector<std::string> fractionTokens(const std::string& text) {
+  std::vector<std::string> tokens;
+  bool inString = false;
+  char before = ' ';  // the last character outside strings that is no blank
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if ((c == '-' || (c >= '0' && c <= '9')) && (before == ':' || before == ',' || before == '[')) {
+      const std::size_t end = text.find_first_of(",]}\n ", i);
+      const std::string token = text.substr(i, end - i);
+      if (token.find_first_of(".e") != std::string::npos) tokens.push_back(token);
+      i = end - 1;
+      continue;
+    }
+    if (c != ' ' && c != '\n') before = c;
+  }
+  return tokens;
+}
+
+// Each float of design's JSON, a batch's lines, a sweep and a log is the
+// shortest text of its float: no digits of a float widened to double
+// (0.1698096923828125), none of a digit search (0.007855468000000001).
+TEST(RowOutputsAgreement, NumbersAreShortestFloatTexts) {
   testing::ScratchFolder folder;
   const auto batchFile = folder.path() / "batch.jsonl";
-  testing::writeFile(batchFile,
-                     "{\"app\":\"dcbiased\",\"L1\":100,\"I1\":10,\"Von\":12,\"Voff\":5,\"f\":100}\n"
-                     "{\"app\":\"acinductor\",\"L1\":5000,\"I1\":5,\"f\":60}\n"
-                     "{\"app\":\"resonant\",\"L1\":50,\"I1\":5,\"Vpk\":100}\n");
-  const testing::CliResult batch = runCli({"design", "--batch", batchFile.string()});
-  ASSERT_EQ(batch.status, 0) << batch.err;
-  std::istringstream lines(batch.out);
-  std::string line;
-  int numbers = 0;
-  while (std::getline(lines, line)) {
-    // The number tokens of the line, outside strings.
-    bool inString = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const char c = line[i];
-      if (inString) {
-        if (c == '\\') ++i;
-        if (c == '"') inString = false;
-        continue;
-      }
-      if (c == '"') {
-        inString = true;
-        continue;
-      }
-      if ((c == '-' || (c >= '0' && c <= '9')) &&
-          (line[i - 1] == ':' || line[i - 1] == ',' || line[i - 1] == '[')) {
-        const std::size_t end = line.find_first_of(",]}", i);
-        const std::string token = line.substr(i, end - i);
-        if (token.find_first_of(".e") != std::string::npos) {
-          expectShortest(token);
-          ++numbers;
-        }
-        i = end - 1;
-      }
-    }
+  testing::writeFile(
+      batchFile,
+      "{\"app\":\"dcbiased\",\"L1\":100,\"I1\":10,\"Von\":12,\"Voff\":5,\"f\":100}\n"
+      "{\"app\":\"acinductor\",\"L1\":5000,\"I1\":5,\"f\":60}\n"
+      "{\"app\":\"resonant\",\"L1\":50,\"I1\":5,\"Vpk\":100}\n"
+      "{\"app\":\"pfcboost\",\"L1\":23.88,\"I1\":0.1,\"Vpfc2\":210.59,\"Vpfc1\":400,\"f\":35.44}\n");
+  const std::string log = (folder.path() / "log.json").string();
+  const std::vector<std::vector<std::string>> runs = {
+      {"design", "--batch", batchFile.string(), "--full", "--texts"},
+      {"design", "--app", "pfcboost", "--L1", "23.88", "--I1", "0.10", "--Vpfc2", "210.59", "--Vpfc1", "400",
+       "--f", "35.44", "--format", "json", "--save-log", log},
+      {"log", log, "--format", "json"},
+      {"design", "--app", "acinductor", "--L1", "5000", "--I1", "5", "--f", "60", "--format", "json"},
+      {"sweep", "--app", "dcbiased", "--L1", "100", "--Von", "12", "--Voff", "5", "--f", "100", "--vary",
+       "I1=2:14:4", "--format", "json"},
+  };
+  for (const auto& args : runs) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    const testing::CliResult run = runCli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> tokens = fractionTokens(run.out);
+    EXPECT_GT(tokens.size(), 50u);
+    for (const std::string& token : tokens) expectShortest(token);
   }
-  EXPECT_GT(numbers, 100);
 }
 
 }  // namespace
