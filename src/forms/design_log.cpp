@@ -291,6 +291,8 @@ std::string designLogCsv(const DesignLog& log) {
     text += (text.empty() ? "" : ",") + csvField(designRowCsvHeading(field));
   text += '\n';
   for (const LoggedRow& logged : log.rows) {
+    // As design's CSV: the kept rows, not the row that ends the catalog.
+    if (fieldText(logged.row.partNumber).find("END") != std::string_view::npos) continue;
     bool first = true;
     for (const DesignRowField& field : designRowFields()) {
       if (!first) text += ',';

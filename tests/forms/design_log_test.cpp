@@ -38,8 +38,11 @@ TEST(DesignLog, SavedAndReopenedShowsTheSameRowsForEveryApplication) {
     for (int only : {-1, 2}) {
       const DesignLog log = captureDesignLog(bench.table, bench.params, bench.requirements.accepted(),
                                              "Thu Dec 31 09:00:00 2026", only);
-      const DesignLogReading reading = parseDesignLog(designLogJson(log));
+      const std::string text = designLogJson(log);
+      const DesignLogReading reading = parseDesignLog(text);
       ASSERT_TRUE(reading.ok) << reading.problem << " at line " << reading.line;
+      // Every field comes back: the log read back writes the same file.
+      EXPECT_EQ(designLogJson(reading.log), text);
       RecordingMessageService quiet;
       Workbench other(quiet);
       applyDesignLog(reading.log, other.table, &other.material);
