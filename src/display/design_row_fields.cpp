@@ -53,6 +53,9 @@ DesignRowField text(const char* key, const char* meaning, std::string (*value)(c
   return field;
 }
 
+// The row that ends the catalog has no wire: its record is empty.
+bool hasWire(const DesignRow& row) { return row.wire.std_name[0] != '\0'; }
+
 bool namedByGauge(const WireRecord& wire) { return wire.gage_std == kGaugeAwg || wire.gage_std == kGaugeSwg; }
 
 std::string trimmedText(std::string text) {
@@ -85,19 +88,26 @@ const std::vector<DesignRowField>& designRowFields() {
       whole("strands", "parallel strands of the wire",
             [](const DesignRow& r) { return std::optional<double>(r.strands); }),
       text(
-          "wireSize", "the wire as the design table names it (\"# 15\"; a metric wire by its diameter in mm)",
-          [](const DesignRow& r) { return trimmedText(tableWireText(r.wire)); }, false),
+          "wireSize",
+          "the wire as the design table names it (\"# 15\"; a metric wire by its diameter in mm); empty on "
+          "the "
+          "row that ends the catalog",
+          [](const DesignRow& r) { return hasWire(r) ? trimmedText(tableWireText(r.wire)) : std::string(); },
+          false),
       workedOut("wireGauge", "1",
-                "gauge number of an AWG or SWG wire (1/0 to 4/0 as 0 to -3); none for metric",
+                "gauge number of an AWG or SWG wire (1/0 to 4/0 as 0 to -3); none for metric wire or without "
+                "a wire",
                 [](const DesignRow& r) {
-                  return namedByGauge(r.wire) ? std::optional<double>(r.wire.gage) : std::nullopt;
+                  return hasWire(r) && namedByGauge(r.wire) ? std::optional<double>(r.wire.gage)
+                                                            : std::nullopt;
                 }),
       text(
           "wireStandard", "gauge standard of the wire: AWG, SWG or Metric",
           [](const DesignRow& r) { return trimmedText(std::string(fieldText(r.wire.std_name))); }, false),
-      workedOut("wireDiameter", "m", "bare copper diameter of the wire",
+      workedOut("wireDiameter", "m", "bare copper diameter of the wire; none without a wire",
                 [](const DesignRow& r) {
-                  return std::optional<double>(static_cast<double>(r.wire.dia_bare) * kInch);
+                  return hasWire(r) ? std::optional<double>(static_cast<double>(r.wire.dia_bare) * kInch)
+                                    : std::nullopt;
                 }),
       number("rdc", "ohm", "DC resistance of the winding", &DesignRow::rdc),
       number("rac", "ohm", "AC resistance of the winding", &DesignRow::rac),
