@@ -31,6 +31,15 @@ DesignRowField number(const char* key, const char* unit, const char* meaning, fl
   return {key, unit, meaning, Kind::Number, member, scale, 0, highest};
 }
 
+// A quantity only some applications have: the search leaves it 0 where the
+// application has none, and it is written as none there, never as a 0.
+DesignRowField ifApplies(const char* key, const char* unit, const char* meaning, float DesignRow::*member,
+                         double scale = 1) {
+  DesignRowField field = number(key, unit, meaning, member, scale);
+  field.noneAtZero = true;
+  return field;
+}
+
 DesignRowField workedOut(const char* key, const char* unit, const char* meaning,
                          std::optional<double> (*value)(const DesignRow&)) {
   DesignRowField field{key, unit, meaning, Kind::Number};
@@ -113,22 +122,27 @@ const std::vector<DesignRowField>& designRowFields() {
       number("rac", "ohm", "AC resistance of the winding", &DesignRow::rac),
       number("inductance", "H", "inductance at the operating current", &DesignRow::inductance),
       number("inductanceAtZero", "H", "inductance at zero current", &DesignRow::inductanceAtZero),
-      number("inductanceAtMinimum", "H",
-             "inductance at the minimum current (swinging chokes, AC inductor), 0 elsewhere",
-             &DesignRow::inductanceAtMinimum),
-      number("hdc", "A/m", "DC magnetising force at the operating current", &DesignRow::hdc, kOersted),
+      ifApplies("inductanceAtMinimum", "H",
+                "inductance at the minimum current (swinging chokes, AC inductor); none for the others",
+                &DesignRow::inductanceAtMinimum),
+      ifApplies("hdc", "A/m",
+                "DC magnetising force at the operating current; none for acinductor and resonant",
+                &DesignRow::hdc, kOersted),
       number("bac", "T", "peak AC flux density", &DesignRow::bac, kGauss),
       number("percentPerm", "%", "permeability under the DC bias, in percent of the initial",
              &DesignRow::percentPerm, 1, 1000),
       number("permeability", "1", "initial relative permeability of the core", &DesignRow::permeability),
-      number("rippleCurrent", "A", "peak-to-peak ripple current", &DesignRow::rippleCurrent),
+      ifApplies("rippleCurrent", "A", "peak-to-peak ripple current; none for acinductor and resonant",
+                &DesignRow::rippleCurrent),
       number("currentScale", "m",
              "current per unit of magnetising force (A per A/m), for the inductance graph",
              &DesignRow::currentScale, 1 / kOersted),
-      number("pfcVoltageRatio", "1", "ratio of the two PFC voltages, 0 for other applications",
-             &DesignRow::pfcVoltageRatio),
-      number("frequency", "Hz", "switching frequency", &DesignRow::frequency, kKilohertz),
-      number("lineFrequency", "Hz", "AC line frequency", &DesignRow::lineFrequency),
+      ifApplies("pfcVoltageRatio", "1", "ratio of the two PFC voltages; none for other applications",
+                &DesignRow::pfcVoltageRatio),
+      ifApplies("frequency", "Hz", "switching frequency; none for acinductor", &DesignRow::frequency,
+                kKilohertz),
+      ifApplies("lineFrequency", "Hz", "AC line frequency (acinductor); none for the others",
+                &DesignRow::lineFrequency),
       number("coreLoss", "W", "core loss", &DesignRow::coreLoss, kMilliwatt),
       number("copperLoss", "W", "copper loss", &DesignRow::copperLoss, kMilliwatt),
       // The sum of the two losses as written, so a row read back from a log
@@ -173,6 +187,7 @@ std::optional<float> designRowNumber(const DesignRow& row, const DesignRowField&
   std::optional<double> value;
   if (field.member != nullptr) {
     const float stored = row.*field.member;
+    if (field.noneAtZero && stored == 0) return std::nullopt;
     // A scale of 1 keeps the float as it is.
     if (field.scale == 1) return std::isfinite(stored) ? std::optional<float>(stored) : std::nullopt;
     value = static_cast<double>(stored) * field.scale;

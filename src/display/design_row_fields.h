@@ -39,6 +39,9 @@ struct DesignRowField {
   std::optional<double> (*number)(const DesignRow&) = nullptr;
   std::string (*text)(const DesignRow&) = nullptr;
   bool stored = true;  // a log keeps it and reads it back; false for a value worked out of others
+  // 0 means the application has no such value: written as none (null, an
+  // empty CSV cell), read back as 0.
+  bool noneAtZero = false;
 };
 
 // The fields of a row in output order: the CSV columns and the JSON keys.

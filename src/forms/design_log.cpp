@@ -169,6 +169,11 @@ bool readRow(JsonChecker& c, const nlohmann::json& json, const std::string& at, 
   r.strands = strands;
   for (const DesignRowField& field : designRowFields()) {
     if (field.member == nullptr) continue;
+    // A value the application does not have is written as none.
+    if (field.noneAtZero && json.is_object() && json.contains(field.key) && json[field.key].is_null()) {
+      r.*field.member = 0;
+      continue;
+    }
     if (!readSiNumber(c, json, at, field.key, field.scale, field.lowest, field.highest, r.*field.member))
       return false;
   }

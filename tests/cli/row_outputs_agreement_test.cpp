@@ -147,6 +147,8 @@ constexpr Quantity kQuantities[] = {
     {"inductance", "inductance (H)", &DesignRow::inductance, 1},
     {"inductanceAtZero", "inductanceAtZero (H)", &DesignRow::inductanceAtZero, 1},
     {"inductanceAtMinimum", "inductanceAtMinimum (H)", &DesignRow::inductanceAtMinimum, 1},
+    {"lineFrequency", "lineFrequency (Hz)", &DesignRow::lineFrequency, 1},
+    {"rippleCurrent", "rippleCurrent (A)", &DesignRow::rippleCurrent, 1},
     {"price", "price (USD)", &DesignRow::price, 1},
     {"weight", "weight (kg)", &DesignRow::weight, 0.45359237},
     {"woundOd", "woundOd (m)", &DesignRow::woundOd, 0.0254},
@@ -164,14 +166,24 @@ TEST(RowOutputsAgreement, EachQuantityIsTheSameNumberUnderTheSameKeyAndUnitEvery
   const Outputs& o = outputs();
   for (const Quantity& q : kQuantities) {
     SCOPED_TRACE(q.key);
-    const auto expected = static_cast<float>(static_cast<double>(o.engineRow.*q.member) * q.toSi);
+    const float stored = o.engineRow.*q.member;
+    const auto expected = static_cast<float>(static_cast<double>(stored) * q.toSi);
+    // A value the application does not have (0 in the row) is none: null, an empty cell.
+    const bool none = stored == 0 && designRowField(q.key)->noneAtZero;
     for (const nlohmann::json* json :
          {&o.designJson, &o.batchLine, &o.sweepStep, &o.logJson, &o.sessionRow}) {
       ASSERT_TRUE(json->contains(q.key));
-      EXPECT_EQ(static_cast<float>((*json)[q.key].get<double>()), expected);
+      if (none)
+        EXPECT_TRUE((*json)[q.key].is_null());
+      else
+        EXPECT_EQ(static_cast<float>((*json)[q.key].get<double>()), expected);
     }
     for (const auto* csv : {&o.designCsv, &o.batchCsv, &o.sweepCsv, &o.logCsv}) {
       ASSERT_EQ(csv->count(q.heading), 1u);
+      if (none) {
+        EXPECT_EQ(csv->at(q.heading), "");
+        continue;
+      }
       EXPECT_EQ(floatOf(csv->at(q.heading)), expected);
       expectShortest(csv->at(q.heading));
     }
