@@ -103,6 +103,31 @@ void appendKey(std::string& out, const char* key) {
   out += "\":";
 }
 
+// The wire's record as the other commands write it. A batch's rows use a
+// few wire sizes over and over, so a thread keeps the texts of the last
+// records it wrote; the text is a function of the record's bytes alone.
+void appendWire(std::string& out, const WireRecord& wire) {
+  static_assert(sizeof(WireRecord) == 12 + 8 * sizeof(float),
+                "a record without padding compares by its bytes");
+  struct Written {
+    WireRecord wire;
+    std::string text;
+  };
+  thread_local std::array<Written, 16> written;
+  thread_local std::size_t next = 0;
+  for (const Written& w : written) {
+    if (!w.text.empty() && std::memcmp(&w.wire, &wire, sizeof wire) == 0) {
+      out += w.text;
+      return;
+    }
+  }
+  Written& slot = written[next];
+  next = (next + 1) % written.size();
+  slot.wire = wire;
+  slot.text = jsonText(wireRecordJson(wire));
+  out += slot.text;
+}
+
 // A row with the texts of its three views.
 struct ShownRow {
   const DesignTable& table;
@@ -166,7 +191,7 @@ void appendRow(std::string& out, const ShownRow& shown, const RunJsonParts& part
   if (parts.wire) {
     // The wire's record is written as the other commands write it.
     out += ",\"wire\":";
-    appendJsonText(out, wireRecordJson(row.wire));
+    appendWire(out, row.wire);
   }
   if (parts.texts) {
     out += ",\"texts\":";
