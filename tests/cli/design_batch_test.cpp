@@ -316,6 +316,38 @@ TEST(DesignBatch, NoDesignEndsWithStatusOne) {
   }
 }
 
+// A batch's rows carry their fields; the views' texts and the wire's record,
+// the same on every row of a wire or a core, only when asked for.
+TEST(DesignBatch, RowsCarryTheTextsAndTheWireOnlyWhenAsked) {
+  const BatchFile file(
+      "{\"app\": \"dcbiased\", \"L1\": 100, \"I1\": 10, \"Von\": 12, \"Voff\": 5, \"f\": 100}\n");
+  struct Case {
+    std::vector<std::string> options;
+    bool texts;
+    bool wire;
+  };
+  const Case cases[] = {{{}, false, false},
+                        {{"--texts"}, true, false},
+                        {{"--full"}, false, true},
+                        {{"--texts", "--full"}, true, true}};
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"design", "--batch", file.path()};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto run = runCli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json rows = jsonLines(run.out).at(0)["rows"];
+    ASSERT_EQ(rows.size(), 40u);
+    for (const nlohmann::json& row : rows) {
+      EXPECT_EQ(row.contains("texts"), c.texts);
+      EXPECT_EQ(row.contains("wire"), c.wire);
+      EXPECT_TRUE(row.contains("copperLoss"));
+    }
+  }
+  const auto csv = runCli({"design", "--batch", file.path(), "--format", "csv", "--texts"});
+  EXPECT_EQ(csv.status, 2);
+  EXPECT_EQ(csv.err, "velquor design: --texts adds to the JSON Lines rows, not to CSV\n");
+}
+
 TEST(DesignBatch, UsageErrors) {
   const BatchFile unknownColumn("app,L1,Lx\ndcbiased,100,1\n");
   const BatchFile good("app,L1,I1,Von,Voff,f\ndcbiased,100,10,12,5,100\n");
