@@ -84,7 +84,8 @@ BENCHMARK(BM_DesignBatch10000)->Apply(onOneAndTwoThreads);
 void BM_DesignBatch10000JsonLines(benchmark::State& state) {
   runBatchTable(state, [](std::string& out, DesignWorker& worker, bool started, std::size_t i) {
     appendDesignRunJsonLine(out, worker.bench.table, worker.bench.lastSearch, started,
-                            worker.messages.messages(), -1, std::to_string(i), static_cast<int>(i) + 1);
+                            worker.messages.messages(), -1, std::to_string(i), static_cast<int>(i) + 1,
+                            RunJsonParts{false, false});
     out += '\n';
   });
 }

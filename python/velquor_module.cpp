@@ -212,6 +212,9 @@ py::object designMany(const py::iterable& requirements, const py::object& jobs, 
     command->add_option("--jobs", batch.jobs);
     command->add_option("--batch", batch.file);
     command->add_flag("--best", batch.best);
+    // Each result is the one design() gives: with the views' texts and the wire.
+    batch.texts = true;
+    batch.full = true;
     std::vector<const char*> argv = {"velquor"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     try {
@@ -327,20 +330,23 @@ py::object analyzeMas(const py::dict& document) {
 }
 
 constexpr const char* kRowKeys = R"(
-Keys of a design row (the units of `velquor design --format json`):
-  partNumber, materialName     core part number and material text
-  ac cm^2, al nH/turn^2, turns, stackedCores, strands
+Keys of a design row (SI units, as `velquor design --format json`; schemas/design.schema.json):
+  partNumber, materialName     core part number and material family
+  catalogKind, shape           catalog and core shape codes
+  price USD, ac m^2, al H (per turn^2), turns, stackedCores, strands
+  wireSize, wireGauge, wireStandard, wireDiameter m   the wire: table text, gauge number, standard
   wire                         dict (SI): gaugeStandard, gauge, copperArea m^2,
                                bareDiameter/nominalDiameter/maxDiameter/build m,
                                resistancePerLength ohm/m, massPerLength kg/m
   rdc, rac ohm                 DC and AC winding resistance
   inductance, inductanceAtZero, inductanceAtMinimum  H
-  hdc Oe, bac G (peak), percentPerm % of initial, permeability (initial)
-  rippleCurrent A peak-to-peak
-  frequency kHz, lineFrequency Hz
-  coreLoss mW, copperLoss mW, tempRise deg C
-  meanTurnLength ft, build in, woundId/woundOd/woundHeight in, wireLength ft
-  surfaceArea cm^2, coreVolume cm^3, price, weight lb
+  hdc A/m, bac T (peak), percentPerm % of initial, permeability (initial)
+  rippleCurrent A peak-to-peak, currentScale m, pfcVoltageRatio
+  frequency Hz, lineFrequency Hz
+  coreLoss W, copperLoss W, totalLoss W, tempRise K
+  meanTurnLength m, build m, woundId/woundOd/woundHeight m, wireLength m
+  surfaceArea m^2, coreVolume m^3, weight kg
+  wire                         dict: the wire's record
   texts                        the table's cell texts of each view
 )";
 

@@ -82,8 +82,11 @@ nlohmann::json columnValue(const CoreRecord& core, const CatalogMachineColumn& c
   return siJson(core.*column.field, factor);
 }
 
+// The core's shape by name, as the design rows write it.
+const char* coreShapeName(const CoreRecord& core) { return core.shape == kShapeECore ? "ecore" : "toroid"; }
+
 nlohmann::json coreJson(const CoreRecord& core) {
-  nlohmann::json row = {{"partNumber", core.partNumber}, {"shape", core.shape}, {"family", core.family}};
+  nlohmann::json row = {{"partNumber", core.partNumber}, {"coreShape", coreShapeName(core)}, {"family", core.family}};
   for (const CatalogMachineColumn& column : catalogMachineColumns())
     if (hasColumn(core, column)) row[column.key] = columnValue(core, column);
   return row;
@@ -91,13 +94,12 @@ nlohmann::json coreJson(const CoreRecord& core) {
 
 // Headings are the JSON keys with their units; numbers the JSON's texts.
 std::string coresCsv(const std::vector<const CoreRecord*>& cores) {
-  // The shape is the design rows' code: 0 toroid, 1 E-core.
-  std::string text = "partNumber,shape (1),family";
+  std::string text = "partNumber,coreShape (text),family";
   for (const CatalogMachineColumn& column : catalogMachineColumns())
     text += "," + std::string(column.key) + " (" + column.unit + ")";
   text += '\n';
   for (const CoreRecord* core : cores) {
-    text += csvField(core->partNumber) + "," + std::to_string(core->shape) + "," + csvField(core->family);
+    text += csvField(core->partNumber) + "," + coreShapeName(*core) + "," + csvField(core->family);
     for (const CatalogMachineColumn& column : catalogMachineColumns()) {
       text += ',';
       if (hasColumn(*core, column)) text += columnValue(*core, column).dump();

@@ -26,11 +26,13 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/design_options.h"
+#include "cli/design_row_csv.h"
 #include "cli/design_run_json_line.h"
 #include "cli/json_values.h"
 #include "cli/material_filter.h"
 #include "cli/table_text.h"
 #include "design/requirement_fields.h"
+#include "display/design_row_fields.h"
 #include "forms/design_batch.h"
 #include "materials/zelkor_material.h"
 #include "util/shown_text.h"
@@ -45,13 +47,6 @@ constexpr const char* kIdName = "id";
 constexpr const char* kAppName = "app";
 constexpr const char* kShapeName = "shape";
 constexpr const char* kWindingName = "winding";
-
-// The electrical view of every application in one set of columns: the
-// resonant inductor's AC resistance and the others' percent permeability
-// each have their own column, left empty where the application has none.
-const std::vector<std::string> kCsvHeadings = {
-    "id",       "Core Part Number", "Price",     "AL nH", "Turns",       "Wire",          "%Fill",
-    "Rdc Ohms", "Rac Ohms",         "Bac Gauss", "%Perm", "Core Loss W", "Copper Loss W", "Temp Rise C"};
 
 // One line of the input: its number in the file and its fields by name.
 struct InputLine {
@@ -411,26 +406,13 @@ int availableProcessors() {
   return count > 0 ? static_cast<int>(count) : 1;
 }
 
-std::string csvRow(const std::string& id, const DesignTable& table, int row, bool resonant, float ambient) {
-  std::string text = csvField(id);
-  for (int c = 0; c < 12; ++c) {
-    // Columns 7 and 8 of the view are Rac and Bac for a resonant inductor,
-    // Bac and %Perm for the others.
-    if (c == 7 && !resonant) text += ",";
-    // Numbers plain, as `--format csv` writes them ("93.1 m" as 0.0931).
-    const std::string cell =
-        row >= 0 ? plainNumberText(trimmed(table.cell(TableView::Electrical, row, c))) : std::string();
-    text += "," + csvField(cell);
-    if (c == 8 && resonant) text += ",";
-  }
-  // The temperature the copper's resistance was taken at.
-  if (row >= 0) {
-    const float rise = table.row(row).tempRise;
-    text += "," + floatText(table.result.copperAtWindingTemperature ? ambient + rise : ambient);
-  } else {
-    text += ",";
-  }
-  return text + "\n";
+// The id, the row's fields and the temperature its copper's resistance was
+// taken at; a requirement without a row has the id alone.
+std::string csvRow(const std::string& id, const DesignTable& table, int row, float ambient) {
+  std::string text = csvField(id) + ",";
+  if (row < 0) return text + emptyDesignRowCsvCells() + ",,\n";
+  return text + designRowCsvCells(table.row(row)) +
+         copperCsvCells(table.result.copperAtWindingTemperature, ambient, table.row(row).tempRise) + "\n";
 }
 
 }  // namespace
@@ -444,7 +426,10 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
   const std::string output = format.empty() ? "json" : loweredOption(format);
   if (output != "json" && output != "csv") return usage("a batch is written as json (JSON Lines) or csv");
   if (output == "csv" && loweredOption(view) != "electrical")
-    return usage("a batch in CSV gives the electrical view");
+    return usage("--view chooses the columns of the text table; CSV carries every field");
+  if (output == "csv" && (batch.texts || batch.full))
+    return usage(std::string(batch.texts ? "--texts" : "--full") +
+                 " adds to the JSON Lines rows, not to CSV");
   if (batch.jobs && *batch.jobs < 1) return usage("--jobs needs at least one thread");
 
   // The input: only a regular file, opened without waiting (a pipe or a
@@ -533,9 +518,7 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
   for (std::size_t i = 0; i < ahead; ++i) admit(ring[i]);
 
   if (output == "csv") {
-    for (std::size_t c = 0; c < kCsvHeadings.size(); ++c)
-      context.out << (c ? "," : "") << csvField(kCsvHeadings[c]);
-    context.out << ',' << csvField(copperTemperatureCsvHeading(params.copperAtWindingTemperature)) << '\n';
+    context.out << kIdName << ',' << designRowCsvHeadings() << copperCsvHeadings() << '\n';
   }
   const bool progress = context.terminal != nullptr && (!ended || designs > 1);
   auto lastProgress = std::chrono::steady_clock::now();
@@ -578,17 +561,16 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
     }
     if (output == "json") {
       const int rowLimit = batch.best ? std::min(outcome.count, 1) : -1;
-      // The bytes nlohmann would write of designRunJson with the id and
-      // line, without building the value of every row first.
+      // The value of designRunJson with the id and line, without building
+      // the value of every row first.
       appendDesignRunJsonLine(result.out, worker.bench.table, outcome, started, worker.messages.messages(),
-                              rowLimit, item.id, item.line);
+                              rowLimit, item.id, item.line, RunJsonParts{batch.texts, batch.full});
       result.out += '\n';
     } else {
-      const bool resonant = item.request.application == kAppResonant;
       const int rows = started ? (batch.best ? std::min(outcome.count, 1) : outcome.count) : 0;
       const float ambient = worker.form().record().Ta;
-      for (int r = 0; r < rows; ++r) result.out += csvRow(item.id, worker.bench.table, r, resonant, ambient);
-      if (rows == 0) result.out = csvRow(item.id, worker.bench.table, -1, resonant, ambient);
+      for (int r = 0; r < rows; ++r) result.out += csvRow(item.id, worker.bench.table, r, ambient);
+      if (rows == 0) result.out = csvRow(item.id, worker.bench.table, -1, ambient);
     }
     return result;
   };

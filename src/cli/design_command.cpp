@@ -18,16 +18,19 @@
 #include "cli/command.h"
 #include "cli/design_batch_command.h"
 #include "cli/design_options.h"
+#include "cli/design_row_csv.h"
 #include "cli/design_table_headings.h"
 #include "cli/json_values.h"
 #include "cli/number_option.h"
 #include "cli/table_text.h"
 #include "design/params_log.h"
 #include "display/achieved_line.h"
+#include "display/design_row_fields.h"
 #include "display/design_table_view.h"
 #include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
 #include "forms/design_log.h"
+#include "forms/json_text.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
@@ -47,11 +50,6 @@ struct TableOptions {
   std::optional<std::string> print;    // a PDF file of the printed design table
 };
 
-// The achieved values of each row, after the view's columns.
-constexpr const char* kAchievedCsvHeadings[] = {
-    "Inductance H", "Inductance at 0 A H",  "Inductance at minimum current H",
-    "DC field Oe",  "Ripple current A p-p", "Peak AC flux G"};
-
 int usage(CommandContext& context, const std::string& text) {
   context.err << "velquor design: " << shownText(text, kShownLineLength) << '\n';
   return kExitUsage;
@@ -64,6 +62,8 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   const std::string format = tableOptions.format.empty() ? "text" : loweredOption(tableOptions.format);
   if (format != "text" && format != "csv" && format != "json" && format != "mas")
     return usage(context, "unknown format " + shownText(tableOptions.format));
+  if (format == "csv" && viewName != "electrical")
+    return usage(context, "--view chooses the columns of the text table; CSV carries every field");
   if (format == "mas" && !tableOptions.row)
     return usage(context, "--format mas needs --row N, the design to write");
   if (format != "mas" && tableOptions.row) return usage(context, "--row chooses the design of --format mas");
@@ -142,43 +142,22 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   }
 
   if (format == "json") {
-    context.out << designRunJson(table, outcome, started, messages.messages()).dump(2) << '\n';
+    context.out << jsonText(designRunJson(table, outcome, started, messages.messages()), 2) << '\n';
     return kept ? kExitOk : kExitFailed;
   }
   if (!kept) return kExitFailed;
 
   const std::vector<std::string> head = designTableHeadings(view, app);
   if (format == "csv") {
-    // The window's headings carry the units; every number is written plain,
-    // in that unit, and the achieved values follow the view's columns.
-    DesignTableView tableView(bench.table, bench.params, localTimeNow());
-    tableView.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
-    tableView.refreshHeadings();
-    const std::vector<std::string> units = tableView.columnHeadings(view);
-    for (int c = 0; c < columns; ++c)
-      context.out << (c ? "," : "") << csvField(units[static_cast<std::size_t>(c)]);
-    for (const char* heading : kAchievedCsvHeadings) context.out << ',' << csvField(heading);
+    // Every field of each kept row at full precision, in its SI unit (the
+    // view chooses the text table's columns only), then where and at what
+    // temperature the copper's resistance was taken.
+    context.out << designRowCsvHeadings() << copperCsvHeadings() << '\n';
     const bool hot = table.result.copperAtWindingTemperature;
-    context.out << ',' << csvField(copperTemperatureCsvHeading(hot)) << '\n';
     const float ambient = bench.requirements.record().Ta;
-    for (int r = 0; r < rowsShown; ++r) {
-      for (int c = 0; c < columns; ++c)
-        context.out << (c ? "," : "") << csvField(plainNumberText(trimmed(table.cell(view, r, c))));
+    for (int r = 0; r < outcome.count; ++r) {
       const DesignRow& row = table.row(r);
-      // A value the application does not have is an empty cell, not a 0.
-      const bool design = r < outcome.count;
-      const bool direct = app != kAppAcInductor && app != kAppResonant;
-      const std::optional<float> values[] = {
-          row.inductance,
-          row.inductanceAtZero,
-          row.inductanceAtMinimum > 0 ? std::optional<float>(row.inductanceAtMinimum) : std::nullopt,
-          direct ? std::optional<float>(row.hdc) : std::nullopt,
-          direct ? std::optional<float>(row.rippleCurrent) : std::nullopt,
-          row.bac};
-      for (const std::optional<float>& value : values)
-        context.out << ',' << (design && value ? floatText(*value) : std::string());
-      context.out << ',' << (design ? floatText(hot ? ambient + row.tempRise : ambient) : std::string());
-      context.out << '\n';
+      context.out << designRowCsvCells(row) << copperCsvCells(hot, ambient, row.tempRise) << '\n';
     }
     return kExitOk;
   }
@@ -238,6 +217,13 @@ void installDesignCommand(CLI::App& app, CommandContext& context) {
       ->check(wholeNumberInRange(0, 4096))
       ->needs(batchFile);
   command->add_flag("--best", batch->best, "a batch keeps only the first kept row of each requirement")
+      ->needs(batchFile);
+  command
+      ->add_flag(
+          "--texts", batch->texts,
+          "a JSON Lines batch adds each row's cells of the three views of the design table (\"texts\")")
+      ->needs(batchFile);
+  command->add_flag("--full", batch->full, "a JSON Lines batch adds each row's wire record (\"wire\")")
       ->needs(batchFile);
   command->add_option("--save-log", tableOptions->saveLog,
                       "Write the design as a log file (JSON, or CSV for *.csv)");

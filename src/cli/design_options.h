@@ -38,12 +38,6 @@ inline constexpr const char* kCopperTemperatureOptionHelp =
     "take the copper's resistance at the winding's own temperature (ambient plus rise), solved with the "
     "copper loss and the rise, rather than at the ambient";
 
-// The CSV column of the temperature the copper's resistance was taken at,
-// named by where: "Copper at ambient C" or "Copper at winding C".
-inline const char* copperTemperatureCsvHeading(bool atWindingTemperature) {
-  return atWindingTemperature ? "Copper at winding C" : "Copper at ambient C";
-}
-
 // Adds --app, the requirement values and the construction, unit and
 // material options to `command`. A command that also runs without a design
 // leaves --app optional and checks it itself.

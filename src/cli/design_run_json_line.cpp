@@ -11,11 +11,14 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "cli/float_json_text.h"
 #include "cli/json_values.h"
 #include "cli/machine_units.h"
 #include "design/design_search.h"
 #include "design/design_table.h"
+#include "design/required_points.h"
+#include "design/requirement_record.h"
+#include "display/design_row_fields.h"
+#include "forms/json_text.h"
 #include "toolkit/message_service.h"
 #include "util/shown_text.h"
 
@@ -71,6 +74,7 @@ struct alignas(32) FloatTextSlot {
 };
 constexpr std::size_t kFloatTextSlots = 1024;  // the top ten bits of the hash
 
+// The float's shortest text that reads back as the same float.
 void appendFloat(std::string& out, float value) {
   if (!std::isfinite(value)) {
     out += "null";
@@ -80,15 +84,9 @@ void appendFloat(std::string& out, float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   FloatTextSlot& slot = slots[(bits * 2654435761u) >> 22];
   if (slot.length == 0 || slot.bits != bits) {
-    char buffer[kFloatJsonTextCapacity];
-    const std::size_t length = writeFloatJsonText(buffer, value);
-    if (length >= sizeof slot.text) {
-      out.append(buffer, length);
-      return;
-    }
-    std::memcpy(slot.text, buffer, length);
+    const auto written = std::to_chars(slot.text, slot.text + sizeof slot.text, value);
     slot.bits = bits;
-    slot.length = static_cast<std::uint8_t>(length);
+    slot.length = static_cast<std::uint8_t>(written.ptr - slot.text);
   }
   out.append(slot.text, slot.length);
 }
@@ -106,80 +104,29 @@ void appendKey(std::string& out, const char* key) {
   out += "\":";
 }
 
-// The members of an object in the order nlohmann keeps them: by key.
-template <typename Record>
-struct Member {
-  const char* key;
-  void (*write)(std::string& out, const Record& record);
-};
-
-// The members by key, each with the text that opens it (`{"key":` for the
-// first, `,"key":` for the others), worked out once.
-template <typename Record, std::size_t N>
-struct ObjectLayout {
-  std::array<Member<Record>, N> members;
-  std::array<std::string, N> openings;
-};
-
-template <typename Record, std::size_t N>
-ObjectLayout<Record, N> byKey(std::array<Member<Record>, N> members) {
-  std::sort(members.begin(), members.end(), [](const Member<Record>& a, const Member<Record>& b) {
-    return std::string_view(a.key) < std::string_view(b.key);
-  });
-  ObjectLayout<Record, N> layout{members, {}};
-  for (std::size_t i = 0; i < N; ++i) {
-    std::string& opening = layout.openings[i];
-    opening.push_back(i == 0 ? '{' : ',');
-    opening.push_back('"');
-    opening.append(members[i].key);
-    opening.append("\":");
-  }
-  return layout;
-}
-
-template <typename Record, std::size_t N>
-void appendObject(std::string& out, const ObjectLayout<Record, N>& layout, const Record& record) {
-  for (std::size_t i = 0; i < N; ++i) {
-    out += layout.openings[i];
-    layout.members[i].write(out, record);
-  }
-  out += '}';
-}
-
-#define VELQUOR_FLOAT(name)                                                 \
-  Member<Record> {                                                          \
-#name, [](std::string & o, const Record& r) { appendFloat(o, r.name); } \
-  }
-
-// The float nearest `value` times `factor`, as wireRecordJson writes it.
-void appendSi(std::string& out, float value, double factor) {
-  appendFloat(out, static_cast<float>(static_cast<double>(value) * factor));
-}
-
+// The wire's record as the other commands write it. A batch's rows use a
+// few wire sizes over and over, so a thread keeps the texts of the last
+// records it wrote; the text is a function of the record's bytes alone.
 void appendWire(std::string& out, const WireRecord& wire) {
-  using Record = WireRecord;
-  static const auto members = byKey<Record, 9>({{
-      {"gaugeStandard",
-       [](std::string& o, const Record& r) {
-         o += '"';
-         o += gaugeStandardName(r.gage_std);
-         o += '"';
-       }},
-      {"gauge", [](std::string& o, const Record& r) { appendFloat(o, r.gage); }},
-      {"copperArea",
-       [](std::string& o, const Record& r) { appendSi(o, r.area_cmil, kSquareMetresPerCircularMil); }},
-      {"bareDiameter", [](std::string& o, const Record& r) { appendSi(o, r.dia_bare, kMetresPerInch); }},
-      {"nominalDiameter", [](std::string& o, const Record& r) { appendSi(o, r.dia_nom, kMetresPerInch); }},
-      {"maxDiameter", [](std::string& o, const Record& r) { appendSi(o, r.dia_max, kMetresPerInch); }},
-      {"build", [](std::string& o, const Record& r) { appendSi(o, r.build, kMetresPerInch); }},
-      {"resistancePerLength",
-       [](std::string& o, const Record& r) { appendSi(o, r.ohm_per_ft, 1.0 / kMetresPerFoot); }},
-      {"massPerLength",
-       [](std::string& o, const Record& r) {
-         appendSi(o, r.lb_per_ft, kKilogramsPerPound / kMetresPerFoot);
-       }},
-  }});
-  appendObject(out, members, wire);
+  static_assert(sizeof(WireRecord) == 12 + 8 * sizeof(float),
+                "a record without padding compares by its bytes");
+  struct Written {
+    WireRecord wire;
+    std::string text;
+  };
+  thread_local std::array<Written, 16> written;
+  thread_local std::size_t next = 0;
+  for (const Written& w : written) {
+    if (!w.text.empty() && std::memcmp(&w.wire, &wire, sizeof wire) == 0) {
+      out += w.text;
+      return;
+    }
+  }
+  Written& slot = written[next];
+  next = (next + 1) % written.size();
+  slot.wire = wire;
+  slot.text = jsonText(wireRecordJson(wire));
+  out += slot.text;
 }
 
 // A row with the texts of its three views.
@@ -190,7 +137,6 @@ struct ShownRow {
 };
 
 void appendTexts(std::string& out, const ShownRow& shown) {
-  // "electrical", "ecoreDimensions", "toroidDimensions": by key.
   static constexpr std::pair<const char*, TableView> kViews[] = {
       {"ecoreDimensions", TableView::ECoreDimensions},
       {"electrical", TableView::Electrical},
@@ -216,70 +162,50 @@ void appendTexts(std::string& out, const ShownRow& shown) {
   out += '}';
 }
 
-#undef VELQUOR_FLOAT
-#define VELQUOR_FLOAT(name)                                                     \
-  Member<Record> {                                                              \
-#name, [](std::string & o, const Record& r) { appendFloat(o, r.row.name); } \
+// The row's fields in the order of designRowFields(), as designRowJson has
+// them, then the wire's record and the views' texts where asked.
+void appendRow(std::string& out, const ShownRow& shown, const RunJsonParts& parts) {
+  const DesignRow& row = shown.row;
+  bool first = true;
+  for (const DesignRowField& field : designRowFields()) {
+    out += first ? "{\"" : ",\"";
+    first = false;
+    out += field.key;
+    out += "\":";
+    switch (field.kind) {
+      case RowFieldKind::Text:
+        appendString(out, designRowText(row, field));
+        break;
+      case RowFieldKind::Whole:
+        appendInteger(out, designRowWhole(row, field));
+        break;
+      case RowFieldKind::Number: {
+        const std::optional<float> value = designRowNumber(row, field);
+        if (value)
+          appendFloat(out, *value);
+        else
+          out += "null";
+        break;
+      }
+    }
   }
-
-void appendRow(std::string& out, const ShownRow& shown) {
-  using Record = ShownRow;
-  static const auto members = byKey<Record, 38>({{
-      {"catalogKind",
-       [](std::string& o, const Record& r) { appendInteger(o, static_cast<unsigned>(r.row.catalogKind)); }},
-      {"partNumber",
-       [](std::string& o, const Record& r) { appendField(o, r.row.partNumber, sizeof r.row.partNumber); }},
-      {"materialName",
-       [](std::string& o, const Record& r) {
-         appendField(o, r.row.materialName, sizeof r.row.materialName);
-       }},
-      {"shape",
-       [](std::string& o, const Record& r) { appendInteger(o, static_cast<unsigned>(r.row.shape)); }},
-      VELQUOR_FLOAT(ac),
-      VELQUOR_FLOAT(al),
-      VELQUOR_FLOAT(turns),
-      VELQUOR_FLOAT(stackedCores),
-      {"strands", [](std::string& o, const Record& r) { appendInteger(o, r.row.strands); }},
-      {"wire", [](std::string& o, const Record& r) { appendWire(o, r.row.wire); }},
-      VELQUOR_FLOAT(rdc),
-      VELQUOR_FLOAT(rac),
-      VELQUOR_FLOAT(inductance),
-      VELQUOR_FLOAT(inductanceAtZero),
-      VELQUOR_FLOAT(inductanceAtMinimum),
-      VELQUOR_FLOAT(hdc),
-      VELQUOR_FLOAT(bac),
-      VELQUOR_FLOAT(percentPerm),
-      VELQUOR_FLOAT(permeability),
-      VELQUOR_FLOAT(rippleCurrent),
-      VELQUOR_FLOAT(currentScale),
-      VELQUOR_FLOAT(pfcVoltageRatio),
-      VELQUOR_FLOAT(frequency),
-      VELQUOR_FLOAT(lineFrequency),
-      VELQUOR_FLOAT(coreLoss),
-      VELQUOR_FLOAT(copperLoss),
-      VELQUOR_FLOAT(tempRise),
-      VELQUOR_FLOAT(meanTurnLength),
-      VELQUOR_FLOAT(build),
-      VELQUOR_FLOAT(woundId),
-      VELQUOR_FLOAT(woundOd),
-      VELQUOR_FLOAT(woundHeight),
-      VELQUOR_FLOAT(wireLength),
-      VELQUOR_FLOAT(surfaceArea),
-      VELQUOR_FLOAT(coreVolume),
-      VELQUOR_FLOAT(price),
-      VELQUOR_FLOAT(weight),
-      {"texts", [](std::string& o, const Record& r) { appendTexts(o, r); }},
-  }});
-  appendObject(out, members, shown);
+  if (parts.wire) {
+    // The wire's record is written as the other commands write it.
+    out += ",\"wire\":";
+    appendWire(out, row.wire);
+  }
+  if (parts.texts) {
+    out += ",\"texts\":";
+    appendTexts(out, shown);
+  }
+  out += '}';
 }
-
-#undef VELQUOR_FLOAT
 
 }  // namespace
 
 void appendDesignRunJsonLine(std::string& out, const DesignTable& table, const DesignSearchOutcome& outcome,
                              bool started, const std::vector<RecordedMessage>& messages, int rowLimit,
-                             const std::string& id, int line) {
+                             const std::string& id, int line, const RunJsonParts& parts) {
   int rowsShown = started ? outcome.count + (outcome.endRow ? 1 : 0) : 0;
   if (rowLimit >= 0) rowsShown = std::min(rowsShown, rowLimit);
   // A row takes about a kilobyte; room for all of them at once spares the
@@ -305,8 +231,22 @@ void appendDesignRunJsonLine(std::string& out, const DesignTable& table, const D
     out += '}';
   }
   out += "],\"operatingPoints\":";
-  // A few values, once a line: nlohmann writes them as the whole run's dump does.
-  out += started ? requiredPointsJson(table.result).dump() : std::string("[]");
+  out += '[';
+  for (int k = 0; started && k < table.result.required.count; ++k) {
+    // As requiredPointsJson has them, each float as its shortest text.
+    const RequiredPoint& p = table.result.required.points[static_cast<std::size_t>(k)];
+    if (k > 0) out += ',';
+    out += "{\"current\":";
+    appendFloat(out, p.current);
+    out += ",\"given\":";
+    out += p.given ? "true" : "false";
+    out += ",\"inductance\":";
+    appendFloat(out, henries(p.inductance));
+    out += ",\"rule\":";
+    appendString(out, p.text);
+    out += '}';
+  }
+  out += ']';
   out += ",\"requirementLines\":[";
   if (started) {
     bool first = true;
@@ -327,7 +267,7 @@ void appendDesignRunJsonLine(std::string& out, const DesignTable& table, const D
   out += ",\"rows\":[";
   for (int r = 0; r < rowsShown; ++r) {
     if (r > 0) out += ',';
-    appendRow(out, ShownRow{table, table.row(r), r});
+    appendRow(out, ShownRow{table, table.row(r), r}, parts);
   }
   out += "]}";
 }

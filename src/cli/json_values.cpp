@@ -4,24 +4,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "cli/machine_units.h"
 #include "design/design_search.h"
 #include "design/design_table.h"
 #include "design/requirement_record.h"
+#include "display/design_row_fields.h"
 #include "toolkit/message_service.h"
 #include "util/fixed_text.h"
 #include "util/shown_text.h"
 #include "util/text_fields.h"
 
 namespace velquor {
-namespace {
-
-std::string text(const char* field, std::size_t capacity) { return std::string(fieldText(field, capacity)); }
-
-}  // namespace
-
 std::string floatText(float value) { return shortestFloatText(value); }
 
 nlohmann::json floatJson(float value) {
@@ -52,44 +48,25 @@ nlohmann::json wireRecordJson(const WireRecord& w) {
           {"massPerLength", siJson(w.lb_per_ft, kKilogramsPerPound / kMetresPerFoot)}};
 }
 
-nlohmann::json designRowJson(const DesignRow& r) {
-  return {{"catalogKind", r.catalogKind},
-          {"partNumber", text(r.partNumber, sizeof r.partNumber)},
-          {"materialName", text(r.materialName, sizeof r.materialName)},
-          {"shape", r.shape},
-          {"ac", floatJson(r.ac)},
-          {"al", floatJson(r.al)},
-          {"turns", floatJson(r.turns)},
-          {"stackedCores", floatJson(r.stackedCores)},
-          {"strands", r.strands},
-          {"wire", wireRecordJson(r.wire)},
-          {"rdc", floatJson(r.rdc)},
-          {"rac", floatJson(r.rac)},
-          {"inductance", floatJson(r.inductance)},
-          {"inductanceAtZero", floatJson(r.inductanceAtZero)},
-          {"inductanceAtMinimum", floatJson(r.inductanceAtMinimum)},
-          {"hdc", floatJson(r.hdc)},
-          {"bac", floatJson(r.bac)},
-          {"percentPerm", floatJson(r.percentPerm)},
-          {"permeability", floatJson(r.permeability)},
-          {"rippleCurrent", floatJson(r.rippleCurrent)},
-          {"currentScale", floatJson(r.currentScale)},
-          {"pfcVoltageRatio", floatJson(r.pfcVoltageRatio)},
-          {"frequency", floatJson(r.frequency)},
-          {"lineFrequency", floatJson(r.lineFrequency)},
-          {"coreLoss", floatJson(r.coreLoss)},
-          {"copperLoss", floatJson(r.copperLoss)},
-          {"tempRise", floatJson(r.tempRise)},
-          {"meanTurnLength", floatJson(r.meanTurnLength)},
-          {"build", floatJson(r.build)},
-          {"woundId", floatJson(r.woundId)},
-          {"woundOd", floatJson(r.woundOd)},
-          {"woundHeight", floatJson(r.woundHeight)},
-          {"wireLength", floatJson(r.wireLength)},
-          {"surfaceArea", floatJson(r.surfaceArea)},
-          {"coreVolume", floatJson(r.coreVolume)},
-          {"price", floatJson(r.price)},
-          {"weight", floatJson(r.weight)}};
+nlohmann::json designRowJson(const DesignRow& r, bool withWire) {
+  nlohmann::json json = nlohmann::json::object();
+  for (const DesignRowField& field : designRowFields()) {
+    switch (field.kind) {
+      case RowFieldKind::Text:
+        json[field.key] = designRowText(r, field);
+        break;
+      case RowFieldKind::Whole:
+        json[field.key] = designRowWhole(r, field);
+        break;
+      case RowFieldKind::Number: {
+        const std::optional<float> value = designRowNumber(r, field);
+        json[field.key] = value ? floatJson(*value) : nlohmann::json(nullptr);
+        break;
+      }
+    }
+  }
+  if (withWire) json["wire"] = wireRecordJson(r.wire);
+  return json;
 }
 
 nlohmann::json requiredPointsJson(const DesignTableResult& result) {
@@ -105,7 +82,8 @@ nlohmann::json requiredPointsJson(const DesignTableResult& result) {
 }
 
 nlohmann::json designRunJson(const DesignTable& table, const DesignSearchOutcome& outcome, bool started,
-                             const std::vector<RecordedMessage>& messages, int rowLimit) {
+                             const std::vector<RecordedMessage>& messages, int rowLimit,
+                             const RunJsonParts& parts) {
   int rowsShown = started ? outcome.count + (outcome.endRow ? 1 : 0) : 0;
   if (rowLimit >= 0) rowsShown = std::min(rowsShown, rowLimit);
   nlohmann::json out;
@@ -118,7 +96,11 @@ nlohmann::json designRunJson(const DesignTable& table, const DesignSearchOutcome
   out["operatingPoints"] = started ? requiredPointsJson(table.result) : nlohmann::json::array();
   out["rows"] = nlohmann::json::array();
   for (int r = 0; r < rowsShown; ++r) {
-    nlohmann::json row = designRowJson(table.row(r));
+    nlohmann::json row = designRowJson(table.row(r), parts.wire);
+    if (!parts.texts) {
+      out["rows"].push_back(row);
+      continue;
+    }
     nlohmann::json texts;
     const char* names[3] = {"electrical", "toroidDimensions", "ecoreDimensions"};
     for (int v = 0; v < kTableViews; ++v) {

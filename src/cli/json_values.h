@@ -28,9 +28,9 @@ const char* gaugeStandardName(std::uint8_t standard);
 // per length in kg/m; gauge is the standard's size number (the bare
 // diameter in mm for metric sizes, which are named by it).
 nlohmann::json wireRecordJson(const WireRecord& wire);
-// Every field of a design row but the material model, which is named by the
-// row's materialName.
-nlohmann::json designRowJson(const DesignRow& row);
+// The fields of a design row (designRowFields(): SI units, shortest float
+// texts) and, with `withWire`, the wire's record under "wire".
+nlohmann::json designRowJson(const DesignRow& row, bool withWire = true);
 
 struct DesignTableResult;
 // The points the run held its rows to ("operatingPoints"): current (A),
@@ -38,11 +38,19 @@ struct DesignTableResult;
 // the rule a kept row meets there.
 nlohmann::json requiredPointsJson(const DesignTableResult& result);
 
+// What a run's rows carry beside their fields: the cells of the three
+// views ("texts") and the wire's record ("wire").
+struct RunJsonParts {
+  bool texts = true;
+  bool wire = true;
+};
+
 // What `velquor design --format json` prints of one run: the requirement
 // lines, the rows shown (kept rows, then the end row) with the cells of the
 // three views, endRow, rowCount and the messages. `rowLimit` cuts the rows
 // (the first kept row only, for a summary); -1 keeps them all.
 nlohmann::json designRunJson(const DesignTable& table, const DesignSearchOutcome& outcome, bool started,
-                             const std::vector<RecordedMessage>& messages, int rowLimit = -1);
+                             const std::vector<RecordedMessage>& messages, int rowLimit = -1,
+                             const RunJsonParts& parts = {});
 
 }  // namespace velquor

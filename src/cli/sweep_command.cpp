@@ -12,6 +12,7 @@
 #include "cli/design_options.h"
 #include "cli/json_values.h"
 #include "cli/sweep_run.h"
+#include "forms/json_text.h"
 #include "forms/sweep_table.h"
 #include "util/cformat.h"
 #include "util/shown_text.h"
@@ -26,24 +27,23 @@ struct SweepFormat {
 void writeJson(const SweepRun& run, std::ostream& out) {
   nlohmann::json steps = nlohmann::json::array();
   for (const SweepStep& step : run.steps) {
-    nlohmann::json item{{"value", floatJson(static_cast<float>(step.value))},
+    nlohmann::json item{{"sweptValue", floatJson(static_cast<float>(step.value))},
                         {"valueText", step.valueText},
                         {"rowsKept", step.rowsKept}};
     if (step.chosenRow >= 0) {
       item["row"] = step.chosenRow + 1;
-      item["partNumber"] = step.row.partNumber;
-      for (const TradeoffQuantity q : sweepColumns())
-        item[std::string(tradeoffInfo(q).key)] = tradeoffValue(step.row, q);
+      // The row as design writes it: the same keys, SI units.
+      item["design"] = designRowJson(step.row);
     } else {
       item["message"] = step.message;
     }
     steps.push_back(item);
   }
-  out << nlohmann::json{{"vary", run.range.key},
-                        {"unit", run.unit},
-                        {"logarithmic", run.range.logarithmic},
-                        {"steps", steps}}
-             .dump(2)
+  out << jsonText(nlohmann::json{{"vary", run.range.key},
+                                 {"unit", run.unit},
+                                 {"logarithmic", run.range.logarithmic},
+                                 {"steps", steps}},
+                  2)
       << '\n';
 }
 

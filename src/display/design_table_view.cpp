@@ -12,6 +12,7 @@
 
 #include "design/design_params.h"
 #include "display/achieved_line.h"
+#include "display/design_row_fields.h"
 #include "model/core_record.h"
 #include "toolkit/printer.h"
 #include "util/cformat.h"
@@ -586,44 +587,32 @@ std::vector<std::string> DesignTableView::columnHeadings(TableView view) const {
   return out;
 }
 
+// The copy is what the CSV of the row is, tab-separated: every field of the
+// row in SI units under its key and unit, as every command writes a row.
 std::string DesignTableView::rowText(int row) const {
   std::string line;
-  const int columns = columnsOf(view_);
-  for (int c = 0; c < columns; ++c) {
-    if (c > 0) line += '\t';
-    const char* cell = table_.cell(view_, row, c);
-    // A spreadsheet reads plain numbers: "18.1 m" is copied as 0.0181.
-    const std::optional<double> number = c > 0 ? cellNumber(cell) : std::nullopt;
-    line += number ? cformat("%.6g", *number) : trimmedText(cell);
-    if (isWireColumn(view_, c)) {
-      // The gauge beside its text as a number (1/0 to 4/0 are 0 to -3; metric wire its mm).
-      const DesignRow& design = table_.row(row);
-      line += '\t' + (cell[0] != '\0' ? cformat("%g", static_cast<double>(design.wire.gage)) : std::string());
-    }
+  for (const DesignRowField& field : designRowFields()) {
+    if (!line.empty()) line += '\t';
+    line += designRowCsvCell(table_.row(row), field);
   }
   return line + '\n';
 }
 
 std::string DesignTableView::copyHeadingLine() const {
   std::string text;
-  const std::vector<std::string> headings = columnHeadings(view_);
-  for (std::size_t c = 0; c < headings.size(); ++c) {
-    text += (text.empty() ? "" : "\t") + headings[c];
-    if (isWireColumn(view_, static_cast<int>(c))) text += "\tWire Gauge Number";
-  }
+  for (const DesignRowField& field : designRowFields())
+    text += (text.empty() ? "" : "\t") + designRowCsvHeading(field);
   return text + '\n';
 }
 
 std::string DesignTableView::selectedRowText() {
   if (selectedRow() >= designRowCount()) return {};
-  refreshHeadings();
   return copyHeadingLine() + rowText(selectedRow());
 }
 
 std::string DesignTableView::tableText() {
   const int n = designRowCount();
   if (n < 1) return {};
-  refreshHeadings();
   std::string text = copyHeadingLine();
   for (int r = 0; r < n; ++r) text += rowText(r);
   return text;

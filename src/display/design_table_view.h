@@ -124,8 +124,9 @@ class DesignTableView : public DataTableProto {
   bool sortDescending() const { return sortDescending_; }
 
   // --- copying, as tab-separated text with one heading line: the selected
-  // row, or every design row (without the end row).
-  // Both refresh the headings first.
+  // row, or every design row (without the end row), each with every field
+  // of designRowFields() as the CSV of the row has it (SI units, full
+  // precision), so a paste gives the numbers an export gives.
   std::string selectedRowText();
   std::string tableText();
   // One heading per column of `view`, its heading lines joined by blanks

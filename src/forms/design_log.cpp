@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "design/params_log.h"
 #include "design/required_points.h"
 #include "display/design_row_fields.h"
 #include "forms/json_reading.h"
+#include "forms/json_text.h"
 #include "forms/requirement_json.h"
 #include "forms/text_file_reading.h"
 #include "util/cformat.h"
@@ -51,27 +53,24 @@ bool readName(JsonChecker& c, const nlohmann::json& json, const std::string& at,
   return false;
 }
 
-nlohmann::json rowJson(const LoggedRow& logged) {
-  const DesignRow& r = logged.row;
-  nlohmann::json json = {{"catalogKind", r.catalogKind},
-                         {"partNumber", textOf(r.partNumber)},
-                         {"materialName", textOf(r.materialName)},
-                         {"shape", r.shape},
-                         {"strands", r.strands}};
-  for (const DesignRowFloatField& field : designRowFloatFields())
-    json[field.name] = floatToJson(r.*field.member);
-  // The inductances at no current and at the light-load point, which the
-  // line of achieved values shows; a log written without them reads as 0.
-  nlohmann::json wire = {{"gage_std", r.wire.gage_std}, {"std_name", textOf(r.wire.std_name)}};
-  for (const WireFloatField& field : wireFloatFields()) wire[field.name] = floatToJson(r.wire.*field.member);
-  json["wire"] = wire;
-  nlohmann::json texts = nlohmann::json::object();
-  for (int v = 0; v < kTableViews; ++v) texts[kViewKeys[v]] = logged.texts[static_cast<std::size_t>(v)];
-  json["texts"] = texts;
-  return json;
+bool readTexts(JsonChecker& c, const nlohmann::json& json, const std::string& at, LoggedRow& logged) {
+  const nlohmann::json* texts = c.member(json, at, "texts");
+  if (texts == nullptr) return false;
+  for (int v = 0; v < kTableViews; ++v) {
+    const std::string place = at + "/texts";
+    const nlohmann::json* cells = c.array(*texts, place, kViewKeys[v], kTableCells);
+    if (cells == nullptr) return false;
+    for (std::size_t k = 0; k < cells->size(); ++k) {
+      const std::string cellPlace = place + "/" + kViewKeys[v];
+      if (!c.textAt(*cells, cellPlace, k, logged.texts[static_cast<std::size_t>(v)][k], kCellCapacity - 1))
+        return false;
+    }
+  }
+  return true;
 }
 
-bool readRow(JsonChecker& c, const nlohmann::json& json, const std::string& at, LoggedRow& out) {
+// A row of the first version: the program's own units (kHz, mW, inch, foot).
+bool readRowVersion1(JsonChecker& c, const nlohmann::json& json, const std::string& at, LoggedRow& out) {
   LoggedRow logged;
   DesignRow& r = logged.row;
   int catalogKind = 0;
@@ -103,18 +102,94 @@ bool readRow(JsonChecker& c, const nlohmann::json& json, const std::string& at, 
   for (const WireFloatField& field : wireFloatFields())
     if (!c.number(*wire, at + "/wire", field.name, r.wire.*field.member, field.lowest, field.highest))
       return false;
-  const nlohmann::json* texts = c.member(json, at, "texts");
-  if (texts == nullptr) return false;
-  for (int v = 0; v < kTableViews; ++v) {
-    const std::string place = at + "/texts";
-    const nlohmann::json* cells = c.array(*texts, place, kViewKeys[v], kTableCells);
-    if (cells == nullptr) return false;
-    for (std::size_t k = 0; k < cells->size(); ++k) {
-      const std::string cellPlace = place + "/" + kViewKeys[v];
-      if (!c.textAt(*cells, cellPlace, k, logged.texts[static_cast<std::size_t>(v)][k], kCellCapacity - 1))
-        return false;
+  if (!readTexts(c, json, at, logged)) return false;
+  out = logged;
+  return true;
+}
+
+nlohmann::json textsJson(const LoggedRow& logged) {
+  nlohmann::json texts = nlohmann::json::object();
+  for (int v = 0; v < kTableViews; ++v) texts[kViewKeys[v]] = logged.texts[static_cast<std::size_t>(v)];
+  return texts;
+}
+
+// A row as design writes it (the fields of designRowFields() in SI units),
+// the wire's record and the cells of the three views.
+nlohmann::json rowJson(const LoggedRow& logged) {
+  const DesignRow& r = logged.row;
+  nlohmann::json json = nlohmann::json::object();
+  for (const DesignRowField& field : designRowFields()) {
+    if (field.kind == RowFieldKind::Text) {
+      json[field.key] = designRowText(r, field);
+    } else if (field.kind == RowFieldKind::Whole) {
+      json[field.key] = designRowWhole(r, field);
+    } else {
+      const std::optional<float> value = designRowNumber(r, field);
+      json[field.key] = value ? floatToJson(*value) : nlohmann::json(nullptr);
     }
   }
+  nlohmann::json wire = {{"standard", r.wire.gage_std}, {"standardName", textOf(r.wire.std_name)}};
+  for (const WireRecordField& field : wireRecordFields())
+    wire[field.key] =
+        floatToJson(static_cast<float>(static_cast<double>(r.wire.*field.member) * field.scale));
+  json["wire"] = wire;
+  json["texts"] = textsJson(logged);
+  return json;
+}
+
+// A stored float from its SI value in `json`, checked against the stored range.
+bool readSiNumber(JsonChecker& c, const nlohmann::json& json, const std::string& at, const char* key,
+                  double scale, double lowest, double highest, float& out) {
+  float si = 0;
+  if (!c.number(json, at, key, si, -kFieldHighest, kFieldHighest)) return false;
+  float stored = 0;
+  const bool finite = storedOfSi(si, scale, stored);
+  if (!finite || stored < lowest || stored > highest) {
+    c.fail(at + "/" + key,
+           cformat("is %g, outside %g to %g", static_cast<double>(si), lowest * scale, highest * scale));
+    return false;
+  }
+  out = stored;
+  return true;
+}
+
+bool readRow(JsonChecker& c, const nlohmann::json& json, const std::string& at, LoggedRow& out) {
+  LoggedRow logged;
+  DesignRow& r = logged.row;
+  int catalogKind = 0;
+  int strands = 0;
+  ShapeCode coreShape = kShapeToroid;
+  if (!c.integer(json, at, "catalogKind", catalogKind, 0, 2) ||
+      !readName(c, json, at, "partNumber", r.partNumber) ||
+      !readName(c, json, at, "materialName", r.materialName) ||
+      !readShape(c, json, at, "coreShape", coreShape) || !c.integer(json, at, "strands", strands, 0, 10000))
+    return false;
+  r.catalogKind = static_cast<std::uint8_t>(catalogKind);
+  r.shape = coreShape;
+  r.strands = strands;
+  for (const DesignRowField& field : designRowFields()) {
+    if (field.member == nullptr) continue;
+    // A value the application does not have is written as none.
+    if (field.noneAtZero && json.is_object() && json.contains(field.key) && json[field.key].is_null()) {
+      r.*field.member = 0;
+      continue;
+    }
+    if (!readSiNumber(c, json, at, field.key, field.scale, field.lowest, field.highest, r.*field.member))
+      return false;
+  }
+  const nlohmann::json* wire = c.member(json, at, "wire");
+  if (wire == nullptr) return false;
+  const std::string wireAt = at + "/wire";
+  int gageStd = 0;
+  if (!c.integer(*wire, wireAt, "standard", gageStd, 0, 2) ||
+      !readName(c, *wire, wireAt, "standardName", r.wire.std_name))
+    return false;
+  r.wire.gage_std = static_cast<std::uint8_t>(gageStd);
+  for (const WireRecordField& field : wireRecordFields())
+    if (!readSiNumber(c, *wire, wireAt, field.key, field.scale, field.lowest, field.highest,
+                      r.wire.*field.member))
+      return false;
+  if (!readTexts(c, json, at, logged)) return false;
   out = logged;
   return true;
 }
@@ -150,6 +225,9 @@ DesignLog captureDesignLog(const DesignTable& table, const DesignParams& params,
     log.shown.sortColumn = -1;
     log.shown.sortDescending = false;
   }
+  // The row after the kept ones is blank unless it ends the catalog: it is
+  // no design, and the table puts it back when the log is opened.
+  if (!log.condensed && last > 0 && table.row(last - 1).partNumber[0] == '\0') --last;
   for (int r = first; r < last; ++r) {
     LoggedRow logged;
     logged.row = table.row(r);
@@ -177,7 +255,7 @@ nlohmann::json designLogObject(const DesignLog& log) {
   const DesignTableResult& r = log.result;
   nlohmann::json result = {{"hasResults", r.hasResults != 0},
                            {"application", applicationCode(r.application)},
-                           {"shape", r.shape},
+                           {"shape", shapeKey(r.shape)},
                            {"wireStandardName", textOf(r.wireStandardName)},
                            {"rowCount", r.rowCount},
                            {"operatingCurrent", floatToJson(r.operatingCurrent)},
@@ -210,25 +288,22 @@ nlohmann::json designLogObject(const DesignLog& log) {
   return json;
 }
 
-std::string designLogJson(const DesignLog& log) { return designLogObject(log).dump(2) + "\n"; }
+std::string designLogJson(const DesignLog& log) { return jsonText(designLogObject(log), 2) + "\n"; }
 
 std::string designLogCsv(const DesignLog& log) {
-  std::string text = std::string(kCsvLogHeadingStart) + ",shape,catalogKind,strands";
-  auto heading = [](const std::string& name, const char* unit) {
-    return "," + (unit[0] != '\0' ? name + " (" + unit + ")" : name);
-  };
-  for (const DesignRowFloatField& field : designRowFloatFields()) text += heading(field.name, field.unit);
-  text += ",wire.std_name,wire.gage_std";
-  for (const WireFloatField& field : wireFloatFields())
-    text += heading(std::string("wire.") + field.name, field.unit);
+  std::string text;
+  for (const DesignRowField& field : designRowFields())
+    text += (text.empty() ? "" : ",") + csvField(designRowCsvHeading(field));
   text += '\n';
   for (const LoggedRow& logged : log.rows) {
-    const DesignRow& r = logged.row;
-    text += csvField(textOf(r.partNumber)) + "," + csvField(textOf(r.materialName)) + "," +
-            std::to_string(r.shape) + "," + std::to_string(r.catalogKind) + "," + std::to_string(r.strands);
-    for (const DesignRowFloatField& field : designRowFloatFields()) text += "," + csvNumber(r.*field.member);
-    text += "," + csvField(textOf(r.wire.std_name)) + "," + std::to_string(r.wire.gage_std);
-    for (const WireFloatField& field : wireFloatFields()) text += "," + csvNumber(r.wire.*field.member);
+    // As design's CSV: the kept rows, not the row that ends the catalog.
+    if (fieldText(logged.row.partNumber).find("END") != std::string_view::npos) continue;
+    bool first = true;
+    for (const DesignRowField& field : designRowFields()) {
+      if (!first) text += ',';
+      first = false;
+      text += designRowCsvCell(logged.row, field);
+    }
     text += '\n';
   }
   return text;
@@ -260,8 +335,8 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
   }
   if (format != kLogFormat) {
     c.fail(at + "/format", "is \"" + format + "\", not \"" + kLogFormat + "\"");
-  } else if (c.integer(json, at, "version", version, 1, 1000000) && version != kLogVersion) {
-    c.fail(at + "/version", cformat("is %d; this program reads version %d", version, kLogVersion));
+  } else if (c.integer(json, at, "version", version, 1, 1000000) && version > kLogVersion) {
+    c.fail(at + "/version", cformat("is %d; this program reads versions 1 to %d", version, kLogVersion));
   }
   bool condensed = false;
   c.text(json, at, "saved", log.saved, 64);
@@ -328,8 +403,13 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
       if (a < 0) c.fail(at + "/result/application", "\"" + code + "\" names no application");
       r.application = static_cast<std::uint8_t>(a < 0 ? 0 : a);
     }
-    c.integer(*result, at + "/result", "shape", shape, 0, 2);
-    r.shape = static_cast<std::uint8_t>(shape);
+    // The first version kept the shape's code, later ones its name.
+    if (version == 1) {
+      c.integer(*result, at + "/result", "shape", shape, 0, 2);
+      r.shape = static_cast<std::uint8_t>(shape);
+    } else {
+      readShape(c, *result, at + "/result", "shape", r.shape);
+    }
     readName(c, *result, at + "/result", "wireStandardName", r.wireStandardName);
     c.integer(*result, at + "/result", "rowCount", r.rowCount, 0, kDesignRowSlots);
     c.number(*result, at + "/result", "operatingCurrent", r.operatingCurrent, 0, kFieldHighest);
@@ -366,14 +446,21 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
   if (const nlohmann::json* rows = c.array(json, at, "rows", kDesignRowSlots)) {
     for (std::size_t k = 0; k < rows->size() && c.ok(); ++k) {
       LoggedRow row;
-      if (readRow(c, (*rows)[k], at + "/rows/" + std::to_string(k), row)) log.rows.push_back(std::move(row));
+      const std::string place = at + "/rows/" + std::to_string(k);
+      if (version == 1 ? readRowVersion1(c, (*rows)[k], place, row) : readRow(c, (*rows)[k], place, row))
+        log.rows.push_back(std::move(row));
     }
     if (c.ok() && log.result.hasResults != 0 && log.rows.empty())
       c.fail(at + "/rows", "is empty for a design with results");
-    if (c.ok() && !log.condensed && log.result.hasResults != 0 &&
-        static_cast<int>(log.rows.size()) != log.result.rowCount)
+    // The table's last row is blank unless it ends the catalog; the first
+    // version kept it, later ones leave it out.
+    const auto held = static_cast<int>(log.rows.size());
+    const bool whole = held == log.result.rowCount || (version > 1 && held == log.result.rowCount - 1);
+    if (c.ok() && !log.condensed && log.result.hasResults != 0 && !whole)
       c.fail(at + "/rows",
              cformat("holds %zu rows where the result shows %d", log.rows.size(), log.result.rowCount));
+    if (c.ok() && !log.condensed && held > 1 && log.rows.back().row.partNumber[0] == '\0')
+      log.rows.pop_back();
   }
   if (!c.ok()) return false;
   out = std::move(log);

@@ -20,7 +20,9 @@
 namespace velquor {
 
 inline constexpr const char* kLogFormat = "velquor-log";
-inline constexpr int kLogVersion = 1;
+// Version 2 keeps the rows in SI units under the keys design writes; version 1
+// (the program's own units, and the blank row after the kept ones) is still read.
+inline constexpr int kLogVersion = 2;
 
 inline constexpr const char* kSaveLogDialogTitle = "SAVE AS LOGFILE";
 inline constexpr const char* kSaveCondensedDialogTitle = "SAVE AS CONDENSED DATA FILE";
@@ -66,8 +68,8 @@ class JsonChecker;
 nlohmann::json designLogObject(const DesignLog& log);
 bool readDesignLogObject(JsonChecker& checker, const nlohmann::json& json, const std::string& pointer,
                          DesignLog& log);
-// One heading line ("partNumber,materialName,...,ac (cm2),...") and one
-// line per row; numbers as their shortest exact decimal.
+// One heading line (the keys and units of designRowFields(), as design's
+// CSV has them) and one line per row; numbers as their shortest exact text.
 std::string designLogCsv(const DesignLog& log);
 
 // True when the file's name ends in .csv (any case): the log is written as CSV.

@@ -5,6 +5,7 @@
 
 #include "design/params_log.h"
 #include "forms/json_reading.h"
+#include "forms/json_text.h"
 #include "forms/requirement_json.h"
 #include "forms/text_file_reading.h"
 #include "forms/workbench.h"
@@ -166,7 +167,7 @@ std::string sessionJson(const Session& s) {
                                  {"ecore", choiceJson(s.eCoreMaterials)}}},
                                {"notes", s.notes},
                                {"result", designLogObject(s.result)}};
-  return json.dump(2) + "\n";
+  return jsonText(json, 2) + "\n";
 }
 
 SessionReading parseSession(const std::string& text, const ZelkorMaterial& material) {
@@ -180,8 +181,8 @@ SessionReading parseSession(const std::string& text, const ZelkorMaterial& mater
   if (c.text(json, "", "format", format, 32)) {
     if (format != kSessionFormat)
       c.fail("/format", "is \"" + format + "\", not \"" + kSessionFormat + "\"");
-    else if (c.integer(json, "", "version", version, 1, 1000000) && version != kSessionVersion)
-      c.fail("/version", cformat("is %d; this program reads version %d", version, kSessionVersion));
+    else if (c.integer(json, "", "version", version, 1, 1000000) && version > kSessionVersion)
+      c.fail("/version", cformat("is %d; this program reads versions 1 to %d", version, kSessionVersion));
   }
   c.text(json, "", "saved", s.saved, 64);
   readApplication(c, json, "", "application", s.application);

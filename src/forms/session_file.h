@@ -21,7 +21,9 @@ struct Workbench;
 class ZelkorMaterial;
 
 inline constexpr const char* kSessionFormat = "velquor-session";
-inline constexpr int kSessionVersion = 1;
+// Version 2 holds its last result as a log of version 2 (SI units); a
+// session of version 1 still opens.
+inline constexpr int kSessionVersion = 2;
 // The parameters' copper temperature: true for the resistance at the winding's
 // temperature; absent (or false) for the resistance at the ambient.
 inline constexpr const char* kSessionCopperTemperatureKey = "copperAtWindingTemperature";

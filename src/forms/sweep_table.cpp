@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/sweep_table.h"
 
+#include "display/design_row_fields.h"
 #include "util/cformat.h"
 #include "util/text_fields.h"
 
@@ -46,22 +47,17 @@ std::vector<std::string> sweepCells(const SweepStep& step) {
 }
 
 void writeSweepCsv(const SweepRun& run, std::ostream& out) {
-  const std::vector<std::string> headings = sweepHeadings(run);
-  for (std::size_t i = 0; i < headings.size(); ++i) out << (i > 0 ? "," : "") << headings[i];
-  out << '\n';
+  // The swept value in its field's unit, then the fields of the step's row
+  // as every command writes a row, then why a step has none.
+  out << csvField(machineCsvHeading(run.range.key, run.unit)) << ",rowsKept,row";
+  for (const DesignRowField& field : designRowFields()) out << ',' << csvField(designRowCsvHeading(field));
+  out << ",message\n";
   for (const SweepStep& step : run.steps) {
-    std::vector<std::string> cells = sweepCells(step);
-    // A step without a row has its message quoted, its own quotes turned
-    // into apostrophes.
-    std::string& message = cells.back();
-    if (step.chosenRow < 0) {
-      for (char& c : message)
-        if (c == '"') c = '\'';
-      message = "\"" + std::string(readsAsFormula(message) ? "'" : "") + message + "\"";
-    }
-    for (std::size_t i = 0; i < cells.size(); ++i)
-      out << (i > 0 ? "," : "") << (i + 1 < cells.size() ? csvField(cells[i]) : cells[i]);
-    out << '\n';
+    out << csvField(step.valueText) << ',' << step.rowsKept << ',';
+    if (step.chosenRow >= 0) out << step.chosenRow + 1;
+    for (const DesignRowField& field : designRowFields())
+      out << ',' << (step.chosenRow >= 0 ? designRowCsvCell(step.row, field) : std::string());
+    out << ',' << (step.chosenRow >= 0 ? std::string() : csvField(step.message)) << '\n';
   }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The table of a sweep: one line per value with the design the step
-// reported, in the units of the trade-off quantities; the command line's
-// CSV and the sweep window's table and CSV export are the same columns.
+// reported, in the units of the trade-off quantities, for the sweep
+// window; the CSV the command line and the window's export write carries
+// every field of the row instead.
 #pragma once
 
 #include <ostream>
@@ -25,7 +26,9 @@ std::vector<std::string> sweepHeadings(const SweepRun& run);
 // message only for a step without a row.
 std::vector<std::string> sweepCells(const SweepStep& step);
 
-// The table as CSV: the headings, then one line per step.
+// The sweep as CSV for programs: the swept value, the rows kept, the row
+// chosen and every field of its design row as design writes it (SI units,
+// full precision), and the message of a step without a row.
 void writeSweepCsv(const SweepRun& run, std::ostream& out);
 
 }  // namespace velquor

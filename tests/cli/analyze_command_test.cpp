@@ -112,7 +112,7 @@ std::vector<std::string> resonantRowAnalysis(const nlohmann::json& row, const st
           "--Ipk",
           "5",
           "--f",
-          cformat("%.9g", row["frequency"].get<double>()),
+          cformat("%.9g", row["frequency"].get<double>() / 1000),  // Hz in JSON, kHz typed
           "--Ta",
           "25",
           "--winding",

@@ -62,8 +62,10 @@ TEST(CopperTemperatureCommand, TheCsvNamesItAndGivesTheTemperature) {
     std::string heading, first;
     std::getline(lines, heading);
     std::getline(lines, first);
-    const std::string name = hot ? ",Copper at winding C" : ",Copper at ambient C";
+    const std::string name = ",copperAtWindingTemperature,copperTemperature (°C)";
     EXPECT_EQ(heading.substr(heading.size() - name.size()), name);
+    const std::string flag = first.substr(0, first.rfind(','));
+    EXPECT_EQ(flag.substr(flag.rfind(',') + 1), hot ? "true" : "false");
     const json row = jsonOf(designArgs(hot, {"--format", "json"}))["rows"][0];
     const double expected = 55.0 + (hot ? row["tempRise"].get<double>() : 0.0);
     EXPECT_NEAR(std::stod(first.substr(first.rfind(',') + 1)), expected, 1e-4);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/design_row_csv.h"
+#include "display/design_row_fields.h"
 #include "support/cli_runner.h"
 #include "support/scratch_folder.h"
 
@@ -29,6 +31,16 @@ class BatchFile {
   velquor::testing::ScratchFolder scratch_{"velquor-batch"};
   std::string path_;
 };
+
+// A run's JSON as a batch writes it by default: the rows without the
+// views' texts and the wire's record.
+nlohmann::json compact(nlohmann::json run) {
+  for (nlohmann::json& row : run["rows"]) {
+    row.erase("texts");
+    row.erase("wire");
+  }
+  return run;
+}
 
 std::vector<nlohmann::json> jsonLines(const std::string& text) {
   std::vector<nlohmann::json> lines;
@@ -134,7 +146,7 @@ TEST(DesignBatch, GivesTheResultsOfSeparateRuns) {
   const BatchFile file(input);
   for (const char* jobs : {"1", "3"}) {
     SCOPED_TRACE(std::string("jobs ") + jobs);
-    const auto run = runCli({"design", "--batch", file.path(), "--jobs", jobs});
+    const auto run = runCli({"design", "--batch", file.path(), "--jobs", jobs, "--texts", "--full"});
     EXPECT_EQ(run.status, 1);  // the refused requirement
     const std::vector<nlohmann::json> results = jsonLines(run.out);
     ASSERT_EQ(results.size(), order.size());
@@ -171,9 +183,7 @@ TEST(DesignBatch, CsvInputAndOutputWithBadLinesSkipped) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(out, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0],
-            "id,Core Part Number,Price,AL nH,Turns,Wire,%Fill,Rdc Ohms,Rac Ohms,Bac Gauss,%Perm,Core Loss W,"
-            "Copper Loss W,Temp Rise C,Copper at ambient C");
+  EXPECT_EQ(lines[0], "id," + designRowCsvHeadings() + ",copperAtWindingTemperature,copperTemperature (°C)");
   EXPECT_EQ(lines[1].rfind("first,QE-104090-8,", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].rfind("fourth,", 0), 0u) << lines[2];
 
@@ -232,21 +242,17 @@ std::vector<std::string> csvCells(const std::string& line) {
   return cells;
 }
 
-// The batch's CSV row of a requirement holds the numbers a separate run's
-// `--format csv` writes for its first row, in the same columns but the one
-// the application lacks (Rac for all but the resonant inductor, %Perm for
-// that one), which stays empty.
+// The batch's CSV row of a requirement is the id and what a separate run's
+// `--format csv` writes for its first row.
 TEST(DesignBatch, CsvNumbersAreThoseOfASeparateRun) {
   struct Numeric {
     std::vector<std::string> options;
     std::string line;
-    std::size_t emptyColumn;  // of the batch's row, counted from the id
   };
   const std::vector<Numeric> numerics = {
       {{"--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5", "--f", "100"},
-       "dcbiased,100,10,12,5,100,",
-       8},
-      {{"--app", "resonant", "--L1", "50", "--I1", "5", "--Vpk", "100"}, "resonant,50,5,,,,100", 10},
+       "dcbiased,100,10,12,5,100,"},
+      {{"--app", "resonant", "--L1", "50", "--I1", "5", "--Vpk", "100"}, "resonant,50,5,,,,100"},
   };
   std::string input = "app,L1,I1,Von,Voff,f,Vpk\n";
   for (const Numeric& n : numerics) input += n.line + "\n";
@@ -269,14 +275,10 @@ TEST(DesignBatch, CsvNumbersAreThoseOfASeparateRun) {
     std::getline(singleOut, heading);
     std::getline(singleOut, first);
     std::vector<std::string> expected = csvCells(first);
-    const std::string copperTemperature = expected.back();  // the last of the achieved values
-    expected.resize(12);                                    // the view's columns, before the achieved values
     expected.insert(expected.begin(), std::to_string(i + 2));
-    expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(numerics[i].emptyColumn), "");
-    expected.push_back(copperTemperature);
     EXPECT_EQ(csvCells(lines[i + 1]), expected);
     // The resistance is the plain number, not the table's "93.1 m".
-    EXPECT_EQ(lines[i + 1].find(" m"), std::string::npos) << lines[i + 1];
+    EXPECT_EQ(lines[i + 1].find(" m,"), std::string::npos) << lines[i + 1];
   }
 }
 
@@ -304,13 +306,46 @@ TEST(DesignBatch, NoDesignEndsWithStatusOne) {
       nlohmann::json second = results[1];
       second.erase("id");
       second.erase("line");
-      EXPECT_EQ(second, nlohmann::json::parse(separate.out));
+      EXPECT_EQ(second, compact(nlohmann::json::parse(separate.out)));
     } else {
       // The heading, the 40 kept rows of line 1, then line 2's id alone.
       EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 42);
-      EXPECT_NE(run.out.find("\n2,,,,,,,,,,,,,,\n"), std::string::npos);
+      EXPECT_NE(run.out.find("\n2" + std::string(designRowFields().size() + 2, ',') + "\n"),
+                std::string::npos);
     }
   }
+}
+
+// A batch's rows carry their fields; the views' texts and the wire's record,
+// the same on every row of a wire or a core, only when asked for.
+TEST(DesignBatch, RowsCarryTheTextsAndTheWireOnlyWhenAsked) {
+  const BatchFile file(
+      "{\"app\": \"dcbiased\", \"L1\": 100, \"I1\": 10, \"Von\": 12, \"Voff\": 5, \"f\": 100}\n");
+  struct Case {
+    std::vector<std::string> options;
+    bool texts;
+    bool wire;
+  };
+  const Case cases[] = {{{}, false, false},
+                        {{"--texts"}, true, false},
+                        {{"--full"}, false, true},
+                        {{"--texts", "--full"}, true, true}};
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"design", "--batch", file.path()};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto run = runCli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json rows = jsonLines(run.out).at(0)["rows"];
+    ASSERT_EQ(rows.size(), 40u);
+    for (const nlohmann::json& row : rows) {
+      EXPECT_EQ(row.contains("texts"), c.texts);
+      EXPECT_EQ(row.contains("wire"), c.wire);
+      EXPECT_TRUE(row.contains("copperLoss"));
+    }
+  }
+  const auto csv = runCli({"design", "--batch", file.path(), "--format", "csv", "--texts"});
+  EXPECT_EQ(csv.status, 2);
+  EXPECT_EQ(csv.err, "velquor design: --texts adds to the JSON Lines rows, not to CSV\n");
 }
 
 TEST(DesignBatch, UsageErrors) {
@@ -331,7 +366,7 @@ TEST(DesignBatch, UsageErrors) {
        "velquor design: a batch is written as json (JSON Lines) or csv\n"},
       {{"design", "--batch", good.path(), "--format", "csv", "--view", "dimensions"},
        2,
-       "velquor design: a batch in CSV gives the electrical view\n"},
+       "velquor design: --view chooses the columns of the text table; CSV carries every field\n"},
       {{"design", "--batch", "/nonexistent/batch.csv"},
        1,
        "velquor design: cannot read the batch file /nonexistent/batch.csv: No such file or directory\n"},
@@ -362,7 +397,7 @@ TEST(DesignBatch, CommandLineValuesAreDefaults) {
   nlohmann::json result = results[1];
   result.erase("id");
   result.erase("line");
-  EXPECT_EQ(result, nlohmann::json::parse(second.out));
+  EXPECT_EQ(result, compact(nlohmann::json::parse(second.out)));
   EXPECT_EQ(results[0]["id"], "1");
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -88,47 +89,57 @@ std::vector<std::string> csvCells(const std::string& line) {
   return cells;
 }
 
+// Every cell under a heading with a unit is a plain number in that unit
+// (SI, whatever --units says); the inductance is the one asked for.
 TEST(DesignCommand, CsvCellsArePlainNumbersInTheUnitOfTheirHeading) {
   const std::vector<std::vector<std::string>> runs = {
       {"design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5", "--f", "100",
        "--format", "csv"},
       {"design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "12", "--Voff", "5", "--f", "100",
-       "--format", "csv", "--view", "dimensions", "--units", "metric"},
+       "--format", "csv", "--units", "metric"},
       {"design", "--app", "acinductor", "--L1", "5000", "--I1", "5", "--L2", "5000", "--I2", "1", "--f", "60",
        "--format", "csv"},
   };
+  std::vector<std::string> firstRows;
   for (const auto& args : runs) {
-    SCOPED_TRACE(args[2] + (args.size() > 16 ? " dimensions" : ""));
+    SCOPED_TRACE(args[2] + (args.size() > 16 ? " metric" : ""));
     const auto result = runCli(args);
     ASSERT_EQ(result.status, 0) << result.err;
     std::istringstream lines(result.out);
     std::string line;
     ASSERT_TRUE(std::getline(lines, line));
     const std::vector<std::string> head = csvCells(line);
-    ASSERT_GE(head.size(), 7u);
-    EXPECT_EQ(head[head.size() - 7], "Inductance H");
-    EXPECT_EQ(head[head.size() - 2], "Peak AC flux G");
-    EXPECT_EQ(head.back(), "Copper at ambient C");
+    const auto column = [&](const std::string& heading) {
+      const auto at = std::find(head.begin(), head.end(), heading);
+      EXPECT_NE(at, head.end()) << heading;
+      return static_cast<std::size_t>(at - head.begin());
+    };
+    const std::size_t inductance = column("inductance (H)");
+    column("bac (T)");
+    EXPECT_EQ(head.back(), "copperTemperature (°C)");
     int rows = 0;
     while (std::getline(lines, line)) {
       const std::vector<std::string> cells = csvCells(line);
-      if (cells[0] == "END OF CATALOG") continue;
       ASSERT_EQ(cells.size(), head.size()) << line;
+      if (rows == 0) firstRows.push_back(line);
       ++rows;
-      for (std::size_t c = 1; c < cells.size(); ++c) {
-        if (cells[c].empty() || head[c].rfind("Wire AWG", 0) == 0) continue;  // "# 15" names a size
+      for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (cells[c].empty() || head[c].find(" (") == std::string::npos) continue;
         char* end = nullptr;
         std::strtod(cells[c].c_str(), &end);
         EXPECT_EQ(*end, '\0') << head[c] << ": \"" << cells[c] << "\"";
       }
       // The inductance is the one asked for, within the rounding of the turns.
-      const double L = std::stod(cells[head.size() - 7]);
+      const double L = std::stod(cells[inductance]);
       const double asked = args[2] == "acinductor" ? 5e-3 : 100e-6;
       EXPECT_GT(L, 0.85 * asked);
       EXPECT_LT(L, 1.2 * asked);
     }
     EXPECT_GT(rows, 10);
   }
+  // The units of the text output leave the CSV as it is.
+  ASSERT_EQ(firstRows.size(), 3u);
+  EXPECT_EQ(firstRows[0], firstRows[1]);
 }
 
 TEST(DesignCommand, UsageErrors) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The batch's JSON line is byte for byte what nlohmann writes of the same
-// run's JSON value with its id and line, and so is each float's text.
+// The batch's JSON line is the same value nlohmann writes of the same run's
+// JSON with its id and line, with every part of a row or without the views'
+// texts and the wire's record.
 #include "cli/design_run_json_line.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "cli/float_json_text.h"
 #include "cli/json_values.h"
 #include "design/requirement_fields.h"
 #include "forms/design_batch.h"
@@ -27,21 +27,23 @@
 namespace velquor {
 namespace {
 
-std::string byNlohmann(const DesignTable& table, const DesignSearchOutcome& outcome, bool started,
-                       const std::vector<RecordedMessage>& messages, int rowLimit, const std::string& id,
-                       int line) {
-  nlohmann::json value = designRunJson(table, outcome, started, messages, rowLimit);
+constexpr RunJsonParts kParts[] = {{true, true}, {false, false}, {true, false}};
+
+nlohmann::json byNlohmann(const DesignTable& table, const DesignSearchOutcome& outcome, bool started,
+                          const std::vector<RecordedMessage>& messages, int rowLimit, const std::string& id,
+                          int line, const RunJsonParts& parts) {
+  nlohmann::json value = designRunJson(table, outcome, started, messages, rowLimit, parts);
   value["id"] = id;
   value["line"] = line;
-  return value.dump();
+  return value;
 }
 
-std::string direct(const DesignTable& table, const DesignSearchOutcome& outcome, bool started,
-                   const std::vector<RecordedMessage>& messages, int rowLimit, const std::string& id,
-                   int line) {
+nlohmann::json direct(const DesignTable& table, const DesignSearchOutcome& outcome, bool started,
+                      const std::vector<RecordedMessage>& messages, int rowLimit, const std::string& id,
+                      int line, const RunJsonParts& parts) {
   std::string out;
-  appendDesignRunJsonLine(out, table, outcome, started, messages, rowLimit, id, line);
-  return out;
+  appendDesignRunJsonLine(out, table, outcome, started, messages, rowLimit, id, line, parts);
+  return nlohmann::json::parse(out);
 }
 
 struct SearchCase {
@@ -53,7 +55,7 @@ struct SearchCase {
 
 // Real searches of every application and both shapes, stacked, a summary
 // of the first row, one the screen refuses and one that keeps no core.
-TEST(DesignRunJsonLine, WritesTheBytesOfNlohmannForRealRuns) {
+TEST(DesignRunJsonLine, WritesTheValueOfNlohmannForRealRuns) {
   const std::vector<SearchCase> runs = {
       {kAppDcBiased,
        kShapeToroid,
@@ -107,16 +109,17 @@ TEST(DesignRunJsonLine, WritesTheBytesOfNlohmannForRealRuns) {
       request.entries.emplace_back(requirementFieldOfOption(run.application, option)->field, text);
     const bool started = worker.run(request, params, selection);
     const std::string id = "case " + std::to_string(line);
-    EXPECT_EQ(direct(worker.bench.table, worker.bench.lastSearch, started, worker.messages.messages(),
-                     run.rowLimit, id, line),
-              byNlohmann(worker.bench.table, worker.bench.lastSearch, started, worker.messages.messages(),
-                         run.rowLimit, id, line));
+    for (const RunJsonParts& parts : kParts)
+      EXPECT_EQ(direct(worker.bench.table, worker.bench.lastSearch, started, worker.messages.messages(),
+                       run.rowLimit, id, line, parts),
+                byNlohmann(worker.bench.table, worker.bench.lastSearch, started, worker.messages.messages(),
+                           run.rowLimit, id, line, parts));
   }
 }
 
 // Values no search gives: numbers that are not finite, extreme and
 // negative numbers, texts that need escapes or are not ASCII.
-TEST(DesignRunJsonLine, WritesTheBytesOfNlohmannForOddValues) {
+TEST(DesignRunJsonLine, WritesTheValueOfNlohmannForOddValues) {
   DesignTable table;
   DesignRow& row = table.row(0);
   std::strcpy(row.partNumber, "Q\"A\\-1\t2");
@@ -142,80 +145,10 @@ TEST(DesignRunJsonLine, WritesTheBytesOfNlohmannForOddValues) {
   const std::vector<RecordedMessage> messages = {{"CAPTION", "two\nlines \"quoted\""}, {"", ""}};
   for (const std::string& id : {std::string("plain"), std::string("\xe2\x82\xac \"x\""), std::string()}) {
     SCOPED_TRACE(id);
-    EXPECT_EQ(direct(table, outcome, true, messages, -1, id, 7),
-              byNlohmann(table, outcome, true, messages, -1, id, 7));
+    for (const RunJsonParts& parts : kParts)
+      EXPECT_EQ(direct(table, outcome, true, messages, -1, id, 7, parts),
+                byNlohmann(table, outcome, true, messages, -1, id, 7, parts));
   }
-}
-
-}  // namespace
-}  // namespace velquor
-
-namespace velquor {
-namespace {
-
-std::string floatTextOf(float value) {
-  char buffer[kFloatJsonTextCapacity];
-  return std::string(buffer, writeFloatJsonText(buffer, value));
-}
-
-bool sameAsNlohmann(float value) { return floatTextOf(value) == nlohmann::json(floatJson(value)).dump(); }
-
-// Floats whose shortest text lies at the edge of its double's interval
-// (nlohmann writes 7.283000000000001e-42), integers printed whole
-// (33554608), powers of ten, the ends of the range and signed zeros.
-TEST(FloatJsonText, WritesWhatNlohmannWritesOfTheFloatsDouble) {
-  const float values[] = {0.0f,
-                          -0.0f,
-                          1.0f,
-                          0.1f,
-                          1000.0f,
-                          1e10f,
-                          123456.789f,
-                          0.000123f,
-                          1.5e-7f,
-                          33554608.0f,
-                          -33554608.0f,
-                          16777217.0f,
-                          std::bit_cast<float>(0x0000144du),
-                          std::bit_cast<float>(0x00002463u),
-                          std::bit_cast<float>(0x0000918cu),
-                          std::numeric_limits<float>::max(),
-                          std::numeric_limits<float>::min(),
-                          std::numeric_limits<float>::denorm_min(),
-                          -std::numeric_limits<float>::denorm_min(),
-                          3.14159f,
-                          25.4f};
-  for (const float value : values)
-    EXPECT_EQ(floatTextOf(value), nlohmann::json(floatJson(value)).dump())
-        << std::bit_cast<std::uint32_t>(value);
-}
-
-// One float in 16,411 of every finite bit pattern, both signs.
-TEST(FloatJsonText, WritesWhatNlohmannWritesForSpreadBitPatterns) {
-  int wrong = 0;
-  for (std::uint64_t bits = 0; bits < 0x100000000u; bits += 16411) {
-    const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-    if (std::isfinite(value) && !sameAsNlohmann(value) && ++wrong <= 10)
-      ADD_FAILURE() << "bits " << std::hex << bits << ": " << floatTextOf(value);
-  }
-  EXPECT_EQ(wrong, 0);
-}
-
-// Every finite float, on all processors: about a minute of a dozen cores.
-// Run with --gtest_also_run_disabled_tests --gtest_filter='*EveryFiniteFloat*'.
-TEST(FloatJsonText, DISABLED_WritesWhatNlohmannWritesForEveryFiniteFloat) {
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  std::atomic<std::uint64_t> wrong{0};
-  std::vector<std::thread> workers;
-  for (unsigned t = 0; t < threads; ++t)
-    workers.emplace_back([t, threads, &wrong] {
-      for (std::uint64_t bits = t; bits < 0x100000000u; bits += threads) {
-        const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-        if (std::isfinite(value) && !sameAsNlohmann(value)) ++wrong;
-      }
-    });
-  for (std::thread& worker : workers) worker.join();
-  EXPECT_EQ(wrong.load(), 0u);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ const Case kCases[] = {
        ASSERT_GT(rows.size(), 1u);
        for (const json& row : rows) {
          if (row["partNumber"] != "END OF CATALOG") {
-           EXPECT_EQ(row["shape"], 1) << row["partNumber"];
+           EXPECT_EQ(row["coreShape"], "ecore") << row["partNumber"];
          }
        }
      }},

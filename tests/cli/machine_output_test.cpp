@@ -141,7 +141,7 @@ TEST(MachineOutput, TheAnalysisWritesTheCoreAndWireAsCatalogAndLookupDo) {
   // Values the row does not hold, from the report in SI units: the lines show
   // "42.1" PERCENT of window fill and the total loss in W.
   EXPECT_NEAR(analysis["totalLoss"].get<double>(),
-              (analysis["coreLoss"].get<double>() + analysis["copperLoss"].get<double>()) / 1000, 1e-6);
+              analysis["coreLoss"].get<double>() + analysis["copperLoss"].get<double>(), 1e-6);
   EXPECT_GT(analysis["windowFill"].get<double>(), 0.0);
   EXPECT_LT(analysis["windowFill"].get<double>(), 100.0);
 }
@@ -279,7 +279,7 @@ TEST(MachineOutput, CatalogCsvHasTheJsonKeysWithUnitsAndItsNumbers) {
   std::getline(lines, heading);
   EXPECT_EQ(
       heading,
-      "partNumber,shape (1),family,permeability (1),price (USD),al (H),od (m),id (m),height (m),eWidth (m),"
+      "partNumber,coreShape (text),family,permeability (1),price (USD),al (H),od (m),id (m),height (m),eWidth (m),"
       "eHeight (m),eDepth (m),eWindowHeight (m),eLegWidth (m),eInsideWidth (m),ac (m²),pathLength (m),"
       "windowArea (m²),meanTurnLength (m),coreVolume (m³),weight (kg)");
   std::vector<std::string> keys;
@@ -296,7 +296,7 @@ TEST(MachineOutput, CatalogCsvHasTheJsonKeysWithUnitsAndItsNumbers) {
     for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
     if (line.back() == ',') cells.push_back("");
     ASSERT_EQ(cells.size(), keys.size()) << line;
-    (core["shape"] == 1 ? sawECore : sawToroid) = true;
+    (core["coreShape"] == "ecore" ? sawECore : sawToroid) = true;
     for (std::size_t k = 0; k < keys.size(); ++k) {
       SCOPED_TRACE(keys[k]);
       if (!core.contains(keys[k])) {

@@ -56,9 +56,10 @@ TEST(SweepCommand, EachStepIsTheDesignOfASeparateSearch) {
             chosen = i;
       }
       EXPECT_EQ(step["rowsKept"], nlohmann::json::parse(alone.out)["rowCount"]);
-      EXPECT_EQ(step["partNumber"], rows[chosen]["partNumber"]);
-      EXPECT_EQ(step["turns"], rows[chosen]["turns"]);
-      EXPECT_FLOAT_EQ(step["temprise"].get<float>(), rows[chosen]["tempRise"].get<float>());
+      // The step's row is the design's row, field for field.
+      nlohmann::json row = rows[chosen];
+      row.erase("texts");
+      EXPECT_EQ(step["design"], row);
     }
   }
 }
@@ -80,17 +81,17 @@ TEST(SweepCommand, AStepReportsTheValueItDesignedAt) {
       const std::string text = step["valueText"];
       SCOPED_TRACE(text);
       // The value reported is the one the requirement field read.
-      EXPECT_EQ(step["value"].get<float>(), std::strtof(text.c_str(), nullptr));
+      EXPECT_EQ(step["sweptValue"].get<float>(), std::strtof(text.c_str(), nullptr));
       // A design at the reported value, all its digits, gives the step's design.
       std::vector<std::string> design = with({"design"}, kRequirement);
       for (std::size_t i = 0; i + 1 < design.size(); ++i)
-        if (design[i] == std::string("--") + c.key) design[i + 1] = step["value"].dump();
+        if (design[i] == std::string("--") + c.key) design[i + 1] = step["sweptValue"].dump();
       design.insert(design.end(), {"--format", "json"});
       const auto alone = runCli(design);
       ASSERT_EQ(alone.status, 0) << alone.err;
       const nlohmann::json rows = nlohmann::json::parse(alone.out)["rows"];
-      EXPECT_EQ(step["partNumber"], rows[0]["partNumber"]);
-      EXPECT_EQ(step["turns"], rows[0]["turns"]);
+      EXPECT_EQ(step["design"]["partNumber"], rows[0]["partNumber"]);
+      EXPECT_EQ(step["design"]["turns"], rows[0]["turns"]);
     }
   }
 }

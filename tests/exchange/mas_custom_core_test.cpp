@@ -114,8 +114,8 @@ TEST(MasCustomCore, TheReportNamesItCustomWithoutPriceOrWeight) {
   ASSERT_EQ(asJson.status, 0) << asJson.err;
   const json report = json::parse(asJson.out);
   EXPECT_EQ(report["partNumber"], kCustomName);
-  EXPECT_NEAR(report["al"].get<double>(), 73.5725, 1e-3);
-  EXPECT_NEAR(report["ac"].get<double>(), 0.55, 1e-6);
+  EXPECT_NEAR(report["al"].get<double>(), 73.5725e-9, 1e-12);  // H
+  EXPECT_NEAR(report["ac"].get<double>(), 0.55e-4, 1e-10);     // m²
   EXPECT_GT(report["inductance"].get<double>(), 0);
   EXPECT_EQ(report["coreNote"].get<std::string>().rfind("custom core, not in the catalog", 0), 0u);
   EXPECT_TRUE(report["price"].is_null());

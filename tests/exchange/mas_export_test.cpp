@@ -98,8 +98,8 @@ TEST(MasExport, OutputsEqualTheAnalysis) {
   const json& out = doc["outputs"].at(0);
   expectClose(out["inductance"]["magnetizingInductance"]["magnetizingInductance"]["nominal"],
               row["inductance"].get<double>(), "inductance");
-  expectClose(out["coreLosses"]["coreLosses"], row["coreLoss"].get<double>() / 1000, "core loss");
-  expectClose(out["windingLosses"]["windingLosses"], row["copperLoss"].get<double>() / 1000, "copper loss");
+  expectClose(out["coreLosses"]["coreLosses"], row["coreLoss"].get<double>(), "core loss");
+  expectClose(out["windingLosses"]["windingLosses"], row["copperLoss"].get<double>(), "copper loss");
   expectClose(out["windingLosses"]["dcResistancePerWinding"][0], row["rdc"].get<double>(), "rdc");
   EXPECT_NEAR(out["temperature"]["maximumTemperature"].get<double>(), 25 + row["tempRise"].get<double>(),
               1e-4);

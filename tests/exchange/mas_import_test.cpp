@@ -77,8 +77,7 @@ TEST(MasImport, AnExportedDesignRowAnalysesToItsOutputs) {
     EXPECT_FLOAT_EQ(
         again["inductance"].get<float>(),
         out["inductance"]["magnetizingInductance"]["magnetizingInductance"]["nominal"].get<float>());
-    EXPECT_FLOAT_EQ(again["copperLoss"].get<float>() / 1000,
-                    out["windingLosses"]["windingLosses"].get<float>());
+    EXPECT_FLOAT_EQ(again["copperLoss"].get<float>(), out["windingLosses"]["windingLosses"].get<float>());
   }
 }
 

@@ -52,7 +52,7 @@ TEST_P(MasCoreFlux, IsTheWaveformOfTheCoreLossWithItsDcFlux) {
   const json doc = masOfDesign(c.design, 1);
   const json& b = doc["outputs"].at(0)["coreLosses"]["magneticFluxDensity"]["processed"];
   EXPECT_EQ(b["label"], c.label);
-  const double ae = row["ac"].get<double>() * 1e-4;
+  const double ae = row["ac"].get<double>();  // m²
   // The operating current is the offset of the excitation's current.
   const double current =
       doc["inputs"]["operatingPoints"][0]["excitationsPerWinding"][0]["current"]["processed"]["offset"];
@@ -61,7 +61,7 @@ TEST_P(MasCoreFlux, IsTheWaveformOfTheCoreLossWithItsDcFlux) {
   expectClose(b["offset"], dc, "offset");
   const double swing = b["peakToPeak"];
   if (std::string(c.label) == "sinusoidal") {
-    expectClose(swing, 2 * row["bac"].get<double>() * 1e-4, "peak to peak");
+    expectClose(swing, 2 * row["bac"].get<double>(), "peak to peak");  // T
     expectClose(b["rms"], swing / 2 / std::sqrt(2.0), "rms");
   } else {
     // A triangle of swing ΔB has the rms ΔB / (2√3) about its offset.

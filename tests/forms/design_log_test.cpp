@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "display/design_row_fields.h"
 #include "forms/workbench.h"
 #include "support/design_cases.h"
+#include "support/row_fields.h"
+#include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 
 namespace velquor {
@@ -18,17 +21,11 @@ using testing::kDesignCases;
 
 void runDesign(Workbench& bench, const DesignCase& c) { testing::typeRequirement(bench, c); }
 
-void expectSameRow(const DesignRow& a, const DesignRow& b) {
-  EXPECT_STREQ(a.partNumber, b.partNumber);
-  EXPECT_STREQ(a.materialName, b.materialName);
-  EXPECT_EQ(a.shape, b.shape);
-  EXPECT_EQ(a.strands, b.strands);
-  for (const DesignRowFloatField& field : designRowFloatFields())
-    EXPECT_EQ(a.*field.member, b.*field.member) << field.name << " of " << a.partNumber;
-  EXPECT_EQ(a.wire.gage_std, b.wire.gage_std);
-  EXPECT_STREQ(a.wire.std_name, b.wire.std_name);
-  for (const WireFloatField& field : wireFloatFields())
-    EXPECT_EQ(a.wire.*field.member, b.wire.*field.member) << field.name;
+// The rows of the table a log keeps: the kept ones, and the end row when
+// it ends the catalog; not the blank row after them.
+int loggedRows(const DesignTable& table) {
+  const int shown = table.result.rowCount;
+  return shown > 0 && table.row(shown - 1).partNumber[0] == '\0' ? shown - 1 : shown;
 }
 
 TEST(DesignLog, SavedAndReopenedShowsTheSameRowsForEveryApplication) {
@@ -41,16 +38,19 @@ TEST(DesignLog, SavedAndReopenedShowsTheSameRowsForEveryApplication) {
     for (int only : {-1, 2}) {
       const DesignLog log = captureDesignLog(bench.table, bench.params, bench.requirements.accepted(),
                                              "Thu Dec 31 09:00:00 2026", only);
-      const DesignLogReading reading = parseDesignLog(designLogJson(log));
+      const std::string text = designLogJson(log);
+      const DesignLogReading reading = parseDesignLog(text);
       ASSERT_TRUE(reading.ok) << reading.problem << " at line " << reading.line;
+      // Every field comes back: the log read back writes the same file.
+      EXPECT_EQ(designLogJson(reading.log), text);
       RecordingMessageService quiet;
       Workbench other(quiet);
       applyDesignLog(reading.log, other.table, &other.material);
       const int first = only < 0 ? 0 : only;
-      const int count = only < 0 ? bench.table.result.rowCount : 1;
+      const int count = only < 0 ? loggedRows(bench.table) : 1;
       ASSERT_EQ(static_cast<int>(reading.log.rows.size()), count);
       for (int r = 0; r < count; ++r) {
-        expectSameRow(other.table.row(r), bench.table.row(first + r));
+        testing::expectSameRowFields(other.table.row(r), bench.table.row(first + r));
         EXPECT_EQ(other.table.row(r).material, &other.material);
         for (int v = 0; v < kTableViews; ++v)
           for (int col = 0; col < kTableCells; ++col)
@@ -73,16 +73,49 @@ TEST(DesignLog, SavedAndReopenedShowsTheSameRowsForEveryApplication) {
   }
 }
 
-// A log written before it kept the zero- and minimum-current inductance,
-// price, weight, the minimum currents and the table's look still opens; the
-// zero-current inductance follows from the turns and AL.
+std::string fixtureText(const char* name) {
+  return testing::readFile(std::filesystem::path(VELQUOR_SOURCE_DIR) / "tests/forms/data" / name);
+}
+
+// A log of the first version (the program's own units, kHz, mW, inch, and
+// the blank row after the kept ones) opens with the rows it holds, each
+// value as the file has it; saved again it is the current version and
+// opens with the same rows.
+TEST(DesignLog, ALogOfTheFirstVersionOpensWithItsRows) {
+  const std::string text = fixtureText("design-log-version-1.json");
+  const nlohmann::json file = nlohmann::json::parse(text);
+  ASSERT_EQ(file["version"], 1);
+  ASSERT_EQ(file["rows"].size(), 41u);
+  const DesignLogReading reading = parseDesignLog(text);
+  ASSERT_TRUE(reading.ok) << reading.problem << " at line " << reading.line;
+  ASSERT_EQ(reading.log.rows.size(), 40u);
+  for (std::size_t r = 0; r < reading.log.rows.size(); ++r) {
+    const DesignRow& row = reading.log.rows[r].row;
+    EXPECT_EQ(std::string(row.partNumber), file["rows"][r]["partNumber"]);
+    for (const DesignRowFloatField& field : designRowFloatFields())
+      EXPECT_EQ(row.*field.member, file["rows"][r][field.name].get<float>()) << field.name;
+    for (const WireFloatField& field : wireFloatFields())
+      EXPECT_EQ(row.wire.*field.member, file["rows"][r]["wire"][field.name].get<float>()) << field.name;
+  }
+  const nlohmann::json saved = nlohmann::json::parse(designLogJson(reading.log));
+  EXPECT_EQ(saved["version"], kLogVersion);
+  const DesignLogReading again = parseDesignLog(saved.dump(2));
+  ASSERT_TRUE(again.ok) << again.problem;
+  ASSERT_EQ(again.log.rows.size(), reading.log.rows.size());
+  for (std::size_t r = 0; r < again.log.rows.size(); ++r)
+    testing::expectSameRowFields(again.log.rows[r].row, reading.log.rows[r].row);
+  // In SI units: 100 kHz, the core loss in watts.
+  EXPECT_EQ(saved["rows"][0]["frequency"], 100000.0);
+  EXPECT_FLOAT_EQ(saved["rows"][0]["coreLoss"].get<float>(), file["rows"][0]["coreLoss"].get<float>() / 1000);
+}
+
+// A log of the first version written before it kept the zero- and
+// minimum-current inductance, price, weight, the minimum currents and the
+// table's look still opens; the zero-current inductance follows from the
+// turns and AL.
 TEST(DesignLog, AnOlderLogWithoutTheLaterFieldsStillOpens) {
-  RecordingMessageService messages;
-  Workbench bench(messages);
-  runDesign(bench, kDesignCases[1]);  // the controlled swing: both currents
-  ASSERT_EQ(bench.table.result.hasResults, 1);
-  nlohmann::json json = designLogObject(
-      captureDesignLog(bench.table, bench.params, bench.requirements.accepted(), "Thu Dec 31 09:00:00 2026"));
+  nlohmann::json json = nlohmann::json::parse(fixtureText("design-log-version-1.json"));
+  const float atZero = json["rows"][0]["inductanceAtZero"];
   json.erase("table");
   json["result"].erase("operatingMinCurrent");
   json["result"].erase("operatingAcMinCurrent");
@@ -91,11 +124,14 @@ TEST(DesignLog, AnOlderLogWithoutTheLaterFieldsStillOpens) {
   const DesignLogReading reading = parseDesignLog(json.dump(2));
   ASSERT_TRUE(reading.ok) << reading.problem << " at line " << reading.line;
   const DesignRow& row = reading.log.rows.at(0).row;
-  EXPECT_NEAR(row.inductanceAtZero, bench.table.row(0).inductanceAtZero,
-              1e-6 * bench.table.row(0).inductanceAtZero);
+  EXPECT_NEAR(row.inductanceAtZero, atZero, 1e-6 * atZero);
   EXPECT_EQ(reading.log.shown.sortColumn, -1);
   EXPECT_TRUE(reading.log.shown.date.empty());
 
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  runDesign(bench, kDesignCases[1]);  // the controlled swing: both currents
+  ASSERT_EQ(bench.table.result.hasResults, 1);
   // Today's log keeps them all, and how the table was shown.
   bench.table.shown = {"Thu Dec 31 05:19:02 2026\n", 1, 4, true, 3};
   const DesignLogReading today = parseDesignLog(designLogJson(captureDesignLog(
@@ -120,8 +156,9 @@ TEST(DesignLog, CsvHasAHeadingWithUnitsAndOneLinePerRow) {
   const std::string csv = designLogCsv(log);
   int lines = 0;
   for (char ch : csv) lines += ch == '\n' ? 1 : 0;
-  EXPECT_EQ(lines, 1 + bench.table.result.rowCount);
-  EXPECT_EQ(csv.rfind("partNumber,materialName,shape,catalogKind,strands,ac (cm2),al (nH/T2),turns,", 0), 0u);
+  EXPECT_EQ(lines, 1 + loggedRows(bench.table));
+  EXPECT_EQ(csv.rfind("partNumber,materialName,catalogKind,coreShape,price (USD),ac (m²),al (H),turns,", 0),
+            0u);
   const std::string second = csv.substr(csv.find('\n') + 1);
   EXPECT_EQ(second.rfind(std::string(bench.table.row(0).partNumber) + ",", 0), 0u) << second.substr(0, 80);
   EXPECT_TRUE(isCsvName("a/b/log.CSV"));
@@ -155,7 +192,7 @@ TEST(DesignLog, BadFilesAreRefusedWithTheirFirstBadLine) {
   } cases[] = {
       {"session, not log", replaced("\"velquor-log\"", "\"velquor-session\""), "not \"velquor-log\"",
        lineOf(good, "\"format\"")},
-      {"newer version", replaced("\"version\": 1", "\"version\": 2"), "reads version 1",
+      {"newer version", replaced("\"version\": 2", "\"version\": 3"), "reads versions 1 to 2",
        lineOf(good, "\"version\"")},
       {"truncated", good.substr(0, good.size() / 2), "truncated",
        lineOf(good.substr(0, good.size() / 2), "\x01")},

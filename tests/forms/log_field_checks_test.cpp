@@ -31,10 +31,10 @@ TEST(LogFieldChecks, ANegativeNumberInAnyFieldIsRefusedByName) {
   const nlohmann::json good = sampleLog();
   ASSERT_TRUE(parseDesignLog(good.dump(2)).ok);
   std::vector<nlohmann::json::json_pointer> places;
-  for (const DesignRowFloatField& field : designRowFloatFields())
-    places.emplace_back(std::string("/rows/0/") + field.name);
-  for (const WireFloatField& field : wireFloatFields())
-    places.emplace_back(std::string("/rows/0/wire/") + field.name);
+  for (const DesignRowField& field : designRowFields())
+    if (field.member != nullptr) places.emplace_back(std::string("/rows/0/") + field.key);
+  for (const WireRecordField& field : wireRecordFields())
+    places.emplace_back(std::string("/rows/0/wire/") + field.key);
   for (const char* key : {"/rows/0/strands", "/result/operatingCurrent", "/result/operatingAcCurrent",
                           "/result/operatingResonantPeak", "/requirement/record/L1", "/requirement/record/Rs",
                           "/requirement/record/fk"})
@@ -43,7 +43,7 @@ TEST(LogFieldChecks, ANegativeNumberInAnyFieldIsRefusedByName) {
     SCOPED_TRACE(place.to_string());
     nlohmann::json bad = good;
     // The gauge of the aught sizes is below 0: far below them is none.
-    bad[place] = place.to_string() == "/rows/0/wire/gage" ? -4 : -1;
+    bad[place] = place.to_string() == "/rows/0/wire/gauge" ? -4 : -1;
     const DesignLogReading reading = parseDesignLog(bad.dump(2));
     EXPECT_FALSE(reading.ok);
     EXPECT_NE(reading.problem.find("\"" + place.to_string().substr(1) + "\" is -"), std::string::npos)
@@ -68,8 +68,8 @@ TEST(LogFieldChecks, ANameNoCatalogWritesIsRefused) {
       {"/rows/0/partNumber", "END OF CATALOG", true},
       {"/rows/0/materialName", "+QA", false},
       {"/rows/0/materialName", "QA", true},
-      {"/rows/0/wire/std_name", "=1+1", false},
-      {"/rows/0/wire/std_name", " SWG", true},
+      {"/rows/0/wire/standardName", "=1+1", false},
+      {"/rows/0/wire/standardName", " SWG", true},
       {"/result/wireStandardName", "@x", false},
   };
   for (const Case& c : cases) {

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "display/design_row_fields.h"
 #include "forms/workbench.h"
 #include "support/design_cases.h"
+#include "support/row_fields.h"
 #include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 
@@ -86,8 +88,7 @@ TEST(SessionFile, SavedAndReopenedRestoresEveryValue) {
   EXPECT_EQ(restored.table.result.rowCount, saved.table.result.rowCount);
   for (int r = 0; r < saved.table.result.rowCount; ++r) {
     EXPECT_STREQ(restored.table.row(r).partNumber, saved.table.row(r).partNumber);
-    for (const DesignRowFloatField& field : designRowFloatFields())
-      EXPECT_EQ(restored.table.row(r).*field.member, saved.table.row(r).*field.member) << field.name;
+    testing::expectSameRowFields(restored.table.row(r), saved.table.row(r));
     for (int v = 0; v < kTableViews; ++v)
       for (int c = 0; c < kTableCells; ++c)
         EXPECT_STREQ(restored.table.cell(static_cast<TableView>(v), r, c),
@@ -125,7 +126,7 @@ TEST(SessionFile, BadSessionsAreRefusedAndChangeNothing) {
     const char* says;
   } cases[] = {
       {"a log, not a session", replaced("\"velquor-session\"", "\"velquor-log\""), "not \"velquor-session\""},
-      {"a newer version", replaced("\"version\": 1", "\"version\": 3"), "reads version 1"},
+      {"a newer version", replaced("\"version\": 2", "\"version\": 3"), "reads versions 1 to 2"},
       {"truncated", good.substr(0, good.size() * 2 / 3), "truncated"},
       {"garbled", replaced("\"stack\": ", "\"stack\": 1..5, \"x\": "), "not valid JSON"},
       {"a number no double holds", replaced("\"stack\": ", "\"stack\": -2e308, \"x\": "),
@@ -147,6 +148,48 @@ TEST(SessionFile, BadSessionsAreRefusedAndChangeNothing) {
     EXPECT_NE(reading.problem.find(c.says), std::string::npos) << c.name << ": " << reading.problem;
     EXPECT_GT(reading.line, 0) << c.name;
   }
+}
+
+// A session of the first version (its result a log of the first version)
+// opens with every row of its design, and the setting it held.
+TEST(SessionFile, ASessionOfTheFirstVersionOpens) {
+  const std::string text = testing::readFile(std::filesystem::path(VELQUOR_SOURCE_DIR) /
+                                             "tests/forms/data/session-version-1.json");
+  const nlohmann::json file = nlohmann::json::parse(text);
+  ASSERT_EQ(file["version"], 1);
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  const SessionReading reading = parseSession(text, bench.material);
+  ASSERT_TRUE(reading.ok) << reading.problem << " at line " << reading.line;
+  EXPECT_EQ(reading.session.notes, "Wind tightly.");
+  const std::vector<LoggedRow>& rows = reading.session.result.rows;
+  ASSERT_EQ(rows.size(), 40u);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    EXPECT_EQ(std::string(rows[r].row.partNumber), file["result"]["rows"][r]["partNumber"]);
+    for (const DesignRowFloatField& field : designRowFloatFields())
+      EXPECT_EQ(rows[r].row.*field.member, file["result"]["rows"][r][field.name].get<float>()) << field.name;
+  }
+  applySession(reading.session, bench);
+  EXPECT_STREQ(bench.table.row(0).partNumber, rows[0].row.partNumber);
+  // Saved again it is of the current version.
+  const nlohmann::json saved = nlohmann::json::parse(sessionJson(reading.session));
+  EXPECT_EQ(saved["version"], kSessionVersion);
+  EXPECT_EQ(saved["result"]["version"], kLogVersion);
+}
+
+// The session the schema's cases validate is the one the program saves of
+// a known bench, so the sample follows the program's format.
+TEST(SessionFile, TheSchemasSampleIsWhatTheProgramSaves) {
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  bench.notes = "Wind tightly.";
+  ASSERT_TRUE(testing::typeRequirement(bench, testing::kDesignCases[1]));
+  const std::string saved =
+      sessionJson(captureSession(bench, kAppCtrlSwing, kShapeToroid, "Thu Dec 31 10:00:00 2026"));
+  const auto sample = std::filesystem::path(VELQUOR_SOURCE_DIR) / "schemas/cases/session-sample.json";
+  EXPECT_EQ(testing::readFile(sample), saved)
+      << "schemas/cases/session-sample.json is no longer what the "
+         "program saves of this bench; write it again from sessionJson";
 }
 
 TEST(SessionFile, TheLastSessionFileIsRemembered) {

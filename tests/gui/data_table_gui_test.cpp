@@ -591,12 +591,14 @@ class DataTableGuiTest : public QObject {
     QTest::keyClick(&s.table, Qt::Key_C, Qt::ControlModifier);
     const QStringList row = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(row.size(), 2);
-    QVERIFY(row[0].startsWith("Core Part Number\tPrice\t"));
+    QVERIFY(row[0].startsWith("partNumber\tmaterialName\t"));
     QCOMPARE(row[1].split('\t').first(), selected);
     QTest::keyClick(&s.table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList all = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(all.size(), count + 1);
-    for (const QString& line : all) QCOMPARE(line.count('\t'), 12);  // the wire gauge number beside its text
+    // Every field of the row, the wire's gauge number beside its text.
+    QVERIFY(all[0].contains("\twireSize\twireGauge\t"));
+    for (const QString& line : all) QCOMPARE(line.count('\t'), all[0].count('\t'));
   }
 
   void printedReportIsOnePortraitPage() {

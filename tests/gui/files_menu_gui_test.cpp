@@ -117,8 +117,9 @@ class FilesMenuGuiTest : public QObject {
     app.window->dataTable()->scrollBar()->setValue(3);
     filesItem(*app.window, "Save as Condensed Data File")->trigger();
     QVERIFY(contents(json).contains("\"format\": \"velquor-log\""));
-    QVERIFY(contents(csv).startsWith("partNumber,materialName,shape,"));
-    QCOMPARE(contents(csv).count('\n'), rows + 1);
+    QVERIFY(contents(csv).startsWith("partNumber,materialName,catalogKind,coreShape,"));
+    // The heading and the kept rows: the blank row after them is no design.
+    QCOMPARE(contents(csv).count('\n'), rows);
     QVERIFY(contents(condensed).contains(fourthPart.c_str()));
     QVERIFY(!contents(condensed).contains(("\"" + firstPart + "\"").c_str()));
 
