@@ -86,7 +86,8 @@ nlohmann::json columnValue(const CoreRecord& core, const CatalogMachineColumn& c
 const char* coreShapeName(const CoreRecord& core) { return core.shape == kShapeECore ? "ecore" : "toroid"; }
 
 nlohmann::json coreJson(const CoreRecord& core) {
-  nlohmann::json row = {{"partNumber", core.partNumber}, {"coreShape", coreShapeName(core)}, {"family", core.family}};
+  nlohmann::json row = {
+      {"partNumber", core.partNumber}, {"coreShape", coreShapeName(core)}, {"family", core.family}};
   for (const CatalogMachineColumn& column : catalogMachineColumns())
     if (hasColumn(core, column)) row[column.key] = columnValue(core, column);
   return row;

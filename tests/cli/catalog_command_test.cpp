@@ -24,7 +24,8 @@ TEST(CatalogCommand, CsvListsEveryToroidAndECoreOfTheCandidateLists) {
   const auto csv = runCli({"catalog", "--format", "csv"});
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(lineCount(csv.out), 1 + lineCount(toroids.out) + lineCount(eCores.out));
-  EXPECT_EQ(csv.out.rfind("partNumber,coreShape (text),family,permeability (1),price (USD),al (H),od (m),", 0), 0u)
+  EXPECT_EQ(
+      csv.out.rfind("partNumber,coreShape (text),family,permeability (1),price (USD),al (H),od (m),", 0), 0u)
       << csv.out.substr(0, 200);
 }
 

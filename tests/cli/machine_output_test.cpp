@@ -277,11 +277,11 @@ TEST(MachineOutput, CatalogCsvHasTheJsonKeysWithUnitsAndItsNumbers) {
   std::istringstream lines(csv.out);
   std::string heading;
   std::getline(lines, heading);
-  EXPECT_EQ(
-      heading,
-      "partNumber,coreShape (text),family,permeability (1),price (USD),al (H),od (m),id (m),height (m),eWidth (m),"
-      "eHeight (m),eDepth (m),eWindowHeight (m),eLegWidth (m),eInsideWidth (m),ac (m²),pathLength (m),"
-      "windowArea (m²),meanTurnLength (m),coreVolume (m³),weight (kg)");
+  EXPECT_EQ(heading,
+            "partNumber,coreShape (text),family,permeability (1),price (USD),al (H),od (m),id (m),height "
+            "(m),eWidth (m),"
+            "eHeight (m),eDepth (m),eWindowHeight (m),eLegWidth (m),eInsideWidth (m),ac (m²),pathLength (m),"
+            "windowArea (m²),meanTurnLength (m),coreVolume (m³),weight (kg)");
   std::vector<std::string> keys;
   std::istringstream names(heading);
   for (std::string name; std::getline(names, name, ',');) keys.push_back(name.substr(0, name.find(" (")));
