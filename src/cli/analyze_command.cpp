@@ -172,6 +172,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   bench.requirements.open(app, kShapeToroid, 0, &bench.catalog, &bench.material);
 
   AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
+  form.takeProgramNumbers();
   if (options.mas) {
     loadMasImport(form, imported);
   } else {
@@ -291,14 +292,13 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
       "Analysis of one design: core, stack, turns, wire and strands at an operating point, "
       "checked as the analysis screen does; prints the electrical and mechanical report");
   command->add_option("--part", options->part, "core part number (required without --mas)");
-  command->add_option("--stack", options->stack, "number of stacked cores (default 1)")
-      ->check(numberText(kAnalysisEntryCapacity));
+  command->add_option("--stack", options->stack, "number of stacked cores (default 1)")->check(entryNumber());
   command->add_option("--turns", options->turns, "number of turns (required without --mas)")
-      ->check(numberText(kAnalysisEntryCapacity));
+      ->check(entryNumber());
   command->add_option("--wire", options->wire,
                       "wire size, e.g. #22, 0.5 mm, 20 SWG (required without --mas)");
   command->add_option("--strands", options->strands, "parallel wire strands (default 1)")
-      ->check(numberText(kAnalysisEntryCapacity));
+      ->check(entryNumber());
   command->add_option(
       "--app", options->app,
       "dcbiased, ctrlswng, wideswng, pfcboost, acinductor or resonant (required without --mas)");
@@ -308,7 +308,7 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
         ->add_option_function<std::string>(
             "--" + name, [options, name](const std::string& text) { options->values[name] = text; },
             value.help)
-        ->check(numberText(kAnalysisEntryCapacity));
+        ->check(entryNumber());
   }
   command->add_option(
       "--winding", options->winding,

@@ -45,13 +45,11 @@ void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& o
         .add_option_function<std::string>(
             "--" + name, [options, name](const std::string& text) { options->values[name] = text; },
             value.help)
-        ->check(numberText(kRequirementTextCapacity));
+        ->check(entryNumber());
   }
   command.add_option("--shape", options->shape, "toroid or ecore");
-  command.add_option("--stack", options->stack, "number of stacked cores")
-      ->check(numberText(kRequirementTextCapacity));
-  command.add_option("--strands", options->strands, "parallel wire strands")
-      ->check(numberText(kRequirementTextCapacity));
+  command.add_option("--stack", options->stack, "number of stacked cores")->check(entryNumber());
+  command.add_option("--strands", options->strands, "parallel wire strands")->check(entryNumber());
   command.add_option("--winding", options->winding, "full or single");
   command.add_option("--gauge", options->gauge, "awg, swg or metric");
   command.add_option("--units", options->units, "english, metric or mixed");
@@ -132,6 +130,7 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   RequirementsForm& form = bench.requirements;
   form.open(app, shape, 0, &bench.catalog, &bench.material);
   form.nameFieldsByOption("--");
+  form.takeProgramNumbers();
   if (options.winding) {
     const std::string winding = loweredOption(*options.winding);
     if (winding != "full" && winding != "single")

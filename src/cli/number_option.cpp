@@ -42,12 +42,10 @@ CLI::Validator wholeNumberInRange(long minimum, long maximum) {
       "INTEGER");
 }
 
-CLI::Validator numberText(std::size_t width) {
+CLI::Validator entryNumber() {
   return CLI::Validator(
-      [=](const std::string& text) -> std::string {
+      [](const std::string& text) -> std::string {
         if (!readPlainNumber(text)) return "needs a plain number, not \"" + shownText(text) + "\"";
-        if (text.size() > width)
-          return "needs at most " + std::to_string(width) + " characters, not \"" + shownText(text) + "\"";
         return std::string();
       },
       "NUMBER");

@@ -26,8 +26,9 @@ CLI::Validator numberInRange(double minimum, double maximum, const std::string& 
                              bool aboveMinimum = false);
 // A whole number from `minimum` to `maximum`.
 CLI::Validator wholeNumberInRange(long minimum, long maximum);
-// A plain number of at most `width` characters: the text goes into an entry
-// field of that width, which would cut it.
-CLI::Validator numberText(std::size_t width);
+// A plain number of any length ("1e2", "3.3333333333333335"): a value for
+// an entry field, which a program's text reaches whole (takeProgramNumbers)
+// and which then checks it as the screen does.
+CLI::Validator entryNumber();
 
 }  // namespace velquor

@@ -122,6 +122,13 @@ class RequirementsForm {
   // columns, by the field's option after `prefix` ("--" gives "--Vpk").
   void nameFieldsByOption(std::string prefix) { optionPrefix_ = std::move(prefix); }
   std::string fieldName(int k) const;
+  // Values that a program gives (command-line options, the columns of a
+  // batch) rather than a hand at the keyboard: any plain number is taken
+  // ("1e2", "3.3333333333333335", "+5"), however long, and stored as the
+  // float it rounds to, written as floatEntryText writes it. The screen's
+  // character limit is the screen's own; its other checks (a sign where the
+  // field takes none, the ranges and rules of OK) stay.
+  void takeProgramNumbers() { programNumbers_ = true; }
   const std::string& titleCaption() const { return titleCaption_; }
   const std::string& rippleCaption() const { return rippleCaption_; }
   bool rippleVisible() const { return rippleVisible_; }
@@ -169,13 +176,14 @@ class RequirementsForm {
   RequirementRecord& enteredValues(ApplicationType application);
 
   // The steps of OK, in their order.
-  void readEntries();           // the field texts, cut to their capacity, become the stored texts
-  bool checkCharacters();       // the first field with a character it does not take is reported
-  bool checkNumbers();          // the first field whose whole text is no number is reported
-  void storeEntries();          // the application's entries, in the record's units
-  bool readConstruction();      // temperature, stacked cores and strands, with their check
-  void toRecord();              // the application's values go into the requirement record
-  bool checkOperatingValues();  // the values the physics needs above 0
+  void readEntries();                     // the field texts, cut to their capacity, become the stored texts
+  std::string programEntry(int k) const;  // field k's text as readEntries stores it for a program
+  bool checkCharacters();                 // the first field with a character it does not take is reported
+  bool checkNumbers();                    // the first field whose whole text is no number is reported
+  void storeEntries();                    // the application's entries, in the record's units
+  bool readConstruction();                // temperature, stacked cores and strands, with their check
+  void toRecord();                        // the application's values go into the requirement record
+  bool checkOperatingValues();            // the values the physics needs above 0
   void copyRequirementLines();
   bool startDesign();
   AcceptedRequirement currentEntries() const;
@@ -211,6 +219,7 @@ class RequirementsForm {
   int problemField_ = -1;
   bool closeRequested_ = false;
   std::optional<std::string> optionPrefix_;
+  bool programNumbers_ = false;
   std::optional<AcceptedRequirement> acceptedRun_;
 };
 
