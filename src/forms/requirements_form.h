@@ -176,17 +176,18 @@ class RequirementsForm {
   RequirementRecord& enteredValues(ApplicationType application);
 
   // The steps of OK, in their order.
-  void readEntries();                     // the field texts, cut to their capacity, become the stored texts
-  std::string programEntry(int k) const;  // field k's text as readEntries stores it for a program
-  bool checkCharacters();                 // the first field with a character it does not take is reported
-  bool checkNumbers();                    // the first field whose whole text is no number is reported
-  void storeEntries();                    // the application's entries, in the record's units
-  bool readConstruction();                // temperature, stacked cores and strands, with their check
-  void toRecord();                        // the application's values go into the requirement record
-  bool checkOperatingValues();            // the values the physics needs above 0
+  void readEntries();           // the field texts, cut to their capacity, become the stored texts
+  bool checkCharacters();       // the first field with a character it does not take is reported
+  bool checkNumbers();          // the first field whose whole text is no number is reported
+  void storeEntries();          // the application's entries, in the record's units
+  bool readConstruction();      // temperature, stacked cores and strands, with their check
+  void toRecord();              // the application's values go into the requirement record
+  bool checkOperatingValues();  // the values the physics needs above 0
   void copyRequirementLines();
   bool startDesign();
   AcceptedRequirement currentEntries() const;
+  // Field k's text as readEntries stores it of a program's values.
+  std::string programEntry(int k) const;
 
   MessageService& messages_;
   DesignParams& params_;
