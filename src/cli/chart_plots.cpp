@@ -225,10 +225,6 @@ int writeDrawing(const ChartOutput& output, const FigurePainter& paint,
                  const std::function<bool(Printer& printer)>& print, const std::string& commandName,
                  CommandContext& context) {
   const std::string command = "velquor " + commandName + ": ";
-  if (isStandardStream(output.out) && isStandardStream(output.print)) {
-    context.err << command << "only one of --out and --print can write to standard output (-)\n";
-    return kExitUsage;
-  }
   // The names of the files written are the results, unless one of them
   // went to standard output itself.
   const bool named = !isStandardStream(output.out) && !isStandardStream(output.print);

@@ -62,7 +62,7 @@ std::string pictureExtension(const ChartOutput& output);
 // Writes a drawing to the outputs: `paint` paints the picture of --out,
 // `print` prints the page of --print and says whether the page was written.
 // On success the names of the files written are the results on standard
-// output, unless one of them is "-" and its bytes are. The exit status, with
+// output, unless one of them is "-" (only one may be) and its bytes are. The exit status, with
 // one line on standard error for a failure.
 int writeDrawing(const ChartOutput& output, const FigurePainter& paint,
                  const std::function<bool(Printer& printer)>& print, const std::string& commandName,

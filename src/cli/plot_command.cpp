@@ -85,9 +85,12 @@ int exportGraph(GraphState& graph, const PlotOptions& plot, CommandContext& cont
 }
 
 // Why the picture options cannot be used, or empty: --out names a picture
-// file by its extension, or "-" for standard output; --format, when given,
-// is one of the picture formats and agrees with that extension.
+// file by its extension, or "-" for standard output, which only one output
+// can take; --format, when given, is one of the picture formats and agrees
+// with that extension.
 std::string pictureProblem(const PlotOptions& plot) {
+  if (isStandardStream(plot.out) && isStandardStream(plot.print))
+    return "only one of --out and --print can write to standard output (-)";
   if (!plot.format.empty()) {
     const std::string format = loweredOption(plot.format);
     if (format != "svg" && format != "png" && format != "pdf") return "--format is svg, png or pdf";
