@@ -79,8 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fz::require(velquor::wholeNumberInRange(-1, 1000)(option).empty() == whole,
               "the whole-number check and the reader disagree", copy);
   option = copy;
-  fz::require(velquor::numberText(11)(option).empty() == (value && copy.size() <= 11),
-              "the entry-width check and the reader disagree", copy);
+  fz::require(velquor::entryNumber()(option).empty() == value.has_value(),
+              "the entry-number check and the reader disagree", copy);
+  // What a program's number is written as for its field reads back to the
+  // float the field stores.
+  if (value) {
+    const std::string entry = velquor::floatEntryText(*value, 11);
+    const std::optional<double> back = velquor::readPlainNumber(entry);
+    fz::require(back && static_cast<float>(*back) == static_cast<float>(*value),
+                "a program's number does not read back as its float", entry);
+  }
 
   for (const std::size_t limit : {std::size_t{0}, std::size_t{5}, velquor::kShownTextLength}) {
     const std::string shown = velquor::shownText(text, limit);
