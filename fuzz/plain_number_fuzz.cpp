@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool inRange = value && *value >= -1 && *value <= 1000;
   fz::require(velquor::numberInRange(-1, 1000)(option).empty() == inRange,
               "the range check and the reader disagree", copy);
-  const bool whole = inRange && copy.find_first_not_of("+-0123456789") == std::string::npos;
+  const bool whole = inRange && *value == std::trunc(*value);
   option = copy;
   fz::require(velquor::wholeNumberInRange(-1, 1000)(option).empty() == whole,
               "the whole-number check and the reader disagree", copy);

@@ -119,7 +119,7 @@ void addSweepOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& opt
       "--best", options->best,
       "sweep: report the kept row smallest in this quantity (" + tradeoffKeys() + ") instead of the first");
   command.add_option("--jobs", options->jobs, "sweep: threads (default: one per core)")
-      ->check(wholeNumberInRange(0, 256));
+      ->transform(wholeNumberInRange(0, 256));
 }
 
 void addChartOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& options) {

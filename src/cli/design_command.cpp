@@ -256,13 +256,13 @@ void installDesignCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--view", tableOptions->view, "electrical or dimensions");
   command->add_option("--format", tableOptions->format, "text, csv, json or mas (a MAS document of --row)");
   command->add_option("--row", tableOptions->row, "the kept design a MAS document describes, 1 for the first")
-      ->check(wholeNumberInRange(1, 100000));
+      ->transform(wholeNumberInRange(1, 100000));
   CLI::Option* batchFile = command->add_option(
       "--batch", batch->file,
       "design every requirement of FILE (CSV with a heading of value names, or JSON Lines; - reads "
       "standard input), one result a requirement: JSON Lines or, with --format csv, CSV");
   command->add_option("--jobs", batch->jobs, "threads of a batch (default: the processors available)")
-      ->check(wholeNumberInRange(0, 4096))
+      ->transform(wholeNumberInRange(0, 4096))
       ->needs(batchFile);
   command->add_flag("--best", batch->best, "a batch keeps only the first kept row of each requirement")
       ->needs(batchFile);

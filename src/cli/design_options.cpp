@@ -59,7 +59,7 @@ void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& o
   command.add_option("--families", options->families, "material families, e.g. QA,QC")->delimiter(',');
   command.add_option("--grades", options->grades, "permeability grades, e.g. 60,125")
       ->delimiter(',')
-      ->check(wholeNumberInRange(1, 100000));
+      ->transform(wholeNumberInRange(1, 100000));
   command.add_option("--params", options->params, "a parameter log to read first (- reads standard input)");
   command.add_flag("--copper-at-winding-temperature", options->copperAtWindingTemperature,
                    kCopperTemperatureOptionHelp);

@@ -211,11 +211,11 @@ void installPlotCommand(CLI::App& app, CommandContext& context) {
                    "a PDF file to print the graph's landscape page to (- writes it to standard output)")
       ->check(kFileNameNeeded);
   command->add_option("--row", plot->row, "design table row of a design graph, 1 for the first")
-      ->check(wholeNumberInRange(1, 100000));
+      ->transform(wholeNumberInRange(1, 100000));
   command->add_option("--width", plot->width, "picture width, pixels (1200)")
-      ->check(wholeNumberInRange(kMinPicturePixels, kMaxPicturePixels));
+      ->transform(wholeNumberInRange(kMinPicturePixels, kMaxPicturePixels));
   command->add_option("--height", plot->height, "picture height, pixels (800)")
-      ->check(wholeNumberInRange(kMinPicturePixels, kMaxPicturePixels));
+      ->transform(wholeNumberInRange(kMinPicturePixels, kMaxPicturePixels));
   addDesignOptions(*command, design, false);
   addChartOptions(*command, chart);
   command->callback(

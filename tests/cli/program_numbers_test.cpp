@@ -82,6 +82,34 @@ TEST(ProgramNumbers, AnOptionInAnyNumberFormGivesTheDesignOfItsPlainForm) {
   }
 }
 
+TEST(ProgramNumbers, AWholeNumberOptionTakesAnyFormOfAWholeValue) {
+  struct Case {
+    std::vector<std::string> given;
+    std::vector<std::string> plain;
+  } const cases[] = {
+      {{"catalog", "--families", "QA", "--grades", "6e1,1.25E2", "--format", "csv"},
+       {"catalog", "--families", "QA", "--grades", "60,125", "--format", "csv"}},
+      {{"material", "limits", "--family", "QA", "--grade", "60.0"},
+       {"material", "limits", "--family", "QA", "--grade", "60"}},
+      {changedOption(designWith({"--format", "mas"}), {"--row", "1e0"}),
+       changedOption(designWith({"--format", "mas"}), {"--row", "1"})},
+      {{"design", "--batch", "/dev/null", "--jobs", "2.000"},
+       {"design", "--batch", "/dev/null", "--jobs", "2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given[0] + " " + c.given[c.given.size() - 2] + " " + c.given.back());
+    const auto given = runCli(c.given);
+    const auto plain = runCli(c.plain);
+    EXPECT_EQ(given.status, plain.status) << given.err;
+    EXPECT_EQ(given.err, plain.err);
+    EXPECT_EQ(given.out, plain.out);
+  }
+  const auto half = runCli({"material", "limits", "--family", "QA", "--grade", "6.05e1"});
+  EXPECT_EQ(half.status, 2);
+  EXPECT_EQ(half.err,
+            "velquor: --grade: needs a whole number from 1 to 100000, not \"6.05e1\" (see velquor --help)\n");
+}
+
 TEST(ProgramNumbers, TheScreensChecksStillJudgeTheValue) {
   struct Case {
     std::vector<std::string> given;
