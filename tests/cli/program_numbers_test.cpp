@@ -82,6 +82,13 @@ TEST(ProgramNumbers, AnOptionInAnyNumberFormGivesTheDesignOfItsPlainForm) {
   }
 }
 
+std::vector<std::string> sweepWith(const std::vector<std::string>& more) {
+  std::vector<std::string> args = designWith({"--format", "json"});
+  args[0] = "sweep";
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
 TEST(ProgramNumbers, AWholeNumberOptionTakesAnyFormOfAWholeValue) {
   struct Case {
     std::vector<std::string> given;
@@ -95,6 +102,8 @@ TEST(ProgramNumbers, AWholeNumberOptionTakesAnyFormOfAWholeValue) {
        changedOption(designWith({"--format", "mas"}), {"--row", "1"})},
       {{"design", "--batch", "/dev/null", "--jobs", "2.000"},
        {"design", "--batch", "/dev/null", "--jobs", "2"}},
+      {sweepWith({"--vary", "I1=2e0:1.4e1:4e0", "--jobs", "2.0"}),
+       sweepWith({"--vary", "I1=2:14:4", "--jobs", "2"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given[0] + " " + c.given[c.given.size() - 2] + " " + c.given.back());
