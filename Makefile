@@ -35,6 +35,7 @@ run: release
 # program the tests call is one scripts/install-deps installs.
 check:
 	python3 scripts/check-layers
+	python3 tests/layers/check-layers-test
 	sh scripts/check-format
 	python3 scripts/check-deps
 

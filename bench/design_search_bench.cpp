@@ -29,7 +29,6 @@ RequirementRecord requirementOf(ApplicationType application) {
       r.L1 = 0.1f, r.I1 = 10, r.Von = 12, r.Voff = 5, r.fk = 100;
       break;
   }
-  r.I1again = r.I1;
   return r;
 }
 

@@ -330,8 +330,9 @@ constexpr const char* kRowKeys = R"(
 Keys of a design row (the units of `velquor design --format json`):
   partNumber, materialName     core part number and material text
   ac cm^2, al nH/turn^2, turns, stackedCores, strands
-  wire                         dict: gage, std_name, dia_bare/dia_nom/dia_max in,
-                               area_cmil circular mils, ohm_per_ft, lb_per_ft, build in
+  wire                         dict (SI): gaugeStandard, gauge, copperArea m^2,
+                               bareDiameter/nominalDiameter/maxDiameter/build m,
+                               resistancePerLength ohm/m, massPerLength kg/m
   rdc, rac ohm                 DC and AC winding resistance
   inductance, inductanceAtZero, inductanceAtMinimum  H
   hdc Oe, bac G (peak), percentPerm % of initial, permeability (initial)
@@ -385,24 +386,29 @@ PYBIND11_MODULE(velquor, m) {
                      "Analysis of one design, as `velquor analyze --format json`: part number, turns,\n"
                      "wire ('#22', '0.5 mm', '20 SWG'), stack, strands and the operating values (I1 A,\n"
                      "Von/Voff V, f kHz, ...). Returns the row's keys below plus application,\n"
-                     "analysed, electrical and mechanical (lists of {label, value, units}) and messages.\n") +
+                     "analysed, core (dimensions m), wireWeight kg, totalLoss W, windowFill %,\n"
+                     "electrical and mechanical (lists of {name, text, unit, key}: the screen's texts\n"
+                     "and the key of the number in SI units) and messages.\n") +
          kRowKeys)
             .c_str());
   m.def("material", &material, py::arg("quantity"),
         "material(quantity, family=..., grade=..., **options) -> dict\n\n"
         "A material property, as `velquor material QUANTITY --format json`: quantity dcbias (H Oe),\n"
         "acflux or acsolve (B gauss peak), freq (f Hz), loss (B gauss, f Hz) or limits. Returns\n"
-        "e.g. {percent: % of initial permeability, slope} for dcbias.");
+        "SI units, e.g. {percentPerm: % of initial permeability, percentPermPerH: %/(A/m)} for\n"
+        "dcbias, lossDensity W/m^3, acFluxLimit T, maxDCBias A/m.");
   m.def("wire", &wire,
         "wire(**options) -> dict or list\n\n"
         "Magnet wire, as `velquor wire --format json`: gauge='awg'|'swg'|'metric' with size (AWG\n"
         "number, SWG number or bare diameter mm), area (circular mils) or fit (overall diameter,\n"
-        "in); parse='#22' reads a wire text; table=True lists the gauge standard.");
+        "in); parse='#22' reads a wire text; table=True lists the gauge standard. Returns SI\n"
+        "units: diameters m, copperArea m^2, resistancePerLength ohm/m, massPerLength kg/m.");
   m.def("catalog", &catalog,
         "catalog(**options) -> list\n\n"
         "The catalog's cores, as `velquor catalog --format json`: shape, families=[...],\n"
-        "grades=[...]. Keys: partNumber, family, permeability, AL nH/turn^2, Ae cm^2, le cm,\n"
-        "Aw, OD/ID/Ht in, MLT ft, the E-core dimensions in, price.");
+        "grades=[...]. Keys (SI): partNumber, shape (0 toroid, 1 E-core), family, permeability,\n"
+        "price, al H/turn^2, od/id/height m (toroids), eWidth/eHeight/eDepth/... m (E-cores),\n"
+        "ac m^2, pathLength m, windowArea m^2, meanTurnLength m, coreVolume m^3, weight kg.");
   m.def("sweep", &sweep, py::arg("app"), py::arg("vary"),
         "sweep(app, vary, **requirement) -> dict\n\n"
         "Steps one requirement value, as `velquor sweep --format json`: vary='I1=1:20:40'\n"

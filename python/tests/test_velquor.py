@@ -210,7 +210,7 @@ def test_a_document_the_import_refuses_names_its_field_not_a_temporary_file():
 def test_help_names_the_keys_and_units():
     for function, words in [(velquor.design, ["uH", "kHz", "coreLoss mW"]), (velquor.analyze, ["I1 A"]),
                             (velquor.design_many, ["jobs"]), (velquor.material, ["gauss"]),
-                            (velquor.catalog, ["nH/turn^2"]), (velquor.wire, ["circular mils"]),
+                            (velquor.catalog, ["H/turn^2", "pathLength m"]), (velquor.wire, ["circular mils"]),
                             (velquor.sweep, ["KEY=FROM:TO:COUNT"]), (velquor.to_mas, ["MAS"]),
                             (velquor.analyze_mas, ["MAS"])]:
         for word in words:

@@ -91,83 +91,89 @@ void clearAnalysisResults(DesignRow& row) {
   row.tempRise = 0;
 }
 
-int analyze_design(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
-                   BobbinRecord& bobbin, DesignRow& row, const RequirementRecord& op) {
-  MessageService& messages = context.messages;
-  if (context.catalog == nullptr) return 0;
+namespace {
+
+// The core afresh (the scaling of a previous run must not carry over), its
+// bobbin, the stacking, and the core's copies in the row. Returns the
+// catalog's result: below 1 for an unknown part number.
+int loadCore(const AnalysisContext& context, CoreRecord& core, BobbinRecord& bobbin, DesignRow& row,
+             CoreMaterial*& material) {
   CoreCatalog& catalog = *context.catalog;
   const std::string_view partNumber = fieldText(row.partNumber);
-
-  // 1. The core, afresh: the scaling of a previous run must not carry over.
   core = CoreRecord{};
   int found = 1;
   if (context.givenCore != nullptr)
     core = *context.givenCore;
   else
     found = catalog.get_core_data(core, partNumber);
-  CoreMaterial* material = catalog.catalogMaterial(core);
+  material = catalog.catalogMaterial(core);
   if (material == nullptr) material = context.defaultMaterial;
   row.material = material;
   if (found < 1) return found;
 
-  const float N = row.turns;
   const float s = row.stackedCores;
-
-  // 2. The bobbin of an E-core.
   if (core.shape == kShapeECore) catalog.get_Bobbin_data(&bobbin, partNumber, s);
-
-  // 3. Stacking.
   if (s != 1.0f) scaleForStack(core, s);
-
-  // 4. The core's copies in the row.
   row.permeability = core.permeability;
   row.al = core.AL;
   row.ac = core.Ae;
   row.coreVolume = core.volume;
-  // The stacking above scales the weight but not the price of one core.
+  // The stacking scales the weight but not the price of one core.
   row.price = core.price * s;
   row.weight = core.weight;
   copyBounded(row.materialName, fieldText(core.family));
-  if (isDiscontinued(core)) messages.show(kDiscontinuedNoticeCaption, kDiscontinuedNoticeText);
+  if (isDiscontinued(core)) context.messages.show(kDiscontinuedNoticeCaption, kDiscontinuedNoticeText);
+  return found;
+}
 
-  const std::string_view family = familyOf(core);
-  const int grade = static_cast<int>(core.permeability);
-
-  // 5. Amperes per oersted.
-  row.currentScale = static_cast<float>(core.le / (N * kOerstedPerAmpereTurnPerCm));
-
-  // 6. Flux, permeability and inductance by application.
+// What the operating point drives through the winding: the mean square of
+// the current that heats the copper, and the AC resistance factor.
+struct WindingDrive {
   double meanSquare = 0;
   float Fr = 1.0f;
+};
+
+// The frequency, the amperes per oersted of the graphs and the mean square
+// current by application; false, with the reason shown, for an application
+// the analysis does not know.
+bool operatingDrive(MessageService& messages, ApplicationType application, const CoreRecord& core,
+                    const RequirementRecord& op, DesignRow& row, WindingDrive& drive) {
+  const float N = row.turns;
+  row.currentScale = static_cast<float>(core.le / (N * kOerstedPerAmpereTurnPerCm));
   switch (application) {
     case kAppDcBiased:
     case kAppCtrlSwing:
     case kAppWideSwing:
       row.frequency = op.fk * 1000.0f;
-      meanSquare = static_cast<double>(op.I1) * op.I1;
-      break;
+      drive.meanSquare = static_cast<double>(op.I1) * op.I1;
+      return true;
     case kAppPfcBoost:
       row.frequency = op.fk * 1000.0f;
       if (op.Vpfc1 > 1e-6f) row.pfcVoltageRatio = op.Vpfc2 / op.Vpfc1;
-      meanSquare = static_cast<double>(op.I1) * op.I1 * 0.5;
-      break;
+      drive.meanSquare = static_cast<double>(op.I1) * op.I1 * 0.5;
+      return true;
     case kAppAcInductor: {
       row.frequency = op.fHz;
       row.currentScale = static_cast<float>((10.0 / std::sqrt(2.0)) * core.Ae / N / core.AL);
       const double I = op.I1rms > op.I2rms ? op.I1rms : op.I2rms;
-      meanSquare = I * I;
-      break;
+      drive.meanSquare = I * I;
+      return true;
     }
     case kAppResonant:
       row.frequency = op.fk * 1000.0f;
       row.currentScale = static_cast<float>((10.0 / std::sqrt(2.0)) * core.Ae / N / core.AL);
-      meanSquare = static_cast<double>(op.Ipk) * op.Ipk * 0.5;
-      break;
+      drive.meanSquare = static_cast<double>(op.Ipk) * op.Ipk * 0.5;
+      return true;
     default:
       messages.show("PROGRAM ERROR ", ">>> Unrecognized Application in ANALYSIS");
-      return 0;
+      return false;
   }
-  const AchievedValues achieved = achievedValues(application, core, material, N, op);
+}
+
+// Flux, permeability and inductance at the operating point.
+void magnetics(MessageService& messages, ApplicationType application, const CoreRecord& core,
+               CoreMaterial* material, const RequirementRecord& op, DesignRow& row, WindingDrive& drive) {
+  const AchievedValues achieved = achievedValues(application, core, material, row.turns, op);
   setAchievedValues(row, achieved);
   // The ripple is shown as it is; the flux swing and the loss that follow
   // assume a current that never stops, which a ripple above it contradicts.
@@ -181,68 +187,85 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
                           static_cast<double>(row.rippleCurrent), static_cast<double>(op.I1)));
   row.percentPerm = achieved.percentPerm;
   if (application == kAppResonant)
-    Fr = calc_ac_res_Fr(row, core.ID, core.OD, core.permeability, op.fk * 1000.0f, 0);
+    drive.Fr = calc_ac_res_Fr(row, core.ID, core.OD, core.permeability, op.fk * 1000.0f, 0);
+}
 
-  // 7. A round wire beyond its table.
-  if (context.wireKind != kConductorFoil && context.wireKind != kConductorStrip) {
-    const bool awgTooThin = row.wire.gage_std == kGaugeAwg && context.typedSize > kFinestAwgGage;
-    const bool metricTooThin = row.wire.gage_std == kGaugeMetric && context.typedSize < kFinestMetricMm;
-    if (awgTooThin || metricTooThin) {
-      messages.show("PROGRAM ERROR ", cformat("Wire Table Lookup error, Gage indicates %f",
-                                              static_cast<double>(row.wire.gage)));
-      return 0;
-    }
-  }
+// A round wire finer than its table holds cannot be looked up.
+bool roundWireInTable(const AnalysisContext& context, const DesignRow& row) {
+  if (context.wireKind == kConductorFoil || context.wireKind == kConductorStrip) return true;
+  const bool awgTooThin = row.wire.gage_std == kGaugeAwg && context.typedSize > kFinestAwgGage;
+  const bool metricTooThin = row.wire.gage_std == kGaugeMetric && context.typedSize < kFinestMetricMm;
+  if (!awgTooThin && !metricTooThin) return true;
+  context.messages.show("PROGRAM ERROR ", cformat("Wire Table Lookup error, Gage indicates %f",
+                                                  static_cast<double>(row.wire.gage)));
+  return false;
+}
 
-  const ApplicationType paramsApp = application;
-  // 8. The winding and its DC resistance.
-  if (material != nullptr) {
-    row.rdc = calc_winding(row, core, static_cast<int>(N), row.wire.gage_std, row.wire.gage,
-                           context.params.leadLength(paramsApp), op.Ta, context.windg, bobbin);
-  }
-
-  // A wire the tables do not hold, or a winding that cannot be put on the
-  // core, has no resistance, losses or rise to report.
-  if (material != nullptr && !windingFits(messages, row, core, bobbin)) {
-    clearAnalysisResults(row);
-    row.meanTurnLength = 0;
-    row.woundId = 0;
-    row.woundOd = 0;
-    row.woundHeight = 0;
-    row.wireLength = 0;
-    return 0;
-  }
-
-  // 9. Copper loss, mW.
-  row.rac = Fr * row.rdc;
-  row.copperLoss = static_cast<float>(meanSquare * row.rac * 1000.0);
-
-  // 10. Core loss, mW; a boost choke's loss model takes the full swing.
+// Copper loss and core loss (mW), then the temperature rise; false, with
+// the reason shown, when the copper at its own temperature never settles.
+bool lossesAndRise(const AnalysisContext& context, ApplicationType application, const CoreRecord& core,
+                   CoreMaterial* material, const RequirementRecord& op, const WindingDrive& drive,
+                   DesignRow& row) {
+  row.rac = drive.Fr * row.rdc;
+  row.copperLoss = static_cast<float>(drive.meanSquare * row.rac * 1000.0);
   row.coreLoss = 0;
   if (material != nullptr) {
+    // A boost choke's loss model takes the full swing.
     const float flux = application == kAppPfcBoost ? 2.0f * row.bac : row.bac;
-    row.coreLoss = material->coreLoss(core.shape, family, grade, row.coreVolume, row.frequency / 1000.0f,
-                                      flux, application, row.pfcVoltageRatio);
+    row.coreLoss =
+        material->coreLoss(core.shape, familyOf(core), static_cast<int>(core.permeability), row.coreVolume,
+                           row.frequency / 1000.0f, flux, application, row.pfcVoltageRatio);
   }
-
-  // 11. Temperature rise.
-  const float factor = context.params.tempRiseFactor(paramsApp);
-  const float exponent = context.params.tempRiseExponent(paramsApp);
+  const float factor = context.params.tempRiseFactor(application);
+  const float exponent = context.params.tempRiseExponent(application);
   row.tempRise = analysis_temperature_rise(factor, exponent, row.coreLoss, row.copperLoss, row.surfaceArea);
   // The copper at the winding's own temperature: resistance, copper loss and
   // rise solved together, as the search does.
   if (context.params.copperAtWindingTemperature && material != nullptr) {
     const HotWinding hot =
-        heat_winding(row, factor, exponent, op.Ta, row.coreLoss, meanSquare, row.surfaceArea, false);
+        heat_winding(row, factor, exponent, op.Ta, row.coreLoss, drive.meanSquare, row.surfaceArea, false);
     if (!hot.settled) {
-      messages.show(kNoSteadyTemperatureCaption, kNoSteadyTemperatureText);
+      context.messages.show(kNoSteadyTemperatureCaption, kNoSteadyTemperatureText);
       clearAnalysisResults(row);
-      return 0;
+      return false;
     }
     row.copperLoss = hot.copperLoss;
     row.tempRise = hot.rise;
   }
-  return 1;
+  return true;
+}
+
+}  // namespace
+
+int analyze_design(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
+                   BobbinRecord& bobbin, DesignRow& row, const RequirementRecord& op) {
+  if (context.catalog == nullptr) return 0;
+  CoreMaterial* material = nullptr;
+  const int found = loadCore(context, core, bobbin, row, material);
+  if (found < 1) return found;
+
+  WindingDrive drive;
+  if (!operatingDrive(context.messages, application, core, op, row, drive)) return 0;
+  magnetics(context.messages, application, core, material, op, row, drive);
+  if (!roundWireInTable(context, row)) return 0;
+
+  // The winding and its DC resistance.
+  if (material != nullptr) {
+    row.rdc = calc_winding(row, core, static_cast<int>(row.turns), row.wire.gage_std, row.wire.gage,
+                           context.params.leadLength(application), op.Ta, context.windg, bobbin);
+    // A wire the tables do not hold, or a winding that cannot be put on the
+    // core, has no resistance, losses or rise to report.
+    if (!windingFits(context.messages, row, core, bobbin)) {
+      clearAnalysisResults(row);
+      row.meanTurnLength = 0;
+      row.woundId = 0;
+      row.woundOd = 0;
+      row.woundHeight = 0;
+      row.wireLength = 0;
+      return 0;
+    }
+  }
+  return lossesAndRise(context, application, core, material, op, drive, row) ? 1 : 0;
 }
 
 }  // namespace velquor

@@ -18,6 +18,7 @@
 #include "cli/command.h"
 #include "cli/design_options.h"
 #include "cli/json_values.h"
+#include "cli/machine_units.h"
 #include "cli/number_option.h"
 #include "cli/standard_streams.h"
 #include "design/requirement_fields.h"
@@ -63,14 +64,105 @@ int usage(CommandContext& context, const std::string& text) {
   return kExitUsage;
 }
 
-nlohmann::json linesJson(std::span<const ReportLine> lines, const DesignParams& params) {
-  nlohmann::json out = nlohmann::json::array();
-  for (const ReportLine& line : lines) {
-    out.push_back({{"name", std::string(line.name)},
-                   {"value", floatJson(line.value)},
-                   {"text", trimmed(reportValueText(line, params, false))},
-                   {"unit", reportUnitText(line, params)}});
+// Where each report line's number is in the JSON document, and the factor
+// from the line's unit to the key's SI unit. The lines themselves carry the
+// texts the screen shows, in the units --units chose.
+struct LineKey {
+  const char* key;  // a top-level key, or "core.od" for one inside "core"
+  double factor;    // 0: the key is the row's own, written with the row
+};
+
+constexpr const char* kElectricalKeys[kElectricalScreenLines] = {
+    "inductance", "rdc",      "rac",        "rippleCurrent", "hdc",         "bac",      "percentPerm",
+    "al",         "coreLoss", "copperLoss", "build",         "surfaceArea", "tempRise",
+};
+
+// The mechanical lines' keys; the values the row does not hold are written
+// from the lines.
+constexpr LineKey kToroidMechanicalKeys[kMechanicalLineCount] = {
+    {"core.od", kMetresPerInch},
+    {"core.id", kMetresPerInch},
+    {"core.height", kMetresPerInch},
+    {"weight", 0},
+    {"coreVolume", 0},
+    {"ac", 0},
+    {"core.pathLength", kMetresPerCm},
+    {"wire.maxDiameter", 0},
+    {"wireLength", 0},
+    {"wireWeight", kKilogramsPerPound},
+    {"surfaceArea", 0},
+    {"totalLoss", 1.0},
+    {"tempRise", 0},
+    {"build", 0},
+    {"windowFill", 1.0},
+    {"woundOd", 0},
+    {"woundHeight", 0},
+};
+
+LineKey mechanicalKey(int line, ShapeCode shape) {
+  if (shape == kShapeECore) {
+    static constexpr const char* kECoreKeys[3] = {"core.eWidth", "core.eHeight", "core.eDepth"};
+    if (line < 3) return {kECoreKeys[line], kMetresPerInch};
+    if (line == 15) return {nullptr, 0};  // an E-core has no wound OD
   }
+  return kToroidMechanicalKeys[line];
+}
+
+nlohmann::json linesJson(std::span<const ReportLine> lines, const DesignParams& params,
+                         const std::vector<const char*>& keys) {
+  nlohmann::json out = nlohmann::json::array();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ReportLine& line = lines[i];
+    out.push_back({{"name", std::string(line.name)},
+                   {"text", trimmed(reportValueText(line, params, false))},
+                   {"unit", trimmed(reportUnitText(line, params))},
+                   {"key", keys[i] != nullptr ? nlohmann::json(keys[i]) : nlohmann::json(nullptr)}});
+  }
+  return out;
+}
+
+// The analysed row in the design rows' own units, so that it is written as
+// a design row is: the analysis holds its operating frequency in Hz, a
+// design row the switching frequency in kHz and a powerline inductor's line
+// frequency apart (its switching frequency 0).
+DesignRow rowAsDesigned(const AnalysisForm& form, ApplicationType app) {
+  DesignRow row = form.row();
+  const RequirementRecord& op = form.operatingValues();
+  if (app == kAppAcInductor) {
+    row.lineFrequency = op.fHz;
+    row.frequency = 0;
+  } else {
+    row.frequency = op.fk;
+  }
+  return row;
+}
+
+// What `analyze --format json` writes of an analysis: the row's keys (as
+// design rows have them), the report's lines, and the report's values the
+// row does not hold.
+nlohmann::json analysisJson(const AnalysisForm& form, ApplicationType app, bool analysed,
+                            const DesignParams& params) {
+  nlohmann::json out = designRowJson(rowAsDesigned(form, app));
+  const std::span<const ReportLine> electrical(form.electrical().data(), kElectricalScreenLines);
+  const std::span<const ReportLine> mechanical(form.mechanical().data(), kMechanicalLineCount);
+  const ShapeCode shape = form.core().shape;
+  const std::vector<const char*> electricalKeys(std::begin(kElectricalKeys), std::end(kElectricalKeys));
+  std::vector<const char*> mechanicalKeys;
+  nlohmann::json core = nlohmann::json::object();
+  for (int i = 0; i < kMechanicalLineCount; ++i) {
+    const LineKey key = mechanicalKey(i, shape);
+    mechanicalKeys.push_back(key.key);
+    if (!analysed || key.key == nullptr || key.factor == 0) continue;
+    const float value = mechanical[static_cast<std::size_t>(i)].value;
+    const std::string name = key.key;
+    if (name.rfind("core.", 0) == 0)
+      core[name.substr(5)] = siJson(value, key.factor);
+    else
+      out[name] = siJson(value, key.factor);
+  }
+  if (analysed) out["core"] = core;
+  out["electrical"] = linesJson(electrical, params, electricalKeys);
+  out["mechanical"] = linesJson(mechanical, params, mechanicalKeys);
   return out;
 }
 
@@ -257,10 +349,8 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     return kExitOk;
   }
 
-  const std::span<const ReportLine> electrical(form.electrical().data(), kElectricalScreenLines);
-  const std::span<const ReportLine> mechanical(form.mechanical().data(), kMechanicalLineCount);
   if (format == "json") {
-    nlohmann::json out = designRowJson(form.row());
+    nlohmann::json out = analysisJson(form, app, analysed, bench.params);
     out["application"] = applicationCode(app);
     out["analysed"] = analysed;
     // Where the copper's resistance was taken, and at what temperature.
@@ -274,8 +364,6 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
       out["coreNote"] = form.coreNote();
     }
     if (analysed) out["copperTemperature"] = floatJson(hot ? ambient + form.row().tempRise : ambient);
-    out["electrical"] = linesJson(electrical, bench.params);
-    out["mechanical"] = linesJson(mechanical, bench.params);
     out["messages"] = nlohmann::json::array();
     for (const RecordedMessage& m : messages.messages())
       out["messages"].push_back({{"caption", shownMessage(m.caption)}, {"text", shownMessage(m.text)}});
@@ -300,6 +388,8 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   }
   if (!form.coreNote().empty()) context.out << "  " << form.coreNote() << '\n';
   context.out << '\n';
+  const std::span<const ReportLine> electrical(form.electrical().data(), kElectricalScreenLines);
+  const std::span<const ReportLine> mechanical(form.mechanical().data(), kMechanicalLineCount);
   if (view != "mechanical") {
     writeLines(context.out, "ELECTRICAL PROPERTIES:", electrical, bench.params);
     context.out << "  " << inputs.copperNote << '\n';

@@ -11,11 +11,13 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/json_values.h"
+#include "cli/machine_units.h"
 #include "cli/number_option.h"
 #include "design/catalog_listing.h"
 #include "display/catalog_listing_view.h"
 #include "toolkit/message_service.h"
 #include "util/shown_text.h"
+#include "util/text_fields.h"
 
 namespace velquor {
 namespace {
@@ -26,6 +28,84 @@ struct CatalogOptions {
   std::vector<int> grades;
   std::string format = "text";
 };
+
+// One number column of the machine listing: the SI key and unit, the
+// record's field and the factor from the catalog's unit. `toroid` and
+// `ecore` say which shapes have the quantity; a shape without it has no key
+// (JSON) and an empty cell (CSV), never a 0 that reads as a size.
+struct CatalogMachineColumn {
+  const char* key;
+  const char* unit;
+  float CoreRecord::*field;
+  double factor;
+  bool toroid;
+  bool ecore;
+};
+
+// A toroid's window is held in thousands of circular mils, an E-core's in
+// thousands of square mils.
+constexpr double kSquareMetresPerKilocircularMil = 1e3 * kSquareMetresPerCircularMil;
+constexpr double kSquareMetresPerKilosquareMil = 1e3 * (kMetresPerInch * 1e-3) * (kMetresPerInch * 1e-3);
+
+const std::vector<CatalogMachineColumn>& catalogMachineColumns() {
+  static const std::vector<CatalogMachineColumn> columns = {
+      {"permeability", "1", &CoreRecord::permeability, 1.0, true, true},
+      {"price", "USD", &CoreRecord::price, 1.0, true, true},
+      {"al", "H", &CoreRecord::AL, kHenriesPerNanohenry, true, true},
+      {"od", "m", &CoreRecord::OD, kMetresPerInch, true, false},
+      {"id", "m", &CoreRecord::ID, kMetresPerInch, true, false},
+      {"height", "m", &CoreRecord::Ht, kMetresPerInch, true, false},
+      {"eWidth", "m", &CoreRecord::eWidth, kMetresPerInch, false, true},
+      {"eHeight", "m", &CoreRecord::eHeight, kMetresPerInch, false, true},
+      {"eDepth", "m", &CoreRecord::eDepth, kMetresPerInch, false, true},
+      {"eWindowHeight", "m", &CoreRecord::eWindowHeight, kMetresPerInch, false, true},
+      {"eLegWidth", "m", &CoreRecord::eLegWidth, kMetresPerInch, false, true},
+      {"eInsideWidth", "m", &CoreRecord::eInsideWidth, kMetresPerInch, false, true},
+      {"ac", "m²", &CoreRecord::Ae, kSquareMetresPerSquareCm, true, true},
+      {"pathLength", "m", &CoreRecord::le, kMetresPerCm, true, true},
+      {"windowArea", "m²", &CoreRecord::Aw, 0.0, true, true},
+      {"meanTurnLength", "m", &CoreRecord::MLT, kMetresPerFoot, true, true},
+      {"coreVolume", "m³", &CoreRecord::volume, kCubicMetresPerCubicCm, true, true},
+      {"weight", "kg", &CoreRecord::weight, kKilogramsPerPound, true, true},
+  };
+  return columns;
+}
+
+bool hasColumn(const CoreRecord& core, const CatalogMachineColumn& column) {
+  return core.shape == kShapeECore ? column.ecore : column.toroid;
+}
+
+nlohmann::json columnValue(const CoreRecord& core, const CatalogMachineColumn& column) {
+  double factor = column.factor;
+  if (column.field == &CoreRecord::Aw)
+    factor = core.shape == kShapeECore ? kSquareMetresPerKilosquareMil : kSquareMetresPerKilocircularMil;
+  return siJson(core.*column.field, factor);
+}
+
+nlohmann::json coreJson(const CoreRecord& core) {
+  nlohmann::json row = {{"partNumber", core.partNumber}, {"shape", core.shape}, {"family", core.family}};
+  for (const CatalogMachineColumn& column : catalogMachineColumns())
+    if (hasColumn(core, column)) row[column.key] = columnValue(core, column);
+  return row;
+}
+
+// Headings are the JSON keys with their units; numbers the JSON's texts.
+std::string coresCsv(const std::vector<const CoreRecord*>& cores) {
+  // The shape is the design rows' code: 0 toroid, 1 E-core.
+  std::string text = "partNumber,shape (1),family";
+  for (const CatalogMachineColumn& column : catalogMachineColumns())
+    text += "," + std::string(column.key) + " (" + column.unit + ")";
+  text += '\n';
+  for (const CoreRecord* core : cores) {
+    text += csvField(core->partNumber) + "," + std::to_string(core->shape) + "," + csvField(core->family);
+    for (const CatalogMachineColumn& column : catalogMachineColumns()) {
+      text += ',';
+      if (hasColumn(*core, column)) text += columnValue(*core, column).dump();
+    }
+    text += '\n';
+  }
+  return text;
+}
 
 int runCatalog(CatalogOptions options, CommandContext& context) {
   for (std::string& family : options.families)
@@ -66,15 +146,10 @@ int runCatalog(CatalogOptions options, CommandContext& context) {
     all.insert(all.end(), view.shown().begin(), view.shown().end());
   }
   if (options.format == "csv") {
-    context.out << coreRecordsCsv(all);
+    context.out << coresCsv(all);
   } else if (options.format == "json") {
     nlohmann::json rows = nlohmann::json::array();
-    for (const CoreRecord* core : all) {
-      nlohmann::json row = {
-          {"partNumber", core->partNumber}, {"shape", core->shape}, {"family", core->family}};
-      for (const CoreNumberField& field : coreNumberFields()) row[field.name] = floatJson(core->*field.field);
-      rows.push_back(row);
-    }
+    for (const CoreRecord* core : all) rows.push_back(coreJson(*core));
     context.out << rows.dump(2) << '\n';
   } else {
     bool first = true;

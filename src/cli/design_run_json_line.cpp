@@ -13,6 +13,7 @@
 
 #include "cli/float_json_text.h"
 #include "cli/json_values.h"
+#include "cli/machine_units.h"
 #include "design/design_search.h"
 #include "design/design_table.h"
 #include "toolkit/message_service.h"
@@ -150,20 +151,33 @@ void appendObject(std::string& out, const ObjectLayout<Record, N>& layout, const
 #name, [](std::string & o, const Record& r) { appendFloat(o, r.name); } \
   }
 
+// The float nearest `value` times `factor`, as wireRecordJson writes it.
+void appendSi(std::string& out, float value, double factor) {
+  appendFloat(out, static_cast<float>(static_cast<double>(value) * factor));
+}
+
 void appendWire(std::string& out, const WireRecord& wire) {
   using Record = WireRecord;
-  static const auto members = byKey<Record, 10>({{
-      {"gage_std",
-       [](std::string& o, const Record& r) { appendInteger(o, static_cast<unsigned>(r.gage_std)); }},
-      {"std_name", [](std::string& o, const Record& r) { appendField(o, r.std_name, sizeof r.std_name); }},
-      VELQUOR_FLOAT(area_cmil),
-      VELQUOR_FLOAT(dia_bare),
-      VELQUOR_FLOAT(dia_nom),
-      VELQUOR_FLOAT(dia_max),
-      VELQUOR_FLOAT(build),
-      VELQUOR_FLOAT(gage),
-      VELQUOR_FLOAT(ohm_per_ft),
-      VELQUOR_FLOAT(lb_per_ft),
+  static const auto members = byKey<Record, 9>({{
+      {"gaugeStandard",
+       [](std::string& o, const Record& r) {
+         o += '"';
+         o += gaugeStandardName(r.gage_std);
+         o += '"';
+       }},
+      {"gauge", [](std::string& o, const Record& r) { appendFloat(o, r.gage); }},
+      {"copperArea",
+       [](std::string& o, const Record& r) { appendSi(o, r.area_cmil, kSquareMetresPerCircularMil); }},
+      {"bareDiameter", [](std::string& o, const Record& r) { appendSi(o, r.dia_bare, kMetresPerInch); }},
+      {"nominalDiameter", [](std::string& o, const Record& r) { appendSi(o, r.dia_nom, kMetresPerInch); }},
+      {"maxDiameter", [](std::string& o, const Record& r) { appendSi(o, r.dia_max, kMetresPerInch); }},
+      {"build", [](std::string& o, const Record& r) { appendSi(o, r.build, kMetresPerInch); }},
+      {"resistancePerLength",
+       [](std::string& o, const Record& r) { appendSi(o, r.ohm_per_ft, 1.0 / kMetresPerFoot); }},
+      {"massPerLength",
+       [](std::string& o, const Record& r) {
+         appendSi(o, r.lb_per_ft, kKilogramsPerPound / kMetresPerFoot);
+       }},
   }});
   appendObject(out, members, wire);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/machine_units.h"
 #include "design/design_search.h"
 #include "design/design_table.h"
 #include "design/requirement_record.h"
@@ -28,17 +29,27 @@ nlohmann::json floatJson(float value) {
   return std::stod(floatText(value));
 }
 
+const char* gaugeStandardName(std::uint8_t standard) {
+  switch (standard) {
+    case kGaugeMetric:
+      return "metric";
+    case kGaugeSwg:
+      return "SWG";
+    default:
+      return "AWG";
+  }
+}
+
 nlohmann::json wireRecordJson(const WireRecord& w) {
-  return {{"gage_std", w.gage_std},
-          {"std_name", text(w.std_name, sizeof w.std_name)},
-          {"area_cmil", floatJson(w.area_cmil)},
-          {"dia_bare", floatJson(w.dia_bare)},
-          {"dia_nom", floatJson(w.dia_nom)},
-          {"dia_max", floatJson(w.dia_max)},
-          {"build", floatJson(w.build)},
-          {"gage", floatJson(w.gage)},
-          {"ohm_per_ft", floatJson(w.ohm_per_ft)},
-          {"lb_per_ft", floatJson(w.lb_per_ft)}};
+  return {{"gaugeStandard", gaugeStandardName(w.gage_std)},
+          {"gauge", floatJson(w.gage)},
+          {"copperArea", siJson(w.area_cmil, kSquareMetresPerCircularMil)},
+          {"bareDiameter", siJson(w.dia_bare, kMetresPerInch)},
+          {"nominalDiameter", siJson(w.dia_nom, kMetresPerInch)},
+          {"maxDiameter", siJson(w.dia_max, kMetresPerInch)},
+          {"build", siJson(w.build, kMetresPerInch)},
+          {"resistancePerLength", siJson(w.ohm_per_ft, 1.0 / kMetresPerFoot)},
+          {"massPerLength", siJson(w.lb_per_ft, kKilogramsPerPound / kMetresPerFoot)}};
 }
 
 nlohmann::json designRowJson(const DesignRow& r) {

@@ -21,6 +21,12 @@ std::string floatText(float value);
 // The same as a JSON number; null for a value that is not finite.
 nlohmann::json floatJson(float value);
 
+// "AWG", "SWG" or "metric".
+const char* gaugeStandardName(std::uint8_t standard);
+// The wire in SI units: diameters and build in m, copper area in m²,
+// resistance per length (at the lookup's temperature) in ohm/m, copper mass
+// per length in kg/m; gauge is the standard's size number (the bare
+// diameter in mm for metric sizes, which are named by it).
 nlohmann::json wireRecordJson(const WireRecord& wire);
 // Every field of a design row but the material model, which is named by the
 // row's materialName.

@@ -17,6 +17,7 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/json_values.h"
+#include "cli/machine_units.h"
 #include "cli/number_option.h"
 #include "materials/core_material.h"
 #include "materials/zelkor_material.h"
@@ -41,18 +42,22 @@ struct MaterialOptions {
   std::string format = "text";
 };
 
-// One named result value with its unit for the text form.
+// One named result value with its unit for the text form, and its key and
+// factor to the SI unit for JSON.
 struct Value {
   const char* key;
   std::optional<float> value;  // empty: the model has no answer ("none")
   const char* unit;
+  const char* jsonKey;
+  double siFactor;
 };
 
 void print(const std::vector<Value>& values, const RecordingMessageService& messages,
            const std::string& format, std::ostream& out) {
   if (format == "json") {
     nlohmann::json json = nlohmann::json::object();
-    for (const Value& v : values) json[v.key] = v.value ? floatJson(*v.value) : nlohmann::json(nullptr);
+    for (const Value& v : values)
+      json[v.jsonKey] = v.value ? siJson(*v.value, v.siFactor) : nlohmann::json(nullptr);
     if (!messages.messages().empty()) {
       nlohmann::json shown = nlohmann::json::array();
       for (const RecordedMessage& m : messages.messages())
@@ -159,31 +164,37 @@ int run(const MaterialOptions& options, CommandContext& context) {
   if (options.quantity == "dcbias") {
     float slope = 0;
     const float percent = material.pctPermDC(shape, options.family, options.grade, slope, H);
-    values = {{"percent", percent, "%"}, {"slope", slope, "%/Oe"}};
+    values = {{"percent", percent, "%", "percentPerm", 1.0},
+              {"slope", slope, "%/Oe", "percentPermPerH", 1.0 / kAmperesPerMetrePerOersted}};
   } else if (options.quantity == "acflux" || options.quantity == "acsolve") {
     const PctPermPair* pair = options.quantity == "acflux"
                                   ? material.pctPermAC(shape, options.family, options.grade, B)
                                   : calc_pct_perm_ac(B, shape, options.family, options.grade, material);
     if (pair == nullptr) {
-      values = {{"percent", std::nullopt, "%"}, {"slope", std::nullopt, "%/G"}};
+      values = {{"percent", std::nullopt, "%", "percentPerm", 1.0},
+                {"slope", std::nullopt, "%/G", "percentPermPerB", 1.0 / kTeslasPerGauss}};
       status = kExitFailed;
     } else {
-      values = {{"percent", pair->percent, "%"}, {"slope", pair->slope, "%/G"}};
+      values = {{"percent", pair->percent, "%", "percentPerm", 1.0},
+                {"slope", pair->slope, "%/G", "percentPermPerB", 1.0 / kTeslasPerGauss}};
     }
   } else if (options.quantity == "freq") {
-    values = {{"permeability", material.effPermFreq(shape, options.family, options.grade, f), ""}};
+    values = {{"permeability", material.effPermFreq(shape, options.family, options.grade, f), "",
+               "permeability", 1.0}};
   } else if (options.quantity == "loss") {
-    values = {
-        {"lossDensity", material.coreLossDensity(shape, options.family, options.grade, f, B), "mW/cm3"}};
+    values = {{"lossDensity", material.coreLossDensity(shape, options.family, options.grade, f, B), "mW/cm3",
+               "lossDensity", kWattsPerCubicMetrePerMwPerCubicCm}};
   } else {
     const float grade = static_cast<float>(options.grade);
     float limit = 0;
     float factor = 0;
     const float acLimit = material.acFluxLimit(options.family, grade, limit, factor);
-    values = {{"maxDCBias", material.maxDCBias(options.family, grade), "Oe"},
-              {"startDCBias", material.startDCBias(options.family, grade), "Oe"},
-              {"acFluxLimit", acLimit, "G"},
-              {"acFactor", factor, ""}};
+    values = {{"maxDCBias", material.maxDCBias(options.family, grade), "Oe", "maxDCBias",
+               kAmperesPerMetrePerOersted},
+              {"startDCBias", material.startDCBias(options.family, grade), "Oe", "startDCBias",
+               kAmperesPerMetrePerOersted},
+              {"acFluxLimit", acLimit, "G", "acFluxLimit", kTeslasPerGauss},
+              {"acFactor", factor, "", "acFactor", 1.0}};
   }
   // The model's messages go to standard error as "caption: text", one line each.
   for (const RecordedMessage& m : messages.messages()) {

@@ -14,11 +14,13 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/json_values.h"
+#include "cli/machine_units.h"
 #include "cli/number_option.h"
 #include "display/wire_listing_view.h"
 #include "model/wire_record.h"
 #include "toolkit/message_service.h"
 #include "util/shown_text.h"
+#include "wire/wire_listing.h"
 #include "wire/wire_size_text.h"
 #include "wire/wire_table.h"
 
@@ -41,24 +43,14 @@ struct WireOptions {
 const std::map<std::string, std::uint8_t> kGaugeNames = {
     {"metric", kGaugeMetric}, {"awg", kGaugeAwg}, {"swg", kGaugeSwg}};
 
-const char* standardName(std::uint8_t standard) {
-  switch (standard) {
-    case kGaugeMetric:
-      return "metric";
-    case kGaugeSwg:
-      return "SWG";
-    default:
-      return "AWG";
-  }
-}
-
 void printWire(const WireRecord& wire, const WireOptions& options, std::ostream& out) {
   if (options.format == "json") {
     const nlohmann::json json = wireRecordJson(wire);
     out << json.dump(2) << '\n';
     return;
   }
-  out << "gage_std    " << static_cast<int>(wire.gage_std) << " (" << standardName(wire.gage_std) << ")\n"
+  out << "gage_std    " << static_cast<int>(wire.gage_std) << " (" << gaugeStandardName(wire.gage_std)
+      << ")\n"
       << "std_name    \"" << wire.std_name << "\"\n"
       << "gage        " << floatText(wire.gage) << (wire.gage_std == kGaugeMetric ? " mm" : "") << '\n'
       << "area_cmil   " << floatText(wire.area_cmil) << " circular mils\n"
@@ -99,7 +91,7 @@ int runLookup(const WireOptions& options, CommandContext& context) {
     const float largest = metric ? 8.0f : 50.0f;
     if (!(value >= smallest && value <= largest)) {
       context.err << "velquor wire: --size needs a number from " << floatText(smallest) << " to "
-                  << floatText(largest) << (metric ? " mm" : "") << " for " << standardName(standard)
+                  << floatText(largest) << (metric ? " mm" : "") << " for " << gaugeStandardName(standard)
                   << ", not " << floatText(value) << '\n';
       return kExitUsage;
     }
@@ -107,7 +99,7 @@ int runLookup(const WireOptions& options, CommandContext& context) {
   WireRecord wire;
   wire.gage_std = standard;
   if (get_wire_data(wire, standard, mode, value, options.temperature) == 0) {
-    context.err << "velquor wire: no " << standardName(standard) << " wire for " << what << ' '
+    context.err << "velquor wire: no " << gaugeStandardName(standard) << " wire for " << what << ' '
                 << floatText(value) << '\n';
     return kExitFailed;
   }
@@ -150,12 +142,12 @@ int runParse(const WireOptions& options, CommandContext& context) {
   if (options.format == "json") {
     nlohmann::json json = {{"text", text}, {"kind", kindName(kind)}};
     if (flat) {
-      json["first"] = floatJson(first);
-      json["second"] = floatJson(second);
+      // Foil and strip dimensions are typed in inches.
+      json["firstDimension"] = siJson(first, kMetresPerInch);
+      json["secondDimension"] = siJson(second, kMetresPerInch);
     } else {
-      json["size"] = floatJson(size);
-      json["gage_std"] = wire.gage_std;
-      json["standard"] = standardName(wire.gage_std);
+      json["gauge"] = floatJson(size);
+      json["gaugeStandard"] = gaugeStandardName(wire.gage_std);
     }
     context.out << json.dump(2) << '\n';
     return kExitOk;
@@ -166,34 +158,72 @@ int runParse(const WireOptions& options, CommandContext& context) {
     context.out << "first     " << floatText(first) << "\nsecond    " << floatText(second) << '\n';
   } else {
     context.out << "size      " << (std::isnan(size) ? std::string("none") : floatText(size)) << '\n'
-                << "standard  " << standardName(wire.gage_std) << '\n';
+                << "standard  " << gaugeStandardName(wire.gage_std) << '\n';
   }
   return kExitOk;
+}
+
+// The size text with the listing's alignment blanks taken out: "# 22 AWG".
+std::string sizeText(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The listing in SI units: the sizes' numbers as numbers, whatever --units
+// says; the resistance of the length asked, when one is, in ohm.
+nlohmann::json wireTableJson(std::uint8_t standard, const std::string& title, const WireOptions& options,
+                             double lengthFt) {
+  static const char* const kBuildKeys[kFilmBuildCount] = {"maxDiameterSingle", "maxDiameterHeavy",
+                                                          "maxDiameterTriple", "maxDiameterQuad"};
+  nlohmann::json out = {{"title", title}, {"gaugeStandard", gaugeStandardName(standard)}};
+  if (options.length) {
+    // As typed when in metres; feet as the float the resistance was taken of.
+    out["length"] = options.units == "metric" ? nlohmann::json(*options.length)
+                                              : siJson(static_cast<float>(*options.length), kMetresPerFoot);
+    out["temperature"] = floatJson(options.temperature);
+  }
+  nlohmann::json rows = nlohmann::json::array();
+  for (const WireListingRow& row : wireListing(standard)) {
+    nlohmann::json object = {{"size", sizeText(row.size)},
+                             {"gauge", floatJson(row.gage)},
+                             {"bareDiameter", siJson(row.diaBare, kMetresPerInch)}};
+    for (int b = 0; b < kFilmBuildCount; ++b)
+      object[kBuildKeys[b]] = siJson(row.diaMax[static_cast<std::size_t>(b)], kMetresPerInch);
+    object["copperArea"] = siJson(row.areaCmil, kSquareMetresPerCircularMil);
+    object["resistancePerLength"] = siJson(row.ohmPerFt20, 1.0 / kMetresPerFoot);
+    if (options.length) {
+      double ohm = 0;
+      std::string reason;
+      // A size whose resistance cannot be given has none, rather than a made-up number.
+      object["resistance"] = wireResistance(row, lengthFt, options.temperature, ohm, reason)
+                                 ? floatJson(static_cast<float>(ohm))
+                                 : nlohmann::json(nullptr);
+    }
+    rows.push_back(std::move(object));
+  }
+  out["rows"] = std::move(rows);
+  return out;
 }
 
 int runTable(const WireOptions& options, CommandContext& context) {
   const std::uint8_t standard = options.gauge.empty() ? kGaugeAwg : kGaugeNames.at(options.gauge);
   std::optional<WireLengthAtTemperature> extra;
   if (options.length) extra = WireLengthAtTemperature{*options.length, options.temperature};
+  const bool metric = options.units == "metric";
+  const double lengthFt = options.length ? (metric ? *options.length * kFeetPerMetre : *options.length) : 0;
   ListingTable table;
   std::string error;
-  if (!wireListingTable(standard, options.units == "metric", extra, table, error)) {
+  if (!wireListingTable(standard, metric, extra, table, error)) {
     context.err << "velquor wire: " << error << '\n';
     return kExitFailed;
   }
   if (options.format == "json") {
-    nlohmann::json rows = nlohmann::json::array();
-    for (const auto& row : table.rows) {
-      nlohmann::json object;
-      for (std::size_t c = 0; c < row.size() && c < table.headings.size(); ++c) {
-        std::string key = table.headings[c];
-        for (char& ch : key)
-          if (ch == '\n') ch = ' ';
-        object[key] = row[c];
-      }
-      rows.push_back(object);
-    }
-    context.out << nlohmann::json{{"title", table.title}, {"rows", rows}}.dump(2) << '\n';
+    context.out << wireTableJson(standard, table.title, options, lengthFt).dump(2) << '\n';
     return kExitOk;
   }
   context.out << table.title << "\n";

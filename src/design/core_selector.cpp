@@ -173,7 +173,6 @@ DesignDG selectorSession(const DesignDG& base, const SelectorPoint& point, float
   session.application = kAppDcBiased;
   session.L1 = entryToValue(EntryScale::MicroToMilli, inductance);
   session.I1 = point.current;
-  session.I1again = point.current;
   session.fk = point.frequency;
   // Equal ON and OFF voltages V give a ripple of V / (2 f L) (µH, kHz:
   // × 1000): the voltage that gives the chart's ripple at this inductance.

@@ -6,26 +6,24 @@
 
 namespace velquor {
 
-// The requirement values in session order, with the maximum current held a
-// second time after the minimum current.
+// The requirement values in session order.
 struct RequirementRecord {
-  float L1 = 0;       // mH, inductance required at the maximum current
-  float L2 = 0;       // mH, inductance at the minimum current, or the second AC inductance point
-  float I1 = 0;       // A peak, maximum operating current
-  float I2 = 0;       // A, minimum average operating current (swing applications)
-  float I1again = 0;  // A peak, the maximum current once more
-  float I1rms = 0;    // A rms, maximum AC operating current ("ACINDUCTOR")
-  float I2rms = 0;    // A rms, minimum AC current ("ACINDUCTOR")
-  float Ipk = 0;      // A, peak sinewave inductor current ("RESONANT")
-  float fHz = 0;      // Hz, sinewave operating frequency ("ACINDUCTOR")
-  float fk = 0;       // kHz, switching or operating frequency
-  float Rs = 0;       // ohm, maximum DC resistance of the winding; 0 is no limit
-  float Ta = 0;       // °C, ambient temperature for the wire resistance
-  float Von = 0;      // V, inductor ON voltage
-  float Voff = 0;     // V, inductor OFF voltage
-  float Vpk = 0;      // V, peak sinewave inductor voltage ("RESONANT")
-  float Vpfc1 = 0;    // V, regulator DC output voltage ("PFCBOOST")
-  float Vpfc2 = 0;    // V, peak regulator input voltage ("PFCBOOST")
+  float L1 = 0;     // mH, inductance required at the maximum current
+  float L2 = 0;     // mH, inductance at the minimum current, or the second AC inductance point
+  float I1 = 0;     // A peak, maximum operating current
+  float I2 = 0;     // A, minimum average operating current (swing applications)
+  float I1rms = 0;  // A rms, maximum AC operating current ("ACINDUCTOR")
+  float I2rms = 0;  // A rms, minimum AC current ("ACINDUCTOR")
+  float Ipk = 0;    // A, peak sinewave inductor current ("RESONANT")
+  float fHz = 0;    // Hz, sinewave operating frequency ("ACINDUCTOR")
+  float fk = 0;     // kHz, switching or operating frequency
+  float Rs = 0;     // ohm, maximum DC resistance of the winding; 0 is no limit
+  float Ta = 0;     // °C, ambient temperature for the wire resistance
+  float Von = 0;    // V, inductor ON voltage
+  float Voff = 0;   // V, inductor OFF voltage
+  float Vpk = 0;    // V, peak sinewave inductor voltage ("RESONANT")
+  float Vpfc1 = 0;  // V, regulator DC output voltage ("PFCBOOST")
+  float Vpfc2 = 0;  // V, peak regulator input voltage ("PFCBOOST")
 };
 
 // The record keeps inductances in millihenries; texts and formulas that want

@@ -58,8 +58,8 @@ const char* shapeCode(ShapeCode shape) {
 }  // namespace
 
 std::array<float, kRequirementBlockSize> requirementBlock(const RequirementRecord& r) {
-  return {r.L1, r.L2, r.I1, r.I2,  r.I1again, r.I1rms, r.I2rms, r.Ipk,  r.fHz,
-          r.fk, r.Rs, r.Ta, r.Von, r.Voff,    r.Vpk,   r.Vpfc1, r.Vpfc2};
+  return {r.L1, r.L2, r.I1, r.I2,  r.I1rms, r.I2rms, r.Ipk,   r.fHz,
+          r.fk, r.Rs, r.Ta, r.Von, r.Voff,  r.Vpk,   r.Vpfc1, r.Vpfc2};
 }
 
 DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& r, std::uint8_t gaugeStd) {

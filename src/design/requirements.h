@@ -16,7 +16,7 @@
 
 namespace velquor {
 
-inline constexpr int kRequirementBlockSize = 17;
+inline constexpr int kRequirementBlockSize = 16;
 
 // The record as one block of values in record order.
 std::array<float, kRequirementBlockSize> requirementBlock(const RequirementRecord& record);

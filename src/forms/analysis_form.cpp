@@ -312,38 +312,35 @@ void AnalysisForm::readOperatingValues() {
   if (application_ == kAppAcInductor) op_.fk = op_.fHz * 0.001f;
 }
 
-bool AnalysisForm::ButtonOK_Click() {
-  // A rejected entry leaves the previous design's report as it was.
-  const DesignRow keptRow = row_;
-  const auto keptElectrical = electrical_;
-  const auto keptMechanical = mechanical_;
-  const auto keptCore = core_;
-  const auto keptBobbin = bobbin_;
-  const auto keptShape = shape_;
-  const int keptResult = lastResult_;
-  const bool keptCustom = reportOfCustomCore_;
+AnalysisForm::ReportSnapshot AnalysisForm::snapshot() const {
+  return {row_, electrical_, mechanical_, core_, bobbin_, shape_, lastResult_, reportOfCustomCore_};
+}
 
-  // 1. What rows 3 and up may hold.
-  const std::string allowed = std::string(kBaseAllowed) + row_.wire.std_name;
+void AnalysisForm::restore(const ReportSnapshot& kept) {
+  row_ = kept.row;
+  electrical_ = kept.electrical;
+  mechanical_ = kept.mechanical;
+  core_ = kept.core;
+  bobbin_ = kept.bobbin;
+  shape_ = kept.shape;
+  lastResult_ = kept.lastResult;
+  reportOfCustomCore_ = kept.customCore;
+}
 
-  // 2. The entries.
+void AnalysisForm::takeEntries() {
   buffers_[1] = fields_[1].text.substr(0, kAnalysisPartCapacity);
   for (int k = 2; k <= 13; ++k)
     buffers_[static_cast<std::size_t>(k)] =
-        programNumbers_ ? programEntry(k, allowed)
+        programNumbers_ ? programEntry(k, std::string(kBaseAllowed) + row_.wire.std_name)
                         : fields_[static_cast<std::size_t>(k)].text.substr(0, kAnalysisEntryCapacity);
-
-  // 3. The wire tables stop at -100 degrees.
+  // The wire tables stop at -100 degrees.
   if (leadingFloat(buffers_[8]) < -100.0f) {
     buffers_[8] = cformat("%4.0f", -100.0);
     fields_[8].text = buffers_[8];
   }
+}
 
-  // 4. Characters, then each count and operating value one number whole:
-  // the character check lets "12 37" and "1.2.3" through.
-  if (!checkCharacters(allowed) || !checkNumbers()) return false;
-
-  // 5. The wire.
+void AnalysisForm::readWireEntry() {
   row_.wire.gage_std = gaugeStd_;
   float size = row_.wire.gage;
   std::string wire = buffers_[2];
@@ -356,21 +353,14 @@ bool AnalysisForm::ButtonOK_Click() {
   buffers_[2] = wire;
   fields_[2].text = wire;
   fields_[1].text = buffers_[1];
+}
 
-  // 6. Counts, as checkNumbers read them.
-  // A count no int holds reads as 0, which the check of the counts refuses.
-  const std::int32_t strands = truncatedInt(entryValue(13));
-  const float turns = entryValue(3);
-  float stack = entryValue(12);
-
-  // 7. The part number.
+bool AnalysisForm::findPartCatalog() {
   if (buffers_[1].size() <= 4) {
     messages_.show(kDataEntryError,
                    cformat("MISSING OR INCOMPLETE CORE PART NUMBER %s ", buffers_[1].c_str()));
     return false;
   }
-
-  // 8. Catalog and material of the part number.
   catalog_ = requirements_.catalog();
   material_ = requirements_.material();
   if (catalog_ == nullptr || material_ == nullptr) {
@@ -382,8 +372,14 @@ bool AnalysisForm::ButtonOK_Click() {
   // The graph buttons draw for the shape of the part typed, not of the prefill.
   if (catalog_->partShape(partShape, buffers_[1]) >= 1) shape_ = partShape;
   row_.catalogKind = partShape;
+  return true;
+}
 
-  // 9. The essential data.
+bool AnalysisForm::takeWindingCounts() {
+  // A count no int holds reads as 0, which the check of the counts refuses.
+  const std::int32_t strands = truncatedInt(entryValue(13));
+  const float turns = entryValue(3);
+  float stack = entryValue(12);
   if (stack <= 0) stack = 1;
   std::string problem;
   if (!(turns >= 0.5f) || !(static_cast<float>(strands) * stack >= 0.1f) || turns > kAnalysisMaxTurns ||
@@ -398,12 +394,12 @@ bool AnalysisForm::ButtonOK_Click() {
   row_.turns = turns;
   row_.strands = strands;
   row_.stackedCores = stack;
+  return true;
+}
 
-  // 10. The part and the operating point.
+int AnalysisForm::analysePart() {
   copyBounded(row_.partNumber, buffers_[1]);
   readOperatingValues();
-
-  // 11, 12. A fresh report from a fresh analysis.
   buildReportTables();
   clearResults(row_);
   // The custom core stands for the name it was given; a part number typed
@@ -411,38 +407,45 @@ bool AnalysisForm::ButtonOK_Click() {
   const bool custom = customCore_ && buffers_[1] == fieldText(customCore_->partNumber);
   AnalysisContext context{messages_, params_,   catalog_,  material_,
                           windg_,    wireKind_, wireSize_, custom ? &*customCore_ : nullptr};
-  lastResult_ = analyze_design(context, application_, core_, bobbin_, row_, op_);
+  const int result = analyze_design(context, application_, core_, bobbin_, row_, op_);
   reportOfCustomCore_ = custom;
-  // The catalog found the part when the analysis filled its core record.
-  const bool knownPart = core_.AL > 0 || core_.partNumber[0] != '\0';
-  if (lastResult_ < 1 && knownPart) {
-    // The analysis of this part found the entry impossible (a winding that
-    // does not fit): no results are shown for it.
-    clearReportValues(electrical_, mechanical_);
-    return false;
-  }
-  if (lastResult_ < 1) {
-    // An unknown part number: the previous design's report stays.
-    row_ = keptRow;
-    electrical_ = keptElectrical;
-    mechanical_ = keptMechanical;
-    core_ = keptCore;
-    bobbin_ = keptBobbin;
-    shape_ = keptShape;
-    lastResult_ = keptResult;
-    reportOfCustomCore_ = keptCustom;
-    return false;
-  }
+  return result;
+}
 
-  // 13. The report values.
+void AnalysisForm::showReport() {
   row_.shape = core_.shape;
   shape_ = core_.shape;
   fillElectricalValues();
   fillMechanicalValues();
-
-  // 14. The current view is shown; paint draws it.
   timeText_ = clock_ ? clock_() : std::string();
   reportShown_ = true;
+}
+
+bool AnalysisForm::ButtonOK_Click() {
+  // A rejected entry leaves the previous design's report as it was.
+  const ReportSnapshot kept = snapshot();
+  takeEntries();
+  // Characters, then each count and operating value one number whole: the
+  // character check lets "12 37" and "1.2.3" through. Rows 3 and up may hold
+  // the wire standard's name besides the number characters.
+  if (!checkCharacters(std::string(kBaseAllowed) + row_.wire.std_name) || !checkNumbers()) return false;
+  readWireEntry();
+  if (!findPartCatalog() || !takeWindingCounts()) return false;
+  lastResult_ = analysePart();
+  if (lastResult_ < 1) {
+    // The catalog found the part when the analysis filled its core record.
+    const bool knownPart = core_.AL > 0 || core_.partNumber[0] != '\0';
+    if (knownPart) {
+      // The analysis of this part found the entry impossible (a winding that
+      // does not fit): no results are shown for it.
+      clearReportValues(electrical_, mechanical_);
+    } else {
+      // An unknown part number: the previous design's report stays.
+      restore(kept);
+    }
+    return false;
+  }
+  showReport();
   return true;
 }
 

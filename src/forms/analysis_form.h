@@ -197,6 +197,26 @@ class AnalysisForm : public InputForm {
   std::string wireText(const DesignRow& source) const;
   void requestPermGraph(int kind, const char* partNumber);
 
+  // The steps of OK, in order.
+  struct ReportSnapshot {
+    DesignRow row;
+    ElectricalReport electrical;
+    MechanicalReport mechanical;
+    CoreRecord core;
+    BobbinRecord bobbin;
+    ShapeCode shape;
+    int lastResult;
+    bool customCore;
+  };
+  ReportSnapshot snapshot() const;
+  void restore(const ReportSnapshot& kept);
+  void takeEntries();        // the field texts into the buffers, the temperature at its floor
+  void readWireEntry();      // the wire text read into the row's wire
+  bool findPartCatalog();    // the part number long enough, a catalog and material to look it up in
+  bool takeWindingCounts();  // turns, strands and stack in range, the operating values above 0
+  int analysePart();         // the analysis of the entered design; its result code
+  void showReport();         // the report values, time-stamped
+
   MessageService& messages_;
   DesignParams& params_;
   DesignTable& table_;

@@ -268,7 +268,6 @@ bool parseRequirementSummary(const std::string& requirementLine, const std::stri
       return false;
     }
   }
-  read.record.I1again = read.record.I1;
   if (!parseConstruction(constructionLine, read, why)) return false;
   // Only what the requirements screen itself would accept is loaded into it.
   if (const std::string problem = trimmed(requirementProblem(application, read.record)); !problem.empty()) {

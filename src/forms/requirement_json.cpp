@@ -86,7 +86,6 @@ bool readAcceptedRequirement(JsonChecker& checker, const nlohmann::json& object,
   const nlohmann::json* record = checker.member(object, pointer, "record");
   if (record == nullptr || !readRequirementRecord(checker, *record, pointer + "/record", read.record))
     return false;
-  read.record.I1again = read.record.I1;  // the record holds the maximum current twice
   if (!readShape(checker, object, pointer, "shape", read.shape)) return false;
   if (!checker.number(object, pointer, quantityKey(Quantity::Stack), read.stack, 0.001, 100)) return false;
   std::string winding;

@@ -478,7 +478,6 @@ void RequirementsForm::toRecord() {
     if (!keptApart(f.quantity)) *recordValue(record_, f.quantity) = *recordValue(values, f.quantity);
   }
   record_.Ta = params_.ambientTemperature(application_);
-  record_.I1again = record_.I1;
 }
 
 bool RequirementsForm::checkOperatingValues() {

@@ -211,7 +211,6 @@ SessionReading parseSession(const std::string& text, const ZelkorMaterial& mater
     }
     if (const nlohmann::json* record = c.member(*r, "/requirements", "record"))
       readRequirementRecord(c, *record, "/requirements/record", state.record);
-    state.record.I1again = state.record.I1;
   }
   if (const nlohmann::json* p = c.member(json, "", "parameters")) {
     readUnitsAndGauge(c, *p, "/parameters", s.params);

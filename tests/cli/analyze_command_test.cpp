@@ -71,7 +71,7 @@ TEST(AnalyzeCommand, JsonAgreesWithTheDesignRow) {
   // QE-096125-8 with 37 turns of #15 fills 42 % of its window: above the 40 % maximum.
   ASSERT_EQ(row["partNumber"], "QE-104090-8");
   ASSERT_EQ(row["turns"], 40);
-  ASSERT_EQ(row["wire"]["gage"], 15);
+  ASSERT_EQ(row["wire"]["gauge"], 15);
 
   const auto result = runCli(sampleWith({"--part", "QE-104090-8", "--turns", "40", "--format", "json"}));
   ASSERT_EQ(result.status, 0) << result.err;
@@ -97,7 +97,7 @@ TEST(AnalyzeCommand, JsonAgreesWithTheDesignRow) {
 // turns, wire and strands at the requirement's peak current and frequency.
 std::vector<std::string> resonantRowAnalysis(const nlohmann::json& row, const std::string& winding) {
   const auto& wire = row["wire"];
-  const std::string size = cformat("%g", wire["gage"].get<double>());
+  const std::string size = cformat("%g", wire["gauge"].get<double>());
   return {"analyze",
           "--app",
           "resonant",
@@ -106,7 +106,7 @@ std::vector<std::string> resonantRowAnalysis(const nlohmann::json& row, const st
           "--turns",
           cformat("%g", row["turns"].get<double>()),
           "--wire",
-          wire["gage_std"] == 0 ? size + " mm" : "#" + size,
+          wire["gaugeStandard"] == "metric" ? size + " mm" : "#" + size,
           "--strands",
           cformat("%d", row["strands"].get<int>()),
           "--Ipk",

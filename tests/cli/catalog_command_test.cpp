@@ -24,7 +24,8 @@ TEST(CatalogCommand, CsvListsEveryToroidAndECoreOfTheCandidateLists) {
   const auto csv = runCli({"catalog", "--format", "csv"});
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(lineCount(csv.out), 1 + lineCount(toroids.out) + lineCount(eCores.out));
-  EXPECT_EQ(csv.out.rfind("partNumber,shape,family,permeability,price,AL,", 0), 0u) << csv.out.substr(0, 200);
+  EXPECT_EQ(csv.out.rfind("partNumber,shape (1),family,permeability (1),price (USD),al (H),od (m),", 0), 0u)
+      << csv.out.substr(0, 200);
 }
 
 TEST(CatalogCommand, FiltersAndFormats) {
@@ -36,7 +37,8 @@ TEST(CatalogCommand, FiltersAndFormats) {
   for (const auto& row : rows) {
     EXPECT_EQ(row["family"], "QB");
     EXPECT_TRUE(row["permeability"] == 26 || row["permeability"] == 60) << row.dump();
-    EXPECT_TRUE(row["OD"].is_number());
+    EXPECT_TRUE(row["od"].is_number());
+    EXPECT_FALSE(row.contains("eWidth")) << "a toroid has no E-core dimensions";
   }
   const auto text = runCli({"catalog", "--shape", "ecore", "--families", "QD"});
   ASSERT_EQ(text.status, 0) << text.err;

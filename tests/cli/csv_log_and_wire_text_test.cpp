@@ -80,7 +80,7 @@ TEST(WireText, TheLookupBySizeReadsAughtSizesAsParseDoes) {
   const auto bySize = [](const char* size) {
     const auto r = runCli({"wire", "--gauge", "awg", "--size", size, "--format", "json"});
     EXPECT_EQ(r.status, 0) << size << ": " << r.err;
-    return r.status == 0 ? nlohmann::json::parse(r.out)["gage"].get<double>() : 99.0;
+    return r.status == 0 ? nlohmann::json::parse(r.out)["gauge"].get<double>() : 99.0;
   };
   EXPECT_EQ(bySize("0000"), -3);
   EXPECT_EQ(bySize("4/0"), -3);

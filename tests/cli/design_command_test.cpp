@@ -44,7 +44,7 @@ TEST(DesignCommand, EveryApplicationPrintsATableAndParsesAsJson) {
     EXPECT_EQ(json["rows"].size(), static_cast<std::size_t>(count + (json["endRow"] ? 1 : 0)));
     EXPECT_EQ(json["rows"][0]["texts"]["electrical"].size(), 12u);
     EXPECT_EQ(json["rows"][0]["texts"]["ecoreDimensions"].size(), 15u);
-    EXPECT_TRUE(json["rows"][0]["wire"].contains("area_cmil"));
+    EXPECT_TRUE(json["rows"][0]["wire"].contains("copperArea"));
     EXPECT_EQ(text.out.find("nan"), std::string::npos);
     EXPECT_EQ(text.out.find("inf"), std::string::npos);
   }

@@ -21,7 +21,7 @@ using velquor::testing::runCli;
 
 // The analysis of a design row, by the command line, at the operating point `op`.
 json analysisOf(const json& row, const std::string& application, const std::vector<std::string>& op) {
-  const double gage = row["wire"]["gage"].get<double>();
+  const double gage = row["wire"]["gauge"].get<double>();
   std::vector<std::string> args = {"analyze",
                                    "--app",
                                    application,
@@ -127,8 +127,8 @@ const Case kCases[] = {
        EXPECT_EQ(end["partNumber"], "END OF CATALOG");
        for (const char* field : {"turns", "rdc", "rac", "tempRise", "copperLoss", "wireLength"})
          EXPECT_EQ(end[field].get<double>(), 0.0) << field;
-       EXPECT_EQ(end["wire"]["gage"].get<double>(), 0.0);
-       EXPECT_EQ(end["wire"]["area_cmil"].get<double>(), 0.0);
+       EXPECT_EQ(end["wire"]["gauge"].get<double>(), 0.0);
+       EXPECT_EQ(end["wire"]["copperArea"].get<double>(), 0.0);
      }},
 };
 

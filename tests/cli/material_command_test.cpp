@@ -22,7 +22,9 @@ nlohmann::json jsonOf(std::initializer_list<std::string> args, int expectedStatu
 }
 
 TEST(MaterialCommand, JsonAnswersOfEachQuantity) {
-  // Values as the model gives them (the edge cases of the material tests).
+  // Values as the model gives them (the edge cases of the material tests), in SI units:
+  // 1 Oe = 1000/(4π) A/m, 1 G = 1e-4 T, 1 mW/cm³ = 1000 W/m³.
+  constexpr double kAmperesPerMetre = 1000 / (4 * 3.14159265358979323846);
   struct Case {
     std::initializer_list<std::string> args;
     const char* key;
@@ -30,24 +32,24 @@ TEST(MaterialCommand, JsonAnswersOfEachQuantity) {
     double tolerance;
   } cases[] = {
       {{"material", "dcbias", "--family", "QA", "--grade", "60", "--H", "100", "--format", "json"},
-       "percent",
+       "percentPerm",
        49.8,
        0.1},
       {{"material", "dcbias", "--family", "QD", "--grade", "14", "--shape", "ecore", "--H", "0.01",
         "--format", "json"},
-       "percent",
+       "percentPerm",
        100.18,
        0.01},
       {{"material", "acflux", "--family", "QD", "--grade", "60", "--B", "1000", "--format", "json"},
-       "percent",
+       "percentPerm",
        108.8,
        0.05},
       {{"material", "acflux", "--family", "QC", "--grade", "60", "--B", "15000", "--format", "json"},
-       "percent",
+       "percentPerm",
        7.6,
        0.05},
       {{"material", "acsolve", "--family", "QD", "--grade", "60", "--B", "2000", "--format", "json"},
-       "percent",
+       "percentPerm",
        110.7,
        0.05},
       {{"material", "freq", "--family", "QA", "--grade", "60", "--f", "1", "--format", "json"},
@@ -57,12 +59,24 @@ TEST(MaterialCommand, JsonAnswersOfEachQuantity) {
       {{"material", "loss", "--family", "QA", "--grade", "60", "--f", "100000", "--B", "1000", "--format",
         "json"},
        "lossDensity",
-       880,
-       5},
-      {{"material", "limits", "--family", "QB", "--grade", "14", "--format", "json"}, "maxDCBias", 2500, 0},
-      {{"material", "limits", "--family", "QC", "--grade", "147", "--format", "json"}, "maxDCBias", 600, 0},
-      {{"material", "limits", "--family", "QA", "--grade", "60", "--format", "json"}, "startDCBias", 100, 0},
-      {{"material", "limits", "--family", "QE", "--grade", "60", "--format", "json"}, "acFluxLimit", 8000, 0},
+       880e3,
+       5e3},
+      {{"material", "limits", "--family", "QB", "--grade", "14", "--format", "json"},
+       "maxDCBias",
+       2500 * kAmperesPerMetre,
+       0.01},
+      {{"material", "limits", "--family", "QC", "--grade", "147", "--format", "json"},
+       "maxDCBias",
+       600 * kAmperesPerMetre,
+       0.004},
+      {{"material", "limits", "--family", "QA", "--grade", "60", "--format", "json"},
+       "startDCBias",
+       100 * kAmperesPerMetre,
+       0.0005},
+      {{"material", "limits", "--family", "QE", "--grade", "60", "--format", "json"},
+       "acFluxLimit",
+       0.8,
+       1e-7},
       {{"material", "limits", "--family", "QB", "--grade", "60", "--format", "json"}, "acFactor", 0.6, 1e-6},
   };
   for (const Case& c : cases) {
@@ -72,7 +86,7 @@ TEST(MaterialCommand, JsonAnswersOfEachQuantity) {
   }
   const nlohmann::json dc =
       jsonOf({"material", "dcbias", "--family", "QA", "--grade", "60", "--H", "100", "--format", "json"});
-  EXPECT_LT(dc["slope"].get<double>(), 0);
+  EXPECT_LT(dc["percentPermPerH"].get<double>(), 0);
   EXPECT_FALSE(dc.contains("messages"));
 }
 

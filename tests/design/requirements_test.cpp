@@ -20,7 +20,6 @@ RequirementRecord sampleRecord() {
   r.L2 = 1.5f;
   r.I1 = 10;
   r.I2 = 2;
-  r.I1again = 10;
   r.I1rms = 3;
   r.I2rms = 0.5f;
   r.Ipk = 2;
@@ -190,10 +189,10 @@ TEST(DesignSessionBuild, TakesEveryRequirementValueAndTheGauge) {
   EXPECT_EQ(s.defaultMaterial, nullptr);
 }
 
-TEST(RequirementRecordBlock, SeventeenValuesInRecordOrder) {
+TEST(RequirementRecordBlock, SixteenValuesInRecordOrder) {
   RequirementRecord r;
-  float* fields[] = {&r.L1, &r.L2, &r.I1, &r.I2,  &r.I1again, &r.I1rms, &r.I2rms, &r.Ipk,  &r.fHz,
-                     &r.fk, &r.Rs, &r.Ta, &r.Von, &r.Voff,    &r.Vpk,   &r.Vpfc1, &r.Vpfc2};
+  float* fields[] = {&r.L1, &r.L2, &r.I1, &r.I2,  &r.I1rms, &r.I2rms, &r.Ipk,   &r.fHz,
+                     &r.fk, &r.Rs, &r.Ta, &r.Von, &r.Voff,  &r.Vpk,   &r.Vpfc1, &r.Vpfc2};
   for (int i = 0; i < kRequirementBlockSize; ++i) *fields[i] = static_cast<float>(i + 1);
   const auto block = requirementBlock(r);
   for (int i = 0; i < kRequirementBlockSize; ++i) EXPECT_EQ(block[i], static_cast<float>(i + 1));

@@ -53,9 +53,9 @@ TEST(MasExport, WindingAndCoreEqualTheRowAndTheCatalog) {
       EXPECT_EQ(winding["numberTurns"].get<double>(), row["turns"].get<double>());
       EXPECT_EQ(winding["numberParallels"].get<int>(), row["strands"].get<int>());
       const json& wire = winding["wire"];
-      expectClose(wire["conductingDiameter"]["nominal"], row["wire"]["dia_bare"].get<double>() * kInch,
-                  "bare");
-      expectClose(wire["outerDiameter"]["nominal"], row["wire"]["dia_nom"].get<double>() * kInch, "outer");
+      // The row's wire is in metres, as MAS has it.
+      expectClose(wire["conductingDiameter"]["nominal"], row["wire"]["bareDiameter"].get<double>(), "bare");
+      expectClose(wire["outerDiameter"]["nominal"], row["wire"]["nominalDiameter"].get<double>(), "outer");
 
       const json& core = doc["magnetic"]["core"];
       EXPECT_EQ(core["name"], part);

@@ -22,7 +22,6 @@ AcceptedRequirement make(ApplicationType application, RequirementRecord record, 
   AcceptedRequirement a;
   a.application = application;
   a.record = record;
-  a.record.I1again = record.I1;
   a.shape = shape;
   a.stack = stack;
   a.windg = windg;

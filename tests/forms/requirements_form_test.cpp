@@ -120,7 +120,7 @@ TEST_F(RequirementsFormTest, TheRecordKeepsWhatEachApplicationLastAccepted) {
   EXPECT_FLOAT_EQ(form.record().Vpfc2, 370.0f);  // Param5 is the peak input
   EXPECT_FLOAT_EQ(form.record().Vpfc1, 400.0f);
   EXPECT_FLOAT_EQ(form.record().Von, 12.0f);
-  EXPECT_FLOAT_EQ(form.record().I1again, 5.0f);
+  EXPECT_FLOAT_EQ(form.record().I1, 5.0f);
   EXPECT_FLOAT_EQ(form.entered(kAppDcBiased).I1, 10.0f);
   EXPECT_FLOAT_EQ(form.entered(kAppPfcBoost).fk, 50.0f);
 

@@ -25,33 +25,33 @@ TEST(WireCommand, LooksUpBySizeAsText) {
 TEST(WireCommand, JsonKeysAreTheRecordFields) {
   struct Case {
     std::initializer_list<std::string> args;
-    int gageStd;
-    double gage;
+    const char* standard;
+    double gauge;
   } cases[] = {
-      {{"wire", "--gauge", "awg", "--size", "10", "--format", "json"}, 1, 10},
-      {{"wire", "--gauge", "AWG", "--area", "8000", "--format", "json"}, 1, 11},
-      {{"wire", "--gauge", "awg", "--fit", "0.03", "--format", "json"}, 1, 22},
-      {{"wire", "--gauge", "swg", "--size", "22.4", "--format", "json"}, 2, 22},
-      {{"wire", "--gauge", "metric", "--size", "0.33", "--format", "json"}, 0, 0.32},
+      {{"wire", "--gauge", "awg", "--size", "10", "--format", "json"}, "AWG", 10},
+      {{"wire", "--gauge", "AWG", "--area", "8000", "--format", "json"}, "AWG", 11},
+      {{"wire", "--gauge", "awg", "--fit", "0.03", "--format", "json"}, "AWG", 22},
+      {{"wire", "--gauge", "swg", "--size", "22.4", "--format", "json"}, "SWG", 22},
+      {{"wire", "--gauge", "metric", "--size", "0.33", "--format", "json"}, "metric", 0.32},
   };
   for (const Case& c : cases) {
     const auto result = runCli(c.args);
     ASSERT_EQ(result.status, 0) << result.err;
     const nlohmann::json json = nlohmann::json::parse(result.out);
-    for (const char* key : {"gage_std", "std_name", "area_cmil", "dia_bare", "dia_nom", "dia_max", "build",
-                            "gage", "ohm_per_ft", "lb_per_ft"}) {
+    for (const char* key : {"gaugeStandard", "gauge", "copperArea", "bareDiameter", "nominalDiameter",
+                            "maxDiameter", "build", "resistancePerLength", "massPerLength"}) {
       EXPECT_TRUE(json.contains(key)) << key;
     }
-    EXPECT_EQ(json.size(), 10u);
-    EXPECT_EQ(json["gage_std"], c.gageStd);
-    EXPECT_DOUBLE_EQ(json["gage"].get<double>(), c.gage);
+    EXPECT_EQ(json.size(), 9u);
+    EXPECT_EQ(json["gaugeStandard"], c.standard);
+    EXPECT_DOUBLE_EQ(json["gauge"].get<double>(), c.gauge);
   }
-  // Shortest float texts: 0.1019 stays 0.1019, not 0.10189999...
+  // In SI units: AWG 10 is 0.1019 in (2.58826 mm) bare, 0.999 ohm per 1000 ft at 20 °C.
   const auto result = runCli({"wire", "--gauge", "awg", "--size", "10", "--format", "json", "--temp", "100"});
   const nlohmann::json json = nlohmann::json::parse(result.out);
-  EXPECT_EQ(json["dia_bare"].get<double>(), 0.1019);
-  EXPECT_EQ(json["std_name"], " AWG");
-  EXPECT_NEAR(json["ohm_per_ft"].get<double>(), 0.000999 * (80 / 254.4 + 1), 2e-6);
+  EXPECT_EQ(json["bareDiameter"].get<double>(), 2.58826e-3);
+  EXPECT_NE(result.out.find("\"bareDiameter\": 0.00258826,"), std::string::npos) << result.out;
+  EXPECT_NEAR(json["resistancePerLength"].get<double>(), 0.000999 / 0.3048 * (80 / 254.4 + 1), 7e-6);
 }
 
 TEST(WireCommand, ParsesAWireSizeText) {
@@ -63,7 +63,8 @@ TEST(WireCommand, ParsesAWireSizeText) {
   ASSERT_EQ(result.status, 0) << result.err;
   nlohmann::json json = nlohmann::json::parse(result.out);
   EXPECT_EQ(json["text"], " 0.30 mm");
-  EXPECT_EQ(json["gage_std"], 0);
+  EXPECT_EQ(json["gaugeStandard"], "metric");
+  EXPECT_EQ(json["gauge"].get<double>(), 0.3);
   EXPECT_EQ(json["kind"], "round");
 
   result = runCli({"wire", "--parse", "0.05x0.25", "--format", "json"});
@@ -71,8 +72,9 @@ TEST(WireCommand, ParsesAWireSizeText) {
   json = nlohmann::json::parse(result.out);
   EXPECT_EQ(json["text"], "0.050 x 0.250 Cu");
   EXPECT_EQ(json["kind"], "strip");
-  EXPECT_EQ(json["first"].get<double>(), 0.05);
-  EXPECT_EQ(json["second"].get<double>(), 0.25);
+  // Typed in inches, written in metres.
+  EXPECT_EQ(json["firstDimension"].get<double>(), 1.27e-3);
+  EXPECT_EQ(json["secondDimension"].get<double>(), 6.35e-3);
 
   // No number: no wire size, a usage error.
   for (const char* text : {"AWG #22", "banana"}) {
