@@ -74,13 +74,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool inRange = value && *value >= -1 && *value <= 1000;
   fz::require(velquor::numberInRange(-1, 1000)(option).empty() == inRange,
               "the range check and the reader disagree", copy);
-  const bool whole = inRange && copy.find_first_not_of("+-0123456789") == std::string::npos;
+  const bool whole = inRange && *value == std::trunc(*value);
   option = copy;
   fz::require(velquor::wholeNumberInRange(-1, 1000)(option).empty() == whole,
               "the whole-number check and the reader disagree", copy);
   option = copy;
-  fz::require(velquor::numberText(11)(option).empty() == (value && copy.size() <= 11),
-              "the entry-width check and the reader disagree", copy);
+  fz::require(velquor::entryNumber()(option).empty() == value.has_value(),
+              "the entry-number check and the reader disagree", copy);
+  // What a program's number is written as for its field reads back to the
+  // float the field stores.
+  if (value) {
+    const std::string entry = velquor::floatEntryText(*value, 11);
+    const std::optional<double> back = velquor::readPlainNumber(entry);
+    fz::require(back && static_cast<float>(*back) == static_cast<float>(*value),
+                "a program's number does not read back as its float", entry);
+  }
 
   for (const std::size_t limit : {std::size_t{0}, std::size_t{5}, velquor::kShownTextLength}) {
     const std::string shown = velquor::shownText(text, limit);

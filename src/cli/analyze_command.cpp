@@ -20,10 +20,12 @@
 #include "cli/json_values.h"
 #include "cli/machine_units.h"
 #include "cli/number_option.h"
+#include "cli/standard_streams.h"
 #include "design/requirement_fields.h"
 #include "exchange/mas_analysis.h"
 #include "exchange/mas_files.h"
 #include "forms/analysis_form.h"
+#include "forms/text_file_reading.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"
@@ -189,13 +191,24 @@ void writeLines(std::ostream& out, const char* heading, std::span<const ReportLi
 bool importMas(const std::string& path, MasImportResult& imported, CommandContext& context) {
   std::string text;
   std::string error;
-  if (!readMasFile(path, text, error)) {
+  if (isStandardStream(path)) {
+    // Standard input is read as a document file is, to the same limit.
+    TextFileReading reading = readStandardInput(kMasFileLimit);
+    if (!reading.ok) {
+      context.err << "velquor analyze: cannot read " << kStandardInputName << ": "
+                  << (reading.badLine > 0 ? "line " + std::to_string(reading.badLine) + ": " : std::string())
+                  << reading.problem << '\n';
+      return false;
+    }
+    text = std::move(reading.text);
+  } else if (!readMasFile(path, text, error)) {
     context.err << "velquor analyze: " << error << '\n';
     return false;
   }
   imported = readMasText(text);
   if (!imported.ok) {
-    context.err << "velquor analyze: " << path << ": cannot be analysed: " << imported.error << '\n';
+    context.err << "velquor analyze: " << (isStandardStream(path) ? std::string(kStandardInputName) : path)
+                << ": cannot be analysed: " << imported.error << '\n';
     return false;
   }
   return true;
@@ -245,6 +258,10 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     if (name != "full" && name != "single") return usage(context, "unknown winding " + *options.winding);
     winding = name == "single" ? kWindingSingleLayer : kWindingFullWindow;
   }
+  // A printout written to standard output takes the report's place there.
+  const bool pdfOut = options.pdf && isStandardStream(*options.pdf);
+  if (pdfOut && format != "text")
+    return usage(context, "--pdf - writes the report to standard output; leave out --format");
   if (options.pdf && !context.pdfPrinter) {
     context.err << "PDF output needs the desktop build\n";
     return kExitFailed;
@@ -264,6 +281,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   bench.requirements.open(app, kShapeToroid, 0, &bench.catalog, &bench.material);
 
   AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
+  form.takeProgramNumbers();
   if (options.mas) {
     loadMasImport(form, imported);
   } else {
@@ -296,19 +314,28 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
       for (const std::string& warning : masInductanceWarnings(imported, form.row().inductance))
         masWarnings.push_back(warning);
     for (const std::string& warning : masWarnings)
-      context.err << "velquor analyze: " << shownPath(*options.mas)
+      context.err << "velquor analyze: "
+                  << (isStandardStream(*options.mas) ? std::string(kStandardInputName)
+                                                     : shownPath(*options.mas))
                   << ": warning: " << shownText(warning, 2000) << '\n';
   }
 
   if (options.pdf && analysed) {
-    std::unique_ptr<Printer> printer = context.pdfPrinter(*options.pdf);
+    const OutputTarget target(*options.pdf, ".pdf");
+    std::unique_ptr<Printer> printer = target.path().empty() ? nullptr : context.pdfPrinter(target.path());
+    std::string error = target.problem();
     if (!printer ||
-        !printReport(*printer, 10, form.reportInputs(), form.electrical(), form.mechanical(), bench.params)) {
-      context.err << "velquor analyze: cannot write " << shownPath(*options.pdf)
-                  << (printer ? ": " + printer->errorText() : std::string()) << '\n';
+        !printReport(*printer, 10, form.reportInputs(), form.electrical(), form.mechanical(), bench.params) ||
+        !target.finish(context.out, error)) {
+      context.err << "velquor analyze: cannot write " << target.shownName()
+                  << (!error.empty() ? ": " + error
+                      : printer      ? ": " + printer->errorText()
+                                     : std::string())
+                  << '\n';
       return kExitFailed;
     }
   }
+  if (pdfOut) return analysed ? kExitOk : kExitFailed;
 
   if (format == "mas") {
     if (!analysed) return kExitFailed;
@@ -381,14 +408,13 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
       "Analysis of one design: core, stack, turns, wire and strands at an operating point, "
       "checked as the analysis screen does; prints the electrical and mechanical report");
   command->add_option("--part", options->part, "core part number (required without --mas)");
-  command->add_option("--stack", options->stack, "number of stacked cores (default 1)")
-      ->check(numberText(kAnalysisEntryCapacity));
+  command->add_option("--stack", options->stack, "number of stacked cores (default 1)")->check(entryNumber());
   command->add_option("--turns", options->turns, "number of turns (required without --mas)")
-      ->check(numberText(kAnalysisEntryCapacity));
+      ->check(entryNumber());
   command->add_option("--wire", options->wire,
                       "wire size, e.g. #22, 0.5 mm, 20 SWG (required without --mas)");
   command->add_option("--strands", options->strands, "parallel wire strands (default 1)")
-      ->check(numberText(kAnalysisEntryCapacity));
+      ->check(entryNumber());
   command->add_option(
       "--app", options->app,
       "dcbiased, ctrlswng, wideswng, pfcboost, acinductor or resonant (required without --mas)");
@@ -398,7 +424,7 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
         ->add_option_function<std::string>(
             "--" + name, [options, name](const std::string& text) { options->values[name] = text; },
             value.help)
-        ->check(numberText(kAnalysisEntryCapacity));
+        ->check(entryNumber());
   }
   command->add_option(
       "--winding", options->winding,
@@ -409,9 +435,13 @@ void installAnalyzeCommand(CLI::App& app, CommandContext& context) {
                     kCopperTemperatureOptionHelp);
   command->add_option("--view", options->view, "electrical or mechanical (default: both)");
   command->add_option("--format", options->format, "text, json or mas (a MAS document of the design)");
-  command->add_option("--mas", options->mas, "analyse the design of this MAS document")
+  command
+      ->add_option("--mas", options->mas, "analyse the design of this MAS document (- reads standard input)")
       ->check(kFileNameNeeded);
-  command->add_option("--pdf", options->pdf, "write the printed report to this PDF file")
+  command
+      ->add_option(
+          "--pdf", options->pdf,
+          "write the printed report to this PDF file (- writes it to standard output in place of the report)")
       ->check(kFileNameNeeded);
   command->callback([options, &context] { context.exitStatus = runAnalyze(*options, context); });
 }

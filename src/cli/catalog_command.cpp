@@ -180,7 +180,7 @@ void installCatalogCommand(CLI::App& app, CommandContext& context) {
       ->delimiter(',');
   command->add_option("--grades", options->grades, "Permeability grades to list, comma separated (60,125)")
       ->delimiter(',')
-      ->check(wholeNumberInRange(1, 100000));
+      ->transform(wholeNumberInRange(1, 100000));
   command->add_option("--format", options->format, "Output format")
       ->check(CLI::IsMember({"text", "csv", "json"}));
   command->callback([options, &context] { context.exitStatus = runCatalog(*options, context); });

@@ -8,6 +8,7 @@
 #include "cli/command.h"
 #include "cli/design_options.h"
 #include "cli/number_option.h"
+#include "cli/standard_streams.h"
 #include "cli/sweep_run.h"
 #include "design/core_selector.h"
 #include "design/requirement_fields.h"
@@ -118,7 +119,7 @@ void addSweepOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& opt
       "--best", options->best,
       "sweep: report the kept row smallest in this quantity (" + tradeoffKeys() + ") instead of the first");
   command.add_option("--jobs", options->jobs, "sweep: threads (default: one per core)")
-      ->check(wholeNumberInRange(0, 256));
+      ->transform(wholeNumberInRange(0, 256));
 }
 
 void addChartOptions(CLI::App& command, const std::shared_ptr<ChartOptions>& options) {
@@ -177,7 +178,10 @@ int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, con
   if (chart.jobs < 0 || chart.jobs > 256) return refuse("--jobs must be 0 (one per core) to 256");
   const int jobs =
       chart.jobs > 0 ? chart.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-  run = runSweep(design, *range, best, jobs);
+  // Every step reads the same parameter log; standard input is read once.
+  DesignOptions steps = design;
+  readParamsInputOnce(steps);
+  run = runSweep(steps, *range, best, jobs);
   // An option every step lacks (a missing operating value) is the user's
   // to mend once, not a failure of each step.
   for (const SweepStep& step : run->steps) {
@@ -200,34 +204,60 @@ int writeChart(const Chart& chart, const ChartOutput& output, const std::string&
 int writeCharts(const std::vector<Chart>& charts, int columns, const ChartOutput& output,
                 const std::string& commandName, CommandContext& context) {
   const std::string title = charts.empty() ? std::string() : charts.front().title;
+  return writeDrawing(
+      output, [&](Canvas& canvas) { paintChartGrid(charts, columns, canvas); },
+      [&](Printer& printer) {
+        if (!printer.beginDocument(PageOrientation::Landscape, title)) return false;
+        paintChartGrid(charts, columns, printer.canvas());
+        return printer.endDocument();
+      },
+      commandName, context);
+}
+
+std::string pictureExtension(const ChartOutput& output) {
+  if (!output.format.empty()) return "." + loweredOption(output.format);
+  const std::size_t dot = output.out.rfind('.');
+  if (isStandardStream(output.out) || dot == std::string::npos) return ".svg";
+  return loweredOption(output.out.substr(dot));
+}
+
+int writeDrawing(const ChartOutput& output, const FigurePainter& paint,
+                 const std::function<bool(Printer& printer)>& print, const std::string& commandName,
+                 CommandContext& context) {
+  const std::string command = "velquor " + commandName + ": ";
+  // The names of the files written are the results, unless one of them
+  // went to standard output itself.
+  const bool named = !isStandardStream(output.out) && !isStandardStream(output.print);
   if (!output.out.empty()) {
     if (!context.figureWriter) {
-      context.err << "velquor " << commandName << ": exporting a chart needs the desktop build (with Qt)\n";
+      context.err << command << "exporting a chart needs the desktop build (with Qt)\n";
       return kExitFailed;
     }
-    std::string error;
-    const FigurePainter paint = [&](Canvas& canvas) { paintChartGrid(charts, columns, canvas); };
-    if (!context.figureWriter(output.out, output.width, output.height, paint, error)) {
-      context.err << "velquor " << commandName << ": cannot write " << shownPath(output.out)
-                  << (error.empty() ? "" : ": " + error) << '\n';
+    const OutputTarget target(output.out, pictureExtension(output));
+    std::string error = target.problem();
+    if (target.path().empty() ||
+        !context.figureWriter(target.path(), output.width, output.height, paint, error) ||
+        !target.finish(context.out, error)) {
+      context.err << command << "cannot write " << target.shownName() << (error.empty() ? "" : ": " + error)
+                  << '\n';
       return kExitFailed;
     }
-    context.out << output.out << '\n';
+    if (named) context.out << output.out << '\n';
   }
   if (!output.print.empty()) {
-    std::unique_ptr<Printer> printer = context.pdfPrinter ? context.pdfPrinter(output.print) : nullptr;
-    bool printed = printer && printer->beginDocument(PageOrientation::Landscape, title);
-    if (printed) {
-      paintChartGrid(charts, columns, printer->canvas());
-      printed = printer->endDocument();
-    }
-    if (!printed) {
-      const std::string why = printer ? printer->errorText() : "printing needs the desktop build (with Qt)";
-      context.err << "velquor " << commandName << ": cannot print to " << shownPath(output.print)
-                  << (why.empty() ? "" : ": " + why) << '\n';
+    const OutputTarget target(output.print, ".pdf");
+    std::unique_ptr<Printer> printer =
+        context.pdfPrinter && !target.path().empty() ? context.pdfPrinter(target.path()) : nullptr;
+    std::string error = target.problem();
+    if (!printer || !print(*printer) || !target.finish(context.out, error)) {
+      const std::string why = !error.empty() ? error
+                              : printer      ? printer->errorText()
+                                             : "printing needs the desktop build (with Qt)";
+      context.err << command << "cannot print to " << target.shownName() << (why.empty() ? "" : ": " + why)
+                  << '\n';
       return kExitFailed;
     }
-    context.out << output.print << '\n';
+    if (named) context.out << output.print << '\n';
   }
   return kExitOk;
 }

@@ -6,16 +6,20 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "cli/cli.h"
 
 namespace velquor {
 
 struct CommandContext;
 struct DesignOptions;
 struct Chart;
+class Printer;
 
 struct ChartOptions {
   std::string x = "price";  // trade-off chart axes
@@ -44,11 +48,25 @@ bool isChartKind(const std::string& kind);
 
 // Where a chart goes: a picture (--out) and/or a printed landscape page (--print).
 struct ChartOutput {
-  std::string out;
+  std::string out;  // "-" writes the picture to standard output
   std::string print;
   int width = 1200;
   int height = 800;
+  std::string format;  // the picture's: svg, png or pdf; by the extension of `out` when empty
 };
+
+// The extension of the picture's format (".svg", ".png", ".pdf"): the
+// format given, else the extension of `out`; SVG for standard output.
+std::string pictureExtension(const ChartOutput& output);
+
+// Writes a drawing to the outputs: `paint` paints the picture of --out,
+// `print` prints the page of --print and says whether the page was written.
+// On success the names of the files written are the results on standard
+// output, unless one of them is "-" (only one may be) and its bytes are. The exit status, with
+// one line on standard error for a failure.
+int writeDrawing(const ChartOutput& output, const FigurePainter& paint,
+                 const std::function<bool(Printer& printer)>& print, const std::string& commandName,
+                 CommandContext& context);
 
 // Builds the chart `kind` from the options and writes it; the exit status.
 int plotChart(const std::string& kind, const DesignOptions& design, const ChartOptions& chart,

@@ -59,6 +59,24 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   // Last, as it lists the others; hidden from the help.
   installCompletionCommand(app, context);
 
+  // The first word that is no option names the command (the program's own
+  // options are flags): a word that names none is said to be unknown, with
+  // the list, rather than left for the parser to call a missing command.
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word.starts_with("-")) continue;
+    if (app.get_subcommands([&word](const CLI::App* command) { return command->check_name(word); }).empty()) {
+      std::string names;
+      for (const CLI::App* command :
+           app.get_subcommands([](const CLI::App* command) { return !command->get_group().empty(); }))
+        names += (names.empty() ? "" : ", ") + command->get_name();
+      err << "velquor: unknown command " << shownText(word) << "; the commands are " << names
+          << " (see velquor --help)\n";
+      return kExitUsage;
+    }
+    break;
+  }
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -81,8 +81,9 @@ const RequirementFieldInfo* fieldOfName(ApplicationType application, const std::
   return quantity ? requirementFieldOf(application, *quantity) : nullptr;
 }
 
-// The fields of one CSV line; quotes may hold commas and doubled quotes.
-std::vector<std::string> csvFields(const std::string& line) {
+// The fields of one CSV line split at `separator`; quotes may hold
+// separators and doubled quotes.
+std::vector<std::string> csvFields(const std::string& line, char separator) {
   std::vector<std::string> fields(1);
   bool quoted = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -98,7 +99,7 @@ std::vector<std::string> csvFields(const std::string& line) {
       }
     } else if (c == '"') {
       quoted = true;
-    } else if (c == ',') {
+    } else if (c == separator) {
       fields.emplace_back();
     } else {
       fields.back() += c;
@@ -108,6 +109,26 @@ std::vector<std::string> csvFields(const std::string& line) {
 }
 
 bool blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
+// The separator of a CSV file, by its heading: a spreadsheet set to a
+// language whose decimal mark is a comma writes ';' between the columns
+// (its numbers are still read with a point). No column name holds either.
+char csvSeparator(const std::string& heading) {
+  bool quoted = false;
+  bool comma = false;
+  bool semicolon = false;
+  for (char c : heading) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    comma = comma || c == ',';
+    semicolon = semicolon || c == ';';
+  }
+  return semicolon && !comma ? ';' : ',';
+}
+
+// The byte-order mark a spreadsheet's "CSV UTF-8" puts before the first
+// line; it is no part of the first column's name.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A batch line is a few hundred characters; a longer one is no batch file.
 constexpr std::size_t kBatchLineLimit = 65536;
@@ -249,6 +270,7 @@ class BatchInput {
         return false;
       }
       if (!text.empty() && text.back() == '\r') text.pop_back();
+      if (first_ && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
       const std::string notText = notTextProblem(text);
       // A binary file is refused at its first line, not read to its end.
       if (first_ && !notText.empty()) {
@@ -265,7 +287,8 @@ class BatchInput {
         first_ = false;
         json_ = text[text.find_first_not_of(" \t")] == '{';
         if (!json_) {
-          for (const std::string& name : csvFields(text)) {
+          separator_ = csvSeparator(text);
+          for (const std::string& name : csvFields(text, separator_)) {
             heading_.push_back(trimmed(name));
             if (!isColumnName(heading_.back())) {
               usageError = "line " + std::to_string(number_) + ": unknown column \"" +
@@ -280,10 +303,24 @@ class BatchInput {
       break;
     }
     if (json_) {
-      const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
-      if (!object.is_object()) {
+      // The key being read, so a number beyond the range of a double
+      // (1e400), which the parser cannot hold, is named by its key.
+      std::string key;
+      nlohmann::json object;
+      try {
+        object = nlohmann::json::parse(
+            text, [&key](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+              if (depth == 1 && event == nlohmann::json::parse_event_t::key) key = parsed.get<std::string>();
+              return true;
+            });
+      } catch (const nlohmann::json::out_of_range&) {
+        error = "the value of \"" + shownText(key) + "\" is no finite number";
+      } catch (const nlohmann::json::exception&) {
+        object = nullptr;
+      }
+      if (error.empty() && !object.is_object()) {
         error = "not a JSON object";
-      } else {
+      } else if (error.empty()) {
         for (const auto& [key, value] : object.items()) {
           if (!isColumnName(key)) {
             error = "unknown key \"" + shownText(key) + "\"";
@@ -300,7 +337,7 @@ class BatchInput {
         }
       }
     } else {
-      const std::vector<std::string> cells = csvFields(text);
+      const std::vector<std::string> cells = csvFields(text, separator_);
       if (cells.size() != heading_.size()) {
         error = std::to_string(cells.size()) + " fields where the heading names " +
                 std::to_string(heading_.size());
@@ -321,6 +358,7 @@ class BatchInput {
   BatchLineReader& in_;
   std::vector<std::string> heading_;
   bool json_ = false;
+  char separator_ = ',';
   bool first_ = true;
   int number_ = 1;
 };

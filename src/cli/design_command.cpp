@@ -22,6 +22,7 @@
 #include "cli/design_table_headings.h"
 #include "cli/json_values.h"
 #include "cli/number_option.h"
+#include "cli/standard_streams.h"
 #include "cli/table_text.h"
 #include "design/params_log.h"
 #include "display/achieved_line.h"
@@ -69,6 +70,15 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   if (format != "mas" && tableOptions.row) return usage(context, "--row chooses the design of --format mas");
   if (tableOptions.row && *tableOptions.row < 1) return usage(context, "--row counts from 1");
 
+  // A log or printout written to standard output takes the table's place there.
+  const bool logOut = tableOptions.saveLog && isStandardStream(*tableOptions.saveLog);
+  const bool printOut = tableOptions.print && isStandardStream(*tableOptions.print);
+  if (logOut && printOut)
+    return usage(context, "only one of --save-log and --print can write to standard output (-)");
+  if ((logOut || printOut) && !tableOptions.format.empty())
+    return usage(context, std::string(logOut ? "--save-log -" : "--print -") +
+                              " writes to standard output in place of the table; leave out --format");
+
   RecordingMessageService messages;
   Workbench bench(messages);
   const DesignRunResult run = runDesignFromOptions(options, bench, messages, context, "design");
@@ -82,23 +92,40 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
     const DesignLog log = captureDesignLog(bench.table, bench.params, bench.requirements.accepted(),
                                            logDateText(std::time(nullptr)));
     std::string error;
-    if (!writeDesignLog(log, *tableOptions.saveLog, error)) {
+    if (logOut) {
+      // As a log file without a name that ends in .csv: JSON.
+      context.out << designLogJson(log);
+    } else if (!writeDesignLog(log, *tableOptions.saveLog, error)) {
       context.err << "velquor design: " << error << '\n';
       return kExitFailed;
     }
   }
   if (started && tableOptions.print) {
-    std::unique_ptr<Printer> printer = context.pdfPrinter ? context.pdfPrinter(*tableOptions.print) : nullptr;
-    DesignTableView printed(bench.table, bench.params, localTimeNow());
-    printed.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
-    if (viewName == "dimensions") printed.DimensionClick();
-    if (!printer || !printed.PrintBtnClick(*printer)) {
-      context.err << "velquor design: cannot write " << shownPath(*tableOptions.print)
-                  << (printer ? ": " + printer->errorText()
-                              : std::string(": PDF output needs the desktop build"))
+    const OutputTarget target(*tableOptions.print, ".pdf");
+    if (target.path().empty()) {
+      context.err << "velquor design: cannot write " << target.shownName() << ": " << target.problem()
                   << '\n';
       return kExitFailed;
     }
+    std::unique_ptr<Printer> printer = context.pdfPrinter ? context.pdfPrinter(target.path()) : nullptr;
+    DesignTableView printed(bench.table, bench.params, localTimeNow());
+    printed.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
+    if (viewName == "dimensions") printed.DimensionClick();
+    std::string error;
+    if (!printer || !printed.PrintBtnClick(*printer) || !target.finish(context.out, error)) {
+      context.err << "velquor design: cannot write " << target.shownName()
+                  << (!printer         ? std::string(": PDF output needs the desktop build")
+                      : !error.empty() ? ": " + error
+                                       : ": " + printer->errorText())
+                  << '\n';
+      return kExitFailed;
+    }
+  }
+  if (logOut || printOut) {
+    const bool kept = started && bench.lastSearch.count > 0;
+    if (started && !kept && messages.messages().empty())
+      context.err << "velquor design: the search kept no core\n";
+    return kept ? kExitOk : kExitFailed;
   }
 
   const DesignTable& table = bench.table;
@@ -208,13 +235,13 @@ void installDesignCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--view", tableOptions->view, "electrical or dimensions");
   command->add_option("--format", tableOptions->format, "text, csv, json or mas (a MAS document of --row)");
   command->add_option("--row", tableOptions->row, "the kept design a MAS document describes, 1 for the first")
-      ->check(wholeNumberInRange(1, 100000));
+      ->transform(wholeNumberInRange(1, 100000));
   CLI::Option* batchFile = command->add_option(
       "--batch", batch->file,
       "design every requirement of FILE (CSV with a heading of value names, or JSON Lines; - reads "
       "standard input), one result a requirement: JSON Lines or, with --format csv, CSV");
   command->add_option("--jobs", batch->jobs, "threads of a batch (default: the processors available)")
-      ->check(wholeNumberInRange(0, 4096))
+      ->transform(wholeNumberInRange(0, 4096))
       ->needs(batchFile);
   command->add_flag("--best", batch->best, "a batch keeps only the first kept row of each requirement")
       ->needs(batchFile);
@@ -226,8 +253,12 @@ void installDesignCommand(CLI::App& app, CommandContext& context) {
   command->add_flag("--full", batch->full, "a JSON Lines batch adds each row's wire record (\"wire\")")
       ->needs(batchFile);
   command->add_option("--save-log", tableOptions->saveLog,
-                      "Write the design as a log file (JSON, or CSV for *.csv)");
-  command->add_option("--print", tableOptions->print, "Print the design table, every row, to this PDF file");
+                      "Write the design as a log file (JSON, or CSV for *.csv; - writes JSON to standard "
+                      "output in place of the table)");
+  command->add_option(
+      "--print", tableOptions->print,
+      "Print the design table, every row, to this PDF file (- writes it to standard output in "
+      "place of the table)");
   command->callback([options, tableOptions, batch, batchFile, &context] {
     if (batchFile->count() > 0) {
       if (tableOptions->row) {
@@ -239,6 +270,10 @@ void installDesignCommand(CLI::App& app, CommandContext& context) {
       if (tableOptions->saveLog || tableOptions->print) {
         context.exitStatus = usage(context, std::string(tableOptions->saveLog ? "--save-log" : "--print") +
                                                 " writes the table of one requirement, not of a batch");
+        return;
+      }
+      if (isStandardStream(batch->file) && options->params && isStandardStream(*options->params)) {
+        context.exitStatus = usage(context, "--batch - and --params - cannot both read standard input");
         return;
       }
       context.exitStatus =

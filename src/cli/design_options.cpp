@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <sstream>
 
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/material_filter.h"
 #include "cli/number_option.h"
+#include "cli/standard_streams.h"
 #include "design/params_log.h"
 #include "design/requirement_fields.h"
+#include "forms/text_file_reading.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "util/shown_text.h"
@@ -45,23 +48,46 @@ void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& o
         .add_option_function<std::string>(
             "--" + name, [options, name](const std::string& text) { options->values[name] = text; },
             value.help)
-        ->check(numberText(kRequirementTextCapacity));
+        ->check(entryNumber());
   }
   command.add_option("--shape", options->shape, "toroid or ecore");
-  command.add_option("--stack", options->stack, "number of stacked cores")
-      ->check(numberText(kRequirementTextCapacity));
-  command.add_option("--strands", options->strands, "parallel wire strands")
-      ->check(numberText(kRequirementTextCapacity));
+  command.add_option("--stack", options->stack, "number of stacked cores")->check(entryNumber());
+  command.add_option("--strands", options->strands, "parallel wire strands")->check(entryNumber());
   command.add_option("--winding", options->winding, "full or single");
   command.add_option("--gauge", options->gauge, "awg, swg or metric");
   command.add_option("--units", options->units, "english, metric or mixed");
   command.add_option("--families", options->families, "material families, e.g. QA,QC")->delimiter(',');
   command.add_option("--grades", options->grades, "permeability grades, e.g. 60,125")
       ->delimiter(',')
-      ->check(wholeNumberInRange(1, 100000));
-  command.add_option("--params", options->params, "a parameter log to read first");
+      ->transform(wholeNumberInRange(1, 100000));
+  command.add_option("--params", options->params, "a parameter log to read first (- reads standard input)");
   command.add_flag("--copper-at-winding-temperature", options->copperAtWindingTemperature,
                    kCopperTemperatureOptionHelp);
+}
+
+namespace {
+
+// The parameter log on standard input, read as a log file is.
+ParamsLogReading readParamsLogInput(const DesignOptions& options, DesignParams& params) {
+  ParamsLogReading reading;
+  TextFileReading text = options.paramsInput ? *options.paramsInput : readStandardInput();
+  if (!text.ok) {
+    reading.problem =
+        text.badLine > 0 ? "line " + std::to_string(text.badLine) + ": " + text.problem : text.problem;
+    return reading;
+  }
+  reading.opened = true;
+  reading.bytes = std::move(text.text);
+  std::istringstream in(reading.bytes);
+  reading.applied = readParamsLog(params, in, &reading.unusedLines);
+  return reading;
+}
+
+}  // namespace
+
+void readParamsInputOnce(DesignOptions& options) {
+  if (options.params && isStandardStream(*options.params) && !options.paramsInput)
+    options.paramsInput = std::make_shared<const TextFileReading>(readStandardInput());
 }
 
 int prepareDesignParams(const DesignOptions& options, DesignParams& params, CommandContext& context,
@@ -71,17 +97,21 @@ int prepareDesignParams(const DesignOptions& options, DesignParams& params, Comm
     return kExitUsage;
   };
   if (options.params) {
-    // Only a regular file is read: a pipe or a device would wait forever.
-    const ParamsLogReading reading = readParamsLogFile(params, *options.params);
+    // Only a regular file is read: a pipe or a device would wait forever;
+    // standard input only when it is asked for by "-".
+    const ParamsLogReading reading = isStandardStream(*options.params)
+                                         ? readParamsLogInput(options, params)
+                                         : readParamsLogFile(params, *options.params);
+    const std::string name = isStandardStream(*options.params) ? kStandardInputName : *options.params;
     // A file given on purpose that sets nothing (a session file, another
     // text) is the wrong file, not a log whose values all default.
     if (reading.opened && reading.applied == 0) {
-      context.err << "velquor " << commandName << ": the parameter log " << shownPath(*options.params)
+      context.err << "velquor " << commandName << ": the parameter log " << shownPath(name)
                   << " holds no parameter block that could be used (an application code, then its "
                      "\"Units:\" and \"Params:\" lines)\n";
       return kExitFailed;
     }
-    std::string notice = reading.notice(*options.params);
+    std::string notice = reading.notice(name);
     if (!notice.empty()) {
       notice[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(notice[0])));
       context.err << "velquor " << commandName << ": " << shownText(notice, kShownLineLength) << '\n';
@@ -132,6 +162,7 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   RequirementsForm& form = bench.requirements;
   form.open(app, shape, 0, &bench.catalog, &bench.material);
   form.nameFieldsByOption("--");
+  form.takeProgramNumbers();
   if (options.winding) {
     const std::string winding = loweredOption(*options.winding);
     if (winding != "full" && winding != "single")

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/text_file_reading.h"
+
 namespace velquor {
 
 struct CommandContext;
@@ -30,7 +32,10 @@ struct DesignOptions {
   std::optional<std::string> units;
   std::vector<std::string> families;
   std::vector<int> grades;
-  std::optional<std::string> params;
+  std::optional<std::string> params;  // "-" reads standard input
+  // What standard input held, read once where one command designs many
+  // times from the same options (a sweep's steps).
+  std::shared_ptr<const TextFileReading> paramsInput;
   bool copperAtWindingTemperature = false;  // the copper's resistance at the winding's temperature
 };
 
@@ -43,6 +48,10 @@ inline constexpr const char* kCopperTemperatureOptionHelp =
 // leaves --app optional and checks it itself.
 void addDesignOptions(CLI::App& command, const std::shared_ptr<DesignOptions>& options,
                       bool appRequired = true);
+
+// Reads the parameter log of `--params -` from standard input into
+// `paramsInput`, once, before the options serve several design runs.
+void readParamsInputOnce(DesignOptions& options);
 
 // Lower-case copy of an option's text.
 std::string loweredOption(std::string text);

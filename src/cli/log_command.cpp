@@ -9,6 +9,7 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/design_table_headings.h"
+#include "cli/standard_streams.h"
 #include "display/listing_table.h"
 #include "forms/design_log.h"
 #include "forms/text_file_reading.h"
@@ -31,9 +32,21 @@ std::string trimmed(const std::string& text) {
 }
 
 int runLog(const LogOptions& options, CommandContext& context) {
-  const DesignLogReading reading = readDesignLog(options.file);
+  DesignLogReading reading;
+  if (isStandardStream(options.file)) {
+    const TextFileReading text = readStandardInput();
+    if (text.ok) {
+      reading = parseDesignLog(text.text);
+    } else {
+      reading.problem = text.problem;
+      reading.line = text.badLine;
+    }
+  } else {
+    reading = readDesignLog(options.file);
+  }
   if (!reading.ok) {
-    context.err << "velquor log: " << fileProblemText(options.file, reading.line, reading.problem) << '\n';
+    const std::string name = isStandardStream(options.file) ? kStandardInputName : options.file;
+    context.err << "velquor log: " << fileProblemText(name, reading.line, reading.problem) << '\n';
     return kExitFailed;
   }
   const DesignLog& log = reading.log;
@@ -82,7 +95,9 @@ void installLogCommand(CLI::App& app, CommandContext& context) {
   auto options = std::make_shared<LogOptions>();
   CLI::App* command =
       app.add_subcommand("log", "Print a saved log file as its design table, or as CSV or JSON");
-  command->add_option("FILE", options->file, "A log file written by Save as Logfile or design --save-log")
+  command
+      ->add_option("FILE", options->file,
+                   "A log file written by Save as Logfile or design --save-log (- reads standard input)")
       ->required();
   command->add_option("--format", options->format, "Output format")
       ->check(CLI::IsMember({"text", "csv", "json"}));

@@ -230,7 +230,7 @@ void installMaterialCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--family", options->family, "Material family code (QA .. QE)")->required();
   command->add_option("--grade", options->grade, "Permeability grade (14, 26, 60, ...)")
       ->required()
-      ->check(wholeNumberInRange(1, 100000));
+      ->transform(wholeNumberInRange(1, 100000));
   command->add_option("--shape", options->shape, "Core shape (default toroid)")
       ->check(CLI::IsMember({"toroid", "ecore"}));
   // The ranges the curve fits are used over, with a wide margin: beyond them

@@ -33,21 +33,24 @@ CLI::Validator numberInRange(double minimum, double maximum, const std::string& 
 
 CLI::Validator wholeNumberInRange(long minimum, long maximum) {
   return CLI::Validator(
-      [=](const std::string& text) -> std::string {
-        if (!readWholeNumber(text, minimum, maximum))
+      [=](std::string& text) -> std::string {
+        const std::optional<double> v = readPlainNumber(text);
+        if (!v || *v != std::trunc(*v) || *v < static_cast<double>(minimum) ||
+            *v > static_cast<double>(maximum))
           return "needs a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum) +
                  ", not \"" + shownText(text) + "\"";
+        // A whole number a program wrote otherwise ("1e1", "10.0") reaches
+        // the option's integer as its digits.
+        text = std::to_string(static_cast<long long>(*v));
         return std::string();
       },
       "INTEGER");
 }
 
-CLI::Validator numberText(std::size_t width) {
+CLI::Validator entryNumber() {
   return CLI::Validator(
-      [=](const std::string& text) -> std::string {
+      [](const std::string& text) -> std::string {
         if (!readPlainNumber(text)) return "needs a plain number, not \"" + shownText(text) + "\"";
-        if (text.size() > width)
-          return "needs at most " + std::to_string(width) + " characters, not \"" + shownText(text) + "\"";
         return std::string();
       },
       "NUMBER");

@@ -24,10 +24,12 @@ inline constexpr std::size_t kShownLineLength = 300;
 // `aboveMinimum` the minimum itself is refused).
 CLI::Validator numberInRange(double minimum, double maximum, const std::string& unit = "",
                              bool aboveMinimum = false);
-// A whole number from `minimum` to `maximum`.
+// A whole number from `minimum` to `maximum`, in any plain form ("12",
+// "1e1", "10.0"); the option receives its digits.
 CLI::Validator wholeNumberInRange(long minimum, long maximum);
-// A plain number of at most `width` characters: the text goes into an entry
-// field of that width, which would cut it.
-CLI::Validator numberText(std::size_t width);
+// A plain number of any length ("1e2", "3.3333333333333335"): a value for
+// an entry field, which a program's text reaches whole (takeProgramNumbers)
+// and which then checks it as the screen does.
+CLI::Validator entryNumber();
 
 }  // namespace velquor

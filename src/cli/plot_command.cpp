@@ -15,6 +15,7 @@
 #include "cli/design_options.h"
 #include "cli/material_filter.h"
 #include "cli/number_option.h"
+#include "cli/standard_streams.h"
 #include "display/design_graphs.h"
 #include "display/graph_paint.h"
 #include "display/graph_print.h"
@@ -35,6 +36,7 @@ struct PlotOptions {
   int row = 1;
   int width = 1200;
   int height = 800;
+  std::string format;  // of the picture; by the extension of --out when empty
 };
 
 // The graph kinds by name: 1 to 6 the material graphs, and the design row's
@@ -71,24 +73,35 @@ bool hasPictureExtension(const std::string& path) {
   return extension == "svg" || extension == "png" || extension == "pdf";
 }
 
+ChartOutput outputOf(const PlotOptions& plot) {
+  return {plot.out, plot.print, plot.width, plot.height, plot.format};
+}
+
 // The picture (--out) and the printed page (--print) of a filled graph.
 int exportGraph(GraphState& graph, const PlotOptions& plot, CommandContext& context) {
-  if (!plot.out.empty()) {
-    std::string error;
-    const FigurePainter paint = [&graph](Canvas& canvas) { paintGraphFigure(graph, canvas); };
-    if (!context.figureWriter(plot.out, plot.width, plot.height, paint, error))
-      return failed(context, "cannot write " + shownPath(plot.out) + (error.empty() ? "" : ": " + error));
-    context.out << plot.out << '\n';
+  return writeDrawing(
+      outputOf(plot), [&graph](Canvas& canvas) { paintGraphFigure(graph, canvas); },
+      [&graph](Printer& printer) { return printGraph(graph, printer); }, "plot", context);
+}
+
+// Why the picture options cannot be used, or empty: --out names a picture
+// file by its extension, or "-" for standard output, which only one output
+// can take; --format, when given, is one of the picture formats and agrees
+// with that extension.
+std::string pictureProblem(const PlotOptions& plot) {
+  if (isStandardStream(plot.out) && isStandardStream(plot.print))
+    return "only one of --out and --print can write to standard output (-)";
+  if (!plot.format.empty()) {
+    const std::string format = loweredOption(plot.format);
+    if (format != "svg" && format != "png" && format != "pdf") return "--format is svg, png or pdf";
+    if (plot.out.empty()) return "--format is the format of the picture of --out";
+    if (!isStandardStream(plot.out) &&
+        (!hasPictureExtension(plot.out) || loweredOption(plot.out.substr(plot.out.rfind('.') + 1)) != format))
+      return "--format " + format + " does not agree with --out " + shownText(plot.out);
   }
-  if (!plot.print.empty()) {
-    std::unique_ptr<Printer> printer = context.pdfPrinter(plot.print);
-    if (!printer || !printGraph(graph, *printer)) {
-      const std::string why = printer ? printer->errorText() : std::string();
-      return failed(context, "cannot print to " + shownPath(plot.print) + (why.empty() ? "" : ": " + why));
-    }
-    context.out << plot.print << '\n';
-  }
-  return kExitOk;
+  if (!plot.out.empty() && !isStandardStream(plot.out) && !hasPictureExtension(plot.out))
+    return "--out must end in .svg, .png or .pdf (or be - for standard output)";
+  return {};
 }
 
 int plotMaterial(int kind, const DesignOptions& design, const PlotOptions& plot, GraphState& graph,
@@ -146,20 +159,18 @@ int runPlot(const DesignOptions& design, const PlotOptions& plot, const ChartOpt
   const std::string kindName = loweredOption(plot.kind);
   if (isChartKind(kindName)) {
     if (plot.out.empty() && plot.print.empty()) return usage(context, "--out or --print is needed");
-    if (!plot.out.empty() && !hasPictureExtension(plot.out))
-      return usage(context, "--out must end in .svg, .png or .pdf");
+    if (const std::string problem = pictureProblem(plot); !problem.empty()) return usage(context, problem);
     if (plot.width < kMinPicturePixels || plot.width > kMaxPicturePixels || plot.height < kMinPicturePixels ||
         plot.height > kMaxPicturePixels)
       return usage(context, "--width and --height must be 100 to 10000 pixels");
-    return plotChart(kindName, design, chart, {plot.out, plot.print, plot.width, plot.height}, context);
+    return plotChart(kindName, design, chart, outputOf(plot), context);
   }
   const KindName* kind = nullptr;
   for (const KindName& entry : kKindNames)
     if (kindName == entry.name) kind = &entry;
   if (kind == nullptr) return usage(context, "unknown graph " + shownText(plot.kind));
   if (plot.out.empty() && plot.print.empty()) return usage(context, "--out or --print is needed");
-  if (!plot.out.empty() && !hasPictureExtension(plot.out))
-    return usage(context, "--out must end in .svg, .png or .pdf");
+  if (const std::string problem = pictureProblem(plot); !problem.empty()) return usage(context, problem);
   if (plot.width < kMinPicturePixels || plot.width > kMaxPicturePixels || plot.height < kMinPicturePixels ||
       plot.height > kMaxPicturePixels)
     return usage(context, "--width and --height must be 100 to 10000 pixels");
@@ -189,15 +200,22 @@ void installPlotCommand(CLI::App& app, CommandContext& context) {
                    "dcperm, acperm, inductance, tradeoff, sweep or selector")
       ->required();
   command->add_option("--family", plot->family, "material family of a material graph, e.g. QA");
-  command->add_option("--out", plot->out, "the picture to write: .svg, .png or .pdf")->check(kFileNameNeeded);
-  command->add_option("--print", plot->print, "a PDF file to print the graph's landscape page to")
+  command
+      ->add_option("--out", plot->out,
+                   "the picture to write: .svg, .png or .pdf (- writes it to standard output, as SVG unless "
+                   "--format says)")
+      ->check(kFileNameNeeded);
+  command->add_option("--format", plot->format, "the picture's format: svg, png or pdf (default: by --out)");
+  command
+      ->add_option("--print", plot->print,
+                   "a PDF file to print the graph's landscape page to (- writes it to standard output)")
       ->check(kFileNameNeeded);
   command->add_option("--row", plot->row, "design table row of a design graph, 1 for the first")
-      ->check(wholeNumberInRange(1, 100000));
+      ->transform(wholeNumberInRange(1, 100000));
   command->add_option("--width", plot->width, "picture width, pixels (1200)")
-      ->check(wholeNumberInRange(kMinPicturePixels, kMaxPicturePixels));
+      ->transform(wholeNumberInRange(kMinPicturePixels, kMaxPicturePixels));
   command->add_option("--height", plot->height, "picture height, pixels (800)")
-      ->check(wholeNumberInRange(kMinPicturePixels, kMaxPicturePixels));
+      ->transform(wholeNumberInRange(kMinPicturePixels, kMaxPicturePixels));
   addDesignOptions(*command, design, false);
   addChartOptions(*command, chart);
   command->callback(

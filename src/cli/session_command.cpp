@@ -7,6 +7,7 @@
 
 #include "cli/cli.h"
 #include "cli/command.h"
+#include "cli/standard_streams.h"
 #include "forms/session_file.h"
 #include "forms/text_file_reading.h"
 #include "materials/zelkor_material.h"
@@ -27,9 +28,21 @@ std::string trimmed(const std::string& text) {
 int runSession(const std::string& file, CommandContext& context) {
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
-  const SessionReading reading = readSessionFile(file, material);
+  SessionReading reading;
+  if (isStandardStream(file)) {
+    const TextFileReading text = readStandardInput();
+    if (text.ok) {
+      reading = parseSession(text.text, material);
+    } else {
+      reading.problem = text.problem;
+      reading.line = text.badLine;
+    }
+  } else {
+    reading = readSessionFile(file, material);
+  }
   if (!reading.ok) {
-    context.err << "velquor session: " << fileProblemText(file, reading.line, reading.problem) << '\n';
+    const std::string name = isStandardStream(file) ? kStandardInputName : file;
+    context.err << "velquor session: " << fileProblemText(name, reading.line, reading.problem) << '\n';
     return kExitFailed;
   }
   const Session& s = reading.session;
@@ -73,7 +86,8 @@ void installSessionCommand(CLI::App& app, CommandContext& context) {
   auto file = std::make_shared<std::string>();
   CLI::App* command =
       app.add_subcommand("session", "Check a session file and print its requirement lines and parameters");
-  command->add_option("FILE", *file, "A session file written by Save Session")->required();
+  command->add_option("FILE", *file, "A session file written by Save Session (- reads standard input)")
+      ->required();
   command->callback([file, &context] { context.exitStatus = runSession(*file, context); });
 }
 

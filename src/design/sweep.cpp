@@ -24,7 +24,12 @@ std::optional<SweepRange> parseSweepRange(std::string_view text, bool logarithmi
   range.logarithmic = logarithmic;
   const std::optional<double> from = readPlainNumber(text.substr(equals + 1, first - equals - 1));
   const std::optional<double> to = readPlainNumber(text.substr(first + 1, second - first - 1));
-  const std::optional<long long> count = readWholeNumber(text.substr(second + 1), 2, kMaxSweepValues);
+  // The count as a command line writes any whole number ("40", "4e1").
+  const std::optional<double> counted = readPlainNumber(text.substr(second + 1));
+  const std::optional<long long> count =
+      counted && *counted == std::trunc(*counted) && *counted >= 2 && *counted <= kMaxSweepValues
+          ? std::optional<long long>(static_cast<long long>(*counted))
+          : std::nullopt;
   if (!from || !to) {
     error = "--vary: FROM and TO must be plain finite numbers";
     return std::nullopt;

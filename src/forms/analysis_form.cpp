@@ -259,6 +259,23 @@ std::string AnalysisForm::rowName(int k) const {
   return fieldCaption(label(k == 13 ? 14 : k), k);
 }
 
+std::string AnalysisForm::programEntry(int k, const std::string& allowed) const {
+  const std::string& text = fields_[static_cast<std::size_t>(k)].text;
+  bool number = k == 3 || k == 12 || k == 13;
+  for (const OperatingFieldInfo& f : operatingFields(application_)) number = number || f.row == k;
+  if (!number) return text.substr(0, kAnalysisEntryCapacity);
+  // What the screen takes stays as typed, so the report's inputs show it so.
+  const bool signedRow = k == 8 && !text.empty() && text[0] == '-';
+  if (text.size() <= kAnalysisEntryCapacity &&
+      text.find_first_not_of(allowed, signedRow ? 1 : 0) == std::string::npos)
+    return text;
+  const std::optional<double> value = readEntryNumber(text);
+  // A sign the row does not take, or a text that is no number, is left
+  // whole for the checks to name.
+  if (!value || (*value < 0 && k != 8)) return text;
+  return floatEntryText(*value, kAnalysisEntryCapacity);
+}
+
 float AnalysisForm::entryValue(int k) const {
   // Only texts checkNumbers accepted are read.
   return static_cast<float>(readEntryNumber(buffers_[static_cast<std::size_t>(k)]).value_or(0.0));
@@ -314,7 +331,8 @@ void AnalysisForm::takeEntries() {
   buffers_[1] = fields_[1].text.substr(0, kAnalysisPartCapacity);
   for (int k = 2; k <= 13; ++k)
     buffers_[static_cast<std::size_t>(k)] =
-        fields_[static_cast<std::size_t>(k)].text.substr(0, kAnalysisEntryCapacity);
+        programNumbers_ ? programEntry(k, std::string(kBaseAllowed) + row_.wire.std_name)
+                        : fields_[static_cast<std::size_t>(k)].text.substr(0, kAnalysisEntryCapacity);
   // The wire tables stop at -100 degrees.
   if (leadingFloat(buffers_[8]) < -100.0f) {
     buffers_[8] = cformat("%4.0f", -100.0);

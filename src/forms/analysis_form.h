@@ -174,6 +174,11 @@ class AnalysisForm : public InputForm {
   // row, an imported document) says single layer.
   WindingType windingType() const { return windg_; }
   void setWindingType(WindingType winding) { windg_ = winding; }
+  // Values that a program gives (command-line options) rather than a hand
+  // at the keyboard: the turns, stack, strands and operating values take any
+  // plain number ("1e2", "3.3333333333333335"), however long, stored as the
+  // float it rounds to (floatEntryText); the screen's checks stay.
+  void takeProgramNumbers() { programNumbers_ = true; }
 
   // --- widget geometry and services
   void setGraphHooks(AnalysisGraphHooks hooks) { graphs_ = std::move(hooks); }
@@ -189,6 +194,7 @@ class AnalysisForm : public InputForm {
   bool checkNumbers();          // turns, stack, strands and the operating values, each one number
   bool checkOperatingValues();  // the values the physics needs above 0
   std::string rowName(int k) const;
+  std::string programEntry(int k, const std::string& allowed) const;
   float entryValue(int k) const;
   void readOperatingValues();
   std::string wireText(const DesignRow& source) const;
@@ -232,6 +238,7 @@ class AnalysisForm : public InputForm {
   CoreCatalog* catalog_ = nullptr;
   CoreMaterial* material_ = nullptr;
   std::array<std::string, kAnalysisBuffers> buffers_;
+  bool programNumbers_ = false;
   std::uint8_t wireKind_ = 0;
   float wireSize_ = 0;
   float stripFirst_ = 0;

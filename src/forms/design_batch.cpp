@@ -39,6 +39,7 @@ bool DesignWorker::run(const DesignRequest& request, const DesignParams& params,
   // A batch gives its values by name (a CSV heading, a JSON key): a message
   // names the value so.
   form.nameFieldsByOption("");
+  form.takeProgramNumbers();
   if (request.winding) form.WindingBoxChange(*request.winding);
   for (const auto& [field, text] : request.entries) form.setFieldText(field, text);
   // Leaving the current field updates the resonant frequency, as on the screen.

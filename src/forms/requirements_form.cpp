@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/requirements_form.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -349,7 +350,22 @@ const RequirementRecord& RequirementsForm::entered(ApplicationType a) const {
 
 void RequirementsForm::readEntries() {
   for (int k = 0; k < kRequirementFieldCount; ++k)
-    storedTexts_[static_cast<std::size_t>(k)] = field(k).text.substr(0, kRequirementTextCapacity);
+    storedTexts_[static_cast<std::size_t>(k)] =
+        programNumbers_ ? programEntry(k) : field(k).text.substr(0, kRequirementTextCapacity);
+}
+
+std::string RequirementsForm::programEntry(int k) const {
+  const std::string& text = field(k).text;
+  const RequirementFieldInfo* info = requirementField(application_, k);
+  // A hidden or computed field holds what the form itself wrote.
+  if (info == nullptr || info->option == nullptr) return text.substr(0, kRequirementTextCapacity);
+  // What the screen takes stays as typed, so the requirement lines show it so.
+  if (text.size() <= kRequirementTextCapacity && onlyFrom(text, info->accepted)) return text;
+  const std::optional<double> value = readEntryNumber(text);
+  // A sign the field does not take is left for the character check to name;
+  // a text that is no number, for the number check.
+  if (!value || (*value < 0 && std::strchr(info->accepted, '-') == nullptr)) return text;
+  return floatEntryText(*value, kRequirementTextCapacity);
 }
 
 std::string RequirementsForm::fieldName(int k) const {
@@ -367,7 +383,7 @@ bool RequirementsForm::checkCharacters() {
     std::string text = field(f.field).text;
     const std::size_t last = text.find_last_not_of(' ');
     text.erase(last == std::string::npos ? 0 : last + 1);
-    if (text.size() <= kRequirementTextCapacity) continue;
+    if (text.size() <= kRequirementTextCapacity || programNumbers_) continue;
     constexpr std::size_t kShown = 60;
     const std::string shown = text.size() > kShown ? text.substr(0, kShown) + "…" : text;
     problemField_ = f.field;
@@ -376,7 +392,16 @@ bool RequirementsForm::checkCharacters() {
                            kRequirementTextCapacity));
     return false;
   }
-  const int k = firstInvalidField(application_, storedTexts_);
+  int k = firstInvalidField(application_, storedTexts_);
+  // Of a program's values only a number with a sign its field does not take
+  // is a wrong character; any other text it gives is no number, as the
+  // number check says.
+  if (programNumbers_ && k >= 0 && !readEntryNumber(storedTexts_[static_cast<std::size_t>(k)])) {
+    std::array<std::string, kRequirementFieldCount> numbers = storedTexts_;
+    for (std::string& text : numbers)
+      if (!readEntryNumber(text)) text.clear();
+    k = firstInvalidField(application_, numbers);
+  }
   if (k < 0) return true;
   problemField_ = k;
   messages_.show(kEntryErrorCaption, cformat("INVALID CHARACTER in %s.  %s ", fieldName(k).c_str(),
@@ -431,7 +456,12 @@ bool RequirementsForm::readConstruction() {
   }
   params_.setAmbientTemperature(application_, storedValue(ta));
   stack_ = storedValue(sharedField(Quantity::Stack));
-  strands_ = leadingInt(storedTexts_[static_cast<std::size_t>(sharedField(Quantity::Strands))]);
+  // Read as checkNumbers read it (a whole number, "1e1" too), the 32-bit
+  // range at most.
+  const double strands =
+      readEntryNumber(storedTexts_[static_cast<std::size_t>(sharedField(Quantity::Strands))]).value_or(0.0);
+  strands_ = static_cast<std::int32_t>(
+      std::clamp(strands, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
   if (static_cast<double>(strands_) * stack_ < 0.1) {
     problemField_ = sharedField(stack_ * 10 < 1 ? Quantity::Stack : Quantity::Strands);
     messages_.show(kEntryErrorCaption, "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO");

@@ -122,6 +122,13 @@ class RequirementsForm {
   // columns, by the field's option after `prefix` ("--" gives "--Vpk").
   void nameFieldsByOption(std::string prefix) { optionPrefix_ = std::move(prefix); }
   std::string fieldName(int k) const;
+  // Values that a program gives (command-line options, the columns of a
+  // batch) rather than a hand at the keyboard: any plain number is taken
+  // ("1e2", "3.3333333333333335", "+5"), however long, and stored as the
+  // float it rounds to, written as floatEntryText writes it. The screen's
+  // character limit is the screen's own; its other checks (a sign where the
+  // field takes none, the ranges and rules of OK) stay.
+  void takeProgramNumbers() { programNumbers_ = true; }
   const std::string& titleCaption() const { return titleCaption_; }
   const std::string& rippleCaption() const { return rippleCaption_; }
   bool rippleVisible() const { return rippleVisible_; }
@@ -179,6 +186,8 @@ class RequirementsForm {
   void copyRequirementLines();
   bool startDesign();
   AcceptedRequirement currentEntries() const;
+  // Field k's text as readEntries stores it of a program's values.
+  std::string programEntry(int k) const;
 
   MessageService& messages_;
   DesignParams& params_;
@@ -211,6 +220,7 @@ class RequirementsForm {
   int problemField_ = -1;
   bool closeRequested_ = false;
   std::optional<std::string> optionPrefix_;
+  bool programNumbers_ = false;
   std::optional<AcceptedRequirement> acceptedRun_;
 };
 

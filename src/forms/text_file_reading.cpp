@@ -34,6 +34,52 @@ std::size_t utf8Length(const std::string& text, std::size_t i) {
   return length;
 }
 
+// Reads `fd` to its end, at most `byteLimit` bytes, and checks that they are text.
+TextFileReading readTextDescriptor(int fd, std::size_t byteLimit) {
+  TextFileReading reading;
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      reading.problem = std::strerror(errno);
+      return reading;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read is cut off here.
+    if (bytes.size() > byteLimit) {
+      reading.problem = cformat("it holds more than the %zu bytes a data file may have", byteLimit);
+      return reading;
+    }
+  }
+  int line = 1;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c == '\n') {
+      ++line;
+      ++i;
+      continue;
+    }
+    if (c < 0x20 && c != '\t' && c != '\r' && c != '\f') {
+      reading.badLine = line;
+      reading.problem = "it is not a text file (it holds binary data)";
+      return reading;
+    }
+    const std::size_t length = utf8Length(bytes, i);
+    if (length == 0 || c == 0x7F) {
+      reading.badLine = line;
+      reading.problem = "it is not a text file (bytes that are no UTF-8 text)";
+      return reading;
+    }
+    i += length;
+  }
+  reading.ok = true;
+  reading.text = std::move(bytes);
+  return reading;
+}
+
 }  // namespace
 
 std::string fileProblemText(const std::filesystem::path& file, int line, const std::string& problem) {
@@ -63,50 +109,13 @@ TextFileReading readTextFile(const std::filesystem::path& file, std::size_t byte
     ::close(fd);
     return reading;
   }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      reading.problem = std::strerror(errno);
-      ::close(fd);
-      return reading;
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    // A file that grows while it is read is cut off here.
-    if (bytes.size() > byteLimit) {
-      reading.problem = cformat("it holds more than the %zu bytes a data file may have", byteLimit);
-      ::close(fd);
-      return reading;
-    }
-  }
+  reading = readTextDescriptor(fd, byteLimit);
   ::close(fd);
-  int line = 1;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (c == '\n') {
-      ++line;
-      ++i;
-      continue;
-    }
-    if (c < 0x20 && c != '\t' && c != '\r' && c != '\f') {
-      reading.badLine = line;
-      reading.problem = "it is not a text file (it holds binary data)";
-      return reading;
-    }
-    const std::size_t length = utf8Length(bytes, i);
-    if (length == 0 || c == 0x7F) {
-      reading.badLine = line;
-      reading.problem = "it is not a text file (bytes that are no UTF-8 text)";
-      return reading;
-    }
-    i += length;
-  }
-  reading.ok = true;
-  reading.text = std::move(bytes);
   return reading;
+}
+
+TextFileReading readStandardInput(std::size_t byteLimit) {
+  return readTextDescriptor(STDIN_FILENO, byteLimit);
 }
 
 }  // namespace velquor

@@ -27,6 +27,11 @@ struct TextFileReading {
 // feed, or bytes that are not UTF-8 (the line is named).
 TextFileReading readTextFile(const std::filesystem::path& file, std::size_t byteLimit = kDataFileByteLimit);
 
+// Reads standard input to its end, with the same limit and the same check
+// of its text; it is read as it comes (a pipe, a terminal), the caller
+// having asked for it by name ("-").
+TextFileReading readStandardInput(std::size_t byteLimit = kDataFileByteLimit);
+
 // "The file F cannot be used: P" or, with a line, "... line N: P".
 std::string fileProblemText(const std::filesystem::path& file, int line, const std::string& problem);
 

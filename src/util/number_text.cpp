@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "util/number_text.h"
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -58,6 +60,17 @@ std::optional<long long> readWholeNumber(std::string_view text, long long lowest
   if (!v || text.find_first_not_of("+-0123456789") != std::string_view::npos) return std::nullopt;
   if (*v < static_cast<double>(lowest) || *v > static_cast<double>(highest)) return std::nullopt;
   return static_cast<long long>(*v);
+}
+
+std::string floatEntryText(double value, std::size_t width) {
+  float f = static_cast<float>(value);
+  if (f == 0.0f) f = 0.0f;
+  std::array<char, 64> buffer{};
+  auto fixed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), f, std::chars_format::fixed);
+  if (fixed.ec == std::errc() && static_cast<std::size_t>(fixed.ptr - buffer.data()) <= width)
+    return std::string(buffer.data(), fixed.ptr);
+  const auto shortest = std::to_chars(buffer.data(), buffer.data() + buffer.size(), f);
+  return std::string(buffer.data(), shortest.ptr);
 }
 
 float leadingFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }

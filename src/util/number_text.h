@@ -27,6 +27,14 @@ std::optional<double> readEntryNumber(std::string_view text);
 // to `highest`.
 std::optional<long long> readWholeNumber(std::string_view text, long long lowest, long long highest);
 
+// The text an entry field of `width` characters is given for a number a
+// program passed (an option, a batch cell) in a form the screen does not
+// take ("1e2", "3.3333333333333335"): the value as the field stores it, a
+// float, written as the shortest text that reads back to that float, in
+// fixed notation when that fits `width` ("100", "3.3333333"), else with an
+// exponent ("1.2345678e-08"). A negative zero is written "0".
+std::string floatEntryText(double value, std::size_t width);
+
 // The float the text starts with, as strtof reads it; 0 when it starts with
 // no number.
 float leadingFloat(const std::string& text);

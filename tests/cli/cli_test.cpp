@@ -47,6 +47,30 @@ TEST(CommandLine, UsageErrorsEndWithOneLineAndStatusTwo) {
   }
 }
 
+TEST(CommandLine, AnUnknownCommandIsNamedWithTheCommands) {
+  const std::string list =
+      "; the commands are version, core, list, design, wire, material, plot, analyze, catalog, sweep, log, "
+      "session (see velquor --help)\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"nosuchcmd"}, "velquor: unknown command nosuchcmd" + list},
+      {{"nosuchcmd", "--app", "dcbiased"}, "velquor: unknown command nosuchcmd" + list},
+      {{"--version", "desing"}, "velquor: unknown command desing" + list},
+      {{"\x1b[2J"}, "velquor: unknown command \\x1b[2J" + list},
+  };
+  for (const Case& c : cases) {
+    const auto result = runCli(c.args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out, "");
+  }
+  // A command, however its options go, is no unknown one.
+  EXPECT_EQ(runCli({"version"}).status, 0);
+  EXPECT_EQ(runCli({"completion", "bash"}).status, 0);
+}
+
 // The installed program answers the same way as the in-process front end.
 TEST(CommandLine, TheProgramPrintsItsVersion) {
   const std::string command = std::string(VELQUOR_BINARY) + " --version 2>&1";

@@ -220,15 +220,15 @@ TEST(DesignBatch, AMissingOperatingValueRefusesTheLine) {
 TEST(DesignBatch, ARefusedValueIsNamedByItsColumn) {
   const BatchFile file(
       "app,L1,I1,Vpk,Von,Voff,f\n"
-      "resonant,50,5,000000000010,,,\n"
+      "resonant,50,5,1e999,,,\n"
       "resonant,50,5,9999999999a,,,\n"
       "dcbiased,50,1.5x,,12,5,100\n");
   const auto run = runCli({"design", "--batch", file.path(), "--format", "csv"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "velquor design: line 2: DATA ENTRY ERROR: Vpk. 000000000010 has more than 11 characters\n"
-            "velquor design: line 3: DATA ENTRY ERROR: INVALID CHARACTER in Vpk.  9999999999a \n"
-            "velquor design: line 4: DATA ENTRY ERROR: INVALID CHARACTER in I1.  1.5x \n");
+            "velquor design: line 2: DATA ENTRY ERROR: INVALID NUMBER in Vpk.  1e999 \n"
+            "velquor design: line 3: DATA ENTRY ERROR: INVALID NUMBER in Vpk.  9999999999a \n"
+            "velquor design: line 4: DATA ENTRY ERROR: INVALID NUMBER in I1.  1.5x \n");
 }
 
 std::vector<std::string> csvCells(const std::string& line) {

@@ -207,6 +207,25 @@ TEST_F(RequirementsFormTest, LongAndHugeEntriesAreReadSafely) {
   EXPECT_EQ(started->strands, 2147483647);
 }
 
+TEST_F(RequirementsFormTest, AProgramsNumbersAreTakenWholeAndStoredAsTheFloatTheyRoundTo) {
+  // The screen's own texts stay as typed; the others are written as the
+  // float the field keeps, so the requirement lines show what was used.
+  form.takeProgramNumbers();
+  openFor(kAppDcBiased);
+  enter(0, {"1e2", "0", "000000000010", "", "", "+12", "5.000000000000001", "100", "-2.5e1", "2e0", "1e1"});
+  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
+  ASSERT_TRUE(started.has_value());
+  EXPECT_EQ(started->strands, 10);
+  EXPECT_EQ(started->stack, 2.0f);
+  EXPECT_EQ(form.record().I1, 10.0f);
+  EXPECT_EQ(form.record().Ta, -25.0f);
+  const char* lines[] = {"100", "0", "10", "", "", "12", "5", "100", "-25"};
+  for (int k = 0; k < kRequirementLineCount; ++k) {
+    if (table.requirementLines[static_cast<std::size_t>(k)].label[0] == '\0') continue;
+    EXPECT_STREQ(table.requirementLines[static_cast<std::size_t>(k)].value, lines[k]) << k;
+  }
+}
+
 TEST_F(RequirementsFormTest, MessagesNameTheFieldByLabelOrByOption) {
   // The screen names a field by its label; a front end whose values come as
   // options names the option, and a field no option fills keeps its label.

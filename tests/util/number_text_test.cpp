@@ -61,5 +61,28 @@ TEST(TruncatedInt, TruncatesTowardZeroAndGivesZeroWhereNoIntHoldsTheValue) {
   for (const Case& c : cases) EXPECT_EQ(truncatedInt(c.value), c.truncated) << c.value;
 }
 
+TEST(FloatEntryText, WritesTheFloatAFieldStoresShortestAndPlainWhereItFits) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {1e2, "100"},
+      {3.3333333333333335, "3.3333333"},
+      {0.1, "0.1"},
+      {1e-5, "0.00001"},
+      {-25.0, "-25"},
+      {-0.0, "0"},
+      {1e7, "10000000"},
+      {12345678901.0, "12345678848"},
+      {1.2345678e-8, "1.2345678e-08"},
+      {1e20, "1e+20"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(floatEntryText(c.value, 11), c.text) << c.value;
+    // What is written reads back to the same float.
+    EXPECT_EQ(static_cast<float>(*readPlainNumber(floatEntryText(c.value, 11))), static_cast<float>(c.value));
+  }
+}
+
 }  // namespace
 }  // namespace velquor
