@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "toolkit/message_service.h"
@@ -141,21 +142,56 @@ const CurveBuffer* CoreMaterial::lossCurve(ShapeCode, std::string_view, int, flo
   return nullptr;
 }
 
+namespace {
+
+constexpr float kAcSolveTolerance = 100.0f;  // gauss of residual B - Bac·p(B)
+
+// Half Newton steps from B = Bac reach the root of a smooth stretch of the
+// curve steadily. Where the knee at the end of the fit lies between them and
+// the root they swing across it pass after pass, until their step shrinks
+// from the 31st pass on. Over every table and flux level a solution that
+// settles swings at most three times running, so the fourth swing hands the
+// solution over to the bracket, as does the 30th pass.
+constexpr int kSwingsBeforeBracket = 4;
+constexpr int kDampedPasses = 30;
+// The bracket halves at least every other pass; far fewer are needed.
+constexpr int kBracketPasses = 60;
+
+// A point of the curve the solution has evaluated: p and q are the fraction
+// of initial permeability and its slope per gauss.
+struct AcPoint {
+  float B = 0;
+  float p = 0;
+  float q = 0;
+  float residual = 0;
+};
+
+// The Newton step of B / p(B) = Bac from `a`. Past the knee the flux grows
+// with the permeability of air and B / p(B) is a straight line, so the step
+// lands on the root from any point there, whichever side of the knee the
+// other end of the bracket lies.
+float newtonOfRatio(const AcPoint& a, float Bac) {
+  const float h = a.B / a.p - Bac;
+  const float slope = (a.p - a.B * a.q) / (a.p * a.p);
+  return a.B - h / slope;
+}
+
+}  // namespace
+
 const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view family, int grade,
                                     CoreMaterial& material) {
-  // Damped Newton iteration on B - Bac·p(B) = 0. The damping halves whenever
-  // a step overshoots and shrinks steadily after 30 passes, so a curve with a
-  // kink still settles; 500 passes bound the work.
   AcSolveFit& last = material.acSolveFit();
   const bool repeat = last.known && last.shape == shape && last.grade == grade &&
                       family.size() == last.familySize &&
                       std::equal(family.begin(), family.end(), last.family);
   AcFluxFit fit;
+  AcFluxKnee knee;
   bool powderFamily = true;
   bool haveFit = true;
   if (repeat) {
     // The limit row was found and the fit given for these before.
     fit = last.fit;
+    knee = last.knee;
   } else {
     float limit = 0;
     float factor = 0;
@@ -163,6 +199,7 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
     powderFamily = inPowderFamilyText(family);
     // The fit is looked up once; each pass evaluates it as pctPermAC would.
     haveFit = powderFamily && material.acFluxFit(shape, family, grade, fit);
+    if (haveFit) knee = acFluxKnee(acFluxPercent(fit, grade, fit.Bm, {}).percent, grade, fit.Bm);
     last.known = haveFit && family.size() < sizeof last.family;
     if (last.known) {
       last.shape = shape;
@@ -170,37 +207,114 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
       last.familySize = family.size();
       std::copy(family.begin(), family.end(), last.family);
       last.fit = fit;
+      last.knee = knee;
     }
   }
-  float B = Bac;
-  float residual = 200;
-  float step = 0.5f;
+  AcSolveState& state = material.acSolveState();
+  state.bracketed = false;
   int count = 0;
   const PctPermPair* pair = nullptr;
-  AcSolveState& state = material.acSolveState();
-  while (std::fabs(residual) > 100.0f && count <= 499) {
+  // One pass: the pair at B, kept as the state of the last pass.
+  auto evaluate = [&](float B, AcPoint& point) {
     ++count;
     if (haveFit) {
-      pair = material.acFluxAt(fit, grade, B);
+      pair = B > knee.Bm ? material.acFluxAt(knee, B) : material.acFluxAt(fit, grade, B);
     } else {
       pair = powderFamily ? material.pctPermAC(shape, family, grade, B) : material.pctPermACLegacy(family, B);
     }
     if (pair == nullptr) {
       material.messages().show("calc_pct_perm_ac ERROR ", cformat("Bac = %6.3f, pdata[1] = xxx", Bac));
-      return nullptr;
+      return false;
     }
-    const float p = 0.01f * pair->percent;
-    const float q = 0.01f * pair->slope;
-    state.p = p;
-    state.q = q;
-    state.permeability = p / (1.0f - Bac * q) * static_cast<float>(grade);
+    point = {B, 0.01f * pair->percent, 0.01f * pair->slope, 0};
+    point.residual = B - Bac * point.p;
+    state.p = point.p;
+    state.q = point.q;
+    state.permeability = point.p / (1.0f - Bac * point.q) * static_cast<float>(grade);
     state.passes = count;
-    residual = B - Bac * p;
-    const float deltaB = residual / (Bac * q - 1.0f);
-    if (count > 30) step = 0.97f * step;
+    return true;
+  };
+
+  // The bracket: below the root the residual is negative, above it positive.
+  // B = 0 lies below the root of every positive Bac, whose residual there is
+  // -Bac at the initial permeability.
+  AcPoint below{0, 1, 0, -Bac};
+  AcPoint above;
+  bool haveAbove = false;
+  auto narrow = [&](const AcPoint& a) {
+    if (a.residual < 0 && a.B > below.B) below = a;
+    if (a.residual > 0 && (!haveAbove || a.B < above.B)) {
+      above = a;
+      haveAbove = true;
+    }
+  };
+
+  // Damped Newton steps on B - Bac·p(B) = 0. The damping halves whenever a
+  // step overshoots.
+  float B = Bac;
+  float step = 0.5f;
+  int swings = 0;
+  AcPoint point;
+  point.residual = 200;
+  while (std::fabs(point.residual) > kAcSolveTolerance) {
+    if (swings >= kSwingsBeforeBracket || count == kDampedPasses) break;
+    const float previous = point.residual;
+    if (!evaluate(B, point)) return nullptr;
+    swings = count > 1 && (point.residual > 0) != (previous > 0) ? swings + 1 : 0;
+    narrow(point);
+    const float deltaB = point.residual / (Bac * point.q - 1.0f);
     B = B + step * deltaB;
     state.B = B;
-    if (Bac * p * deltaB < B * deltaB) step = 0.5f * step;
+    if (Bac * point.p * deltaB < B * deltaB) step = 0.5f * step;
+  }
+  if (!(std::fabs(point.residual) > kAcSolveTolerance)) return pair;
+
+  // The bracketed search: a Newton step of B / p(B) = Bac from the last point
+  // or from either end of the bracket, whichever stays strictly inside it,
+  // else the middle; the middle too when two passes have not halved the
+  // bracket. It ends at the tolerance, or where no float lies between the
+  // ends, at the end nearer the root.
+  state.bracketed = true;
+  auto inside = [&](float trial) { return trial > below.B && (!haveAbove || trial < above.B); };
+  // The bracket's widths one and two passes back.
+  float widthOneBack = haveAbove ? above.B - below.B : 0;
+  float widthTwoBack = std::numeric_limits<float>::infinity();
+  bool halve = false;
+  auto nextTrial = [&] {
+    // Every pass so far was below the root: look above it.
+    if (!haveAbove) return 2.0f * std::max(point.B, Bac);
+    if (!halve) {
+      for (const AcPoint* from : {&point, &above, &below}) {
+        if (!(from->B > 0)) continue;
+        const float trial = newtonOfRatio(*from, Bac);
+        if (inside(trial)) return trial;
+      }
+    }
+    return below.B + 0.5f * (above.B - below.B);
+  };
+  for (int pass = 0; pass < kBracketPasses; ++pass) {
+    const float trial = nextTrial();
+    if (!inside(trial)) break;
+    if (!evaluate(trial, point)) return nullptr;
+    state.B = trial;
+    // Far past saturation floats are coarser than the tolerance: a residual
+    // within the rounding of B itself is as near as they come.
+    const float rounding = 4.0f * (std::nextafter(trial, std::numeric_limits<float>::infinity()) - trial);
+    if (!(std::fabs(point.residual) > std::max(kAcSolveTolerance, rounding))) return pair;
+    narrow(point);
+    if (haveAbove) {
+      const float width = above.B - below.B;
+      halve = width > 0.5f * widthTwoBack;
+      widthTwoBack = widthOneBack;
+      widthOneBack = width;
+    }
+  }
+  // The root lies between two neighbouring floats, nearer the end of the
+  // smaller residual: its pair, unless it is the one just evaluated.
+  const AcPoint& nearer = !haveAbove || (below.B > 0 && -below.residual < above.residual) ? below : above;
+  if (nearer.B != point.B) {
+    if (!evaluate(nearer.B, point)) return nullptr;
+    state.B = nearer.B;
   }
   return pair;
 }
