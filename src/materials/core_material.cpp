@@ -272,8 +272,8 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
   // The bracketed search: a Newton step of B / p(B) = Bac from the last point
   // or from either end of the bracket, whichever stays strictly inside it,
   // else the middle; the middle too when two passes have not halved the
-  // bracket. It ends at the tolerance, or where no float lies between the
-  // ends, at the end nearer the root.
+  // bracket. It ends within the tolerance, or within the rounding of B where
+  // floats are coarser, or where no float lies between the ends.
   state.bracketed = true;
   auto inside = [&](float trial) { return trial > below.B && (!haveAbove || trial < above.B); };
   // The bracket's widths one and two passes back.
