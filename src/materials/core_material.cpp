@@ -166,6 +166,44 @@ struct AcPoint {
   float residual = 0;
 };
 
+// What one solution evaluates the curve with.
+struct AcCurve {
+  CoreMaterial& material;
+  ShapeCode shape;
+  std::string_view family;
+  int grade;
+  float Bac;
+  AcFluxFit fit;
+  AcFluxKnee knee;
+  bool powderFamily = true;
+  bool haveFit = true;
+
+  // The material's pair at B, or none after the message.
+  const PctPermPair* at(float B) const {
+    const PctPermPair* pair = nullptr;
+    if (haveFit) {
+      pair = B > knee.Bm ? material.acFluxAt(knee, B) : material.acFluxAt(fit, grade, B);
+    } else {
+      pair = powderFamily ? material.pctPermAC(shape, family, grade, B) : material.pctPermACLegacy(family, B);
+    }
+    if (pair == nullptr)
+      material.messages().show("calc_pct_perm_ac ERROR ", cformat("Bac = %6.3f, pdata[1] = xxx", Bac));
+    return pair;
+  }
+
+  // The pass's values, kept as the state of the last pass.
+  AcPoint keep(float B, const PctPermPair& pair, int passes) const {
+    AcSolveState& state = material.acSolveState();
+    const float p = 0.01f * pair.percent;
+    const float q = 0.01f * pair.slope;
+    state.p = p;
+    state.q = q;
+    state.permeability = p / (1.0f - Bac * q) * static_cast<float>(grade);
+    state.passes = passes;
+    return {B, p, q, B - Bac * p};
+  }
+};
+
 // The Newton step of B / p(B) = Bac from `a`. Past the knee the flux grows
 // with the permeability of air and B / p(B) is a straight line, so the step
 // lands on the root from any point there, whichever side of the knee the
@@ -176,68 +214,19 @@ float newtonOfRatio(const AcPoint& a, float Bac) {
   return a.B - h / slope;
 }
 
-}  // namespace
-
-const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view family, int grade,
-                                    CoreMaterial& material) {
-  AcSolveFit& last = material.acSolveFit();
-  const bool repeat = last.known && last.shape == shape && last.grade == grade &&
-                      family.size() == last.familySize &&
-                      std::equal(family.begin(), family.end(), last.family);
-  AcFluxFit fit;
-  AcFluxKnee knee;
-  bool powderFamily = true;
-  bool haveFit = true;
-  if (repeat) {
-    // The limit row was found and the fit given for these before.
-    fit = last.fit;
-    knee = last.knee;
-  } else {
-    float limit = 0;
-    float factor = 0;
-    if (material.acLimitIndex(family, limit, factor) < 0) return nullptr;
-    powderFamily = inPowderFamilyText(family);
-    // The fit is looked up once; each pass evaluates it as pctPermAC would.
-    haveFit = powderFamily && material.acFluxFit(shape, family, grade, fit);
-    if (haveFit) knee = acFluxKnee(acFluxPercent(fit, grade, fit.Bm, {}).percent, grade, fit.Bm);
-    last.known = haveFit && family.size() < sizeof last.family;
-    if (last.known) {
-      last.shape = shape;
-      last.grade = grade;
-      last.familySize = family.size();
-      std::copy(family.begin(), family.end(), last.family);
-      last.fit = fit;
-      last.knee = knee;
-    }
-  }
-  AcSolveState& state = material.acSolveState();
-  state.bracketed = false;
-  int count = 0;
-  const PctPermPair* pair = nullptr;
-  // One pass: the pair at B, kept as the state of the last pass.
-  auto evaluate = [&](float B, AcPoint& point) {
-    ++count;
-    if (haveFit) {
-      pair = B > knee.Bm ? material.acFluxAt(knee, B) : material.acFluxAt(fit, grade, B);
-    } else {
-      pair = powderFamily ? material.pctPermAC(shape, family, grade, B) : material.pctPermACLegacy(family, B);
-    }
-    if (pair == nullptr) {
-      material.messages().show("calc_pct_perm_ac ERROR ", cformat("Bac = %6.3f, pdata[1] = xxx", Bac));
-      return false;
-    }
-    point = {B, 0.01f * pair->percent, 0.01f * pair->slope, 0};
-    point.residual = B - Bac * point.p;
-    state.p = point.p;
-    state.q = point.q;
-    state.permeability = point.p / (1.0f - Bac * point.q) * static_cast<float>(grade);
-    state.passes = count;
-    return true;
-  };
-
-  // The bracket: below the root the residual is negative, above it positive.
-  // B = 0 lies below the root of every positive Bac, whose residual there is
-  // -Bac at the initial permeability.
+// The bracketed search from the last two points of the half steps: a Newton
+// step of B / p(B) = Bac from the last point or from either end of the
+// bracket, whichever stays strictly inside it, else the middle; the middle
+// too when two passes have not halved the bracket. It ends within the
+// tolerance, or within the rounding of B where floats are coarser, or where
+// no float lies between the ends.
+const PctPermPair* bracketedSolution(const AcCurve& curve, AcPoint point, const AcPoint& before, int count) {
+  const float Bac = curve.Bac;
+  AcSolveState& state = curve.material.acSolveState();
+  state.bracketed = true;
+  // Below the root the residual is negative, above it positive. B = 0 lies
+  // below the root of every positive Bac, whose residual there is -Bac at the
+  // initial permeability.
   AcPoint below{0, 1, 0, -Bac};
   AcPoint above;
   bool haveAbove = false;
@@ -248,33 +237,8 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
       haveAbove = true;
     }
   };
-
-  // Damped Newton steps on B - Bac·p(B) = 0. The damping halves whenever a
-  // step overshoots.
-  float B = Bac;
-  float step = 0.5f;
-  int swings = 0;
-  AcPoint point;
-  point.residual = 200;
-  while (std::fabs(point.residual) > kAcSolveTolerance) {
-    if (swings >= kSwingsBeforeBracket || count == kDampedPasses) break;
-    const float previous = point.residual;
-    if (!evaluate(B, point)) return nullptr;
-    swings = count > 1 && (point.residual > 0) != (previous > 0) ? swings + 1 : 0;
-    narrow(point);
-    const float deltaB = point.residual / (Bac * point.q - 1.0f);
-    B = B + step * deltaB;
-    state.B = B;
-    if (Bac * point.p * deltaB < B * deltaB) step = 0.5f * step;
-  }
-  if (!(std::fabs(point.residual) > kAcSolveTolerance)) return pair;
-
-  // The bracketed search: a Newton step of B / p(B) = Bac from the last point
-  // or from either end of the bracket, whichever stays strictly inside it,
-  // else the middle; the middle too when two passes have not halved the
-  // bracket. It ends within the tolerance, or within the rounding of B where
-  // floats are coarser, or where no float lies between the ends.
-  state.bracketed = true;
+  narrow(before);
+  narrow(point);
   auto inside = [&](float trial) { return trial > below.B && (!haveAbove || trial < above.B); };
   // The bracket's widths one and two passes back.
   float widthOneBack = haveAbove ? above.B - below.B : 0;
@@ -292,10 +256,12 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
     }
     return below.B + 0.5f * (above.B - below.B);
   };
+  const PctPermPair* pair = nullptr;
   for (int pass = 0; pass < kBracketPasses; ++pass) {
     const float trial = nextTrial();
     if (!inside(trial)) break;
-    if (!evaluate(trial, point)) return nullptr;
+    if ((pair = curve.at(trial)) == nullptr) return nullptr;
+    point = curve.keep(trial, *pair, ++count);
     state.B = trial;
     // Far past saturation floats are coarser than the tolerance: a residual
     // within the rounding of B itself is as near as they come.
@@ -312,9 +278,71 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
   // The root lies between two neighbouring floats, nearer the end of the
   // smaller residual: its pair, unless it is the one just evaluated.
   const AcPoint& nearer = !haveAbove || (below.B > 0 && -below.residual < above.residual) ? below : above;
-  if (nearer.B != point.B) {
-    if (!evaluate(nearer.B, point)) return nullptr;
+  if (pair == nullptr || nearer.B != point.B) {
+    if ((pair = curve.at(nearer.B)) == nullptr) return nullptr;
+    curve.keep(nearer.B, *pair, ++count);
     state.B = nearer.B;
+  }
+  return pair;
+}
+
+}  // namespace
+
+const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view family, int grade,
+                                    CoreMaterial& material) {
+  AcSolveFit& last = material.acSolveFit();
+  const bool repeat = last.known && last.shape == shape && last.grade == grade &&
+                      family.size() == last.familySize &&
+                      std::equal(family.begin(), family.end(), last.family);
+  AcCurve curve{material, shape, family, grade, Bac, {}, {}};
+  if (repeat) {
+    // The limit row was found and the fit given for these before.
+    curve.fit = last.fit;
+    curve.knee = last.knee;
+  } else {
+    float limit = 0;
+    float factor = 0;
+    if (material.acLimitIndex(family, limit, factor) < 0) return nullptr;
+    curve.powderFamily = inPowderFamilyText(family);
+    // The fit is looked up once; each pass evaluates it as pctPermAC would.
+    curve.haveFit = curve.powderFamily && material.acFluxFit(shape, family, grade, curve.fit);
+    if (curve.haveFit) {
+      const float Bm = curve.fit.Bm;
+      curve.knee = acFluxKnee(acFluxPercent(curve.fit, grade, Bm, {}).percent, grade, Bm);
+    }
+    last.known = curve.haveFit && family.size() < sizeof last.family;
+    if (last.known) {
+      last.shape = shape;
+      last.grade = grade;
+      last.familySize = family.size();
+      std::copy(family.begin(), family.end(), last.family);
+      last.fit = curve.fit;
+      last.knee = curve.knee;
+    }
+  }
+  AcSolveState& state = material.acSolveState();
+  state.bracketed = false;
+  // Damped Newton steps on B - Bac·p(B) = 0. The damping halves whenever a
+  // step overshoots.
+  float B = Bac;
+  float step = 0.5f;
+  int count = 0;
+  int swings = 0;
+  AcPoint point;
+  point.residual = 200;
+  AcPoint before;
+  const PctPermPair* pair = nullptr;
+  while (std::fabs(point.residual) > kAcSolveTolerance) {
+    if (swings >= kSwingsBeforeBracket || count == kDampedPasses)
+      return bracketedSolution(curve, point, before, count);
+    if ((pair = curve.at(B)) == nullptr) return nullptr;
+    before = point;
+    point = curve.keep(B, *pair, ++count);
+    swings = count > 1 && (point.residual > 0) != (before.residual > 0) ? swings + 1 : 0;
+    const float deltaB = point.residual / (Bac * point.q - 1.0f);
+    B = B + step * deltaB;
+    state.B = B;
+    if (Bac * point.p * deltaB < B * deltaB) step = 0.5f * step;
   }
   return pair;
 }
