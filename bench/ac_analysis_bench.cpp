@@ -105,18 +105,22 @@ std::vector<SweepPoint> sweepAllParts(AcAnalysis& a) {
   return points;
 }
 
-const SweepPoint& worstPoint() {
-  static const SweepPoint worst = [] {
+// The slowest point of the sweep whose full-permeability flux is at most
+// `maxB0` gauss.
+const SweepPoint& worstPoint(double maxB0) {
+  static const std::vector<SweepPoint> points = [] {
     AcAnalysis a;
-    std::vector<SweepPoint> points = sweepAllParts(a);
-    return *std::max_element(points.begin(), points.end(),
-                             [](const SweepPoint& x, const SweepPoint& y) { return x.ns < y.ns; });
+    return sweepAllParts(a);
   }();
-  return worst;
+  const SweepPoint* worst = &points.front();
+  for (const SweepPoint& p : points) {
+    if (p.B0 <= maxB0 * 1.0001 && p.ns > worst->ns) worst = &p;
+  }
+  return *worst;
 }
 
-void BM_AnalyzeAcInductorWorstOfCatalog(benchmark::State& state) {
-  const SweepPoint& worst = worstPoint();
+void worstOfCatalog(benchmark::State& state, double maxB0) {
+  const SweepPoint& worst = worstPoint(maxB0);
   AcAnalysis a;
   a.set(worst.part.c_str(), 10, 30, worst.Irms);
   for (auto _ : state) benchmark::DoNotOptimize(a.once());
@@ -126,6 +130,13 @@ void BM_AnalyzeAcInductorWorstOfCatalog(benchmark::State& state) {
   state.SetLabel(label);
   if (!a.messages.messages().empty()) state.SkipWithError("the analysis showed a message");
 }
+
+// Up to 1 megagauss at full permeability, a hundred times saturation.
+void BM_AnalyzeAcInductorWorstOfCatalog(benchmark::State& state) { worstOfCatalog(state, 1e6); }
 BENCHMARK(BM_AnalyzeAcInductorWorstOfCatalog);
+
+// Up to 100 kilogauss, ten times saturation.
+void BM_AnalyzeAcInductorWorstOfCatalogTo100kG(benchmark::State& state) { worstOfCatalog(state, 1e5); }
+BENCHMARK(BM_AnalyzeAcInductorWorstOfCatalogTo100kG);
 
 }  // namespace

@@ -168,21 +168,33 @@ struct AcPoint {
 
 // What one solution evaluates the curve with.
 struct AcCurve {
+  AcCurve(CoreMaterial& m, ShapeCode s, std::string_view f, int g, float b)
+      : material(m), shape(s), family(f), grade(g), Bac(b) {}
+
   CoreMaterial& material;
   ShapeCode shape;
   std::string_view family;
   int grade;
   float Bac;
   AcFluxFit fit;
+  // The fit's terms at Bm, made when a pass first goes past it and kept with
+  // the fit when that is kept.
   AcFluxKnee knee;
+  bool kneeKnown = false;
+  AcSolveFit* keptFit = nullptr;
   bool powderFamily = true;
   bool haveFit = true;
 
   // The material's pair at B, or none after the message.
-  const PctPermPair* at(float B) const {
+  const PctPermPair* at(float B) {
     const PctPermPair* pair = nullptr;
     if (haveFit) {
-      pair = B > knee.Bm ? material.acFluxAt(knee, B) : material.acFluxAt(fit, grade, B);
+      if (B > fit.Bm) {
+        if (!kneeKnown) makeKnee();
+        pair = material.acFluxAt(knee, B);
+      } else {
+        pair = material.acFluxAt(fit, grade, B);
+      }
     } else {
       pair = powderFamily ? material.pctPermAC(shape, family, grade, B) : material.pctPermACLegacy(family, B);
     }
@@ -191,16 +203,28 @@ struct AcCurve {
     return pair;
   }
 
-  // The pass's values, kept as the state of the last pass.
-  AcPoint keep(float B, const PctPermPair& pair, int passes) const {
-    AcSolveState& state = material.acSolveState();
+  void makeKnee() {
+    knee = acFluxKnee(acFluxPercent(fit, grade, fit.Bm, {}).percent, grade, fit.Bm);
+    kneeKnown = true;
+    if (keptFit != nullptr) {
+      keptFit->knee = knee;
+      keptFit->kneeKnown = true;
+    }
+  }
+
+  AcPoint point(float B, const PctPermPair& pair) const {
     const float p = 0.01f * pair.percent;
     const float q = 0.01f * pair.slope;
-    state.p = p;
-    state.q = q;
-    state.permeability = p / (1.0f - Bac * q) * static_cast<float>(grade);
-    state.passes = passes;
     return {B, p, q, B - Bac * p};
+  }
+
+  // The values of the last pass, kept as the solution's state.
+  void keep(const AcPoint& last, int passes) const {
+    AcSolveState& state = material.acSolveState();
+    state.p = last.p;
+    state.q = last.q;
+    state.permeability = last.p / (1.0f - Bac * last.q) * static_cast<float>(grade);
+    state.passes = passes;
   }
 };
 
@@ -220,10 +244,11 @@ float newtonOfRatio(const AcPoint& a, float Bac) {
 // too when two passes have not halved the bracket. It ends within the
 // tolerance, or within the rounding of B where floats are coarser, or where
 // no float lies between the ends.
-const PctPermPair* bracketedSolution(const AcCurve& curve, AcPoint point, const AcPoint& before, int count) {
+const PctPermPair* bracketedSolution(AcCurve& curve, AcPoint point, const AcPoint& before, int count) {
   const float Bac = curve.Bac;
   AcSolveState& state = curve.material.acSolveState();
   state.bracketed = true;
+  curve.keep(point, count);
   // Below the root the residual is negative, above it positive. B = 0 lies
   // below the root of every positive Bac, whose residual there is -Bac at the
   // initial permeability.
@@ -260,8 +285,12 @@ const PctPermPair* bracketedSolution(const AcCurve& curve, AcPoint point, const 
   for (int pass = 0; pass < kBracketPasses; ++pass) {
     const float trial = nextTrial();
     if (!inside(trial)) break;
-    if ((pair = curve.at(trial)) == nullptr) return nullptr;
-    point = curve.keep(trial, *pair, ++count);
+    if ((pair = curve.at(trial)) == nullptr) {
+      curve.keep(point, count);
+      return nullptr;
+    }
+    point = curve.point(trial, *pair);
+    curve.keep(point, ++count);
     state.B = trial;
     // Far past saturation floats are coarser than the tolerance: a residual
     // within the rounding of B itself is as near as they come.
@@ -280,7 +309,7 @@ const PctPermPair* bracketedSolution(const AcCurve& curve, AcPoint point, const 
   const AcPoint& nearer = !haveAbove || (below.B > 0 && -below.residual < above.residual) ? below : above;
   if (pair == nullptr || nearer.B != point.B) {
     if ((pair = curve.at(nearer.B)) == nullptr) return nullptr;
-    curve.keep(nearer.B, *pair, ++count);
+    curve.keep(curve.point(nearer.B, *pair), ++count);
     state.B = nearer.B;
   }
   return pair;
@@ -294,11 +323,13 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
   const bool repeat = last.known && last.shape == shape && last.grade == grade &&
                       family.size() == last.familySize &&
                       std::equal(family.begin(), family.end(), last.family);
-  AcCurve curve{material, shape, family, grade, Bac, {}, {}};
+  AcCurve curve(material, shape, family, grade, Bac);
   if (repeat) {
     // The limit row was found and the fit given for these before.
     curve.fit = last.fit;
     curve.knee = last.knee;
+    curve.kneeKnown = last.kneeKnown;
+    curve.keptFit = &last;
   } else {
     float limit = 0;
     float factor = 0;
@@ -306,10 +337,6 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
     curve.powderFamily = inPowderFamilyText(family);
     // The fit is looked up once; each pass evaluates it as pctPermAC would.
     curve.haveFit = curve.powderFamily && material.acFluxFit(shape, family, grade, curve.fit);
-    if (curve.haveFit) {
-      const float Bm = curve.fit.Bm;
-      curve.knee = acFluxKnee(acFluxPercent(curve.fit, grade, Bm, {}).percent, grade, Bm);
-    }
     last.known = curve.haveFit && family.size() < sizeof last.family;
     if (last.known) {
       last.shape = shape;
@@ -317,7 +344,8 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
       last.familySize = family.size();
       std::copy(family.begin(), family.end(), last.family);
       last.fit = curve.fit;
-      last.knee = curve.knee;
+      last.kneeKnown = false;
+      curve.keptFit = &last;
     }
   }
   AcSolveState& state = material.acSolveState();
@@ -335,15 +363,20 @@ const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view
   while (std::fabs(point.residual) > kAcSolveTolerance) {
     if (swings >= kSwingsBeforeBracket || count == kDampedPasses)
       return bracketedSolution(curve, point, before, count);
-    if ((pair = curve.at(B)) == nullptr) return nullptr;
+    if ((pair = curve.at(B)) == nullptr) {
+      if (count > 0) curve.keep(point, count);
+      return nullptr;
+    }
     before = point;
-    point = curve.keep(B, *pair, ++count);
+    point = curve.point(B, *pair);
+    ++count;
     swings = count > 1 && (point.residual > 0) != (before.residual > 0) ? swings + 1 : 0;
     const float deltaB = point.residual / (Bac * point.q - 1.0f);
     B = B + step * deltaB;
     state.B = B;
     if (Bac * point.p * deltaB < B * deltaB) step = 0.5f * step;
   }
+  curve.keep(point, count);
   return pair;
 }
 

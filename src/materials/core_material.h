@@ -137,7 +137,8 @@ struct AcSolveFit {
   std::size_t familySize = 0;
   char family[8] = {};  // the family text; longer ones are not kept
   AcFluxFit fit;
-  AcFluxKnee knee;  // the fit's terms at its Bm
+  AcFluxKnee knee;  // the fit's terms at its Bm, once a solution has gone past it
+  bool kneeKnown = false;
 };
 
 class CoreMaterial {
