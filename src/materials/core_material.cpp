@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "toolkit/message_service.h"
@@ -141,67 +142,241 @@ const CurveBuffer* CoreMaterial::lossCurve(ShapeCode, std::string_view, int, flo
   return nullptr;
 }
 
+namespace {
+
+constexpr float kAcSolveTolerance = 100.0f;  // gauss of residual B - Bac·p(B)
+
+// Half Newton steps from B = Bac reach the root of a smooth stretch of the
+// curve steadily. Where the knee at the end of the fit lies between them and
+// the root they swing across it pass after pass, until their step shrinks
+// from the 31st pass on. Over every table and flux level a solution that
+// settles swings at most three times running, so the fourth swing hands the
+// solution over to the bracket, as does the 30th pass.
+constexpr int kSwingsBeforeBracket = 4;
+constexpr int kDampedPasses = 30;
+// The bracket halves at least every other pass; far fewer are needed.
+constexpr int kBracketPasses = 60;
+
+// A point of the curve the solution has evaluated: p and q are the fraction
+// of initial permeability and its slope per gauss.
+struct AcPoint {
+  float B = 0;
+  float p = 0;
+  float q = 0;
+  float residual = 0;
+};
+
+// What one solution evaluates the curve with.
+struct AcCurve {
+  AcCurve(CoreMaterial& m, ShapeCode s, std::string_view f, int g, float b)
+      : material(m), shape(s), family(f), grade(g), Bac(b) {}
+
+  CoreMaterial& material;
+  ShapeCode shape;
+  std::string_view family;
+  int grade;
+  float Bac;
+  AcFluxFit fit;
+  // The fit's terms at Bm, made when a pass first goes past it and kept with
+  // the fit when that is kept.
+  AcFluxKnee knee;
+  bool kneeKnown = false;
+  AcSolveFit* keptFit = nullptr;
+  bool powderFamily = true;
+  bool haveFit = true;
+
+  // The material's pair at B, or none after the message.
+  const PctPermPair* at(float B) {
+    const PctPermPair* pair = nullptr;
+    if (haveFit) {
+      if (B > fit.Bm) {
+        if (!kneeKnown) makeKnee();
+        pair = material.acFluxAt(knee, B);
+      } else {
+        pair = material.acFluxAt(fit, grade, B);
+      }
+    } else {
+      pair = powderFamily ? material.pctPermAC(shape, family, grade, B) : material.pctPermACLegacy(family, B);
+    }
+    if (pair == nullptr)
+      material.messages().show("calc_pct_perm_ac ERROR ", cformat("Bac = %6.3f, pdata[1] = xxx", Bac));
+    return pair;
+  }
+
+  void makeKnee() {
+    knee = acFluxKnee(acFluxPercent(fit, grade, fit.Bm, {}).percent, grade, fit.Bm);
+    kneeKnown = true;
+    if (keptFit != nullptr) {
+      keptFit->knee = knee;
+      keptFit->kneeKnown = true;
+    }
+  }
+
+  AcPoint point(float B, const PctPermPair& pair) const {
+    const float p = 0.01f * pair.percent;
+    const float q = 0.01f * pair.slope;
+    return {B, p, q, B - Bac * p};
+  }
+
+  // The values of the last pass, kept as the solution's state.
+  void keep(const AcPoint& last, int passes) const {
+    AcSolveState& state = material.acSolveState();
+    state.p = last.p;
+    state.q = last.q;
+    state.permeability = last.p / (1.0f - Bac * last.q) * static_cast<float>(grade);
+    state.passes = passes;
+  }
+};
+
+// The Newton step of B / p(B) = Bac from `a`. Past the knee the flux grows
+// with the permeability of air and B / p(B) is a straight line, so the step
+// lands on the root from any point there, whichever side of the knee the
+// other end of the bracket lies.
+float newtonOfRatio(const AcPoint& a, float Bac) {
+  const float h = a.B / a.p - Bac;
+  const float slope = (a.p - a.B * a.q) / (a.p * a.p);
+  return a.B - h / slope;
+}
+
+// The bracketed search from the last two points of the half steps: a Newton
+// step of B / p(B) = Bac from the last point or from either end of the
+// bracket, whichever stays strictly inside it, else the middle; the middle
+// too when two passes have not halved the bracket. It ends within the
+// tolerance, or within the rounding of B where floats are coarser, or where
+// no float lies between the ends.
+const PctPermPair* bracketedSolution(AcCurve& curve, AcPoint point, const AcPoint& before, int count) {
+  const float Bac = curve.Bac;
+  AcSolveState& state = curve.material.acSolveState();
+  state.bracketed = true;
+  curve.keep(point, count);
+  // Below the root the residual is negative, above it positive. B = 0 lies
+  // below the root of every positive Bac, whose residual there is -Bac at the
+  // initial permeability.
+  AcPoint below{0, 1, 0, -Bac};
+  AcPoint above;
+  bool haveAbove = false;
+  auto narrow = [&](const AcPoint& a) {
+    if (a.residual < 0 && a.B > below.B) below = a;
+    if (a.residual > 0 && (!haveAbove || a.B < above.B)) {
+      above = a;
+      haveAbove = true;
+    }
+  };
+  narrow(before);
+  narrow(point);
+  auto inside = [&](float trial) { return trial > below.B && (!haveAbove || trial < above.B); };
+  // The bracket's widths one and two passes back.
+  float widthOneBack = haveAbove ? above.B - below.B : 0;
+  float widthTwoBack = std::numeric_limits<float>::infinity();
+  bool halve = false;
+  auto nextTrial = [&] {
+    // Every pass so far was below the root: look above it.
+    if (!haveAbove) return 2.0f * std::max(point.B, Bac);
+    if (!halve) {
+      for (const AcPoint* from : {&point, &above, &below}) {
+        if (!(from->B > 0)) continue;
+        const float trial = newtonOfRatio(*from, Bac);
+        if (inside(trial)) return trial;
+      }
+    }
+    return below.B + 0.5f * (above.B - below.B);
+  };
+  const PctPermPair* pair = nullptr;
+  for (int pass = 0; pass < kBracketPasses; ++pass) {
+    const float trial = nextTrial();
+    if (!inside(trial)) break;
+    if ((pair = curve.at(trial)) == nullptr) {
+      curve.keep(point, count);
+      return nullptr;
+    }
+    point = curve.point(trial, *pair);
+    curve.keep(point, ++count);
+    state.B = trial;
+    // Far past saturation floats are coarser than the tolerance: a residual
+    // within the rounding of B itself is as near as they come.
+    const float rounding = 4.0f * (std::nextafter(trial, std::numeric_limits<float>::infinity()) - trial);
+    if (!(std::fabs(point.residual) > std::max(kAcSolveTolerance, rounding))) return pair;
+    narrow(point);
+    if (haveAbove) {
+      const float width = above.B - below.B;
+      halve = width > 0.5f * widthTwoBack;
+      widthTwoBack = widthOneBack;
+      widthOneBack = width;
+    }
+  }
+  // The root lies between two neighbouring floats, nearer the end of the
+  // smaller residual: its pair, unless it is the one just evaluated.
+  const AcPoint& nearer = !haveAbove || (below.B > 0 && -below.residual < above.residual) ? below : above;
+  if (pair == nullptr || nearer.B != point.B) {
+    if ((pair = curve.at(nearer.B)) == nullptr) return nullptr;
+    curve.keep(curve.point(nearer.B, *pair), ++count);
+    state.B = nearer.B;
+  }
+  return pair;
+}
+
+}  // namespace
+
 const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view family, int grade,
                                     CoreMaterial& material) {
-  // Damped Newton iteration on B - Bac·p(B) = 0. The damping halves whenever
-  // a step overshoots and shrinks steadily after 30 passes, so a curve with a
-  // kink still settles; 500 passes bound the work.
   AcSolveFit& last = material.acSolveFit();
   const bool repeat = last.known && last.shape == shape && last.grade == grade &&
                       family.size() == last.familySize &&
                       std::equal(family.begin(), family.end(), last.family);
-  AcFluxFit fit;
-  bool powderFamily = true;
-  bool haveFit = true;
+  AcCurve curve(material, shape, family, grade, Bac);
   if (repeat) {
     // The limit row was found and the fit given for these before.
-    fit = last.fit;
+    curve.fit = last.fit;
+    curve.knee = last.knee;
+    curve.kneeKnown = last.kneeKnown;
+    curve.keptFit = &last;
   } else {
     float limit = 0;
     float factor = 0;
     if (material.acLimitIndex(family, limit, factor) < 0) return nullptr;
-    powderFamily = inPowderFamilyText(family);
+    curve.powderFamily = inPowderFamilyText(family);
     // The fit is looked up once; each pass evaluates it as pctPermAC would.
-    haveFit = powderFamily && material.acFluxFit(shape, family, grade, fit);
-    last.known = haveFit && family.size() < sizeof last.family;
+    curve.haveFit = curve.powderFamily && material.acFluxFit(shape, family, grade, curve.fit);
+    last.known = curve.haveFit && family.size() < sizeof last.family;
     if (last.known) {
       last.shape = shape;
       last.grade = grade;
       last.familySize = family.size();
       std::copy(family.begin(), family.end(), last.family);
-      last.fit = fit;
+      last.fit = curve.fit;
+      last.kneeKnown = false;
+      curve.keptFit = &last;
     }
   }
+  AcSolveState& state = material.acSolveState();
+  state.bracketed = false;
+  // Damped Newton steps on B - Bac·p(B) = 0. The damping halves whenever a
+  // step overshoots.
   float B = Bac;
-  float residual = 200;
   float step = 0.5f;
   int count = 0;
+  int swings = 0;
+  AcPoint point;
+  point.residual = 200;
+  AcPoint before;
   const PctPermPair* pair = nullptr;
-  AcSolveState& state = material.acSolveState();
-  while (std::fabs(residual) > 100.0f && count <= 499) {
-    ++count;
-    if (haveFit) {
-      pair = material.acFluxAt(fit, grade, B);
-    } else {
-      pair = powderFamily ? material.pctPermAC(shape, family, grade, B) : material.pctPermACLegacy(family, B);
-    }
-    if (pair == nullptr) {
-      material.messages().show("calc_pct_perm_ac ERROR ", cformat("Bac = %6.3f, pdata[1] = xxx", Bac));
+  while (std::fabs(point.residual) > kAcSolveTolerance) {
+    if (swings >= kSwingsBeforeBracket || count == kDampedPasses)
+      return bracketedSolution(curve, point, before, count);
+    if ((pair = curve.at(B)) == nullptr) {
+      if (count > 0) curve.keep(point, count);
       return nullptr;
     }
-    const float p = 0.01f * pair->percent;
-    const float q = 0.01f * pair->slope;
-    state.p = p;
-    state.q = q;
-    state.permeability = p / (1.0f - Bac * q) * static_cast<float>(grade);
-    state.passes = count;
-    residual = B - Bac * p;
-    const float deltaB = residual / (Bac * q - 1.0f);
-    if (count > 30) step = 0.97f * step;
+    before = point;
+    point = curve.point(B, *pair);
+    ++count;
+    swings = count > 1 && (point.residual > 0) != (before.residual > 0) ? swings + 1 : 0;
+    const float deltaB = point.residual / (Bac * point.q - 1.0f);
     B = B + step * deltaB;
     state.B = B;
-    if (Bac * p * deltaB < B * deltaB) step = 0.5f * step;
+    if (Bac * point.p * deltaB < B * deltaB) step = 0.5f * step;
   }
+  curve.keep(point, count);
   return pair;
 }
 

@@ -55,6 +55,30 @@ struct AcFluxFit {
   float Bm = 0;  // gauss; above it the flux grows with the permeability of air
 };
 
+// Above Bm the flux grows with the permeability of air: the relative
+// permeability tends to 1, continuously from its value at Bm. The terms that
+// depend on Bm alone, for a caller that evaluates many B past it.
+struct AcFluxKnee {
+  float Bm = 0;      // gauss
+  float g = 0;       // the grade
+  float scale = 0;   // 100 / grade, percent at the permeability of air
+  float excess = 0;  // 1 / (relative permeability at Bm) - 1
+};
+
+inline AcFluxKnee acFluxKnee(float percentAtBm, int grade, float Bm) {
+  const float g = static_cast<float>(grade);
+  const float muAtBm = 0.01f * percentAtBm * g;
+  return {Bm, g, 100.0f / g, 1.0f / muAtBm - 1.0f};
+}
+
+// The pair at B past the knee's Bm.
+inline PctPermPair acFluxPastKnee(const AcFluxKnee& knee, float B) {
+  float percent = knee.scale / ((knee.Bm / B) * knee.excess + 1.0f);
+  const float slope = (percent / B) * (1.0f - 0.01f * percent * knee.g);
+  if (percent < 0) percent = 0;
+  return {percent, slope};
+}
+
 // The percent permeability of `fit` at B (at least 0) for a core of `grade`,
 // and its slope per gauss: the one computation of every AC flux lookup, so a
 // caller holding the fit gets the pair a lookup gives. Where the fit has no
@@ -80,15 +104,7 @@ inline PctPermPair acFluxPercent(const AcFluxFit& fit, int grade, float B, const
   float slope = previous.slope;
   if (P * Q > 0) slope = x * (root / ratio) * (dP - P * dQ / Q) / Q;
 
-  if (B > Bm) {
-    // Above Bm the flux grows with the permeability of air: the relative
-    // permeability tends to 1, continuously from its value at Bm.
-    const float g = static_cast<float>(grade);
-    const float muAtBm = 0.01f * percent * g;
-    percent = (100.0f / g) / ((Bm / B) * (1.0f / muAtBm - 1.0f) + 1.0f);
-    slope = (percent / B) * (1.0f - 0.01f * percent * g);
-    if (percent < 0) percent = 0;
-  }
+  if (B > Bm) return acFluxPastKnee(acFluxKnee(percent, grade, Bm), B);
   return {percent, slope};
 }
 
@@ -106,8 +122,9 @@ struct AcSolveState {
   float p = 0;             // fraction of initial permeability at the last B
   float q = 0;             // its slope, per gauss
   float permeability = 0;  // p / (1 - Bac q) × grade
-  float B = 0;             // gauss, B after the last pass's step
-  int passes = 0;          // passes the solution took
+  float B = 0;             // gauss, B after the last damped step, or the B the bracket ended at
+  int passes = 0;          // passes the solution took, each one evaluation of the curve
+  bool bracketed = false;  // the damped steps gave way to the bracketed search
 };
 
 // The fit calc_pct_perm_ac took for the shape, family and grade it solved
@@ -120,6 +137,8 @@ struct AcSolveFit {
   std::size_t familySize = 0;
   char family[8] = {};  // the family text; longer ones are not kept
   AcFluxFit fit;
+  AcFluxKnee knee;  // the fit's terms at its Bm, once a solution has gone past it
+  bool kneeKnown = false;
 };
 
 class CoreMaterial {
@@ -146,6 +165,12 @@ class CoreMaterial {
   const PctPermPair* acFluxAt(const AcFluxFit& fit, int grade, float B) {
     if (B < 0) return nullptr;
     acPair_ = acFluxPercent(fit, grade, B, acPair_);
+    return &acPair_;
+  }
+  // acFluxAt for a B past the Bm of the fit whose knee this is: the same pair,
+  // kept in the same place, without the fit evaluated at Bm again.
+  const PctPermPair* acFluxAt(const AcFluxKnee& knee, float B) {
+    acPair_ = acFluxPastKnee(knee, B);
     return &acPair_;
   }
   // Percent of initial permeability at DC magnetising force H (oersted);
@@ -226,9 +251,12 @@ class CoreMaterial {
 };
 
 // The peak flux density B that a core reaches when it would run at Bac at its
-// initial permeability, solved for B = Bac × percent(B) / 100 with a damped
-// Newton iteration of at most 500 passes. Returns the material's pair at the
-// last B, or none (nullptr) with a message when the material has no data.
+// initial permeability: the B where B - Bac × percent(B) / 100 is within 100
+// gauss of 0. Half Newton steps from B = Bac settle most points; where they
+// swing to and fro across the root, or run long, a search kept inside the
+// interval where the residual changes sign ends it in a few passes. Returns
+// the material's pair at that B, or none (nullptr) with a message when the
+// material has no data.
 const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view family, int grade,
                                     CoreMaterial& material);
 
