@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "catalog/bobbin.h"
 #include "catalog/core_catalog.h"
@@ -63,12 +64,21 @@ bool isDcBiasSized(ApplicationType application) {
 // winding; the whole turns kept are those nearest the turns at which the
 // core gives exactly L1 at I1.
 constexpr int kTurnCorrectionSteps = 100;
-float nearestWholeTurns(ApplicationType application, const DesignDG& session, CoreMaterial* material,
-                        float N) {
+float nearestWholeTurns(const DesignDG& session, CoreMaterial* material, float N) {
   const double L1 = session.L1 * 1e-3;  // H
+  // The inductance achievedValues gives at full load, with the curve looked
+  // up once: its evaluation is the one pctPermDC makes.
+  const CoreRecord& core = session.core;
+  const std::string_view family = fieldText(core.family);
+  const int grade = static_cast<int>(core.permeability);
+  DcBiasFit fit;
+  const bool haveFit = material->dcBiasFit(core.shape, family, grade, fit);
   auto inductanceAt = [&](float turns) {
-    return static_cast<double>(
-        achievedValues(application, session.core, material, turns, session).inductance);
+    const float H = dcField(core, turns, session.I1);
+    float slope = 0;
+    const float percent =
+        haveFit ? dcBiasPercent(fit, H, slope) : material->pctPermDC(core.shape, family, grade, slope, H);
+    return static_cast<double>(static_cast<float>(inductanceOf(core, turns, percent)));
   };
   for (int step = 0; step < kTurnCorrectionSteps && N > 1.0f && inductanceAt(N - 0.5f) >= L1; ++step)
     N -= 1.0f;
@@ -316,8 +326,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     reportCoreDimensions(core);
 
     CoreMaterial* material = materialFor(session);
-    if (isDcBiasSized(application) && material != nullptr)
-      N = nearestWholeTurns(application, session, material, N);
+    if (isDcBiasSized(application) && material != nullptr) N = nearestWholeTurns(session, material, N);
     const CoreDrive drive = driveOfApplication(session, application, core, N, P, material, messages_);
     // A powerline inductor above its family's flux limit is skipped.
     if (application == kAppAcInductor && drive.Bac > drive.Blimit) continue;

@@ -10,6 +10,7 @@
 
 #include "catalog/core_catalog.h"
 #include "design/achieved_values.h"
+#include "design/dc_bias_roots.h"
 #include "materials/core_material.h"
 #include "model/core_record.h"
 #include "toolkit/message_service.h"
@@ -100,8 +101,26 @@ struct DcBiasIteration {
   float result = 0;
 };
 
-// Prepares the iteration; false (with `result` set) when it ends before the first pass.
-bool startDcBias(DcBiasIteration& it, CoreMaterial* material, const CoreRecord& core, float L, float I) {
+// The iteration stops once its Newton step is within 1 % of H, so its W is
+// within c·1 % of the W at the root, c being the curve's exponent (below 2
+// on every curve of the material model). A root read from the curve's
+// table whose W is further than 5 % from MinPct therefore decides the core
+// as the iteration would.
+constexpr double kSurelyBelow = 0.95;
+constexpr double kSurelyAbove = 1.05;
+// Likewise the iteration ends within 1 % of a root: beyond Hmax only when
+// the root is. The damped steps never overshoot Hmax on their way to a root
+// inside it (every curve of the material model, both shapes, at every
+// bias: the pre-selection tests show it), so a root 5 % inside is a design
+// and one 5 % outside none.
+constexpr double kSurelyInside = 0.95;
+constexpr double kSurelyOutside = 1.05;
+
+// Prepares the iteration; false (with `result` set) when it ends before the
+// first pass: no usable start, or a root from the curve's table (with
+// `rootTable`) that decides the core.
+bool startDcBias(DcBiasIteration& it, CoreMaterial* material, const CoreRecord& core, float L, float I,
+                 float MinPct, bool rootTable) {
   it.done = true;
   if (material == nullptr) return false;
   it.material = material;
@@ -119,6 +138,17 @@ bool startDcBias(DcBiasIteration& it, CoreMaterial* material, const CoreRecord& 
   if (std::fabs(it.Hmax * it.H * it.step) < 1e-16) {
     it.result = -1;
     return false;
+  }
+  if (it.haveFit && rootTable) {
+    const DcBiasRoot root = dcBiasRoot(it.fit, it.K);
+    if (root.found && (root.W <= kSurelyBelow * MinPct || root.H >= kSurelyOutside * it.Hmax)) {
+      it.result = root.W <= kSurelyBelow * MinPct ? -1 : -2;
+      return false;
+    }
+    if (root.found && root.W >= kSurelyAbove * MinPct && root.H <= kSurelyInside * it.Hmax) {
+      it.result = static_cast<float>(std::min(root.W, 100.0));
+      return false;
+    }
   }
   it.done = false;
   return true;
@@ -486,6 +516,14 @@ bool requirementIsFinite(const DesignDG& s) {
 
 }  // namespace
 
+float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, float I, float MinPct,
+                     bool rootTable) {
+  DcBiasIteration iteration;
+  startDcBias(iteration, material, core, L, I, MinPct, rootTable);
+  solveDcBiasTogether(&iteration, 1, MinPct);
+  return iteration.result;
+}
+
 float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack,
                                          float MinPct) {
   const bool sameRequirement = aheadShape_ == session.shape && aheadCatalog_ == session.catalog &&
@@ -506,7 +544,7 @@ float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* materi
   DcBiasIteration iterations[kReadAhead + 1];
   CoreRecord* prepared = prepared_;
   int solvedEntry[kReadAhead + 1] = {};
-  startDcBias(iterations[0], material, session.core, session.L1, session.I1);
+  startDcBias(iterations[0], material, session.core, session.L1, session.I1, MinPct, true);
   int count = 1;
   for (int status = catStatus_; status > 1 && aheadCount_ < kReadAhead;) {
     AheadEntry& entry = ahead_[aheadCount_];
@@ -519,7 +557,7 @@ float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* materi
     if (stack - 1.0f > 0.001f) scaleForStack(core, session.shape, stack);
     CoreMaterial* entryMaterial = session.catalog->catalogMaterial(core);
     if (entryMaterial == nullptr) entryMaterial = session.defaultMaterial;
-    startDcBias(iterations[count], entryMaterial, core, session.L1, session.I1);
+    startDcBias(iterations[count], entryMaterial, core, session.L1, session.I1, MinPct, true);
     solvedEntry[count] = aheadCount_ - 1;
     ++count;
   }

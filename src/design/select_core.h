@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "design/design_session.h"
+#include "model/core_record.h"
 
 namespace velquor {
 
@@ -41,6 +42,15 @@ struct SwingStart {
   double value_ = 0;
   bool known_ = false;
 };
+
+// The percent permeability (at most 100) at the DC bias point of `core`
+// wound for L mH at its unbiased permeability and carrying I amperes, as
+// the pre-selection of a DC-biased choke finds it; -1 when the material
+// gives no usable start or the core keeps less than MinPct, -2 when the
+// bias leaves 0..Hmax or does not settle. Without `rootTable` the damped
+// iteration alone decides, from the material's start.
+float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, float I, float MinPct,
+                     bool rootTable = true);
 
 class CorePreselection {
  public:
