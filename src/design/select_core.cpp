@@ -2,8 +2,10 @@
 #include "design/select_core.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -119,22 +121,38 @@ constexpr double kSurelyOutside = 1.05;
 // Prepares the iteration; false (with `result` set) when it ends before the
 // first pass: no usable start, or a root from the curve's table (with
 // `rootTable`) that decides the core.
-bool startDcBias(DcBiasIteration& it, CoreMaterial* material, const CoreRecord& core, float L, float I,
+DcBiasCurve lookUpCurve(CoreMaterial* material, const CoreRecord& core) {
+  DcBiasCurve curve;
+  curve.material = material;
+  curve.shape = core.shape;
+  curve.permeability = core.permeability;
+  std::memcpy(curve.family, core.family, sizeof curve.family);
+  if (material == nullptr) return curve;
+  const std::string_view family = familyOf(core);
+  // Each pass evaluates the fit as pctPermDC would.
+  curve.haveFit = material->dcBiasFit(core.shape, family, gradeOf(core), curve.fit);
+  curve.Hmax = material->maxDCBias(family, core.permeability);
+  curve.start = material->startDCBias(family, core.permeability);
+  curve.step = material->dcBiasDamping(family, core.permeability);
+  return curve;
+}
+
+bool startDcBias(DcBiasIteration& it, const DcBiasCurve& curve, const CoreRecord& core, float L, float I,
                  float MinPct, bool rootTable) {
   it.done = true;
-  if (material == nullptr) return false;
-  it.material = material;
+  if (curve.material == nullptr) return false;
+  it.material = curve.material;
   it.core = &core;
   it.family = familyOf(core);
   it.grade = gradeOf(core);
   const double ampereTurnsToH = kOerstedPerAmpereTurnPerCm * I / core.le;
   it.K = ampereTurnsToH * ampereTurnsToH * L * 1e6 / core.AL;
 
-  // The curve is looked up once; each pass evaluates it as pctPermDC would.
-  it.haveFit = material->dcBiasFit(core.shape, it.family, it.grade, it.fit);
-  it.Hmax = material->maxDCBias(it.family, core.permeability);
-  it.H = material->startDCBias(it.family, core.permeability);
-  it.step = material->dcBiasDamping(it.family, core.permeability);
+  it.haveFit = curve.haveFit;
+  it.fit = curve.fit;
+  it.Hmax = curve.Hmax;
+  it.H = curve.start;
+  it.step = curve.step;
   if (std::fabs(it.Hmax * it.H * it.step) < 1e-16) {
     it.result = -1;
     return false;
@@ -519,9 +537,34 @@ bool requirementIsFinite(const DesignDG& s) {
 float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, float I, float MinPct,
                      bool rootTable) {
   DcBiasIteration iteration;
-  startDcBias(iteration, material, core, L, I, MinPct, rootTable);
+  startDcBias(iteration, lookUpCurve(material, core), core, L, I, MinPct, rootTable);
   solveDcBiasTogether(&iteration, 1, MinPct);
   return iteration.result;
+}
+
+const DcBiasCurve& CorePreselection::curveOf(CoreMaterial* material, const CoreRecord& core) {
+  const auto permeabilityBits = std::bit_cast<std::uint32_t>(core.permeability);
+  std::uint32_t h = permeabilityBits * 0x9E3779B1u ^ static_cast<std::uint32_t>(core.shape) * 0x85EBCA77u;
+  h ^= (static_cast<std::uint32_t>(static_cast<unsigned char>(core.family[0])) << 8 |
+        static_cast<unsigned char>(core.family[1])) *
+       0xC2B2AE3Du;
+  h ^= static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(material) >> 4) * 0x27D4EB2Fu;
+  h ^= h >> 16;
+  for (int probe = 0; probe < 8; ++probe) {
+    const int slot = static_cast<int>((h + static_cast<std::uint32_t>(probe)) % kCurveSlots);
+    DcBiasCurve& curve = curves_[slot];
+    if (!curveKnown_[slot]) {
+      curve = lookUpCurve(material, core);
+      curveKnown_[slot] = true;
+      return curve;
+    }
+    if (curve.material == material && curve.shape == core.shape &&
+        std::bit_cast<std::uint32_t>(curve.permeability) == permeabilityBits &&
+        std::memcmp(curve.family, core.family, sizeof curve.family) == 0)
+      return curve;
+  }
+  uncachedCurve_ = lookUpCurve(material, core);
+  return uncachedCurve_;
 }
 
 float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack,
@@ -544,7 +587,8 @@ float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* materi
   DcBiasIteration iterations[kReadAhead + 1];
   CoreRecord* prepared = prepared_;
   int solvedEntry[kReadAhead + 1] = {};
-  startDcBias(iterations[0], material, session.core, session.L1, session.I1, MinPct, true);
+  startDcBias(iterations[0], curveOf(material, session.core), session.core, session.L1, session.I1, MinPct,
+              true);
   int count = 1;
   for (int status = catStatus_; status > 1 && aheadCount_ < kReadAhead;) {
     AheadEntry& entry = ahead_[aheadCount_];
@@ -557,7 +601,7 @@ float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* materi
     if (stack - 1.0f > 0.001f) scaleForStack(core, session.shape, stack);
     CoreMaterial* entryMaterial = session.catalog->catalogMaterial(core);
     if (entryMaterial == nullptr) entryMaterial = session.defaultMaterial;
-    startDcBias(iterations[count], entryMaterial, core, session.L1, session.I1, MinPct, true);
+    startDcBias(iterations[count], curveOf(entryMaterial, core), core, session.L1, session.I1, MinPct, true);
     solvedEntry[count] = aheadCount_ - 1;
     ++count;
   }
@@ -574,6 +618,8 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
     index_ = 0;
     catStatus_ = 2;
     aheadNext_ = aheadCount_ = 0;
+    // A new run may meet a material that answers otherwise.
+    std::fill(std::begin(curveKnown_), std::end(curveKnown_), false);
   }
   const bool finiteRequirement = requirementIsFinite(session);
   bool found = false;

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "design/design_session.h"
+#include "materials/core_material.h"
 #include "model/core_record.h"
 
 namespace velquor {
@@ -41,6 +42,21 @@ struct SwingStart {
   std::uint64_t exponent_ = 0;
   double value_ = 0;
   bool known_ = false;
+};
+
+// What the material model says of a core's DC bias curve: the fit, the bias
+// limit, and the start and damping of the iteration. The same for every core
+// of one family and grade, so a run asks once.
+struct DcBiasCurve {
+  CoreMaterial* material = nullptr;
+  ShapeCode shape = kShapeToroid;
+  float permeability = 0;
+  char family[sizeof(CoreRecord::family)] = {};
+  bool haveFit = false;
+  DcBiasFit fit;
+  float Hmax = 0;   // oersted
+  float start = 0;  // oersted
+  float step = 0;
 };
 
 // The percent permeability (at most 100) at the DC bias point of `core`
@@ -82,6 +98,12 @@ class CorePreselection {
   // The DC bias percent of the entry just read (session.core, scaled for
   // `stack`), solved together with the next entry's.
   float dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack, float MinPct);
+  // The curve of `core` on `material`, asked once a run.
+  const DcBiasCurve& curveOf(CoreMaterial* material, const CoreRecord& core);
+  static constexpr int kCurveSlots = 64;
+  DcBiasCurve curves_[kCurveSlots];
+  bool curveKnown_[kCurveSlots] = {};
+  DcBiasCurve uncachedCurve_;
 
   CoreRecord listed_;
   // The next list entries, read while the current entry's DC bias point was
