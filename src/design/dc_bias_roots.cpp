@@ -141,6 +141,23 @@ DcBiasRoot lowRoot(const DcBiasFit& fit, double K) {
 
 }  // namespace
 
+double dcBiasRootBound(const DcBiasFit& fit, double W, double Hlimit) {
+  const FitEntry* entry = entryOf(fit);
+  if (entry == nullptr || entry->table == nullptr) return HUGE_VAL;
+  // The bias at which 1/(a + b·H^c) + d falls to W.
+  double H = 0;
+  if (W < 100) {
+    const double excess = W - fit.d;
+    const double q = excess > 0 ? 1.0 / excess - fit.a : HUGE_VAL;
+    if (q > 0) H = std::pow(q / fit.b, 1.0 / fit.c);
+  }
+  H = std::min(H, Hlimit);
+  if (!(H > 0)) return 0;
+  if (!std::isfinite(H)) return HUGE_VAL;
+  double slope = 0;
+  return H * H * (H > 1 ? percentAt(fit, H, slope) : 100.0) * 0.01;
+}
+
 DcBiasRoot dcBiasRoot(const DcBiasFit& fit, double K) {
   DcBiasRoot root;
   if (!(K > 0)) return root;

@@ -25,4 +25,10 @@ struct DcBiasRoot {
 // and the caller solves it on its own.
 DcBiasRoot dcBiasRoot(const DcBiasFit& fit, double K);
 
+// The least K whose root keeps at most W percent or lies at or beyond
+// `Hlimit` oersted: F at the lower of the two biases, F rising with H. So
+// a core is known to fall short of both without its root. Infinite for a
+// curve without a table.
+double dcBiasRootBound(const DcBiasFit& fit, double W, double Hlimit);
+
 }  // namespace velquor

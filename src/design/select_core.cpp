@@ -137,7 +137,7 @@ DcBiasCurve lookUpCurve(CoreMaterial* material, const CoreRecord& core) {
   return curve;
 }
 
-bool startDcBias(DcBiasIteration& it, const DcBiasCurve& curve, const CoreRecord& core, float L, float I,
+bool startDcBias(DcBiasIteration& it, DcBiasCurve& curve, const CoreRecord& core, float L, float I,
                  float MinPct, bool rootTable) {
   it.done = true;
   if (curve.material == nullptr) return false;
@@ -158,6 +158,15 @@ bool startDcBias(DcBiasIteration& it, const DcBiasCurve& curve, const CoreRecord
     return false;
   }
   if (it.haveFit && rootTable) {
+    // Most cores of the list are too small: known from K alone.
+    if (!(curve.boundMinPct == MinPct)) {
+      curve.boundMinPct = MinPct;
+      curve.rejectK = dcBiasRootBound(it.fit, kSurelyBelow * MinPct, kSurelyOutside * it.Hmax);
+    }
+    if (it.K >= curve.rejectK) {
+      it.result = -1;
+      return false;
+    }
     const DcBiasRoot root = dcBiasRoot(it.fit, it.K);
     if (root.found && (root.W <= kSurelyBelow * MinPct || root.H >= kSurelyOutside * it.Hmax)) {
       it.result = root.W <= kSurelyBelow * MinPct ? -1 : -2;
@@ -537,12 +546,13 @@ bool requirementIsFinite(const DesignDG& s) {
 float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, float I, float MinPct,
                      bool rootTable) {
   DcBiasIteration iteration;
-  startDcBias(iteration, lookUpCurve(material, core), core, L, I, MinPct, rootTable);
+  DcBiasCurve curve = lookUpCurve(material, core);
+  startDcBias(iteration, curve, core, L, I, MinPct, rootTable);
   solveDcBiasTogether(&iteration, 1, MinPct);
   return iteration.result;
 }
 
-const DcBiasCurve& CorePreselection::curveOf(CoreMaterial* material, const CoreRecord& core) {
+DcBiasCurve& CorePreselection::curveOf(CoreMaterial* material, const CoreRecord& core) {
   const auto permeabilityBits = std::bit_cast<std::uint32_t>(core.permeability);
   std::uint32_t h = permeabilityBits * 0x9E3779B1u ^ static_cast<std::uint32_t>(core.shape) * 0x85EBCA77u;
   h ^= (static_cast<std::uint32_t>(static_cast<unsigned char>(core.family[0])) << 8 |

@@ -57,6 +57,10 @@ struct DcBiasCurve {
   float Hmax = 0;   // oersted
   float start = 0;  // oersted
   float step = 0;
+  // The least K past which no core of the curve is a design at the floor
+  // `boundMinPct`, found when first asked.
+  float boundMinPct = -1;
+  double rejectK = 0;
 };
 
 // The percent permeability (at most 100) at the DC bias point of `core`
@@ -99,7 +103,7 @@ class CorePreselection {
   // `stack`), solved together with the next entry's.
   float dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack, float MinPct);
   // The curve of `core` on `material`, asked once a run.
-  const DcBiasCurve& curveOf(CoreMaterial* material, const CoreRecord& core);
+  DcBiasCurve& curveOf(CoreMaterial* material, const CoreRecord& core);
   static constexpr int kCurveSlots = 64;
   DcBiasCurve curves_[kCurveSlots];
   bool curveKnown_[kCurveSlots] = {};
