@@ -233,6 +233,27 @@ void solveDcBiasTogether(DcBiasIteration* iterations, int count, float MinPct) {
   }
 }
 
+// The swing solution rejects a core whose full-load bias ends at 150
+// oersted or more. Its damped steps end within 1 % of the root of
+// H²·P(H)/100 = K (or leave 0..400, or run out of passes: rejected all the
+// same), and on a rational fit with c below 2 and d at least 0 that root
+// is one and rises with K: a K above the curve's value at 5 % past 150
+// oersted is a core the solution would reject, known without it.
+constexpr float kSwingBeyondReach = 157.5f;  // oersted
+
+bool swingFullLoadBeyondReach(DcBiasCurve& curve, const CoreRecord& core, const DesignDG& s) {
+  const DcBiasFit& fit = curve.fit;
+  if (!(curve.haveFit && fit.a > 0 && fit.b > 0 && fit.c > 0 && fit.c < 2 && fit.d >= 0)) return false;
+  if (!(curve.swingK > 0)) {
+    float slope = 0;
+    curve.swingK = static_cast<double>(kSwingBeyondReach) * kSwingBeyondReach *
+                   dcBiasPercent(fit, kSwingBeyondReach, slope) * 0.01;
+  }
+  const double fullLoad =
+      std::pow(kOerstedPerAmpereTurnPerCm * s.I1 / core.le, 2.0) * (nanohenries(s.L1) / core.AL);
+  return fullLoad >= curve.swingK;
+}
+
 // The two-point swing solution: the full-load point (L1 at I1) fixes the
 // turns and the bias H; the light-load point (L2 at I2) must then be met at
 // H·I2/I1. Returns the percent permeability at full load, or -1. A wide
@@ -680,7 +701,9 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
         break;
       case kAppCtrlSwing:
       case kAppWideSwing:
-        percent = swingSolution(material, session.core, session, messages_, swingStart_, turns);
+        percent = swingFullLoadBeyondReach(curveOf(material, session.core), session.core, session)
+                      ? -1.0f
+                      : swingSolution(material, session.core, session, messages_, swingStart_, turns);
         // The full-load permeability is held to the same floor as a DC-biased choke's.
         if (percent < MinPct) percent = 0;
         break;

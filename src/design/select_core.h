@@ -61,6 +61,9 @@ struct DcBiasCurve {
   // `boundMinPct`, found when first asked.
   float boundMinPct = -1;
   double rejectK = 0;
+  // The least K at which the swing solution's full-load bias is out of
+  // reach; 0 until first asked.
+  double swingK = 0;
 };
 
 // The percent permeability (at most 100) at the DC bias point of `core`
