@@ -518,7 +518,8 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
       Pending spared;
       spared.spared = true;
       spared.core = core;
-      spared.listed = preselection.listedCore();
+      // Only an E-core's bobbin reads the listed record.
+      if (core.shape == kShapeECore) spared.listed = preselection.listedCore();
       spared.N = N;
       spared.drive = drive;
       spared.Pcore = Pcore;
