@@ -47,7 +47,8 @@ inline Requirement drawRequirement(Draw& d, ApplicationType application) {
   Requirement r;
   auto& f = r.fields;
   switch (application) {
-    case kAppCtrlSwing: {
+    case kAppCtrlSwing:
+    case kAppWideSwing: {
       const double L1 = d.logUniform(2, 2000);
       const double I1 = d.logUniform(0.5, 30);
       f = {{kL1, text(L1)},

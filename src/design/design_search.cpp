@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "catalog/bobbin.h"
 #include "catalog/core_catalog.h"
@@ -44,6 +45,15 @@ const char* wireFailureReason(int code) {
 
 constexpr const char* kEndOfCatalog = "END OF CATALOG";
 
+// No wire standard's name begins with it.
+constexpr char kUnlooked = '\x01';
+// inch: the bare diameter of AWG 1 is 0.2893; of AWG 0, 0.3249.
+constexpr double kBareAwgOne = 0.3;
+
+// The overall diameter of a wire of `bare` inches, at most: enamel on AWG
+// and SWG sizes is below 0.004 inch, metric insulation below a tenth.
+double largestDiaNom(double bare) { return 1.1 * bare + 0.01; }
+
 CoreMaterial* materialFor(const DesignDG& session) {
   CoreMaterial* material = nullptr;
   if (session.catalog != nullptr) material = session.catalog->catalogMaterial(session.core);
@@ -63,12 +73,21 @@ bool isDcBiasSized(ApplicationType application) {
 // winding; the whole turns kept are those nearest the turns at which the
 // core gives exactly L1 at I1.
 constexpr int kTurnCorrectionSteps = 100;
-float nearestWholeTurns(ApplicationType application, const DesignDG& session, CoreMaterial* material,
-                        float N) {
+float nearestWholeTurns(const DesignDG& session, CoreMaterial* material, float N) {
   const double L1 = session.L1 * 1e-3;  // H
+  // The inductance achievedValues gives at full load, with the curve looked
+  // up once: its evaluation is the one pctPermDC makes.
+  const CoreRecord& core = session.core;
+  const std::string_view family = fieldText(core.family);
+  const int grade = static_cast<int>(core.permeability);
+  DcBiasFit fit;
+  const bool haveFit = material->dcBiasFit(core.shape, family, grade, fit);
   auto inductanceAt = [&](float turns) {
-    return static_cast<double>(
-        achievedValues(application, session.core, material, turns, session).inductance);
+    const float H = dcField(core, turns, session.I1);
+    float slope = 0;
+    const float percent =
+        haveFit ? dcBiasPercent(fit, H, slope) : material->pctPermDC(core.shape, family, grade, slope, H);
+    return static_cast<double>(static_cast<float>(inductanceOf(core, turns, percent)));
   };
   for (int step = 0; step < kTurnCorrectionSteps && N > 1.0f && inductanceAt(N - 0.5f) >= L1; ++step)
     N -= 1.0f;
@@ -173,8 +192,16 @@ void DesignSearch::reportCoreDimensions(const CoreRecord& core) {
 
 int DesignSearch::windCandidate(DesignDG& session, ApplicationType application, DesignRow& row,
                                 const CoreDrive& drive, float N, float stack, WindingType windg, int strands,
-                                int altFactor, float altDiameter, const CoreRecord& listedCore, Walk& walk) {
+                                int altFactor, float altDiameter, const CoreRecord& listedCore, Walk& walk,
+                                bool* looked, bool* built) {
   CoreRecord& core = session.core;
+  // Every size looked up writes its standard's name over the first mark, and
+  // an E-core winding's build replaces the second.
+  char earlierName[sizeof row.wire.std_name];
+  std::memcpy(earlierName, row.wire.std_name, sizeof earlierName);
+  const float earlierBuild = row.build;
+  if (looked != nullptr) row.wire.std_name[0] = kUnlooked;
+  if (built != nullptr) row.build = std::nanf("");
   row.wire.gage_std = session.gaugeStd;
   row.turns = N;
   row.strands = strands;
@@ -195,8 +222,164 @@ int DesignSearch::windCandidate(DesignDG& session, ApplicationType application, 
     wireResult = select_wire(session, application, row, Irms, session.Ta, session.Rs, core.shape, windg, core,
                              walk.bobbin, wireContext);
   }
+  if (looked != nullptr) {
+    *looked = row.wire.std_name[0] != kUnlooked;
+    if (!*looked) std::memcpy(row.wire.std_name, earlierName, sizeof earlierName);
+  }
+  if (built != nullptr) {
+    *built = !std::isnan(row.build);
+    if (!*built) row.build = earlierBuild;
+  }
   copyBounded(walk.lastWireStandard, fieldText(row.wire.std_name));
   return wireResult;
+}
+
+bool DesignSearch::tooHotUnwound(const DesignDG& session, ApplicationType application, const CoreRecord& core,
+                                 const CoreRecord& listedCore, float N, float Pcore, float stack,
+                                 WindingType windg, const Limits& limits) const {
+  // Only select_wire's windings, and not a resonant one, whose strands and
+  // AC resistance follow the wire; no candidate whose winding would show a
+  // message or end the run.
+  if (windg != kWindingFullWindow && windg != kWindingSingleLayer) return false;
+  if (application == kAppResonant) return false;
+  if (!(N >= 1.0f && N <= kMaxWindingTurns)) return false;
+  if (isToroidal(core.shape)) {
+    if (core.Aw * core.ID * core.OD * core.Ht < 0.001f) return false;
+  } else if (core.shape != kShapeECore) {
+    return false;
+  }
+  // The rise grows with the loss and falls with the surface; the copper
+  // loss is never below 0 (nor its resistance when hot, above -234 °C).
+  if (!(limits.TriseFactor > 0 && limits.TriseExp > 0 && std::isfinite(limits.TriseLimit))) return false;
+  if (!(Pcore > 0 && std::isfinite(Pcore)) || !(session.Ta > -200.0f)) return false;
+  double largestBare = 0;
+  const double copper = largestWindingCopper(application, core, N, largestBare);
+  if (!(copper > 0 && std::isfinite(copper))) return false;
+  if (core.shape == kShapeECore) {
+    if (mayReadBuild(session, application, core, listedCore, N, stack)) return false;
+    // The fit loop names its fiftieth step in a message: AWG has 53 sizes
+    // finer than 4/0, but fewer than 50 finer than AWG 1 (and metric and
+    // SWG fewer than 50 in all).
+    if (session.gaugeStd == kGaugeAwg && !(largestBare < kBareAwgOne)) return false;
+  }
+  double smallest = 0;
+  double largest = 0;
+  if (!surfaceAreaBounds(core, copper, largestDiaNom(largestBare), smallest, largest)) return false;
+  if (!(smallest > 0.002)) return false;
+  // Margins far above the float rounding of the search's own rise.
+  const float SA = static_cast<float>(largest * 1.0001);
+  if (!(Pcore > 0.001f * SA * 1.001f)) return false;
+  return temperature_rise(limits.TriseFactor, limits.TriseExp, Pcore, SA) >
+         limits.TriseLimit * 1.001f + 0.001f;
+}
+
+bool DesignSearch::mayReadBuild(const DesignDG& /*session*/, ApplicationType application,
+                                const CoreRecord& core, const CoreRecord& listedCore, float N,
+                                float stack) const {
+  if (core.shape != kShapeECore) return false;
+  if (!(N >= 1.0f)) return true;
+  double largestBare = 0;
+  largestWindingCopper(application, core, N, largestBare);
+  BobbinRecord bobbin;
+  computeBobbin(bobbin, listedCore, stack);
+  return !(bobbin.windingLength >= 2.0 * largestDiaNom(largestBare) * 1.01);
+}
+
+double DesignSearch::largestWindingCopper(ApplicationType application, const CoreRecord& core, float N,
+                                          double& largestBare) const {
+  // select_wire keeps no winding above the maximum fill, so no wire of it is
+  // thicker than one turn of all that copper.
+  const double copper = params_.value(application, kParamWindowFill) / 100.0 * windowCircularMils(core);
+  largestBare = std::sqrt(copper / N) * 1e-3;
+  return copper;
+}
+
+DesignSearch::SparedWinding DesignSearch::windSpared(DesignDG& session, ApplicationType application,
+                                                     const Pending& spared, float stack, WindingType windg,
+                                                     int strands, int altFactor, float altDiameter,
+                                                     const Limits& limits, const Walk& walk) {
+  SparedWinding wound;
+  wound.row = table_.row(walk.count);
+  const CoreRecord current = session.core;
+  session.core = spared.core;
+  Walk scratch = walk;
+  wound.wireResult = windCandidate(session, application, wound.row, spared.drive, spared.N, stack, windg,
+                                   strands, altFactor, altDiameter, spared.listed, scratch, &wound.looked,
+                                   spared.core.shape == kShapeECore ? &wound.built : nullptr);
+  wound.bobbin = scratch.bobbin;
+  if (wound.wireResult > 0) {
+    // As the walk works them out.
+    DesignRow& row = wound.row;
+    wound.Pcu = static_cast<float>(spared.drive.Isq * row.rac * 1000.0);
+    const float SA = calcSurfaceArea(windg, static_cast<int>(spared.N), row.strands, row.wire.area_cmil,
+                                     row.wire.dia_nom, session.core, messages_);
+    wound.Trise = search_temperature_rise(limits.TriseFactor, limits.TriseExp, spared.Pcore, wound.Pcu, SA);
+    if (params_.copperAtWindingTemperature) {
+      const HotWinding hot = heat_winding(row, limits.TriseFactor, limits.TriseExp, session.Ta, spared.Pcore,
+                                          spared.drive.Isq, SA, true);
+      wound.Pcu = hot.copperLoss;
+      wound.Trise = hot.rise;
+    }
+  }
+  session.core = current;
+  return wound;
+}
+
+void DesignSearch::restoreBuild(DesignDG& session, ApplicationType application, float stack,
+                                WindingType windg, int strands, int altFactor, float altDiameter,
+                                const Limits& limits, Walk& walk) {
+  for (auto p = pending_.rbegin(); p != pending_.rend(); ++p) {
+    if (!p->spared) {
+      if (p->built) return;
+      continue;
+    }
+    const SparedWinding wound =
+        windSpared(session, application, *p, stack, windg, strands, altFactor, altDiameter, limits, walk);
+    if (wound.built) {
+      table_.row(walk.count).build = wound.row.build;
+      return;
+    }
+  }
+}
+
+void DesignSearch::settleSpared(DesignDG& session, ApplicationType application, float stack,
+                                WindingType windg, int strands, int altFactor, float altDiameter,
+                                const Limits& limits, Walk& walk) {
+  DesignRow& row = table_.row(walk.count);
+  bool haveResult = false;  // the last winding's result, turns and bobbin
+  bool haveWire = false;    // the last wire looked up
+  bool haveLoss = false;    // the last loss line
+  for (auto p = pending_.rbegin(); p != pending_.rend() && !(haveResult && haveWire && haveLoss); ++p) {
+    if (!p->spared) {
+      // Wound, and short of the temperature test: it left no loss line.
+      haveResult = true;
+      if (p->looked) haveWire = true;
+      continue;
+    }
+    const SparedWinding wound =
+        windSpared(session, application, *p, stack, windg, strands, altFactor, altDiameter, limits, walk);
+    if (!haveResult) {
+      haveResult = true;
+      walk.wireResult = wound.wireResult;
+      walk.bobbin = wound.bobbin;
+      row.turns = wound.row.turns;
+      row.tempRise = 0;
+    }
+    if (!haveWire && wound.looked) {
+      haveWire = true;
+      row.wire = wound.row.wire;
+    }
+    if (!haveLoss && wound.wireResult > 0) {
+      haveLoss = true;
+      copyBounded(walk.lossPart, fieldText(p->core.partNumber));
+      walk.lossCore = p->Pcore;
+      walk.lossCopper = wound.Pcu;
+      walk.lossRise = wound.Trise;
+      walk.lossLineFormed = true;
+    }
+  }
+  copyBounded(walk.lastWireStandard, fieldText(row.wire.std_name));
+  pending_.clear();
 }
 
 void DesignSearch::acceptRow(const DesignDG& session, ApplicationType application, DesignRow& row,
@@ -302,6 +485,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
   // The position in the candidate list belongs to this run.
   CorePreselection preselection(messages_);
   Walk walk;
+  pending_.clear();
   bool firstCall = true;
 
   while (walk.count < kMaxKeptCores) {
@@ -316,8 +500,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     reportCoreDimensions(core);
 
     CoreMaterial* material = materialFor(session);
-    if (isDcBiasSized(application) && material != nullptr)
-      N = nearestWholeTurns(application, session, material, N);
+    if (isDcBiasSized(application) && material != nullptr) N = nearestWholeTurns(session, material, N);
     const CoreDrive drive = driveOfApplication(session, application, core, N, P, material, messages_);
     // A powerline inductor above its family's flux limit is skipped.
     if (application == kAppAcInductor && drive.Bac > drive.Blimit) continue;
@@ -330,10 +513,42 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
                                  application, static_cast<float>(drive.Ratio));
     }
 
+    if (tooHotUnwound(session, application, core, preselection.listedCore(), N, Pcore, stack, windg,
+                      limits)) {
+      Pending spared;
+      spared.spared = true;
+      spared.core = core;
+      // Only an E-core's bobbin reads the listed record.
+      if (core.shape == kShapeECore) spared.listed = preselection.listedCore();
+      spared.N = N;
+      spared.drive = drive;
+      spared.Pcore = Pcore;
+      pending_.push_back(spared);
+      continue;
+    }
+
     // The working row is the next free slot.
     DesignRow& row = table_.row(walk.count);
-    walk.wireResult = windCandidate(session, application, row, drive, N, stack, windg, strands, altFactor,
-                                    altDiameter, preselection.listedCore(), walk);
+    if (pending_.empty()) {
+      walk.wireResult = windCandidate(session, application, row, drive, N, stack, windg, strands, altFactor,
+                                      altDiameter, preselection.listedCore(), walk);
+    } else {
+      // A winding that may read the build is given the one the spared windings left.
+      const bool readsBuild = mayReadBuild(session, application, core, preselection.listedCore(), N, stack);
+      if (readsBuild)
+        restoreBuild(session, application, stack, windg, strands, altFactor, altDiameter, limits, walk);
+      Pending wound;
+      walk.wireResult = windCandidate(session, application, row, drive, N, stack, windg, strands, altFactor,
+                                      altDiameter, preselection.listedCore(), walk, &wound.looked,
+                                      core.shape == kShapeECore && !readsBuild ? &wound.built : nullptr);
+      if (readsBuild || core.shape != kShapeECore) wound.built = true;
+      // One that reaches the temperature test replaces every trace.
+      if (walk.wireResult > 0) {
+        pending_.clear();
+      } else {
+        pending_.push_back(wound);
+      }
+    }
     if (walk.wireResult == kWireTurnsInvalid || walk.wireResult == kWireNoFrequency) break;
     if (walk.wireResult < 0) continue;
 
@@ -380,6 +595,8 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     acceptRow(session, application, row, drive, material, achieved, Pcore, Pcu, SA, Trise, stack, walk);
   }
 
+  if (!pending_.empty())
+    settleSpared(session, application, stack, windg, strands, altFactor, altDiameter, limits, walk);
   handOverResults(session, walk);
   DesignSearchOutcome outcome;
   outcome.count = walk.count;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "design/design_session.h"
 #include "model/application.h"
@@ -97,9 +98,65 @@ class DesignSearch {
                   WindingType windg, int strands);
   void reportCoreDimensions(const CoreRecord& core);
   // Winds the candidate into the next free row; the wire selection's result.
+  // What the winding leaves of the row's earlier wire and build is told, when
+  // asked, in `looked` (a wire size was looked up) and `built` (an E-core's
+  // build was written).
   int windCandidate(DesignDG& session, ApplicationType application, DesignRow& row, const CoreDrive& drive,
                     float N, float stack, WindingType windg, int strands, int altFactor, float altDiameter,
-                    const CoreRecord& listedCore, Walk& walk);
+                    const CoreRecord& listedCore, Walk& walk, bool* looked = nullptr, bool* built = nullptr);
+
+  // A candidate whose core loss alone is too hot is rejected unwound. The
+  // winding it was spared would have left its traces in the working row (its
+  // wire, an E-core's build) and in the walk (the last wire result and loss
+  // line): nothing shows them unless a later winding leaves them standing,
+  // so the spared candidates are kept, with those windings, until a winding
+  // of the row replaces every trace, and wound after all when one is read.
+  struct Pending {
+    bool spared = false;
+    // A spared candidate: what its winding needs.
+    CoreRecord core;
+    CoreRecord listed;
+    float N = 0;
+    CoreDrive drive;
+    float Pcore = 0;
+    // A candidate wound since: what it left standing.
+    bool looked = false;
+    bool built = false;
+  };
+  // True when the candidate cannot meet the temperature limit on its core
+  // loss, mW, at the largest surface any winding select_wire could give it.
+  bool tooHotUnwound(const DesignDG& session, ApplicationType application, const CoreRecord& core,
+                     const CoreRecord& listedCore, float N, float Pcore, float stack, WindingType windg,
+                     const Limits& limits) const;
+  // True when the winding of this E-core candidate might begin with a wire
+  // too wide for two turns to a layer, which reads the build the row holds.
+  bool mayReadBuild(const DesignDG& session, ApplicationType application, const CoreRecord& core,
+                    const CoreRecord& listedCore, float N, float stack) const;
+  // The most copper, circular mils, select_wire winds on `core` with N turns,
+  // and in `largestBare` the bare diameter, inch, of a wire of all of it.
+  double largestWindingCopper(ApplicationType application, const CoreRecord& core, float N,
+                              double& largestBare) const;
+  // Winds a spared candidate into a copy of the working row: its result,
+  // and with a result of 0 or more its losses and rise.
+  struct SparedWinding {
+    int wireResult = 0;
+    bool looked = false;
+    bool built = false;
+    DesignRow row;
+    BobbinRecord bobbin;
+    float Pcu = 0;
+    float Trise = 0;
+  };
+  SparedWinding windSpared(DesignDG& session, ApplicationType application, const Pending& spared, float stack,
+                           WindingType windg, int strands, int altFactor, float altDiameter,
+                           const Limits& limits, const Walk& walk);
+  // Gives the working row the build the spared windings would have left.
+  void restoreBuild(DesignDG& session, ApplicationType application, float stack, WindingType windg,
+                    int strands, int altFactor, float altDiameter, const Limits& limits, Walk& walk);
+  // Gives the walk and the working row what the last windings, spared ones
+  // among them, would have left at the end of the run.
+  void settleSpared(DesignDG& session, ApplicationType application, float stack, WindingType windg,
+                    int strands, int altFactor, float altDiameter, const Limits& limits, Walk& walk);
   void acceptRow(const DesignDG& session, ApplicationType application, DesignRow& row, const CoreDrive& drive,
                  CoreMaterial* material, const AchievedValues& achieved, float Pcore, float Pcu, float SA,
                  float Trise, float stack, Walk& walk);
@@ -113,6 +170,7 @@ class DesignSearch {
   DesignTable& table_;
   std::function<void()> showTable_;
   bool judgingOnly_ = false;
+  std::vector<Pending> pending_;  // since the working row's traces were last all known
 };
 
 }  // namespace velquor

@@ -2,14 +2,17 @@
 #include "design/select_core.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
 
 #include "catalog/core_catalog.h"
 #include "design/achieved_values.h"
+#include "design/dc_bias_roots.h"
 #include "materials/core_material.h"
 #include "model/core_record.h"
 #include "toolkit/message_service.h"
@@ -100,25 +103,79 @@ struct DcBiasIteration {
   float result = 0;
 };
 
-// Prepares the iteration; false (with `result` set) when it ends before the first pass.
-bool startDcBias(DcBiasIteration& it, CoreMaterial* material, const CoreRecord& core, float L, float I) {
+// The iteration stops once its Newton step is within 1 % of H, so its W is
+// within c·1 % of the W at the root, c being the curve's exponent (below 2
+// on every curve of the material model). A root read from the curve's
+// table whose W is further than 5 % from MinPct therefore decides the core
+// as the iteration would.
+constexpr double kSurelyBelow = 0.95;
+constexpr double kSurelyAbove = 1.05;
+// Likewise the iteration ends within 1 % of a root: beyond Hmax only when
+// the root is. The damped steps never overshoot Hmax on their way to a root
+// inside it (every curve of the material model, both shapes, at every
+// bias: the pre-selection tests show it), so a root 5 % inside is a design
+// and one 5 % outside none.
+constexpr double kSurelyInside = 0.95;
+constexpr double kSurelyOutside = 1.05;
+
+// Prepares the iteration; false (with `result` set) when it ends before the
+// first pass: no usable start, or a root from the curve's table (with
+// `rootTable`) that decides the core.
+DcBiasCurve lookUpCurve(CoreMaterial* material, const CoreRecord& core) {
+  DcBiasCurve curve;
+  curve.material = material;
+  curve.shape = core.shape;
+  curve.permeability = core.permeability;
+  std::memcpy(curve.family, core.family, sizeof curve.family);
+  if (material == nullptr) return curve;
+  const std::string_view family = familyOf(core);
+  // Each pass evaluates the fit as pctPermDC would.
+  curve.haveFit = material->dcBiasFit(core.shape, family, gradeOf(core), curve.fit);
+  curve.Hmax = material->maxDCBias(family, core.permeability);
+  curve.start = material->startDCBias(family, core.permeability);
+  curve.step = material->dcBiasDamping(family, core.permeability);
+  return curve;
+}
+
+bool startDcBias(DcBiasIteration& it, DcBiasCurve& curve, const CoreRecord& core, float L, float I,
+                 float MinPct, bool rootTable) {
   it.done = true;
-  if (material == nullptr) return false;
-  it.material = material;
+  if (curve.material == nullptr) return false;
+  it.material = curve.material;
   it.core = &core;
   it.family = familyOf(core);
   it.grade = gradeOf(core);
   const double ampereTurnsToH = kOerstedPerAmpereTurnPerCm * I / core.le;
   it.K = ampereTurnsToH * ampereTurnsToH * L * 1e6 / core.AL;
 
-  // The curve is looked up once; each pass evaluates it as pctPermDC would.
-  it.haveFit = material->dcBiasFit(core.shape, it.family, it.grade, it.fit);
-  it.Hmax = material->maxDCBias(it.family, core.permeability);
-  it.H = material->startDCBias(it.family, core.permeability);
-  it.step = material->dcBiasDamping(it.family, core.permeability);
+  it.haveFit = curve.haveFit;
+  it.fit = curve.fit;
+  it.Hmax = curve.Hmax;
+  it.H = curve.start;
+  it.step = curve.step;
   if (std::fabs(it.Hmax * it.H * it.step) < 1e-16) {
     it.result = -1;
     return false;
+  }
+  if (it.haveFit && rootTable) {
+    // Most cores of the list are too small: known from K alone.
+    if (!(curve.boundMinPct == MinPct)) {
+      curve.boundMinPct = MinPct;
+      curve.rejectK = dcBiasRootBound(it.fit, kSurelyBelow * MinPct, kSurelyOutside * it.Hmax);
+    }
+    if (it.K >= curve.rejectK) {
+      it.result = -1;
+      return false;
+    }
+    const DcBiasRoot root = dcBiasRoot(it.fit, it.K);
+    if (root.found && (root.W <= kSurelyBelow * MinPct || root.H >= kSurelyOutside * it.Hmax)) {
+      it.result = root.W <= kSurelyBelow * MinPct ? -1 : -2;
+      return false;
+    }
+    if (root.found && root.W >= kSurelyAbove * MinPct && root.H <= kSurelyInside * it.Hmax) {
+      it.result = static_cast<float>(std::min(root.W, 100.0));
+      return false;
+    }
   }
   it.done = false;
   return true;
@@ -174,6 +231,27 @@ void solveDcBiasTogether(DcBiasIteration* iterations, int count, float MinPct) {
       if (!iterations[k].done) ++running;
     }
   }
+}
+
+// The swing solution rejects a core whose full-load bias ends at 150
+// oersted or more. Its damped steps end within 1 % of the root of
+// H²·P(H)/100 = K (or leave 0..400, or run out of passes: rejected all the
+// same), and on a rational fit with c below 2 and d at least 0 that root
+// is one and rises with K: a K above the curve's value at 5 % past 150
+// oersted is a core the solution would reject, known without it.
+constexpr float kSwingBeyondReach = 157.5f;  // oersted
+
+bool swingFullLoadBeyondReach(DcBiasCurve& curve, const CoreRecord& core, const DesignDG& s) {
+  const DcBiasFit& fit = curve.fit;
+  if (!(curve.haveFit && fit.a > 0 && fit.b > 0 && fit.c > 0 && fit.c < 2 && fit.d >= 0)) return false;
+  if (!(curve.swingK > 0)) {
+    float slope = 0;
+    curve.swingK = static_cast<double>(kSwingBeyondReach) * kSwingBeyondReach *
+                   dcBiasPercent(fit, kSwingBeyondReach, slope) * 0.01;
+  }
+  const double fullLoad =
+      std::pow(kOerstedPerAmpereTurnPerCm * s.I1 / core.le, 2.0) * (nanohenries(s.L1) / core.AL);
+  return fullLoad >= curve.swingK;
 }
 
 // The two-point swing solution: the full-load point (L1 at I1) fixes the
@@ -486,6 +564,40 @@ bool requirementIsFinite(const DesignDG& s) {
 
 }  // namespace
 
+float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, float I, float MinPct,
+                     bool rootTable) {
+  DcBiasIteration iteration;
+  DcBiasCurve curve = lookUpCurve(material, core);
+  startDcBias(iteration, curve, core, L, I, MinPct, rootTable);
+  solveDcBiasTogether(&iteration, 1, MinPct);
+  return iteration.result;
+}
+
+DcBiasCurve& CorePreselection::curveOf(CoreMaterial* material, const CoreRecord& core) {
+  const auto permeabilityBits = std::bit_cast<std::uint32_t>(core.permeability);
+  std::uint32_t h = permeabilityBits * 0x9E3779B1u ^ static_cast<std::uint32_t>(core.shape) * 0x85EBCA77u;
+  h ^= (static_cast<std::uint32_t>(static_cast<unsigned char>(core.family[0])) << 8 |
+        static_cast<unsigned char>(core.family[1])) *
+       0xC2B2AE3Du;
+  h ^= static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(material) >> 4) * 0x27D4EB2Fu;
+  h ^= h >> 16;
+  for (int probe = 0; probe < 8; ++probe) {
+    const int slot = static_cast<int>((h + static_cast<std::uint32_t>(probe)) % kCurveSlots);
+    DcBiasCurve& curve = curves_[slot];
+    if (!curveKnown_[slot]) {
+      curve = lookUpCurve(material, core);
+      curveKnown_[slot] = true;
+      return curve;
+    }
+    if (curve.material == material && curve.shape == core.shape &&
+        std::bit_cast<std::uint32_t>(curve.permeability) == permeabilityBits &&
+        std::memcmp(curve.family, core.family, sizeof curve.family) == 0)
+      return curve;
+  }
+  uncachedCurve_ = lookUpCurve(material, core);
+  return uncachedCurve_;
+}
+
 float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack,
                                          float MinPct) {
   const bool sameRequirement = aheadShape_ == session.shape && aheadCatalog_ == session.catalog &&
@@ -506,7 +618,8 @@ float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* materi
   DcBiasIteration iterations[kReadAhead + 1];
   CoreRecord* prepared = prepared_;
   int solvedEntry[kReadAhead + 1] = {};
-  startDcBias(iterations[0], material, session.core, session.L1, session.I1);
+  startDcBias(iterations[0], curveOf(material, session.core), session.core, session.L1, session.I1, MinPct,
+              true);
   int count = 1;
   for (int status = catStatus_; status > 1 && aheadCount_ < kReadAhead;) {
     AheadEntry& entry = ahead_[aheadCount_];
@@ -519,7 +632,7 @@ float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* materi
     if (stack - 1.0f > 0.001f) scaleForStack(core, session.shape, stack);
     CoreMaterial* entryMaterial = session.catalog->catalogMaterial(core);
     if (entryMaterial == nullptr) entryMaterial = session.defaultMaterial;
-    startDcBias(iterations[count], entryMaterial, core, session.L1, session.I1);
+    startDcBias(iterations[count], curveOf(entryMaterial, core), core, session.L1, session.I1, MinPct, true);
     solvedEntry[count] = aheadCount_ - 1;
     ++count;
   }
@@ -536,6 +649,8 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
     index_ = 0;
     catStatus_ = 2;
     aheadNext_ = aheadCount_ = 0;
+    // A new run may meet a material that answers otherwise.
+    std::fill(std::begin(curveKnown_), std::end(curveKnown_), false);
   }
   const bool finiteRequirement = requirementIsFinite(session);
   bool found = false;
@@ -586,7 +701,9 @@ int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPc
         break;
       case kAppCtrlSwing:
       case kAppWideSwing:
-        percent = swingSolution(material, session.core, session, messages_, swingStart_, turns);
+        percent = swingFullLoadBeyondReach(curveOf(material, session.core), session.core, session)
+                      ? -1.0f
+                      : swingSolution(material, session.core, session, messages_, swingStart_, turns);
         // The full-load permeability is held to the same floor as a DC-biased choke's.
         if (percent < MinPct) percent = 0;
         break;

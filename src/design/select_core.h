@@ -10,6 +10,8 @@
 #include <cstdint>
 
 #include "design/design_session.h"
+#include "materials/core_material.h"
+#include "model/core_record.h"
 
 namespace velquor {
 
@@ -42,6 +44,37 @@ struct SwingStart {
   bool known_ = false;
 };
 
+// What the material model says of a core's DC bias curve: the fit, the bias
+// limit, and the start and damping of the iteration. The same for every core
+// of one family and grade, so a run asks once.
+struct DcBiasCurve {
+  CoreMaterial* material = nullptr;
+  ShapeCode shape = kShapeToroid;
+  float permeability = 0;
+  char family[sizeof(CoreRecord::family)] = {};
+  bool haveFit = false;
+  DcBiasFit fit;
+  float Hmax = 0;   // oersted
+  float start = 0;  // oersted
+  float step = 0;
+  // The least K past which no core of the curve is a design at the floor
+  // `boundMinPct`, found when first asked.
+  float boundMinPct = -1;
+  double rejectK = 0;
+  // The least K at which the swing solution's full-load bias is out of
+  // reach; 0 until first asked.
+  double swingK = 0;
+};
+
+// The percent permeability (at most 100) at the DC bias point of `core`
+// wound for L mH at its unbiased permeability and carrying I amperes, as
+// the pre-selection of a DC-biased choke finds it; -1 when the material
+// gives no usable start or the core keeps less than MinPct, -2 when the
+// bias leaves 0..Hmax or does not settle. Without `rootTable` the damped
+// iteration alone decides, from the material's start.
+float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, float I, float MinPct,
+                     bool rootTable = true);
+
 class CorePreselection {
  public:
   explicit CorePreselection(MessageService& messages) : messages_(messages) {}
@@ -72,6 +105,12 @@ class CorePreselection {
   // The DC bias percent of the entry just read (session.core, scaled for
   // `stack`), solved together with the next entry's.
   float dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack, float MinPct);
+  // The curve of `core` on `material`, asked once a run.
+  DcBiasCurve& curveOf(CoreMaterial* material, const CoreRecord& core);
+  static constexpr int kCurveSlots = 64;
+  DcBiasCurve curves_[kCurveSlots];
+  bool curveKnown_[kCurveSlots] = {};
+  DcBiasCurve uncachedCurve_;
 
   CoreRecord listed_;
   // The next list entries, read while the current entry's DC bias point was

@@ -164,6 +164,26 @@ float calcSurfaceArea(int windingType, int turns, int strands, float areaCmil, f
   return -1.0f;
 }
 
+bool surfaceAreaBounds(const CoreRecord& core, double copper, double diaNom, double& smallest,
+                       double& largest) {
+  if (core.shape == kShapeECore) {
+    smallest = largest = ecoreArea(core, kSquareCmPerSquareInch);
+    return true;
+  }
+  if (!isToroidal(core.shape)) return false;
+  // Every winding type of fitToroid: a full hole, one layer, or the copper
+  // spread by its space factor, which only grows with the copper.
+  const double od = core.OD;
+  const double id = core.ID;
+  const double window = kKcmilToCmil * core.Aw;
+  const double space = std::min(kSpaceFactorPerFill * window / copper, kMaxSpaceFactor);
+  const double woundOd =
+      std::max({od + 2.0 * diaNom, std::sqrt(od * od + id * id), std::sqrt(copper * 1e-6 / space + od * od)});
+  smallest = toroidArea(od, core);
+  largest = toroidArea(woundOd, core);
+  return true;
+}
+
 double windowCircularMils(const CoreRecord& core) {
   const double window = kKcmilToCmil * core.Aw;
   return core.shape == kShapeECore ? window * kCircularMilsPerSquareMil : window;

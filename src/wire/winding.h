@@ -27,6 +27,15 @@ float calc_winding(DesignRow& row, const CoreRecord& core, int turns, int standa
 float calcSurfaceArea(int windingType, int turns, int strands, float areaCmil, float diaNom,
                       const CoreRecord& core, MessageService& messages);
 
+// Bounds of calcSurfaceArea over every winding of `core` whose copper (turns
+// × strands × wire area) is at most `copper` circular mils, of a wire no
+// thicker than `diaNom` inches overall: an E-core's outside does not depend
+// on its winding; a toroid is smallest bare and largest with the widest
+// wound diameter any such winding could give. false for a shape without a
+// geometry.
+bool surfaceAreaBounds(const CoreRecord& core, double copper, double diaNom, double& smallest,
+                       double& largest);
+
 // The layers of an E-core winding: as many turns as fit along the bobbin's
 // winding length, less one, to a layer.
 struct ECoreLayers {

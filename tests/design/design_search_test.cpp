@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -109,6 +110,29 @@ TEST_F(DesignSearchTest, AllCandidatesTooHotEndWithTheLimitAndTheLastLossLine) {
   ASSERT_EQ(text.substr(0, head.size()), head);
   EXPECT_EQ(text.substr(head.size()), outcome().lastLossLine);
   EXPECT_EQ(text.substr(head.size(), 9), "Core p/n ");
+}
+
+// A candidate too hot on its core loss alone is rejected unwound; the last
+// one is wound after all for the loss line, which carries its copper loss.
+TEST_F(DesignSearchTest, TheLossLineOfCandidatesRejectedUnwoundIsTheirWoundOne) {
+  bench.params.setValue(kAppDcBiased, kParamTempRiseLimit, 0.0f);
+  ASSERT_TRUE(run({kAppDcBiased, kSampleDcBiased, kShapeToroid, {"QA"}, {26}}));
+  ASSERT_EQ(outcome().count, 0);
+  // The last core of the list that takes the turns.
+  bench.params.setValue(kAppDcBiased, kParamTempRiseLimit, 1000.0f);
+  ASSERT_TRUE(run({kAppDcBiased, kSampleDcBiased, kShapeToroid, {"QA"}, {26}}));
+  ASSERT_GT(outcome().count, 0);
+  const DesignRow& last = bench.table.row(outcome().count - 1);
+  bench.params.setValue(kAppDcBiased, kParamTempRiseLimit, 0.0f);
+  ASSERT_TRUE(run({kAppDcBiased, kSampleDcBiased, kShapeToroid, {"QA"}, {26}}));
+  const std::string line = outcome().lastLossLine;
+  EXPECT_EQ(line.find(std::string("Core p/n ") + last.partNumber + ","), 0u) << line;
+  char expected[160];
+  std::snprintf(expected, sizeof expected, "Core Loss %3.0f, Cu Loss %3.0f, Temp Rise %3.0f",
+                static_cast<double>(last.coreLoss), last.copperLoss * 0.001,
+                static_cast<double>(last.tempRise));
+  EXPECT_NE(line.find(expected), std::string::npos) << line << " / " << expected;
+  EXPECT_GT(last.copperLoss, 0.0f);
 }
 
 TEST_F(DesignSearchTest, AResistanceLimitBelowEveryWindingFailsWireSelection) {

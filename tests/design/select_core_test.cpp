@@ -854,6 +854,54 @@ TEST(SelectCoreCatalog, StackedECoresAndAnImpossibleRequirement) {
   EXPECT_TRUE(messages.messages().empty());
 }
 
+// The bias point read from a curve's table must decide every core as the
+// iteration from the material's start does, and give the same permeability
+// within the iteration's own tolerance. A core enters the solution by its
+// curve (family and grade, with their start and limit) and by the constant
+// K = (0.4π·I/le)²·L·1e6/AL alone, so each curve of both lists is swept over
+// every K from far below its initial permeability to far past its limit.
+TEST(SelectCoreCatalog, TheCurveTableDecidesEveryCurveAsTheIterationDoes) {
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  MaterialSet selection(material);
+  ZelkorCatalog catalog(selection, messages);
+  int curves = 0;
+  int designs = 0;
+  for (const ShapeCode shape : {kShapeToroid, kShapeECore}) {
+    ASSERT_GT(catalog.buildCoreList(shape), 10);
+    std::vector<std::pair<std::string, float>> seen;
+    CoreRecord core;
+    for (int k = 0; catalog.getListedCore(core, k, shape) > 0; ++k) {
+      const std::pair<std::string, float> curve(core.family, core.permeability);
+      if (std::find(seen.begin(), seen.end(), curve) != seen.end()) continue;
+      seen.push_back(curve);
+      ++curves;
+      CoreMaterial* coreMaterial = catalog.catalogMaterial(core);
+      if (coreMaterial == nullptr) coreMaterial = &material;
+      // K = (0.4π·I)² with L 1 nH, le 1 cm and AL 1 nH/turn².
+      core.le = 1;
+      core.AL = 1;
+      for (double log10K = -4; log10K < 14; log10K += 0.01) {
+        const float I = static_cast<float>(std::sqrt(std::pow(10.0, log10K)) / (0.4 * 3.141592653589793));
+        for (const float MinPct : {0.0f, 40.0f, 70.0f}) {
+          const float fromTable = dcBiasSolution(coreMaterial, core, 1e-6f, I, MinPct);
+          const float iterated = dcBiasSolution(coreMaterial, core, 1e-6f, I, MinPct, false);
+          const bool kept = iterated > 0;
+          if (kept) ++designs;
+          if (kept != (fromTable > 0) || (kept && std::fabs(fromTable / iterated - 1) > 0.025f)) {
+            ADD_FAILURE() << core.partNumber << " (" << core.family << " " << core.permeability << ") K 1e"
+                          << log10K << " MinPct " << MinPct << ": table " << fromTable << ", iteration "
+                          << iterated;
+            return;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(curves, 30);
+  EXPECT_GT(designs, curves * 1000);
+}
+
 TEST(SwingStart, AChangedBaseOrExponentIsWorkedOutAgain) {
   SwingStart start;
   // Repeats, then each part changed alone, then back.
