@@ -48,7 +48,7 @@ struct AcAnalysis {
   int once() {
     DesignRow row = design;
     clearAnalysisResults(row);
-    const int status = analyze_design(context, kAppAcInductor, core, bobbin, row, op);
+    const int status = analyseDesign(context, kAppAcInductor, core, bobbin, row, op);
     benchmark::DoNotOptimize(row.tempRise);
     return status;
   }

@@ -35,7 +35,7 @@ struct Analysis {
     for (auto _ : state) {
       velquor::DesignRow row = design;
       velquor::clearAnalysisResults(row);
-      benchmark::DoNotOptimize(velquor::analyze_design(context, application, core, bobbin, row, op));
+      benchmark::DoNotOptimize(velquor::analyseDesign(context, application, core, bobbin, row, op));
       benchmark::DoNotOptimize(row.tempRise);
     }
     if (!messages.messages().empty()) state.SkipWithError("the analysis showed a message");

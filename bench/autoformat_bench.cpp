@@ -9,7 +9,7 @@ void BM_EngFormat(benchmark::State& state) {
   char buffer[64];
   float value = 0.00047f;
   for (auto _ : state) {
-    velquor::eng_format(buffer, sizeof buffer, value, 4, "H", false);
+    velquor::engFormat(buffer, sizeof buffer, value, 4, "H", false);
     benchmark::DoNotOptimize(buffer);
   }
 }
@@ -18,7 +18,7 @@ BENCHMARK(BM_EngFormat);
 void BM_TrimFormat(benchmark::State& state) {
   char buffer[32];
   for (auto _ : state) {
-    velquor::trim_format(buffer, sizeof buffer, 2.25f);
+    velquor::trimFormat(buffer, sizeof buffer, 2.25f);
     benchmark::DoNotOptimize(buffer);
   }
 }

@@ -51,7 +51,7 @@ BENCHMARK(BM_KeptToroidList)->Unit(benchmark::kMicrosecond);
 void BM_GetCoreDataLastRow(benchmark::State& state) {
   Catalog c;
   velquor::CoreRecord core;
-  for (auto _ : state) benchmark::DoNotOptimize(c.catalog.get_core_data(core, "QA-601147-8"));
+  for (auto _ : state) benchmark::DoNotOptimize(c.catalog.lookUpCore(core, "QA-601147-8"));
 }
 BENCHMARK(BM_GetCoreDataLastRow)->Unit(benchmark::kMicrosecond);
 

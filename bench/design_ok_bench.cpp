@@ -31,7 +31,7 @@ bool pressOk(Workbench& bench, RecordingMessageService& messages, ApplicationTyp
   form.open(application, shape, 0, &bench.catalog, &bench.material);
   for (const auto& [field, value] : requirement.fields) form.setFieldText(field, value);
   form.fieldExit(kI1);
-  const bool started = form.Button_OKClick();
+  const bool started = form.accept();
   messages.clear();
   return started;
 }

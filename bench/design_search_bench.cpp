@@ -44,7 +44,7 @@ void BM_DesignSearch(benchmark::State& state) {
   const WindingType winding = application == kAppResonant ? kWindingSingleLayer : kWindingFullWindow;
   int kept = 0;
   for (auto _ : state) {
-    DesignDG session = makeDesignSession(0, requirementOf(application), kGaugeAwg);
+    DesignSession session = makeDesignSession(0, requirementOf(application), kGaugeAwg);
     session.catalog = &bench.catalog;
     session.defaultMaterial = &bench.material;
     kept = bench.search.designSearch(session, application, shape, 1.0f, winding, 1).count;

@@ -26,8 +26,8 @@ velquor::DesignOptions sampleRequirement() {
 void BM_CoreSelectorAllToroids(benchmark::State& state) {
   velquor::RecordingMessageService messages;
   velquor::Workbench bench(messages);
-  std::optional<velquor::DesignDG> session;
-  bench.requirements.setDesignStarter([&session](velquor::DesignDG& accepted) {
+  std::optional<velquor::DesignSession> session;
+  bench.requirements.setDesignStarter([&session](velquor::DesignSession& accepted) {
     accepted.catalog->buildCoreList(accepted.shape);
     session = accepted;
   });

@@ -24,7 +24,7 @@ struct SearchedTable {
     for (std::size_t k = 0; k < texts.size(); ++k)
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
     bench.requirements.fieldExit(2);
-    bench.requirements.Button_OKClick();
+    bench.requirements.accept();
     view.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
     view.setScrollPosition(12);
   }
@@ -55,7 +55,7 @@ BENCHMARK(BM_PaintDesignTable);
 void BM_PrintDesignTable(benchmark::State& state) {
   SearchedTable table;
   velquor::RecordingPrinter printer;
-  for (auto _ : state) benchmark::DoNotOptimize(table.view.PrintBtnClick(printer));
+  for (auto _ : state) benchmark::DoNotOptimize(table.view.print(printer));
 }
 BENCHMARK(BM_PrintDesignTable);
 

@@ -28,7 +28,7 @@ void BM_FillMaterialWindowNineCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_FillMaterialWindowNineCurves)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
-// The inductance graph of an AC inductor: 100 solutions of calc_pct_perm_ac.
+// The inductance graph of an AC inductor: 100 solutions of acPercentPermeability.
 void BM_FillAcInductanceGraph(benchmark::State& state) {
   velquor::RecordingMessageService messages;
   velquor::ZelkorMaterial material(messages);

@@ -31,7 +31,7 @@ void BM_CalcPctPermAc(benchmark::State& state) {
   float Bac = static_cast<float>(state.range(0));
   for (auto _ : state) {
     benchmark::DoNotOptimize(Bac);
-    benchmark::DoNotOptimize(velquor::calc_pct_perm_ac(Bac, velquor::kShapeToroid, "QD", 60, material));
+    benchmark::DoNotOptimize(velquor::acPercentPermeability(Bac, velquor::kShapeToroid, "QD", 60, material));
   }
 }
 BENCHMARK(BM_CalcPctPermAc)->Arg(2000)->Arg(9000);

@@ -29,9 +29,9 @@ Fixture& fixture() {
 }
 
 // The README's sample values, per application.
-DesignDG requirement(ApplicationType application, ShapeCode shape) {
+DesignSession requirement(ApplicationType application, ShapeCode shape) {
   Fixture& f = fixture();
-  DesignDG session;
+  DesignSession session;
   session.catalog = &f.catalog;
   session.defaultMaterial = &f.material;
   session.application = application;
@@ -50,15 +50,15 @@ DesignDG requirement(ApplicationType application, ShapeCode shape) {
 }
 
 void walk(benchmark::State& state, ApplicationType application, ShapeCode shape) {
-  DesignDG session = requirement(application, shape);
+  DesignSession session = requirement(application, shape);
   CorePreselection preselection(fixture().messages);
   int found = 0;
   for (auto _ : state) {
     found = 0;
     float N = 0;
     float P = 0;
-    for (int status = preselection.Select_Core(session, true, 40, N, P); status > 0;
-         status = preselection.Select_Core(session, false, 40, N, P)) {
+    for (int status = preselection.selectCore(session, true, 40, N, P); status > 0;
+         status = preselection.selectCore(session, false, 40, N, P)) {
       ++found;
     }
     benchmark::DoNotOptimize(found);

@@ -17,7 +17,7 @@ void BM_GetWireDataByFit(benchmark::State& state) {
   float limit = 0.002f;
   WireRecord wire;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(get_wire_data(wire, standard, kWireByFit, limit, 20.0f));
+    benchmark::DoNotOptimize(wireData(wire, standard, kWireByFit, limit, 20.0f));
     benchmark::DoNotOptimize(wire);
     limit = limit > 0.3f ? 0.002f : limit * 1.07f;
   }
@@ -26,10 +26,10 @@ BENCHMARK(BM_GetWireDataByFit)->Arg(kGaugeMetric)->Arg(kGaugeAwg)->Arg(kGaugeSwg
 
 void BM_CalcAcResFr(benchmark::State& state) {
   WireRecord wire;
-  get_wire_by_gage(wire, kGaugeAwg, 24, 20.0f);
+  wireByGauge(wire, kGaugeAwg, 24, 20.0f);
   float frequency = 50000.0f;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(calc_ac_res_Fr(wire, 40.0f, 3, 0.5f, 1.0f, 60.0f, frequency, 0));
+    benchmark::DoNotOptimize(acResistanceFactor(wire, 40.0f, 3, 0.5f, 1.0f, 60.0f, frequency, 0));
     frequency = frequency > 1e6f ? 50000.0f : frequency * 1.1f;
   }
 }
@@ -47,7 +47,7 @@ void BM_CalcWindingToroid(benchmark::State& state) {
   row.strands = 2;
   int turns = 10;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(calc_winding(row, core, turns, kGaugeAwg, 22.0f, 1.0f, 25.0f, 0, bobbin));
+    benchmark::DoNotOptimize(windCore(row, core, turns, kGaugeAwg, 22.0f, 1.0f, 25.0f, 0, bobbin));
     benchmark::DoNotOptimize(row);
     turns = turns > 150 ? 10 : turns + 7;
   }

@@ -47,19 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* sample[] = {"100", "0", "10", "", "", "12", "5", "100"};
     bench.requirements.open(velquor::kAppDcBiased, velquor::kShapeToroid, 0, &bench.catalog, &bench.material);
     for (int k = 0; k < 8; ++k) bench.requirements.setFieldText(k, sample[k]);
-    bench.requirements.Button_OKClick();
+    bench.requirements.accept();
   }
   velquor::AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
   form.setClock([] { return std::string("Thu Dec 31 04:40:51 2026"); });
   form.load(application, 0);
-  form.FormActivate();
+  form.activate();
   for (int k = 1; k <= 13 && end != std::string_view::npos; ++k) {
     const std::size_t from = end + 1;
     end = input.find('\n', from);
     form.field(k).text = std::string(input.substr(from, end == std::string_view::npos ? end : end - from));
   }
   messages.clear();
-  if (!form.ButtonOK_Click()) {
+  if (!form.analyse()) {
     if (messages.messages().empty() && form.lastResult() >= 1) std::abort();
     return 0;
   }

@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    windg,    wireKind,     typedSize};
   velquor::CoreRecord core;
   velquor::BobbinRecord bobbin;
-  const int result = velquor::analyze_design(context, application, core, bobbin, row, op);
+  const int result = velquor::analyseDesign(context, application, core, bobbin, row, op);
   if (result < 1) return 0;
 
   velquor::ElectricalReport electrical{};

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bench.params.gaugeStd = in.ConsumeIntegralInRange<std::uint8_t>(0, 2);
   bench.params.applyUnitSystem();
 
-  velquor::DesignDG session;
+  velquor::DesignSession session;
   session.L1 = value(in);
   session.L2 = value(in);
   session.I1 = value(in);

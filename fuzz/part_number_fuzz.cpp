@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)velquor::withoutECorePrefix(text);
 
   velquor::CoreRecord record;
-  c.catalog.get_core_data(record, text);
+  c.catalog.lookUpCore(record, text);
   requireTerminated(record.partNumber, sizeof record.partNumber);
   requireTerminated(record.family, sizeof record.family);
 
@@ -62,6 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   c.catalog.partShape(shape, text);
 
   velquor::BobbinRecord bobbin;
-  for (float stack : {1.0f, 2.5f, 0.0f}) c.catalog.get_Bobbin_data(&bobbin, text, stack);
+  for (float stack : {1.0f, 2.5f, 0.0f}) c.catalog.lookUpBobbin(&bobbin, text, stack);
   return 0;
 }

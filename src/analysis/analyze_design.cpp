@@ -50,7 +50,7 @@ void scaleForStack(CoreRecord& core, float s) {
   core.Ht *= s;
 }
 
-// After calc_winding: false, with the reason shown, when the wire is not in
+// After windCore: false, with the reason shown, when the wire is not in
 // the tables (no resistance), or the winding cannot be put on the core: more
 // copper than window, or on an E-core a wire wider than half the bobbin or
 // layers deeper than the bobbin's build.
@@ -105,14 +105,14 @@ int loadCore(const AnalysisContext& context, CoreRecord& core, BobbinRecord& bob
   if (context.givenCore != nullptr)
     core = *context.givenCore;
   else
-    found = catalog.get_core_data(core, partNumber);
+    found = catalog.lookUpCore(core, partNumber);
   material = catalog.catalogMaterial(core);
   if (material == nullptr) material = context.defaultMaterial;
   row.material = material;
   if (found < 1) return found;
 
   const float s = row.stackedCores;
-  if (core.shape == kShapeECore) catalog.get_Bobbin_data(&bobbin, partNumber, s);
+  if (core.shape == kShapeECore) catalog.lookUpBobbin(&bobbin, partNumber, s);
   if (s != 1.0f) scaleForStack(core, s);
   row.permeability = core.permeability;
   row.al = core.AL;
@@ -187,7 +187,7 @@ void magnetics(MessageService& messages, ApplicationType application, const Core
                           static_cast<double>(row.rippleCurrent), static_cast<double>(op.I1)));
   row.percentPerm = achieved.percentPerm;
   if (application == kAppResonant)
-    drive.Fr = calc_ac_res_Fr(row, core.ID, core.OD, core.permeability, op.fk * 1000.0f, 0);
+    drive.Fr = acResistanceFactor(row, core.ID, core.OD, core.permeability, op.fk * 1000.0f, 0);
 }
 
 // A round wire finer than its table holds cannot be looked up.
@@ -218,12 +218,12 @@ bool lossesAndRise(const AnalysisContext& context, ApplicationType application, 
   }
   const float factor = context.params.tempRiseFactor(application);
   const float exponent = context.params.tempRiseExponent(application);
-  row.tempRise = analysis_temperature_rise(factor, exponent, row.coreLoss, row.copperLoss, row.surfaceArea);
+  row.tempRise = analysisTemperatureRise(factor, exponent, row.coreLoss, row.copperLoss, row.surfaceArea);
   // The copper at the winding's own temperature: resistance, copper loss and
   // rise solved together, as the search does.
   if (context.params.copperAtWindingTemperature && material != nullptr) {
     const HotWinding hot =
-        heat_winding(row, factor, exponent, op.Ta, row.coreLoss, drive.meanSquare, row.surfaceArea, false);
+        heatWinding(row, factor, exponent, op.Ta, row.coreLoss, drive.meanSquare, row.surfaceArea, false);
     if (!hot.settled) {
       context.messages.show(kNoSteadyTemperatureCaption, kNoSteadyTemperatureText);
       clearAnalysisResults(row);
@@ -237,8 +237,8 @@ bool lossesAndRise(const AnalysisContext& context, ApplicationType application, 
 
 }  // namespace
 
-int analyze_design(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
-                   BobbinRecord& bobbin, DesignRow& row, const RequirementRecord& op) {
+int analyseDesign(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
+                  BobbinRecord& bobbin, DesignRow& row, const RequirementRecord& op) {
   if (context.catalog == nullptr) return 0;
   CoreMaterial* material = nullptr;
   const int found = loadCore(context, core, bobbin, row, material);
@@ -251,8 +251,8 @@ int analyze_design(const AnalysisContext& context, ApplicationType application, 
 
   // The winding and its DC resistance.
   if (material != nullptr) {
-    row.rdc = calc_winding(row, core, static_cast<int>(row.turns), row.wire.gage_std, row.wire.gage,
-                           context.params.leadLength(application), op.Ta, context.windg, bobbin);
+    row.rdc = windCore(row, core, static_cast<int>(row.turns), row.wire.gage_std, row.wire.gage,
+                       context.params.leadLength(application), op.Ta, context.windg, bobbin);
     // A wire the tables do not hold, or a winding that cannot be put on the
     // core, has no resistance, losses or rise to report.
     if (!windingFits(context.messages, row, core, bobbin)) {

@@ -68,7 +68,7 @@ void clearAnalysisResults(DesignRow& row);
 // tables do not hold and a winding that does not fit the core, with the
 // row's results cleared), or the catalog's result below 1 for an unknown
 // part number.
-int analyze_design(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
-                   BobbinRecord& bobbin, DesignRow& row, const RequirementRecord& op);
+int analyseDesign(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
+                  BobbinRecord& bobbin, DesignRow& row, const RequirementRecord& op);
 
 }  // namespace velquor

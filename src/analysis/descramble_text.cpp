@@ -6,7 +6,7 @@
 
 namespace velquor {
 
-std::string descramble_text(const char* stored, std::size_t capacity, int A, int B, int M) {
+std::string descrambleText(const char* stored, std::size_t capacity, int A, int B, int M) {
   std::string shown;
   if (stored == nullptr || M == 0) return shown;
   const std::size_t length = strnlen(stored, capacity);

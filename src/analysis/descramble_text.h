@@ -18,7 +18,7 @@ inline constexpr int kScrambleModulus = 256;  // M
 // stored character as a signed byte widened to 16 bits ("$" read as 0) and
 // the remainder of a truncating division. Reads at most `capacity` bytes up
 // to the first NUL; the result has the stored text's length.
-std::string descramble_text(const char* stored, std::size_t capacity, int A = kScrambleOffset,
-                            int B = kScrambleStep, int M = kScrambleModulus);
+std::string descrambleText(const char* stored, std::size_t capacity, int A = kScrambleOffset,
+                           int B = kScrambleStep, int M = kScrambleModulus);
 
 }  // namespace velquor

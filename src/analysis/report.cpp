@@ -42,7 +42,7 @@ float unitFactor(const ReportLine& line, const DesignParams& params) {
   return 0;
 }
 
-std::string engText(float value) { return eng_format(value, 3, "", false); }
+std::string engText(float value) { return engFormat(value, 3, "", false); }
 
 // Lays out one table in two columns from `top`; returns the y after its last
 // line. The print and the screen share the column rule.
@@ -80,10 +80,10 @@ void buildReportTables(ElectricalReport& electrical, MechanicalReport& mechanica
   for (int i = 0; i < kElectricalLineCount; ++i) {
     const ReportLine& stored = kStoredElectricalLines[i];
     ReportLine& line = electrical[static_cast<std::size_t>(i)];
-    setText(line.name, descramble_text(stored.name, sizeof stored.name));
+    setText(line.name, descrambleText(stored.name, sizeof stored.name));
     // Formats are stored plain: they pass with no offset and no step.
-    setText(line.format, descramble_text(stored.format, sizeof stored.format, 0, 0));
-    setText(line.unit, descramble_text(stored.unit, sizeof stored.unit));
+    setText(line.format, descrambleText(stored.format, sizeof stored.format, 0, 0));
+    setText(line.unit, descrambleText(stored.unit, sizeof stored.unit));
   }
   for (int i = 0; i < kMechanicalLineCount; ++i) {
     const ReportLine& stored = kMechanicalLines[i];

@@ -367,7 +367,7 @@ void TAnalysForm05::printReportPage(const ReportExtras* extras, bool preview) {
   fieldsToLogic();
   // The report printed is the one the entries give now, analysed once: the
   // preview paints it again and again without running the checks.
-  analysis_.ButtonOK_Click();
+  analysis_.analyse();
   refreshFromLogic();
   const PrintJob job = [this, extras](Printer& printer) {
     return analysis_.printShownReport(printer, extras);
@@ -565,7 +565,7 @@ void TAnalysForm05::refreshFromLogic() {
 }
 
 void TAnalysForm05::FormActivate() {
-  analysis_.FormActivate();
+  analysis_.activate();
   refreshFromLogic();
 }
 
@@ -584,7 +584,7 @@ void TAnalysForm05::showPart(ApplicationType application, const std::string& par
   show();
   raise();
   activateWindow();
-  analysis_.FormActivate(false);
+  analysis_.activate(false);
   refreshFromLogic();
   moveFocus(2);
 }
@@ -595,7 +595,7 @@ void TAnalysForm05::showDesign(ApplicationType application, const DesignRow& des
   show();
   raise();
   activateWindow();
-  analysis_.FormActivate(false);
+  analysis_.activate(false);
   refreshFromLogic();
   ButtonOK_Click();
 }
@@ -605,7 +605,7 @@ void TAnalysForm05::showBarePart(ApplicationType application, const std::string&
   show();
   raise();
   activateWindow();
-  analysis_.FormActivate(false);
+  analysis_.activate(false);
   refreshFromLogic();
   moveFocus(3);
 }
@@ -616,7 +616,7 @@ void TAnalysForm05::parametersChanged() {
 
 void TAnalysForm05::ButtonOK_Click() {
   fieldsToLogic();
-  analysis_.ButtonOK_Click();
+  analysis_.analyse();
   refreshFromLogic();
 }
 

@@ -118,12 +118,12 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
   };
   logic_.setHooks(std::move(hooks));
 
-  connect(Button1, &QPushButton::clicked, this, [this] { logic_.ElectricalClick(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { logic_.DimensionClick(); });
-  connect(Button3, &QPushButton::clicked, this, [this] { logic_.InductanceClick(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { logic_.showElectrical(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { logic_.showDimensions(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { logic_.showInductance(); });
   connect(Button5, &QPushButton::clicked, this, [this] {
     syncApplication();
-    logic_.AnalysisBtnClick();
+    logic_.analyseSelectedRow();
   });
   connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
   addPreviewAction(PrintBtn, [this] { PrintPreviewClick(); });
@@ -196,7 +196,7 @@ void TDataTablPFE::PrintBtnClick() {
   QtPrinter systemPrinter(&bench_.messages);
   Printer& printer = printer_ != nullptr ? *printer_ : systemPrinter;
   syncApplication();
-  if (!logic_.PrintBtnClick(printer) && !printer.errorText().empty())
+  if (!logic_.print(printer) && !printer.errorText().empty())
     bench_.messages.show("PRINT", printer.errorText());
   update();
 }
@@ -204,7 +204,7 @@ void TDataTablPFE::PrintBtnClick() {
 void TDataTablPFE::PrintPreviewClick() {
   syncApplication();
   previewPrintout(this, bench_.messages, PageOrientation::Landscape, "Design data table",
-                  [this](Printer& printer) { return logic_.PrintBtnClick(printer); });
+                  [this](Printer& printer) { return logic_.print(printer); });
   update();
 }
 

@@ -129,7 +129,7 @@ class EntryFieldWindow : public QWidget {
     }
     if (watched == titleLabel_) {
       if (event->type() == QEvent::MouseButtonPress) {
-        logic_.TitleLabelClick();
+        logic_.stepApplication();
         refresh();
         return true;
       }

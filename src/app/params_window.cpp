@@ -139,7 +139,7 @@ void TParamsForm::refresh() {
 }
 
 void TParamsForm::Button_OKClick() {
-  logic_.Button_OKClick();
+  logic_.accept();
   refresh();
   if (logic_.closeRequested()) {
     logic_.clearCloseRequest();
@@ -150,7 +150,7 @@ void TParamsForm::Button_OKClick() {
 }
 
 void TParamsForm::CancelClick() {
-  logic_.CancelClick();
+  logic_.cancel();
   refresh();
   if (logic_.closeRequested()) {
     logic_.clearCloseRequest();

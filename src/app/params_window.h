@@ -34,7 +34,7 @@ class TParamsForm final : public EntryFieldWindow<ParamsForm> {
   void setAcceptedHandler(std::function<void()> handler) { accepted_ = std::move(handler); }
 
  protected:
-  void beforeShow() override { logic_.FormActivate(); }
+  void beforeShow() override { logic_.activate(); }
 
  private:
   std::array<QLabel*, kParamsFieldCount> labels_{};

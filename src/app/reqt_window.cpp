@@ -146,7 +146,7 @@ TReqtForm::TReqtForm(RequirementsForm& logic, QWidget* parent) : EntryFieldWindo
   });
   connect(okButton_, &QPushButton::clicked, this, &TReqtForm::Button_OKClick);
   connect(cancelButton_, &QPushButton::clicked, this, &TReqtForm::ButtonCancelClick);
-  connect(materialButton_, &QPushButton::clicked, this, [this] { logic_.CoreMaterialClick(); });
+  connect(materialButton_, &QPushButton::clicked, this, [this] { logic_.chooseMaterials(); });
   connect(sweepButton_, &QPushButton::clicked, this, [this] {
     if (onSweep_) onSweep_();
   });
@@ -206,7 +206,7 @@ bool TReqtForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TReqtForm::Button_OKClick() {
-  const bool started = logic_.Button_OKClick();
+  const bool started = logic_.accept();
   refresh();
   if (started && onAccepted_) onAccepted_();
   // The cursor goes to the entry the DATA ENTRY ERROR named, ready to be typed over.
@@ -219,7 +219,7 @@ void TReqtForm::Button_OKClick() {
 }
 
 void TReqtForm::ButtonCancelClick() {
-  logic_.ButtonCancelClick();
+  logic_.cancel();
   refresh();
   if (logic_.closeRequested()) {
     logic_.clearCloseRequest();

@@ -5,7 +5,7 @@ namespace velquor {
 
 CoreMaterial* CoreCatalog::catalogMaterial(const CoreRecord& /*core*/) { return nullptr; }
 
-int CoreCatalog::get_core_data(CoreRecord& /*record*/, std::string_view /*partNumber*/) { return -1; }
+int CoreCatalog::lookUpCore(CoreRecord& /*record*/, std::string_view /*partNumber*/) { return -1; }
 
 int CoreCatalog::getListedCore(CoreRecord& /*record*/, int /*k*/, ShapeCode /*shape*/) { return -1; }
 
@@ -13,11 +13,11 @@ int CoreCatalog::partFamily(char* /*familyOut*/, std::size_t /*size*/, std::stri
   return 1;
 }
 
-int CoreCatalog::get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNumber, float /*stack*/) {
+int CoreCatalog::lookUpBobbin(BobbinRecord* bobbin, std::string_view partNumber, float /*stack*/) {
   // The base catalog knows no bobbin layout; it answers as its lookup does.
   if (bobbin == nullptr) return 0;
   CoreRecord scratch;
-  return get_core_data(scratch, partNumber);
+  return lookUpCore(scratch, partNumber);
 }
 
 int CoreCatalog::partShape(ShapeCode& shape, std::string_view partNumber) {

@@ -23,7 +23,7 @@ class CoreCatalog {
   // callers should use the model of their design.
   virtual CoreMaterial* catalogMaterial(const CoreRecord& core);
   // Fills `record` with the core of `partNumber`: 1 found, negative on failure.
-  virtual int get_core_data(CoreRecord& record, std::string_view partNumber);
+  virtual int lookUpCore(CoreRecord& record, std::string_view partNumber);
   // Fills `record` with entry k of the candidate list of `shape`; returns the
   // entries left from k (list length - k), or -1.
   virtual int getListedCore(CoreRecord& record, int k, ShapeCode shape);
@@ -32,7 +32,7 @@ class CoreCatalog {
   virtual int partFamily(char* familyOut, std::size_t size, std::string_view partNumber);
   // Fills the bobbin of an E-core for `stack` cores; the result of the core
   // lookup, or 0 without a bobbin record.
-  virtual int get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNumber, float stack);
+  virtual int lookUpBobbin(BobbinRecord* bobbin, std::string_view partNumber, float stack);
   virtual int partShape(ShapeCode& shape, std::string_view partNumber);
   // Rebuilds the candidate list of `shape`; returns its length.
   virtual int buildCoreList(ShapeCode shape);

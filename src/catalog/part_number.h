@@ -36,7 +36,7 @@ ToroidReading readToroidPartNumber(std::string_view text);
 // integer, blanks, "-", integer. Fields count the family and the integers.
 ToroidReading readECorePartNumber(std::string_view text);
 
-// The lookup key of get_core_data (after the "E" of an E-core): family
+// The lookup key of lookUpCore (after the "E" of an E-core): family
 // letters, blanks, "-", blanks, a run of digits and "-".
 struct LookupKey {
   int fields = 0;  // 0 to 2

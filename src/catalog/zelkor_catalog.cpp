@@ -95,7 +95,7 @@ std::string unreadablePartText(const std::string& partNumber) {
       shownText(partNumber).c_str());
 }
 
-int ZelkorCatalog::get_core_data(CoreRecord& record, std::string_view partNumber) {
+int ZelkorCatalog::lookUpCore(CoreRecord& record, std::string_view partNumber) {
   const ShapeCode shape = partNumberShape(partNumber);
   const LookupKey key = readLookupKey(withoutECorePrefix(partNumber));
   // A family outside the five is refused here too, before any table is
@@ -141,10 +141,10 @@ int ZelkorCatalog::partShape(ShapeCode& shape, std::string_view /*partNumber*/) 
   return 1;
 }
 
-int ZelkorCatalog::get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNumber, float stack) {
+int ZelkorCatalog::lookUpBobbin(BobbinRecord* bobbin, std::string_view partNumber, float stack) {
   if (bobbin == nullptr) return 0;
   CoreRecord core;
-  const int r = get_core_data(core, partNumber);
+  const int r = lookUpCore(core, partNumber);
   if (r <= 0) return r;
   computeBobbin(*bobbin, core, stack);
   return r;
@@ -152,7 +152,7 @@ int ZelkorCatalog::get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNu
 
 // ---- lookups by table row --------------------------------------------------------
 
-int ZelkorCatalog::getToroidCore_data(CoreRecord& record, int k, std::string_view family) {
+int ZelkorCatalog::lookUpToroid(CoreRecord& record, int k, std::string_view family) {
   return readToroidRow(record, k, family, true);
 }
 
@@ -224,7 +224,7 @@ void ZelkorCatalog::addToroidCost(CoreRecord& record) const {
   record.price = price(tables_.priceFits, kShapeToroid, record.family, grade, record.Ae * record.le);
 }
 
-int ZelkorCatalog::getECore_data(CoreRecord& record, int k) { return readECoreRow(record, k, true); }
+int ZelkorCatalog::lookUpECore(CoreRecord& record, int k) { return readECoreRow(record, k, true); }
 
 int ZelkorCatalog::readECoreRow(CoreRecord& record, int k, bool withCost) {
   const int rows = static_cast<int>(tables_.eCores.size());
@@ -361,9 +361,9 @@ void ZelkorCatalog::decodeList(ShapeCode shape) {
     if (!namesACore(entry)) continue;
     usable[k] = 1;
     if (toroids)
-      getToroidCore_data(records[k], entry.rowIndex, entry.family);
+      lookUpToroid(records[k], entry.rowIndex, entry.family);
     else
-      getECore_data(records[k], entry.rowIndex);
+      lookUpECore(records[k], entry.rowIndex);
   }
 }
 

@@ -37,10 +37,10 @@ class ZelkorCatalog : public CoreCatalog {
   ZelkorCatalog(const MaterialSelection& selection, MessageService& messages,
                 const CatalogTables& tables = builtinCatalogTables());
 
-  int get_core_data(CoreRecord& record, std::string_view partNumber) override;
+  int lookUpCore(CoreRecord& record, std::string_view partNumber) override;
   int getListedCore(CoreRecord& record, int k, ShapeCode shape) override;
   int partFamily(char* familyOut, std::size_t size, std::string_view partNumber) override;
-  int get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNumber, float stack) override;
+  int lookUpBobbin(BobbinRecord* bobbin, std::string_view partNumber, float stack) override;
   int partShape(ShapeCode& shape, std::string_view partNumber) override;
   int buildCoreList(ShapeCode shape) override;
 
@@ -49,9 +49,9 @@ class ZelkorCatalog : public CoreCatalog {
   // Size code of E-core row k, 999 (unreadable) or 777 (terminator or beyond).
   virtual int eCoreSizeCode(CoreRecord& scratch, int k);
   // Fills `record` from toroid row k of `family`; rows of the table - k.
-  virtual int getToroidCore_data(CoreRecord& record, int k, std::string_view family);
+  virtual int lookUpToroid(CoreRecord& record, int k, std::string_view family);
   // Fills `record` from E-core row k; rows of the table - k.
-  virtual int getECore_data(CoreRecord& record, int k);
+  virtual int lookUpECore(CoreRecord& record, int k);
 
   // The candidate list of a shape as last built (empty for any other shape).
   std::span<const CoreListEntry> coreList(ShapeCode shape) const;

@@ -286,7 +286,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     loadMasImport(form, imported);
   } else {
     form.load(app);
-    form.FormActivate();
+    form.activate();
     form.field(1).text = options.part;
     form.field(2).text = options.wire;
     form.field(3).text = options.turns;
@@ -300,10 +300,9 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
       form.field(operatingFieldOfOption(app, name)->row).text = text;
   }
   if (winding) form.setWindingType(*winding);
-  form.On_PN_KeyUp(FormKey::Enter);  // the part number field writes capitals, as it does for typed keys
+  form.partNumberKeyUp(FormKey::Enter);  // the part number field writes capitals, as it does for typed keys
 
-  const bool analysed =
-      view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.ButtonOK_Click();
+  const bool analysed = view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.analyse();
   for (const RecordedMessage& m : messages.messages())
     context.err << shownMessageLine(m.caption, m.text) << '\n';
   // What the document says that the analysis did not follow.

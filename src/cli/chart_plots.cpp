@@ -84,8 +84,8 @@ int plotSelector(const DesignOptions& given, const ChartOptions& options, const 
 
   RecordingMessageService messages;
   Workbench bench(messages);
-  std::optional<DesignDG> session;
-  bench.requirements.setDesignStarter([&session](DesignDG& accepted) {
+  std::optional<DesignSession> session;
+  bench.requirements.setDesignStarter([&session](DesignSession& accepted) {
     if (accepted.catalog != nullptr) accepted.catalog->buildCoreList(accepted.shape);
     session = accepted;
   });

@@ -83,7 +83,7 @@ int runCore(const CoreOptions& options, CommandContext& context) {
   const MaterialSet selection(material);
   ZelkorCatalog catalog(selection, messages);
   CoreRecord core;
-  const int found = catalog.get_core_data(core, options.partNumber);
+  const int found = catalog.lookUpCore(core, options.partNumber);
   for (const RecordedMessage& message : messages.messages()) {
     context.err << shownMessageLine(message.caption, message.text) << '\n';
   }

@@ -110,9 +110,9 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
     std::unique_ptr<Printer> printer = context.pdfPrinter ? context.pdfPrinter(target.path()) : nullptr;
     DesignTableView printed(bench.table, bench.params, localTimeNow());
     printed.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
-    if (viewName == "dimensions") printed.DimensionClick();
+    if (viewName == "dimensions") printed.showDimensions();
     std::string error;
-    if (!printer || !printed.PrintBtnClick(*printer) || !target.finish(context.out, error)) {
+    if (!printer || !printed.print(*printer) || !target.finish(context.out, error)) {
       context.err << "velquor design: cannot write " << target.shownName()
                   << (!printer         ? std::string(": PDF output needs the desktop build")
                       : !error.empty() ? ": " + error
@@ -153,7 +153,7 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
     AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
     loadDesignRowForMas(form, static_cast<ApplicationType>(app), *tableOptions.row - 1,
                         bench.requirements.record(), bench.requirements.windingType());
-    const bool analysed = form.ButtonOK_Click();
+    const bool analysed = form.analyse();
     for (const RecordedMessage& m : messages.messages())
       context.err << shownMessageLine(m.caption, m.text) << '\n';
     if (!analysed) return kExitFailed;

@@ -186,7 +186,7 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   // Leaving the current field updates the resonant frequency, as on the screen.
   form.fieldExit(2);
 
-  const bool started = form.Button_OKClick();
+  const bool started = form.accept();
   for (const RecordedMessage& m : messages.messages())
     context.err << shownMessageLine(m.caption, m.text) << '\n';
   return {started ? kExitOk : kExitFailed, true, started, application};

@@ -169,7 +169,7 @@ int run(const MaterialOptions& options, CommandContext& context) {
   } else if (options.quantity == "acflux" || options.quantity == "acsolve") {
     const PctPermPair* pair = options.quantity == "acflux"
                                   ? material.pctPermAC(shape, options.family, options.grade, B)
-                                  : calc_pct_perm_ac(B, shape, options.family, options.grade, material);
+                                  : acPercentPermeability(B, shape, options.family, options.grade, material);
     if (pair == nullptr) {
       values = {{"percent", std::nullopt, "%", "percentPerm", 1.0},
                 {"slope", std::nullopt, "%/G", "percentPermPerB", 1.0 / kTeslasPerGauss}};

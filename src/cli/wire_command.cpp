@@ -98,7 +98,7 @@ int runLookup(const WireOptions& options, CommandContext& context) {
   }
   WireRecord wire;
   wire.gage_std = standard;
-  if (get_wire_data(wire, standard, mode, value, options.temperature) == 0) {
+  if (wireData(wire, standard, mode, value, options.temperature) == 0) {
     context.err << "velquor wire: no " << gaugeStandardName(standard) << " wire for " << what << ' '
                 << floatText(value) << '\n';
     return kExitFailed;

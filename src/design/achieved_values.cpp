@@ -43,7 +43,7 @@ bool acPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, floa
   percent = 100.0;
   if (material == nullptr) return true;
   const float B0 = static_cast<float>(fullPermeabilityFlux(core, N, Irms));
-  const PctPermPair* pair = calc_pct_perm_ac(B0, core.shape, familyOf(core), gradeOf(core), *material);
+  const PctPermPair* pair = acPercentPermeability(B0, core.shape, familyOf(core), gradeOf(core), *material);
   if (pair == nullptr) return false;
   percent = pair->percent;
   return true;
@@ -58,7 +58,7 @@ bool resonantPercentPerm(CoreMaterial* material, const CoreRecord& core, float N
   percent = 0;
   if (material == nullptr) return false;
   const float B0 = static_cast<float>(fullPermeabilityPeakFlux(core, N, Ipk));
-  const PctPermPair* pair = calc_pct_perm_ac(B0, core.shape, familyOf(core), gradeOf(core), *material);
+  const PctPermPair* pair = acPercentPermeability(B0, core.shape, familyOf(core), gradeOf(core), *material);
   if (pair == nullptr) return false;
   percent = pair->percent;
   return true;

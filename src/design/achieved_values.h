@@ -37,7 +37,7 @@ float dcField(const CoreRecord& core, float N, float I);
 double fullPermeabilityFlux(const CoreRecord& core, float N, float Irms);
 
 // The percent AC permeability the core settles at when N turns carry Irms
-// (calc_pct_perm_ac at the full-permeability flux); false when the material
+// (acPercentPermeability at the full-permeability flux); false when the material
 // has no data. Without a material the core keeps 100 %.
 bool acPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, float Irms, double& percent);
 
@@ -46,7 +46,7 @@ bool acPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, floa
 double fullPermeabilityPeakFlux(const CoreRecord& core, float N, float Ipk);
 
 // The percent AC permeability the core settles at when N turns carry the
-// sinewave of peak Ipk (calc_pct_perm_ac at the full-permeability peak flux);
+// sinewave of peak Ipk (acPercentPermeability at the full-permeability peak flux);
 // false without a material or when it has no data.
 bool resonantPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, float Ipk, double& percent);
 

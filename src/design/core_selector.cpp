@@ -28,8 +28,8 @@ class SingleCoreCatalog final : public CoreCatalog {
  public:
   SingleCoreCatalog(CoreCatalog& whole, int listIndex) : whole_(whole), listIndex_(listIndex) {}
   CoreMaterial* catalogMaterial(const CoreRecord& core) override { return whole_.catalogMaterial(core); }
-  int get_core_data(CoreRecord& record, std::string_view partNumber) override {
-    return whole_.get_core_data(record, partNumber);
+  int lookUpCore(CoreRecord& record, std::string_view partNumber) override {
+    return whole_.lookUpCore(record, partNumber);
   }
   int getListedCore(CoreRecord& record, int k, ShapeCode shape) override {
     if (k != 0) return -1;
@@ -38,8 +38,8 @@ class SingleCoreCatalog final : public CoreCatalog {
   int partFamily(char* familyOut, std::size_t size, std::string_view partNumber) override {
     return whole_.partFamily(familyOut, size, partNumber);
   }
-  int get_Bobbin_data(BobbinRecord* bobbin, std::string_view partNumber, float stack) override {
-    return whole_.get_Bobbin_data(bobbin, partNumber, stack);
+  int lookUpBobbin(BobbinRecord* bobbin, std::string_view partNumber, float stack) override {
+    return whole_.lookUpBobbin(bobbin, partNumber, stack);
   }
   int partShape(ShapeCode& shape, std::string_view partNumber) override {
     return whole_.partShape(shape, partNumber);
@@ -53,12 +53,12 @@ class SingleCoreCatalog final : public CoreCatalog {
 // One core's trials: the search on that core alone, on a table of its own.
 class CoreTrial {
  public:
-  CoreTrial(const DesignParams& params, const DesignDG& session, const SelectorPoint& point)
+  CoreTrial(const DesignParams& params, const DesignSession& session, const SelectorPoint& point)
       : params_(params), session_(session), point_(point), table_(std::make_unique<DesignTable>()) {}
 
   bool keeps(int listIndex, float inductance) {
     SingleCoreCatalog single(*session_.catalog, listIndex);
-    DesignDG session = selectorSession(session_, point_, inductance);
+    DesignSession session = selectorSession(session_, point_, inductance);
     session.catalog = &single;
     DesignSearch search(quiet_, params_, *table_);
     search.setJudgingOnly(true);
@@ -69,7 +69,7 @@ class CoreTrial {
 
  private:
   const DesignParams& params_;
-  const DesignDG& session_;
+  const DesignSession& session_;
   const SelectorPoint& point_;
   QuietMessages quiet_;
   std::unique_ptr<DesignTable> table_;
@@ -168,8 +168,8 @@ float largestKept(CoreTrial& trial, int listIndex, double guess) {
 
 }  // namespace
 
-DesignDG selectorSession(const DesignDG& base, const SelectorPoint& point, float inductance) {
-  DesignDG session = base;
+DesignSession selectorSession(const DesignSession& base, const SelectorPoint& point, float inductance) {
+  DesignSession session = base;
   session.application = kAppDcBiased;
   session.L1 = entryToValue(EntryScale::MicroToMilli, inductance);
   session.I1 = point.current;
@@ -196,14 +196,14 @@ float selectorDesignInductance(const SelectorResult& result, const SelectorCore&
   return core.maxInductance;
 }
 
-SelectorDesign selectorDesign(const DesignParams& params, const DesignDG& session, const SelectorPoint& point,
-                              int listIndex, float inductance) {
+SelectorDesign selectorDesign(const DesignParams& params, const DesignSession& session,
+                              const SelectorPoint& point, int listIndex, float inductance) {
   SelectorDesign design;
   design.inductance = inductance;
   if (!(inductance > 0) || session.catalog == nullptr) return design;
   SingleCoreCatalog single(*session.catalog, listIndex);
   design.session = selectorSession(session, point, inductance);
-  DesignDG searched = design.session;
+  DesignSession searched = design.session;
   searched.catalog = &single;
   QuietMessages quiet;
   auto table = std::make_unique<DesignTable>();
@@ -217,13 +217,13 @@ SelectorDesign selectorDesign(const DesignParams& params, const DesignDG& sessio
   return design;
 }
 
-bool selectorKeeps(const DesignParams& params, const DesignDG& session, const SelectorPoint& point,
+bool selectorKeeps(const DesignParams& params, const DesignSession& session, const SelectorPoint& point,
                    int listIndex, float inductance) {
   CoreTrial trial(params, session, point);
   return trial.keeps(listIndex, inductance);
 }
 
-SelectorResult runCoreSelector(const DesignParams& params, const DesignDG& session,
+SelectorResult runCoreSelector(const DesignParams& params, const DesignSession& session,
                                const SelectorPoint& point) {
   SelectorResult result;
   result.point = point;

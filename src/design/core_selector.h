@@ -55,26 +55,26 @@ float selectorInductanceStep(double inductance);
 // inductance, current, voltages and frequency are the selector's. Uses the
 // session's catalog and material model, the design parameters given, and a
 // design table of its own.
-SelectorResult runCoreSelector(const DesignParams& params, const DesignDG& session,
+SelectorResult runCoreSelector(const DesignParams& params, const DesignSession& session,
                                const SelectorPoint& point);
 
 // The design session the selector searches at `inductance` µH: `session`
 // with the chart's current, frequency and the voltages of its ripple.
-DesignDG selectorSession(const DesignDG& session, const SelectorPoint& point, float inductance);
+DesignSession selectorSession(const DesignSession& session, const SelectorPoint& point, float inductance);
 
 // Whether the search, run on the core of list entry `listIndex` alone,
 // keeps it at `inductance` µH; the check the selector's limits rest on.
-bool selectorKeeps(const DesignParams& params, const DesignDG& session, const SelectorPoint& point,
+bool selectorKeeps(const DesignParams& params, const DesignSession& session, const SelectorPoint& point,
                    int listIndex, float inductance);
 
 // The design the search makes of one charted core: the turns, wire and
 // winding it keeps the core at `inductance` µH with, and the session (the
 // chart's current, frequency and ripple voltages) it was made for.
 struct SelectorDesign {
-  bool kept = false;     // false: the search keeps no design on the core there
-  float inductance = 0;  // µH, the inductance designed for
-  DesignDG session;      // the requirement of the design
-  DesignRow row;         // the kept design, when kept
+  bool kept = false;      // false: the search keeps no design on the core there
+  float inductance = 0;   // µH, the inductance designed for
+  DesignSession session;  // the requirement of the design
+  DesignRow row;          // the kept design, when kept
 };
 
 // The inductance a picked core is designed for: the requirement's when the
@@ -83,7 +83,7 @@ float selectorDesignInductance(const SelectorResult& result, const SelectorCore&
 
 // Runs the search on the core of list entry `listIndex` alone at
 // `inductance` µH and hands over what it keeps.
-SelectorDesign selectorDesign(const DesignParams& params, const DesignDG& session, const SelectorPoint& point,
-                              int listIndex, float inductance);
+SelectorDesign selectorDesign(const DesignParams& params, const DesignSession& session,
+                              const SelectorPoint& point, int listIndex, float inductance);
 
 }  // namespace velquor

@@ -54,7 +54,7 @@ constexpr double kBareAwgOne = 0.3;
 // and SWG sizes is below 0.004 inch, metric insulation below a tenth.
 double largestDiaNom(double bare) { return 1.1 * bare + 0.01; }
 
-CoreMaterial* materialFor(const DesignDG& session) {
+CoreMaterial* materialFor(const DesignSession& session) {
   CoreMaterial* material = nullptr;
   if (session.catalog != nullptr) material = session.catalog->catalogMaterial(session.core);
   return material != nullptr ? material : session.defaultMaterial;
@@ -73,7 +73,7 @@ bool isDcBiasSized(ApplicationType application) {
 // winding; the whole turns kept are those nearest the turns at which the
 // core gives exactly L1 at I1.
 constexpr int kTurnCorrectionSteps = 100;
-float nearestWholeTurns(const DesignDG& session, CoreMaterial* material, float N) {
+float nearestWholeTurns(const DesignSession& session, CoreMaterial* material, float N) {
   const double L1 = session.L1 * 1e-3;  // H
   // The inductance achievedValues gives at full load, with the curve looked
   // up once: its evaluation is the one pctPermDC makes.
@@ -106,8 +106,9 @@ std::string DesignSearch::lossLine(const Walk& walk) {
                  static_cast<double>(walk.lossRise));
 }
 
-CoreDrive driveOfApplication(const DesignDG& session, ApplicationType application, const CoreRecord& core,
-                             float N, float P, CoreMaterial* material, MessageService& messages) {
+CoreDrive driveOfApplication(const DesignSession& session, ApplicationType application,
+                             const CoreRecord& core, float N, float P, CoreMaterial* material,
+                             MessageService& messages) {
   CoreDrive drive;
   drive.lossFrequency = session.fk;
   const double sqrt2 = std::sqrt(2.0);
@@ -161,8 +162,8 @@ CoreDrive driveOfApplication(const DesignDG& session, ApplicationType applicatio
 DesignSearch::DesignSearch(MessageService& messages, const DesignParams& params, DesignTable& table)
     : messages_(messages), params_(params), table_(table) {}
 
-DesignSearch::Limits DesignSearch::beginRun(DesignDG& session, ApplicationType application, ShapeCode shape,
-                                            float stack, WindingType windg, int strands) {
+DesignSearch::Limits DesignSearch::beginRun(DesignSession& session, ApplicationType application,
+                                            ShapeCode shape, float stack, WindingType windg, int strands) {
   Limits limits;
   limits.TriseLimit = params_.tempRiseLimit(application);
   limits.MinPct = params_.minPercentPerm(application);
@@ -190,7 +191,7 @@ void DesignSearch::reportCoreDimensions(const CoreRecord& core) {
   }
 }
 
-int DesignSearch::windCandidate(DesignDG& session, ApplicationType application, DesignRow& row,
+int DesignSearch::windCandidate(DesignSession& session, ApplicationType application, DesignRow& row,
                                 const CoreDrive& drive, float N, float stack, WindingType windg, int strands,
                                 int altFactor, float altDiameter, const CoreRecord& listedCore, Walk& walk,
                                 bool* looked, bool* built) {
@@ -214,13 +215,13 @@ int DesignSearch::windCandidate(DesignDG& session, ApplicationType application, 
   const float Irms = static_cast<float>(std::sqrt(drive.Isq));
   int wireResult = 0;
   if (windg == 2 || windg == 3) {
-    wireResult = select_wire_alternative(session, application, row, Irms, session.Ta, session.Rs, core.shape,
-                                         windg, altFactor, altDiameter, core, wireContext);
+    wireResult = selectWireAlternative(session, application, row, Irms, session.Ta, session.Rs, core.shape,
+                                       windg, altFactor, altDiameter, core, wireContext);
   } else {
     // The bobbin of an E-core follows from the core as listed (one core, before stacking).
     if (core.shape == kShapeECore) computeBobbin(walk.bobbin, listedCore, stack);
-    wireResult = select_wire(session, application, row, Irms, session.Ta, session.Rs, core.shape, windg, core,
-                             walk.bobbin, wireContext);
+    wireResult = selectWire(session, application, row, Irms, session.Ta, session.Rs, core.shape, windg, core,
+                            walk.bobbin, wireContext);
   }
   if (looked != nullptr) {
     *looked = row.wire.std_name[0] != kUnlooked;
@@ -234,10 +235,10 @@ int DesignSearch::windCandidate(DesignDG& session, ApplicationType application, 
   return wireResult;
 }
 
-bool DesignSearch::tooHotUnwound(const DesignDG& session, ApplicationType application, const CoreRecord& core,
-                                 const CoreRecord& listedCore, float N, float Pcore, float stack,
-                                 WindingType windg, const Limits& limits) const {
-  // Only select_wire's windings, and not a resonant one, whose strands and
+bool DesignSearch::tooHotUnwound(const DesignSession& session, ApplicationType application,
+                                 const CoreRecord& core, const CoreRecord& listedCore, float N, float Pcore,
+                                 float stack, WindingType windg, const Limits& limits) const {
+  // Only selectWire's windings, and not a resonant one, whose strands and
   // AC resistance follow the wire; no candidate whose winding would show a
   // message or end the run.
   if (windg != kWindingFullWindow && windg != kWindingSingleLayer) return false;
@@ -269,11 +270,11 @@ bool DesignSearch::tooHotUnwound(const DesignDG& session, ApplicationType applic
   // Margins far above the float rounding of the search's own rise.
   const float SA = static_cast<float>(largest * 1.0001);
   if (!(Pcore > 0.001f * SA * 1.001f)) return false;
-  return temperature_rise(limits.TriseFactor, limits.TriseExp, Pcore, SA) >
+  return temperatureRise(limits.TriseFactor, limits.TriseExp, Pcore, SA) >
          limits.TriseLimit * 1.001f + 0.001f;
 }
 
-bool DesignSearch::mayReadBuild(const DesignDG& /*session*/, ApplicationType application,
+bool DesignSearch::mayReadBuild(const DesignSession& /*session*/, ApplicationType application,
                                 const CoreRecord& core, const CoreRecord& listedCore, float N,
                                 float stack) const {
   if (core.shape != kShapeECore) return false;
@@ -287,14 +288,14 @@ bool DesignSearch::mayReadBuild(const DesignDG& /*session*/, ApplicationType app
 
 double DesignSearch::largestWindingCopper(ApplicationType application, const CoreRecord& core, float N,
                                           double& largestBare) const {
-  // select_wire keeps no winding above the maximum fill, so no wire of it is
+  // selectWire keeps no winding above the maximum fill, so no wire of it is
   // thicker than one turn of all that copper.
   const double copper = params_.value(application, kParamWindowFill) / 100.0 * windowCircularMils(core);
   largestBare = std::sqrt(copper / N) * 1e-3;
   return copper;
 }
 
-DesignSearch::SparedWinding DesignSearch::windSpared(DesignDG& session, ApplicationType application,
+DesignSearch::SparedWinding DesignSearch::windSpared(DesignSession& session, ApplicationType application,
                                                      const Pending& spared, float stack, WindingType windg,
                                                      int strands, int altFactor, float altDiameter,
                                                      const Limits& limits, const Walk& walk) {
@@ -313,10 +314,10 @@ DesignSearch::SparedWinding DesignSearch::windSpared(DesignDG& session, Applicat
     wound.Pcu = static_cast<float>(spared.drive.Isq * row.rac * 1000.0);
     const float SA = calcSurfaceArea(windg, static_cast<int>(spared.N), row.strands, row.wire.area_cmil,
                                      row.wire.dia_nom, session.core, messages_);
-    wound.Trise = search_temperature_rise(limits.TriseFactor, limits.TriseExp, spared.Pcore, wound.Pcu, SA);
+    wound.Trise = searchTemperatureRise(limits.TriseFactor, limits.TriseExp, spared.Pcore, wound.Pcu, SA);
     if (params_.copperAtWindingTemperature) {
-      const HotWinding hot = heat_winding(row, limits.TriseFactor, limits.TriseExp, session.Ta, spared.Pcore,
-                                          spared.drive.Isq, SA, true);
+      const HotWinding hot = heatWinding(row, limits.TriseFactor, limits.TriseExp, session.Ta, spared.Pcore,
+                                         spared.drive.Isq, SA, true);
       wound.Pcu = hot.copperLoss;
       wound.Trise = hot.rise;
     }
@@ -325,7 +326,7 @@ DesignSearch::SparedWinding DesignSearch::windSpared(DesignDG& session, Applicat
   return wound;
 }
 
-void DesignSearch::restoreBuild(DesignDG& session, ApplicationType application, float stack,
+void DesignSearch::restoreBuild(DesignSession& session, ApplicationType application, float stack,
                                 WindingType windg, int strands, int altFactor, float altDiameter,
                                 const Limits& limits, Walk& walk) {
   for (auto p = pending_.rbegin(); p != pending_.rend(); ++p) {
@@ -342,7 +343,7 @@ void DesignSearch::restoreBuild(DesignDG& session, ApplicationType application, 
   }
 }
 
-void DesignSearch::settleSpared(DesignDG& session, ApplicationType application, float stack,
+void DesignSearch::settleSpared(DesignSession& session, ApplicationType application, float stack,
                                 WindingType windg, int strands, int altFactor, float altDiameter,
                                 const Limits& limits, Walk& walk) {
   DesignRow& row = table_.row(walk.count);
@@ -382,7 +383,7 @@ void DesignSearch::settleSpared(DesignDG& session, ApplicationType application, 
   pending_.clear();
 }
 
-void DesignSearch::acceptRow(const DesignDG& session, ApplicationType application, DesignRow& row,
+void DesignSearch::acceptRow(const DesignSession& session, ApplicationType application, DesignRow& row,
                              const CoreDrive& drive, CoreMaterial* material, const AchievedValues& achieved,
                              float Pcore, float Pcu, float SA, float Trise, float stack, Walk& walk) {
   const CoreRecord& core = session.core;
@@ -416,7 +417,7 @@ void DesignSearch::acceptRow(const DesignDG& session, ApplicationType applicatio
   ++walk.count;
 }
 
-void DesignSearch::handOverResults(const DesignDG& session, const Walk& walk) {
+void DesignSearch::handOverResults(const DesignSession& session, const Walk& walk) {
   if (walk.count <= 0) return;
   DesignTableResult& result = table_.result;
   result.hasResults = 1;
@@ -434,7 +435,7 @@ void DesignSearch::handOverResults(const DesignDG& session, const Walk& walk) {
   if (showTable_) showTable_();
 }
 
-void DesignSearch::reportEnd(DesignDG& session, ApplicationType application, float stack,
+void DesignSearch::reportEnd(DesignSession& session, ApplicationType application, float stack,
                              const Limits& limits, Walk& walk) {
   const int count = walk.count;
   if (walk.wireResult < 0 && session.L1 > 0.1f) {
@@ -478,7 +479,7 @@ void DesignSearch::reportEnd(DesignDG& session, ApplicationType application, flo
                          application);
 }
 
-DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationType application,
+DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, ApplicationType application,
                                                ShapeCode shape, float stack, WindingType windg, int strands,
                                                int altFactor, float altDiameter) {
   const Limits limits = beginRun(session, application, shape, stack, windg, strands);
@@ -492,7 +493,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     float N = 0;
     float P = 0;
     if (session.defaultMaterial != nullptr) {
-      walk.status = preselection.Select_Core(session, firstCall, limits.MinPct, N, P);
+      walk.status = preselection.selectCore(session, firstCall, limits.MinPct, N, P);
       firstCall = false;
     }
     if (walk.status < 1) break;
@@ -556,14 +557,14 @@ DesignSearchOutcome DesignSearch::designSearch(DesignDG& session, ApplicationTyp
     float Pcu = static_cast<float>(drive.Isq * row.rac * 1000.0);
     const float SA = calcSurfaceArea(windg, static_cast<int>(N), row.strands, row.wire.area_cmil,
                                      row.wire.dia_nom, core, messages_);
-    float Trise = search_temperature_rise(limits.TriseFactor, limits.TriseExp, Pcore, Pcu, SA);
+    float Trise = searchTemperatureRise(limits.TriseFactor, limits.TriseExp, Pcore, Pcu, SA);
     // The copper at the winding's own temperature: resistance, copper loss
     // and rise solved together, and the resistance limit held by the hot
     // winding the row reports.
     bool settled = true;
     if (params_.copperAtWindingTemperature) {
       const HotWinding hot =
-          heat_winding(row, limits.TriseFactor, limits.TriseExp, session.Ta, Pcore, drive.Isq, SA, true);
+          heatWinding(row, limits.TriseFactor, limits.TriseExp, session.Ta, Pcore, drive.Isq, SA, true);
       Pcu = hot.copperLoss;
       Trise = hot.rise;
       settled = hot.settled;

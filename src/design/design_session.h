@@ -17,7 +17,7 @@ class CoreMaterial;
 
 // The session is the requirement record (the operating point, in the
 // record's units) with the run's catalog, material, construction and candidate.
-struct DesignDG : RequirementRecord {
+struct DesignSession : RequirementRecord {
   CoreRecord core;                 // current candidate; "END OF CATALOG" after a full walk
   CoreCatalog* catalog = nullptr;  // catalog in use; not owned
   CoreMaterial* defaultMaterial =

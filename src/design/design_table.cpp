@@ -178,7 +178,7 @@ void DesignTable::writeView(TableView view, int rowNumber, const RowValues& valu
     return;
   }
   if (values.stackedCores != 1.0f)
-    setCell(view, rowNumber, 0, std::string(part).append(" x").append(trim_format(values.stackedCores)));
+    setCell(view, rowNumber, 0, std::string(part).append(" x").append(trimFormat(values.stackedCores)));
   else
     setCell(view, rowNumber, 0, part);
 
@@ -199,9 +199,9 @@ void DesignTable::writeView(TableView view, int rowNumber, const RowValues& valu
     setCell(Electrical, rowNumber, 4, wireCell);
     // Percent of the window filled by copper, both in circular mils.
     if (core.Aw > 0) setFixedCell(Electrical, rowNumber, 5, windowFillPercent(row, core), 6, 1);
-    setCell(Electrical, rowNumber, 6, eng_format(row.rdc, 3, ""));
+    setCell(Electrical, rowNumber, 6, engFormat(row.rdc, 3, ""));
     if (values.application == kResonantApplicationCode) {
-      setCell(Electrical, rowNumber, 7, eng_format(row.rac, 3, ""));
+      setCell(Electrical, rowNumber, 7, engFormat(row.rac, 3, ""));
       setFixedCell(Electrical, rowNumber, 8, static_cast<double>(row.bac), 6, 1);
     } else {
       setFixedCell(Electrical, rowNumber, 7, static_cast<double>(row.bac), 6, 1);

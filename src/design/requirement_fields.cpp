@@ -259,7 +259,7 @@ std::string formatEntry(EntryFormat format, double value) {
     case EntryFormat::Fixed1:
       return cformat("%6.1f", value);
     case EntryFormat::Compact:
-      return trim_format(static_cast<float>(value));
+      return trimFormat(static_cast<float>(value));
     case EntryFormat::Count:
       return cformat("%2d", static_cast<int>(value));
     case EntryFormat::Fixed2:

@@ -54,7 +54,7 @@ float valueToEntry(EntryScale scale, float value);
 enum class EntryFormat : std::uint8_t {
   Fixed2,   // "%6.2f"
   Fixed1,   // "%6.1f"
-  Compact,  // trim_format: a whole number without decimals
+  Compact,  // trimFormat: a whole number without decimals
   Count,    // "%2d"
 };
 std::string formatEntry(EntryFormat format, double value);

@@ -12,7 +12,7 @@ namespace velquor {
 namespace {
 
 // Quantities in the summary lines: four significant digits, short prefixes.
-std::string quantity(float value, const char* unit) { return eng_format(value, 4, unit); }
+std::string quantity(float value, const char* unit) { return engFormat(value, 4, unit); }
 
 double d(float value) { return static_cast<double>(value); }
 
@@ -62,8 +62,8 @@ std::array<float, kRequirementBlockSize> requirementBlock(const RequirementRecor
           r.fk, r.Rs, r.Ta, r.Von, r.Voff,  r.Vpk,   r.Vpfc1, r.Vpfc2};
 }
 
-DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& r, std::uint8_t gaugeStd) {
-  DesignDG session;
+DesignSession makeDesignSession(std::uint8_t catalogId, const RequirementRecord& r, std::uint8_t gaugeStd) {
+  DesignSession session;
   static_cast<RequirementRecord&>(session) = r;
   session.catalogId = catalogId;
   session.gaugeStd = gaugeStd;
@@ -179,7 +179,7 @@ int requirementSummary(ApplicationType application, const AcceptedRequirement& a
   // decimals; the format's integer would drop them.
   const WindingType windg = accepted.windg;
   text += cformat("    Shape: %s, Stack: %s, Windg: %s, Strands: %d \n", shapeCode(accepted.shape),
-                  trim_format(accepted.stack).c_str(), windg == kWindingSingleLayer ? "Singl" : "Full",
+                  trimFormat(accepted.stack).c_str(), windg == kWindingSingleLayer ? "Singl" : "Full",
                   accepted.strands);
   return 1;
 }

@@ -34,7 +34,8 @@ struct AcceptedRequirement {
 // A session from the catalog identifier, the sixteen requirement values and
 // the gauge standard; the catalog, material and construction are set by the
 // caller and the search.
-DesignDG makeDesignSession(std::uint8_t catalogId, const RequirementRecord& record, std::uint8_t gaugeStd);
+DesignSession makeDesignSession(std::uint8_t catalogId, const RequirementRecord& record,
+                                std::uint8_t gaugeStd);
 
 // The message of the first problem of a requirement the requirements screen
 // accepted, or the empty text. The checks run in a fixed order and a later

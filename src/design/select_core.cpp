@@ -241,7 +241,7 @@ void solveDcBiasTogether(DcBiasIteration* iterations, int count, float MinPct) {
 // oersted is a core the solution would reject, known without it.
 constexpr float kSwingBeyondReach = 157.5f;  // oersted
 
-bool swingFullLoadBeyondReach(DcBiasCurve& curve, const CoreRecord& core, const DesignDG& s) {
+bool swingFullLoadBeyondReach(DcBiasCurve& curve, const CoreRecord& core, const DesignSession& s) {
   const DcBiasFit& fit = curve.fit;
   if (!(curve.haveFit && fit.a > 0 && fit.b > 0 && fit.c > 0 && fit.c < 2 && fit.d >= 0)) return false;
   if (!(curve.swingK > 0)) {
@@ -260,7 +260,7 @@ bool swingFullLoadBeyondReach(DcBiasCurve& curve, const CoreRecord& core, const 
 // swing whose full-load turns fall short of L2 at I2 is wound for the light
 // load instead: `turnsOut` then holds those turns, and L1 is exceeded at I1
 // (otherwise `turnsOut` stays 0 and the turns follow from L1).
-float swingSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG& s,
+float swingSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s,
                     MessageService& messages, SwingStart& start, float& turnsOut) {
   turnsOut = 0;
   if (s.L1 > s.L2 || s.I1 < s.I2 || s.I1 == 0) return -1;
@@ -394,7 +394,7 @@ double acTurnsFor(CoreMaterial* material, const CoreRecord& core, double L, doub
 // inductance at the operating flux meets both, and returns the AC
 // permeability fraction at the first point with those turns; 0 when the core
 // saturates or cannot meet an inductance.
-double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG& s, float& turnsOut) {
+double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float& turnsOut) {
   if (material == nullptr) return 0;
   const std::string_view family = familyOf(core);
   const double AL = core.AL;
@@ -477,7 +477,7 @@ double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG
 // the family's AC flux limit on the peak flux at that permeability and the
 // minimum percent permeability. Sets the turns and returns that percent; 0
 // when no whole turn within one turn of L1 meets the limits.
-double resonantSolution(CoreMaterial* material, const CoreRecord& core, const DesignDG& s, float MinPct,
+double resonantSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float MinPct,
                         float& turnsOut) {
   if (material == nullptr) return 0;
   const double L1 = s.L1;  // mH
@@ -542,7 +542,7 @@ double resonantSolution(CoreMaterial* material, const CoreRecord& core, const De
 // are real numbers. A NaN fails every comparison, so a test written as
 // "reject when B > limit" would let it through, and an infinite current
 // makes the swing and AC checks hold trivially.
-bool requirementIsFinite(const DesignDG& s) {
+bool requirementIsFinite(const DesignSession& s) {
   auto allFinite = [](std::initializer_list<float> values) {
     return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
   };
@@ -598,7 +598,7 @@ DcBiasCurve& CorePreselection::curveOf(CoreMaterial* material, const CoreRecord&
   return uncachedCurve_;
 }
 
-float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack,
+float CorePreselection::dcBiasPercentFor(DesignSession& session, CoreMaterial* material, float stack,
                                          float MinPct) {
   const bool sameRequirement = aheadShape_ == session.shape && aheadCatalog_ == session.catalog &&
                                aheadL_ == session.L1 && aheadI_ == session.I1 && aheadMinPct_ == MinPct &&
@@ -644,7 +644,7 @@ float CorePreselection::dcBiasPercentFor(DesignDG& session, CoreMaterial* materi
   return iterations[0].result;
 }
 
-int CorePreselection::Select_Core(DesignDG& session, bool firstCall, float MinPct, float& N, float& P) {
+int CorePreselection::selectCore(DesignSession& session, bool firstCall, float MinPct, float& N, float& P) {
   if (firstCall) {
     index_ = 0;
     catStatus_ = 2;

@@ -91,7 +91,7 @@ class CorePreselection {
   //   used the last entry);
   //   -256 for an application above 5, after telling the user.
   // MinPct is the lowest percent permeability under bias a core may keep.
-  int Select_Core(DesignDG& session, bool firstCall, float MinPct, float& N, float& P);
+  int selectCore(DesignSession& session, bool firstCall, float MinPct, float& N, float& P);
 
   // The list position of the next candidate; for inspection.
   int nextIndex() const { return index_; }
@@ -104,7 +104,7 @@ class CorePreselection {
   int catStatus_ = 2;  // last result of getListedCore: entries left from the last one read
   // The DC bias percent of the entry just read (session.core, scaled for
   // `stack`), solved together with the next entry's.
-  float dcBiasPercentFor(DesignDG& session, CoreMaterial* material, float stack, float MinPct);
+  float dcBiasPercentFor(DesignSession& session, CoreMaterial* material, float stack, float MinPct);
   // The curve of `core` on `material`, asked once a run.
   DcBiasCurve& curveOf(CoreMaterial* material, const CoreRecord& core);
   static constexpr int kCurveSlots = 64;

@@ -59,9 +59,9 @@ bool strandsFit(const DesignRow& row, const CoreRecord& core, ShapeCode shape, W
 
 }  // namespace
 
-int select_wire(const DesignDG& /*session*/, ApplicationType application, DesignRow& row, float Irms,
-                float Ta, float Rs, ShapeCode shape, WindingType windg, const CoreRecord& core,
-                const BobbinRecord& bobbin, const WireSelectionContext& context) {
+int selectWire(const DesignSession& /*session*/, ApplicationType application, DesignRow& row, float Irms,
+               float Ta, float Rs, ShapeCode shape, WindingType windg, const CoreRecord& core,
+               const BobbinRecord& bobbin, const WireSelectionContext& context) {
   MessageService& messages = context.messages;
   const DesignParams& params = context.params;
   WireRecord& wire = row.wire;
@@ -100,14 +100,13 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
   const double copperLimit = maxFill * windowCmil;
   if (windg == kWindingFullWindow) {
     targetArea = copperLimit / N / strands;
-    if (get_wire_data(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) ==
-        0)
+    if (wireData(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) == 0)
       return kWireNoFillArea;
   } else {
     const double diameter = isToroidal(shape)
                                 ? singleLayerDiameter(N, strands, core.ID)
                                 : bobbin.windingLength / (static_cast<double>(strands) * N + 1.0);
-    if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(diameter), kWireLookupTemperature) == 0)
+    if (wireData(wire, standard, kWireByFit, static_cast<float>(diameter), kWireLookupTemperature) == 0)
       return kWireNoDiameter;
     targetArea = wire.area_cmil;
   }
@@ -117,8 +116,8 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
 
   // 7. Fill loop: shrink the wire until the turns fit the winding space of the window.
   for (int pass = 0;; ++pass) {
-    if (pass >= kFillPassesCap || get_wire_data(wire, standard, kWireByArea, static_cast<float>(targetArea),
-                                                kWireLookupTemperature) == 0)
+    if (pass >= kFillPassesCap ||
+        wireData(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) == 0)
       return kWireNoFillLoop;
     if (strands * static_cast<double>(wire.area_cmil) < requiredArea && requiredArea > 1.0)
       return kWireTooLittleCopper;
@@ -144,12 +143,12 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
   float Rdc = 0;
   bool fits = false;
   for (int pass = 0; pass < kFitPasses; ++pass) {
-    Rdc = calc_winding(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
+    Rdc = windCore(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
     if (isToroidal(shape) || (shape == kShapeECore && bobbin.build - wire.dia_nom >= row.build)) {
       fits = true;
       break;
     }
-    if (get_wire_data(wire, standard, kWireByFit, 0.9f * wire.dia_nom, kWireLookupTemperature) == 0)
+    if (wireData(wire, standard, kWireByFit, 0.9f * wire.dia_nom, kWireLookupTemperature) == 0)
       return kWireDoesNotFit;
   }
   if (!fits) {
@@ -169,19 +168,19 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
     const double skinDepth = kSkinDepthAtOneHertz / std::sqrt(1000.0 * row.frequency);
     if (wire.dia_bare / skinDepth > kSkinDepthRatioLimit) {
       const double copper = static_cast<double>(wire.area_cmil) * row.strands;
-      if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(kSkinDepthRatioLimit * skinDepth),
-                        kWireLookupTemperature) == 0)
+      if (wireData(wire, standard, kWireByFit, static_cast<float>(kSkinDepthRatioLimit * skinDepth),
+                   kWireLookupTemperature) == 0)
         return kWireNoDiameter;
       // A part per million keeps an exact multiple from taking one strand more.
       const double needed = std::ceil(copper / wire.area_cmil - 1e-6);
       if (!(needed <= kMaxStrands)) return kWireDoesNotFit;
       row.strands = std::max(1, static_cast<int>(needed));
-      Rdc = calc_winding(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
+      Rdc = windCore(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
       row.rdc = Rdc;
       if (!strandsFit(row, core, shape, windg, copperLimit, bobbin)) return kWireDoesNotFit;
     }
-    Fr =
-        calc_ac_res_Fr(wire, N, row.strands, core.ID, core.OD, core.permeability, 1000.0f * row.frequency, 0);
+    Fr = acResistanceFactor(wire, N, row.strands, core.ID, core.OD, core.permeability,
+                            1000.0f * row.frequency, 0);
   }
 
   // 10. The resistance limit, on the winding that is kept; 0 is none.
@@ -192,10 +191,10 @@ int select_wire(const DesignDG& /*session*/, ApplicationType application, Design
   return kWireChosen;
 }
 
-int select_wire_alternative(const DesignDG& /*session*/, ApplicationType application, DesignRow& row,
-                            float /*Irms*/, float Ta, float /*Rs*/, ShapeCode shape, WindingType windg,
-                            int factor, float diameter, const CoreRecord& core,
-                            const WireSelectionContext& context) {
+int selectWireAlternative(const DesignSession& /*session*/, ApplicationType application, DesignRow& row,
+                          float /*Irms*/, float Ta, float /*Rs*/, ShapeCode shape, WindingType windg,
+                          int factor, float diameter, const CoreRecord& core,
+                          const WireSelectionContext& context) {
   WireRecord& wire = row.wire;
   const int standard = wire.gage_std;
   const double windowCmil = static_cast<double>(core.Aw) * 1000.0;
@@ -205,17 +204,16 @@ int select_wire_alternative(const DesignDG& /*session*/, ApplicationType applica
   if (windg == 3) {
     const double x = core.ID != 0.0f ? diameter / core.ID : 0.0;
     const double area = 4.0 * (x - x * x) * windowCmil / N / strands;
-    if (get_wire_data(wire, standard, kWireByArea, static_cast<float>(area), kWireLookupTemperature) == 0)
+    if (wireData(wire, standard, kWireByArea, static_cast<float>(area), kWireLookupTemperature) == 0)
       return kWireNoFillArea;
   } else if (windg == 2) {
     const double d = isToroidal(shape) ? singleLayerDiameter(N, strands, core.ID) : 0.0;
-    if (get_wire_data(wire, standard, kWireByFit, static_cast<float>(factor * d), kWireLookupTemperature) ==
-        0)
+    if (wireData(wire, standard, kWireByFit, static_cast<float>(factor * d), kWireLookupTemperature) == 0)
       return kWireNoDiameter;
   }
   const BobbinRecord noBobbin{};
-  const float Rdc = calc_winding(row, core, static_cast<int>(N), standard, wire.gage,
-                                 context.params.leadLength(application), Ta, windg, noBobbin);
+  const float Rdc = windCore(row, core, static_cast<int>(N), standard, wire.gage,
+                             context.params.leadLength(application), Ta, windg, noBobbin);
   row.rdc = Rdc;
   row.rac = Rdc;
   return kWireChosen;

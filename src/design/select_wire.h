@@ -16,7 +16,7 @@ namespace velquor {
 class MessageService;
 struct DesignParams;
 
-// Results of select_wire; the search ends on kWireTurnsInvalid and
+// Results of selectWire; the search ends on kWireTurnsInvalid and
 // kWireNoFrequency and rejects the core on every other negative value.
 inline constexpr int kWireChosen = 1;
 inline constexpr int kWireTurnsInvalid = 0;
@@ -45,15 +45,15 @@ struct WireSelectionContext {
 // row's wire, winding geometry, rdc and rac (and strands for resonant
 // designs). An E-core is wound on `bobbin`, which the caller has filled. Turns
 // above kMaxWindingTurns find no wire (kWireNoFillArea).
-int select_wire(const DesignDG& session, ApplicationType application, DesignRow& row, float Irms, float Ta,
-                float Rs, ShapeCode shape, WindingType windg, const CoreRecord& core,
-                const BobbinRecord& bobbin, const WireSelectionContext& context);
+int selectWire(const DesignSession& session, ApplicationType application, DesignRow& row, float Irms,
+               float Ta, float Rs, ShapeCode shape, WindingType windg, const CoreRecord& core,
+               const BobbinRecord& bobbin, const WireSelectionContext& context);
 
 // The simpler sizing of winding types 2 and 3: by a wall-thickness area rule
 // (3) or by the single-layer diameter times `factor` (2). `Irms` and `Rs` are
 // not used.
-int select_wire_alternative(const DesignDG& session, ApplicationType application, DesignRow& row, float Irms,
-                            float Ta, float Rs, ShapeCode shape, WindingType windg, int factor,
-                            float diameter, const CoreRecord& core, const WireSelectionContext& context);
+int selectWireAlternative(const DesignSession& session, ApplicationType application, DesignRow& row,
+                          float Irms, float Ta, float Rs, ShapeCode shape, WindingType windg, int factor,
+                          float diameter, const CoreRecord& core, const WireSelectionContext& context);
 
 }  // namespace velquor

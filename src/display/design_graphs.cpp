@@ -96,7 +96,7 @@ bool plotDesignInductance(GraphState& window, CoreMaterial& model, MessageServic
   const double achieved = row.inductance > 0 && std::isfinite(row.inductance)
                               ? static_cast<double>(row.inductance)
                               : L * row.percentPerm * 0.01;
-  const std::string text = eng_format(static_cast<float>(achieved), 4, "H");
+  const std::string text = engFormat(static_cast<float>(achieved), 4, "H");
   const InductanceUnit unit = inductanceUnit(L);
   const float lFull = static_cast<float>(L * unit.scale);
 
@@ -135,7 +135,7 @@ bool plotDesignInductance(GraphState& window, CoreMaterial& model, MessageServic
     }
   }
   // The inductance with no current, where the permeability is its full value.
-  setTextLineB(window, "Inductance at zero current:  " + eng_format(static_cast<float>(L), 4, "H"));
+  setTextLineB(window, "Inductance at zero current:  " + engFormat(static_cast<float>(L), 4, "H"));
 
   if (request != nullptr) {
     request->fullInductance = L;

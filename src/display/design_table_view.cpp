@@ -226,7 +226,7 @@ void DesignTableView::takeOverRestoredShown(const std::tm& now) {
   selectRow(std::clamp(kept.selectedRow, 0, lastSelectableRow()));
 }
 
-void DesignTableView::ElectricalClick() {
+void DesignTableView::showElectrical() {
   caption_ = kElectricalCaption;
   selectView(TableView::Electrical);
   enabled_ = true;
@@ -243,16 +243,16 @@ void DesignTableView::selectDimensionView() {
   enabled_ = true;
 }
 
-void DesignTableView::DimensionClick() {
+void DesignTableView::showDimensions() {
   selectDimensionView();
   if (hooks_.repaint) hooks_.repaint();
 }
 
-void DesignTableView::InductanceClick() {
+void DesignTableView::showInductance() {
   if (hooks_.inductanceGraph) hooks_.inductanceGraph(selectedRow(), table_.result.application);
 }
 
-void DesignTableView::AnalysisBtnClick() {
+void DesignTableView::analyseSelectedRow() {
   if (hooks_.analysis) hooks_.analysis(static_cast<int>(application_), selectedRow());
 }
 
@@ -618,7 +618,7 @@ std::string DesignTableView::tableText() {
   return text;
 }
 
-bool DesignTableView::PrintBtnClick(Printer& printer) {
+bool DesignTableView::print(Printer& printer) {
   if (!printer.beginDocument(PageOrientation::Landscape, "Design data table")) return false;
   const int P = printer.pageWidth();
   const int Q = printer.pageHeight();

@@ -77,15 +77,15 @@ class DesignTableView : public DataTableProto {
   void setApplication(ApplicationType application, std::string caption);
 
   // --- buttons
-  void ElectricalClick();
+  void showElectrical();
   // Selects the dimension view of `shape` (0 or 3 toroid, 1 E-core); other
   // shapes keep the current view.
-  void DimensionClick();
-  void InductanceClick();
-  void AnalysisBtnClick();
+  void showDimensions();
+  void showInductance();
+  void analyseSelectedRow();
   // Prints the current view in a layout of its own, leaving the window's as
   // it was; false when the printer could not print.
-  bool PrintBtnClick(Printer& printer);
+  bool print(Printer& printer);
   void OnClose();
 
   // The window's layout for `window`, measured on `canvas` (which carries

@@ -113,7 +113,7 @@ MasExportResult masDocumentOfAnalysis(const AnalysisForm& form, CoreCatalog& cat
   if (const CoreRecord* custom = form.customCore()) {
     source.core = *custom;  // one core, as the catalog's lookup gives it
     source.customCore = true;
-  } else if (catalog.get_core_data(source.core, fieldText(row.partNumber)) < 1) {
+  } else if (catalog.lookUpCore(source.core, fieldText(row.partNumber)) < 1) {
     result.error = "magnetic/core: the catalog no longer finds the analysed core";
     return result;
   }
@@ -124,7 +124,7 @@ void loadDesignRowForMas(AnalysisForm& form, ApplicationType application, int ta
                          const RequirementRecord& r, WindingType winding) {
   form.load(application, tableRow);
   form.setWindingType(winding);
-  form.FormActivate(false);
+  form.activate(false);
   // The screen shows the requirement rounded to two decimals; the document
   // carries what the search used.
   for (const OperatingFieldInfo& f : operatingFields(application)) {
@@ -138,7 +138,7 @@ void loadDesignRowForMas(AnalysisForm& form, ApplicationType application, int ta
 void loadMasImport(AnalysisForm& form, const MasImportResult& imported) {
   form.load(imported.application, -1);
   form.setWindingType(imported.winding);
-  form.FormActivate(false);
+  form.activate(false);
   if (imported.customCore) form.setCustomCore(*imported.customCore);
   form.field(1).text = imported.partNumber;
   form.field(2).text = imported.wire;

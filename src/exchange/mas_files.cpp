@@ -60,7 +60,7 @@ bool exportDesignRowMas(Workbench& bench, int tableRow, const std::filesystem::p
   const ApplicationType application = accepted.application;
   AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
   loadDesignRowForMas(form, application, tableRow, accepted.record, accepted.windg);
-  if (!form.ButtonOK_Click()) return false;  // the analysis showed why
+  if (!form.analyse()) return false;  // the analysis showed why
   return writeDocument(masDocumentOfAnalysis(form, bench.catalog, bench.material,
                                              masRequirementOf(application, accepted.record)),
                        path, messages);
@@ -90,8 +90,8 @@ bool importAnalysisMas(AnalysisForm& form, const std::filesystem::path& path, Me
     return false;
   }
   loadMasImport(form, imported);
-  form.On_PN_KeyUp(FormKey::Enter);  // capitals, as typed
-  const bool analysed = form.ButtonOK_Click();
+  form.partNumberKeyUp(FormKey::Enter);  // capitals, as typed
+  const bool analysed = form.analyse();
   // What the document says that the analysis did not follow, after the report.
   std::vector<std::string> warnings = imported.warnings;
   if (analysed)

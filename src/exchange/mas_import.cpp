@@ -143,8 +143,7 @@ class Reader {
     if (name != nullptr && name->is_string()) {
       CoreRecord record;
       const std::string part = name->get<std::string>();
-      if (!part.empty() && part.size() < sizeof record.partNumber &&
-          catalog.get_core_data(record, part) >= 1) {
+      if (!part.empty() && part.size() < sizeof record.partNumber && catalog.lookUpCore(record, part) >= 1) {
         result_.partNumber = part;
         return;
       }
@@ -208,7 +207,7 @@ class Reader {
     std::vector<std::string> matches;
     for (const CoreListEntry& entry : catalog.coreList(kShapeToroid)) {
       CoreRecord record;
-      if (catalog.get_core_data(record, entry.partNumber) < 1) continue;
+      if (catalog.lookUpCore(record, entry.partNumber) < 1) continue;
       if (near(*od, record.OD * kMetresPerInch, kMasCoreMatchTolerance) &&
           near(*id, record.ID * kMetresPerInch, kMasCoreMatchTolerance) &&
           near(*ht, record.Ht * kMetresPerInch, kMasCoreMatchTolerance) &&
@@ -425,7 +424,7 @@ class Reader {
       for (float mm : kMetricSizesMm) {
         if (std::fabs(mm - size.size) < 0.0005) {
           WireRecord wire;
-          if (get_wire_by_gage(wire, kGaugeMetric, mm, 20.0f) == 1) return wire;
+          if (wireByGauge(wire, kGaugeMetric, mm, 20.0f) == 1) return wire;
         }
       }
       return std::nullopt;
@@ -435,7 +434,7 @@ class Reader {
     if (size.standard == kGaugeAwg && (n < kSmallestAwg || n > kLargestAwg)) return std::nullopt;
     if (size.standard == kGaugeSwg && (n < 1 || n > static_cast<double>(kSwgCount))) return std::nullopt;
     WireRecord wire;
-    if (get_wire_by_gage(wire, size.standard, static_cast<float>(n), 20.0f) != 1) return std::nullopt;
+    if (wireByGauge(wire, size.standard, static_cast<float>(n), 20.0f) != 1) return std::nullopt;
     return wire;
   }
 

@@ -110,7 +110,7 @@ void AnalysisForm::load(ApplicationType application, int tableRow) {
       ShapeCode shape = shape_;
       if (catalog->partShape(shape, buffers_[1]) >= 1) shape_ = shape;
     }
-    buffers_[12] = trim_format(source.stackedCores);
+    buffers_[12] = trimFormat(source.stackedCores);
     buffers_[3] = cformat("%d", static_cast<int>(source.turns));
     buffers_[13] = cformat("%d", source.strands);
     buffers_[2] = wireText(source);
@@ -133,7 +133,7 @@ void AnalysisForm::load(ApplicationType application, int tableRow) {
 }
 
 std::string AnalysisForm::labelCell(int row, int column) const {
-  return descramble_text(kAnalysisLabelTable[row][column], kAnalysisLabelCell);
+  return descrambleText(kAnalysisLabelTable[row][column], kAnalysisLabelCell);
 }
 
 void AnalysisForm::setLabels() {
@@ -171,7 +171,7 @@ bool AnalysisForm::rowVisible(int row) const {
   return row >= 1 && row <= 8;
 }
 
-void AnalysisForm::FormActivate(bool analyse) {
+void AnalysisForm::activate(bool analyseNow) {
   setupFieldList();
   title_ = std::string(applicationTitle(application_)) + " ANALYSIS";
   setLabels();
@@ -185,7 +185,7 @@ void AnalysisForm::FormActivate(bool analyse) {
     fields_[static_cast<std::size_t>(k)].text = buffers_[static_cast<std::size_t>(k)];
   if (graphs_.clearCurveList) graphs_.clearCurveList();
   setFresh();
-  if (analyse && table_.result.hasResults != 0) ButtonOK_Click();
+  if (analyseNow && table_.result.hasResults != 0) analyse();
 }
 
 void AnalysisForm::loadPart(ApplicationType application, const std::string& partNumber) {
@@ -216,7 +216,7 @@ void AnalysisForm::loadDesign(ApplicationType application, const DesignRow& desi
                               const RequirementRecord& op, WindingType winding) {
   loadPart(application, std::string(fieldText(design.partNumber, kAnalysisPartCapacity)));
   gaugeStd_ = design.wire.gage_std;
-  buffers_[12] = trim_format(design.stackedCores);
+  buffers_[12] = trimFormat(design.stackedCores);
   buffers_[3] = cformat("%d", static_cast<int>(design.turns));
   buffers_[13] = cformat("%d", design.strands);
   buffers_[2] = wireText(design);
@@ -409,7 +409,7 @@ int AnalysisForm::analysePart() {
   const bool custom = customCore_ && buffers_[1] == fieldText(customCore_->partNumber);
   AnalysisContext context{messages_, params_,   catalog_,  material_,
                           windg_,    wireKind_, wireSize_, custom ? &*customCore_ : nullptr};
-  const int result = analyze_design(context, application_, core_, bobbin_, row_, op_);
+  const int result = analyseDesign(context, application_, core_, bobbin_, row_, op_);
   reportOfCustomCore_ = custom;
   return result;
 }
@@ -423,7 +423,7 @@ void AnalysisForm::showReport() {
   reportShown_ = true;
 }
 
-bool AnalysisForm::ButtonOK_Click() {
+bool AnalysisForm::analyse() {
   // A rejected entry leaves the previous design's report as it was.
   const ReportSnapshot kept = snapshot();
   takeEntries();
@@ -479,7 +479,7 @@ KeyUpHandler AnalysisForm::keyUpHandler(int field) const {
   return field == 1 ? KeyUpHandler::Own : KeyUpHandler::ParamKeyUp;
 }
 
-InputKeyOutcome AnalysisForm::On_PN_KeyUp(FormKey key, char character) {
+InputKeyOutcome AnalysisForm::partNumberKeyUp(FormKey key, char character) {
   InputKeyOutcome outcome;
   if (isLetterOrDigit(key, character) || key == FormKey::Enter) fields_[1].text = upper(fields_[1].text);
   if (key == FormKey::Enter) outcome.focusField = 2;
@@ -512,7 +512,7 @@ ReportInputs AnalysisForm::reportInputs() const {
 }
 
 bool AnalysisForm::OnPrint(Printer& printer, const ReportExtras* extras) {
-  ButtonOK_Click();
+  analyse();
   return printShownReport(printer, extras);
 }
 
@@ -522,12 +522,12 @@ bool AnalysisForm::printShownReport(Printer& printer, const ReportExtras* extras
 
 void AnalysisForm::OnElectrical() {
   view_ = ReportView::Electrical;
-  ButtonOK_Click();
+  analyse();
 }
 
 void AnalysisForm::OnMechanical() {
   view_ = ReportView::Mechanical;
-  ButtonOK_Click();
+  analyse();
 }
 
 void AnalysisForm::requestPermGraph(int kind, const char* partNumber) {
@@ -541,23 +541,23 @@ void AnalysisForm::requestPermGraph(int kind, const char* partNumber) {
 }
 
 void AnalysisForm::OnDCPerm() {
-  ButtonOK_Click();
+  analyse();
   const std::string partNumber = fields_[1].text.substr(0, kAnalysisPartCapacity);
   requestPermGraph(2, partNumber.c_str());
 }
 
 void AnalysisForm::OnACPerm() {
-  ButtonOK_Click();
+  analyse();
   if (row_.turns > 0) requestPermGraph(3, row_.partNumber);
 }
 
 void AnalysisForm::OnInductance() {
-  ButtonOK_Click();
+  analyse();
   if (graphs_.inductanceGraph) graphs_.inductanceGraph(application_, row_, op_);
 }
 
 void AnalysisForm::OnAging() {
-  ButtonOK_Click();
+  analyse();
   if (graphs_.temperatureRiseView) graphs_.temperatureRiseView(row_, op_.Ta, 1000.0f * op_.fk);
 }
 

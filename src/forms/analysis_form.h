@@ -34,7 +34,7 @@ struct DesignParams;
 
 inline constexpr int kAnalysisLabelRows = 20;
 inline constexpr int kAnalysisLabelCell = 32;  // bytes of a stored label, NUL included
-// Names in column 0, units in column 1; stored scrambled (descramble_text).
+// Names in column 0, units in column 1; stored scrambled (descrambleText).
 extern const char kAnalysisLabelTable[kAnalysisLabelRows][2][kAnalysisLabelCell];
 
 inline constexpr int kAnalysisBuffers = 14;        // texts of list positions 0 .. 13
@@ -83,7 +83,7 @@ class AnalysisForm : public InputForm {
 
   // --- slots added to the input form
   void setupFieldList() override;
-  void okClick() override { ButtonOK_Click(); }
+  void okClick() override { analyse(); }
   // Before the form is shown: the application, and the design row at the
   // table's scroll position when the table holds results.
   void load(ApplicationType application, int tableRow = 0);
@@ -115,17 +115,17 @@ class AnalysisForm : public InputForm {
   // When the form is shown. With results in the table (and `analyse`) it runs OK, so a
   // widget must not call it on every activation: closing one of OK's message
   // boxes activates the window again.
-  void FormActivate(bool analyse = true);
+  void activate(bool analyseNow = true);
   // Checks the entries and analyses; true when a report was made.
-  bool ButtonOK_Click();
-  InputKeyOutcome On_PN_KeyUp(FormKey key, char character = 0);
+  bool analyse();
+  InputKeyOutcome partNumberKeyUp(FormKey key, char character = 0);
   // The analysis screen's keys: the part number (Param1) has its own key-up,
   // the wire (Param2) no handler, the temperature (Param8) takes signed
   // numbers and the other rows positive ones.
   KeyDownHandler keyDownHandler(int field) const override;
   KeyUpHandler keyUpHandler(int field) const override;
   InputKeyOutcome ownKeyUp(int /*field*/, FormKey key, char character) override {
-    return On_PN_KeyUp(key, character);
+    return partNumberKeyUp(key, character);
   }
   // Runs OK, then prints the report whatever OK found; false when the
   // printer could not print.

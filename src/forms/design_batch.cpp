@@ -27,7 +27,7 @@ bool DesignWorker::run(const DesignRequest& request, const DesignParams& params,
 
   // A new screen, wired as the workbench wires its own.
   form_.emplace(messages, bench.params, bench.table);
-  form_->setDesignStarter([this](DesignDG& session) {
+  form_->setDesignStarter([this](DesignSession& session) {
     if (session.catalog != nullptr) session.catalog->buildCoreList(session.shape);
     bench.lastSearch = bench.search.designSearch(session, session.application, session.shape, session.stack,
                                                  session.windg, session.strands);
@@ -44,7 +44,7 @@ bool DesignWorker::run(const DesignRequest& request, const DesignParams& params,
   for (const auto& [field, text] : request.entries) form.setFieldText(field, text);
   // Leaving the current field updates the resonant frequency, as on the screen.
   form.fieldExit(2);
-  return form.Button_OKClick();
+  return form.accept();
 }
 
 void runDesignBatch(std::size_t count, int threads,

@@ -98,7 +98,7 @@ void ParamsForm::setApplication(ApplicationType application) { params_.applicati
 
 int ParamsForm::copperField() const { return params_.gaugeStd == kGaugeMetric ? kParamsField1A : 1; }
 
-void ParamsForm::FormActivate() {
+void ParamsForm::activate() {
   const ApplicationType a = params_.application;
   titleCaption_ = applicationTitle(a);
   for (int k = 0; k <= 8; ++k) {
@@ -126,9 +126,9 @@ void ParamsForm::FormActivate() {
   enterCount_ = 0;
 }
 
-void ParamsForm::TitleLabelClick() {
+void ParamsForm::stepApplication() {
   params_.application = static_cast<ApplicationType>((params_.application + 1) % kTitledApplications);
-  FormActivate();
+  activate();
 }
 
 void ParamsForm::fieldExit(int /*field*/) { typeOver_ = true; }
@@ -182,7 +182,7 @@ void ParamsForm::GaugeBoxChange(int index) {
   field(to).visible = true;
 }
 
-bool ParamsForm::Button_OKClick() {
+bool ParamsForm::accept() {
   const ApplicationType a = params_.application;
   const int copper = copperField();
   // 1. The texts of fields 0 to 8, field 1 being the copper-area field shown.
@@ -258,7 +258,7 @@ bool ParamsForm::Button_OKClick() {
   return true;
 }
 
-void ParamsForm::CancelClick() {
+void ParamsForm::cancel() {
   // The gauge list changes the gauge standard at once; CANCEL takes that
   // back too, so the copper-area text is read in the unit it was written in.
   params_.gaugeStd = storedGauge_;

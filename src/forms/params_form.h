@@ -47,8 +47,8 @@ class ParamsForm {
   void setApplication(ApplicationType application);
 
   // --- events
-  void FormActivate();
-  void TitleLabelClick();  // cycles all seven application titles
+  void activate();
+  void stepApplication();  // cycles all seven application titles
   void fieldExit(int field);
   KeyOutcome ParamKyDown(int field, FormKey key, char character, std::string& fieldText);
   KeyOutcome ParamKeyUp(int field, FormKey key);
@@ -60,10 +60,10 @@ class ParamsForm {
   void CopperTemperatureBoxChange(bool checked) { copperAtWindingTemperature_ = checked; }
   // Checks and stores the entries; true when they were accepted and the
   // screen closes.
-  bool Button_OKClick();
+  bool accept();
   // The texts, the gauge standard and the units choice of the last
   // activation or OK go back, and the screen closes.
-  void CancelClick();
+  void cancel();
 
   // --- what the screen shows
   ParamsField& field(int k) { return fields_.at(static_cast<std::size_t>(k)); }

@@ -51,7 +51,7 @@ std::optional<double> numberWithSuffix(const std::string& text, const std::strin
   return wholeNumber(t.substr(0, t.size() - suffix.size()));
 }
 
-// An eng_format quantity: "470.0 uH", "1.500 mH", "10.00 A", "3.000 A rms", or "0.0000".
+// An engFormat quantity: "470.0 uH", "1.500 mH", "10.00 A", "3.000 A rms", or "0.0000".
 std::optional<double> engineeringValue(const std::string& text, const std::string& unit) {
   const std::string t = trimmed(text);
   if (t == "0.0000") return 0.0;
@@ -65,7 +65,7 @@ std::optional<double> engineeringValue(const std::string& text, const std::strin
   if (rest.size() < unit.size() || rest.compare(rest.size() - unit.size(), unit.size(), unit) != 0)
     return std::nullopt;
   const std::string prefix = rest.substr(0, rest.size() - unit.size());
-  // The short prefixes of eng_format; "p" is read as pico, the one a
+  // The short prefixes of engFormat; "p" is read as pico, the one a
   // requirement can reach.
   static const std::map<std::string, double> kPrefixes = {
       {"", 1.0},   {"a", 1e-18}, {"f", 1e-15}, {"p", 1e-12}, {"n", 1e-9}, {"u", 1e-6},
@@ -104,7 +104,7 @@ bool splitItems(const std::string& body, std::vector<std::pair<std::string, std:
 
 struct ItemReader {
   const char* key;
-  // "H" and "A"-like units are eng_format quantities; others are suffixes
+  // "H" and "A"-like units are engFormat quantities; others are suffixes
   // ("" for a plain number).
   enum Kind { Engineering, Suffix } kind;
   const char* unit;
@@ -349,8 +349,8 @@ std::string requirementEntryTitle(const RequirementFileEntry& entry) {
                         : r.application == kAppResonant ? r.record.Ipk
                                                         : r.record.I1;
   return cformat("%s  %s  L1 %s, I %s", entry.date.c_str(), applicationCode(r.application),
-                 trimmed(eng_format(r.record.L1 * 0.001f, 4, "H")).c_str(),
-                 trimmed(eng_format(current, 4, "A")).c_str());
+                 trimmed(engFormat(r.record.L1 * 0.001f, 4, "H")).c_str(),
+                 trimmed(engFormat(current, 4, "A")).c_str());
 }
 
 }  // namespace velquor

@@ -90,7 +90,7 @@ void RequirementsForm::open(ApplicationType application, ShapeCode shape, std::u
   catalogId_ = catalogId;
   catalog_ = catalog;
   material_ = material;
-  FormActivate();
+  activate();
 }
 
 void RequirementsForm::setMaterialSelectionHooks(std::function<void(ShapeCode)> shapeChanged,
@@ -99,7 +99,7 @@ void RequirementsForm::setMaterialSelectionHooks(std::function<void(ShapeCode)> 
   showSelection_ = std::move(showSelection);
 }
 
-void RequirementsForm::FormActivate() {
+void RequirementsForm::activate() {
   // Resonant designs wind a single layer; leaving them brings back the winding used before.
   if (application_ != lastActivated_) {
     if (application_ == kAppResonant) {
@@ -130,7 +130,7 @@ void RequirementsForm::loadRequirement(const AcceptedRequirement& requirement) {
   stack_ = requirement.stack;
   strands_ = requirement.strands;
   shape_ = requirement.shape;
-  FormActivate();
+  activate();
   // After activation, which picks the resonant application's winding.
   windg_ = requirement.windg;
   if (shapeChanged_) shapeChanged_(shape_);
@@ -140,7 +140,7 @@ void RequirementsForm::clearRequirement() {
   enteredValues(application_) = RequirementRecord{};
   stack_ = 1.0f;
   strands_ = 1;
-  FormActivate();
+  activate();
 }
 
 RequirementsFormState RequirementsForm::state() const {
@@ -166,7 +166,7 @@ void RequirementsForm::restoreState(const RequirementsFormState& s) {
   strands_ = s.strands;
   entered_ = s.entered;
   record_ = s.record;
-  FormActivate();
+  activate();
   if (shapeChanged_) shapeChanged_(shape_);
 }
 
@@ -224,13 +224,13 @@ void RequirementsForm::updateRipple() {
   rippleCaption_ = cformat("RIPPLE CURRENT:  %6.3f Amperes  p-p", static_cast<double>(currentRipple()));
 }
 
-void RequirementsForm::TitleLabelClick() {
+void RequirementsForm::stepApplication() {
   // Step through the applications until one with a title; five of eight have one.
   for (int step = 0; step < kApplicationCount; ++step) {
     application_ = static_cast<ApplicationType>((application_ + 1) % kApplicationCount);
     if (titleSlot(application_)[0] != '\0') break;
   }
-  FormActivate();
+  activate();
 }
 
 void RequirementsForm::fieldExit(int k) {
@@ -316,11 +316,11 @@ void RequirementsForm::CatalogBoxChange(int index) {
   catalogId_ = static_cast<std::uint8_t>(((index % 2) + 2) % 2);
 }
 
-void RequirementsForm::CoreMaterialClick() {
+void RequirementsForm::chooseMaterials() {
   if (catalogId_ == 0 && showSelection_) showSelection_(shape_);
 }
 
-void RequirementsForm::ButtonCancelClick() {
+void RequirementsForm::cancel() {
   for (int k = 0; k < kRequirementFieldCount; ++k) field(k).text = storedTexts_[static_cast<std::size_t>(k)];
   closeRequested_ = true;
 }
@@ -506,7 +506,7 @@ void RequirementsForm::copyRequirementLines() {
     const RequirementFieldInfo* i2 = requirementFieldOf(application_, Quantity::I2rms);
     if (!light.given && l2 != nullptr) {
       RequirementLine& line = table_.requirementLines[static_cast<std::size_t>(l2->field)];
-      copyBounded(line.value, trim_format(valueToEntry(l2->scale, light.inductance)));
+      copyBounded(line.value, trimFormat(valueToEntry(l2->scale, light.inductance)));
       copyBounded(line.units, field(l2->field).unit + " (L1, none given)");
     }
     if (!(light.current > 0) && i2 != nullptr) {
@@ -519,7 +519,7 @@ void RequirementsForm::copyRequirementLines() {
 }
 
 bool RequirementsForm::startDesign() {
-  DesignDG session = makeDesignSession(catalogId_, record_, params_.gaugeStd);
+  DesignSession session = makeDesignSession(catalogId_, record_, params_.gaugeStd);
   if (catalog_ == nullptr || !starter_) return false;
   session.catalogId = catalogId_;
   session.catalog = catalog_;
@@ -535,7 +535,7 @@ bool RequirementsForm::startDesign() {
   return true;
 }
 
-bool RequirementsForm::Button_OKClick() {
+bool RequirementsForm::accept() {
   problemField_ = -1;
   readEntries();
   if (!checkCharacters() || !checkNumbers()) return false;

@@ -48,7 +48,7 @@ int firstInvalidField(ApplicationType application,
 // Starts a design run: builds the catalog's candidate list for the session's
 // shape and runs the design search. The form fills the session completely
 // (catalog, material, construction) before it calls this.
-using DesignStarter = std::function<void(DesignDG& session)>;
+using DesignStarter = std::function<void(DesignSession& session)>;
 
 // Everything the screen keeps between activations, for a session file.
 struct RequirementsFormState {
@@ -95,8 +95,8 @@ class RequirementsForm {
   void restoreState(const RequirementsFormState& state);
 
   // --- events
-  void FormActivate();
-  void TitleLabelClick();  // cycles the applications
+  void activate();
+  void stepApplication();  // cycles the applications
   void fieldExit(int field);
   // Key-down in a field. `fieldText` is the field's text before the key takes
   // effect; the logic may clear it (type-over) or drop its last character.
@@ -105,11 +105,11 @@ class RequirementsForm {
   void ShapeBoxChange(int index);
   void WindingBoxChange(int index);
   void CatalogBoxChange(int index);
-  void CoreMaterialClick();
-  void ButtonCancelClick();  // the stored texts go back into the fields
+  void chooseMaterials();
+  void cancel();  // the stored texts go back into the fields
   // Validates and, when every check passes, starts the design. True when the
   // design was started.
-  bool Button_OKClick();
+  bool accept();
   // The field the last refused OK named (its entry to correct), or -1.
   int problemField() const { return problemField_; }
 

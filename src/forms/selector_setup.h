@@ -16,7 +16,7 @@ class RequirementsForm;
 struct DesignParams;
 
 struct SelectorSetup {
-  DesignDG session;              // the construction, temperature, catalog and material searched with
+  DesignSession session;         // the construction, temperature, catalog and material searched with
   SelectorPoint point;           // the current, frequency and ripple charted
   bool fromRequirement = false;  // the point is the accepted requirement's
 };

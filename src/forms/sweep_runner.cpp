@@ -85,7 +85,7 @@ SweepRun runScreenSweep(const Workbench& bench, const ScreenSweepStart& start, c
       form.setFieldText(field->field, step.valueText);
       // Leaving the current field updates the resonant frequency, as on the screen.
       form.fieldExit(2);
-      const bool started = form.Button_OKClick();
+      const bool started = form.accept();
       std::string why;
       if (!own->messages.messages().empty()) {
         const RecordedMessage& last = own->messages.messages().back();

@@ -11,7 +11,7 @@ Workbench::Workbench(MessageService& messageService)
       search(messageService, params, table),
       requirements(messageService, params, table) {
   // The OK action of the requirements form runs the design on this bench.
-  requirements.setDesignStarter([this](DesignDG& session) {
+  requirements.setDesignStarter([this](DesignSession& session) {
     ++runs;
     if (session.catalog != nullptr) session.catalog->buildCoreList(session.shape);
     lastSearch = search.designSearch(session, session.application, session.shape, session.stack,

@@ -94,7 +94,7 @@ const CurveBuffer* CoreMaterial::fillAcPermCurve(ShapeCode shape, std::string_vi
     const float B = std::floor(10.0f * std::pow(ratio, static_cast<float>(i)) + 0.5f);
     const PctPermPair* pair = nullptr;
     if (useSolve == 1) {
-      pair = calc_pct_perm_ac(B, shape, family, grade, model);
+      pair = acPercentPermeability(B, shape, family, grade, model);
     } else if (legacy) {
       pair = model.pctPermACLegacy(family, B);
     } else {
@@ -317,8 +317,8 @@ const PctPermPair* bracketedSolution(AcCurve& curve, AcPoint point, const AcPoin
 
 }  // namespace
 
-const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view family, int grade,
-                                    CoreMaterial& material) {
+const PctPermPair* acPercentPermeability(float Bac, ShapeCode shape, std::string_view family, int grade,
+                                         CoreMaterial& material) {
   AcSolveFit& last = material.acSolveFit();
   const bool repeat = last.known && last.shape == shape && last.grade == grade &&
                       family.size() == last.familySize &&

@@ -117,7 +117,7 @@ struct CurvePoint {
 inline constexpr int kCurvePointCount = 100;  // points of one curve buffer
 using CurveBuffer = std::array<CurvePoint, kCurvePointCount>;
 
-// What calc_pct_perm_ac keeps of its last pass; kept for inspection only.
+// What acPercentPermeability keeps of its last pass; kept for inspection only.
 struct AcSolveState {
   float p = 0;             // fraction of initial permeability at the last B
   float q = 0;             // its slope, per gauss
@@ -127,7 +127,7 @@ struct AcSolveState {
   bool bracketed = false;  // the damped steps gave way to the bracketed search
 };
 
-// The fit calc_pct_perm_ac took for the shape, family and grade it solved
+// The fit acPercentPermeability took for the shape, family and grade it solved
 // last: the design search solves one core many times over, and a repeat
 // needs neither the limit row nor the fit looked up again.
 struct AcSolveFit {
@@ -224,7 +224,7 @@ class CoreMaterial {
                                        int count, CoreMaterial& model);
 
   MessageService& messages() { return messages_; }
-  // Storage of calc_pct_perm_ac, which belongs to the model it solves with.
+  // Storage of acPercentPermeability, which belongs to the model it solves with.
   AcSolveState& acSolveState() { return acSolve_; }
   const AcSolveState& acSolveState() const { return acSolve_; }
   AcSolveFit& acSolveFit() { return acSolveFit_; }
@@ -234,7 +234,7 @@ class CoreMaterial {
 
  protected:
   // Fills one curve buffer with the AC flux series of `family` and the
-  // values of `model`, through pctPermAC or, with useSolve, calc_pct_perm_ac.
+  // values of `model`, through pctPermAC or, with useSolve, acPercentPermeability.
   const CurveBuffer* fillAcPermCurve(ShapeCode shape, std::string_view family, int grade, int useSolve,
                                      int count, CoreMaterial& model, bool legacy);
 
@@ -257,8 +257,8 @@ class CoreMaterial {
 // interval where the residual changes sign ends it in a few passes. Returns
 // the material's pair at that B, or none (nullptr) with a message when the
 // material has no data.
-const PctPermPair* calc_pct_perm_ac(float Bac, ShapeCode shape, std::string_view family, int grade,
-                                    CoreMaterial& material);
+const PctPermPair* acPercentPermeability(float Bac, ShapeCode shape, std::string_view family, int grade,
+                                         CoreMaterial& material);
 
 // The average over a half line cycle of a boost converter's flux swing term
 // ((cos 2θ − 1)·2r² + 4r·sin θ)^exponent, by a sum of `steps` rectangles.

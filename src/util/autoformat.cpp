@@ -24,7 +24,7 @@ constexpr int kHighestGroup = 6;
 
 }  // namespace
 
-void eng_format(char* buffer, std::size_t size, float value, int digits, const char* unit, bool longPrefix) {
+void engFormat(char* buffer, std::size_t size, float value, int digits, const char* unit, bool longPrefix) {
   if (buffer == nullptr || size == 0) return;
   if (unit == nullptr) unit = "";
   const double magnitude = std::fabs(static_cast<double>(value));
@@ -74,14 +74,14 @@ void eng_format(char* buffer, std::size_t size, float value, int digits, const c
   buffer[used] = '\0';
 }
 
-std::string eng_format(float value, int digits, std::string_view unit, bool longPrefix) {
+std::string engFormat(float value, int digits, std::string_view unit, bool longPrefix) {
   const std::string unitText(unit);
   char buffer[96];
-  eng_format(buffer, sizeof buffer, value, digits, unitText.c_str(), longPrefix);
+  engFormat(buffer, sizeof buffer, value, digits, unitText.c_str(), longPrefix);
   return buffer;
 }
 
-void trim_format(char* buffer, std::size_t size, float value) {
+void trimFormat(char* buffer, std::size_t size, float value) {
   if (buffer == nullptr || size == 0) return;
   if (!std::isfinite(value)) {
     std::snprintf(buffer, size, "****");
@@ -100,9 +100,9 @@ void trim_format(char* buffer, std::size_t size, float value) {
   std::snprintf(buffer, size, "%*.*f", 1, 0, static_cast<double>(value));
 }
 
-std::string trim_format(float value) {
+std::string trimFormat(float value) {
   char buffer[64];
-  trim_format(buffer, sizeof buffer, value);
+  trimFormat(buffer, sizeof buffer, value);
   return buffer;
 }
 

@@ -14,12 +14,12 @@ namespace velquor {
 // below 1e-18 in magnitude give "0.0000". `longPrefix` writes the prefix as a
 // word ("micro"); every screen uses the short form ("u", "m", "k", "Meg").
 // The text is cut to fit `size` bytes including the terminating NUL.
-void eng_format(char* buffer, std::size_t size, float value, int digits, const char* unit, bool longPrefix);
-std::string eng_format(float value, int digits, std::string_view unit, bool longPrefix = false);
+void engFormat(char* buffer, std::size_t size, float value, int digits, const char* unit, bool longPrefix);
+std::string engFormat(float value, int digits, std::string_view unit, bool longPrefix = false);
 
 // Writes a non-negative count with at most three decimals and no trailing
 // zeros (2, 2.5, 2.25); chiefly the number of stacked cores.
-void trim_format(char* buffer, std::size_t size, float value);
-std::string trim_format(float value);
+void trimFormat(char* buffer, std::size_t size, float value);
+std::string trimFormat(float value);
 
 }  // namespace velquor

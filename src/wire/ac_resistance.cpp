@@ -88,15 +88,15 @@ double k2_factor(float permeability, double pitch, double spacing, double diaDep
   return table[row][column];
 }
 
-float calc_ac_res_Fr(WireRecord& wire, float turns, int strands, float id, float od, float permeability,
-                     float frequency, [[maybe_unused]] int diagnostic) {
+float acResistanceFactor(WireRecord& wire, float turns, int strands, float id, float od, float permeability,
+                         float frequency, [[maybe_unused]] int diagnostic) {
   // Written as "not at least 10" so a NaN product also means no increase.
   if (!(wire.gage * frequency >= 10.0f)) return 1.0f;
   // Non-finite dimensions or turns give no meaningful factor; report none.
   if (!std::isfinite(frequency) || !std::isfinite(turns) || !std::isfinite(id) || !std::isfinite(od)) {
     return 1.0f;
   }
-  if (get_wire_by_gage(wire, wire.gage_std, wire.gage, 20.0f) == 0) return 1.0f;
+  if (wireByGauge(wire, wire.gage_std, wire.gage, 20.0f) == 0) return 1.0f;
 
   const double d = wire.dia_bare;
   const double dn = wire.dia_nom;
@@ -122,9 +122,9 @@ float calc_ac_res_Fr(WireRecord& wire, float turns, int strands, float id, float
   return static_cast<float>(fr);
 }
 
-float calc_ac_res_Fr(DesignRow& row, float id, float od, float permeability, float frequency,
-                     int diagnostic) {
-  return calc_ac_res_Fr(row.wire, row.turns, row.strands, id, od, permeability, frequency, diagnostic);
+float acResistanceFactor(DesignRow& row, float id, float od, float permeability, float frequency,
+                         int diagnostic) {
+  return acResistanceFactor(row.wire, row.turns, row.strands, id, od, permeability, frequency, diagnostic);
 }
 
 }  // namespace velquor

@@ -16,11 +16,12 @@ namespace velquor {
 // size number times the frequency is below 10 or the size is not in its
 // table, and 1 + the skin effect alone when the core has no toroid
 // dimensions. `diagnostic` does not change the result.
-float calc_ac_res_Fr(WireRecord& wire, float turns, int strands, float id, float od, float permeability,
-                     float frequency, int diagnostic);
+float acResistanceFactor(WireRecord& wire, float turns, int strands, float id, float od, float permeability,
+                         float frequency, int diagnostic);
 
 // The same for the wire, turns and strands of a design row.
-float calc_ac_res_Fr(DesignRow& row, float id, float od, float permeability, float frequency, int diagnostic);
+float acResistanceFactor(DesignRow& row, float id, float od, float permeability, float frequency,
+                         int diagnostic);
 
 // Table lookups, exposed for their axis rules. K1 takes the nearest
 // Dia/depth row (a midpoint moves on to the larger row) and the Pitch/Dia

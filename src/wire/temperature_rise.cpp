@@ -7,32 +7,31 @@
 
 namespace velquor {
 
-float temperature_rise(float factor, float exponent, float lossMw, float surfaceArea) {
+float temperatureRise(float factor, float exponent, float lossMw, float surfaceArea) {
   return std::pow(factor * lossMw / surfaceArea, exponent);
 }
 
-float search_temperature_rise(float factor, float exponent, float coreLossMw, float copperLossMw,
-                              float surfaceArea) {
+float searchTemperatureRise(float factor, float exponent, float coreLossMw, float copperLossMw,
+                            float surfaceArea) {
   const float loss = coreLossMw + copperLossMw;
   if (loss > 0.001f * surfaceArea && surfaceArea > 0.001f) {
-    return temperature_rise(factor, exponent, loss, surfaceArea);
+    return temperatureRise(factor, exponent, loss, surfaceArea);
   }
   return 0;
 }
 
-float analysis_temperature_rise(float factor, float exponent, float coreLossMw, float copperLossMw,
-                                float surfaceArea) {
+float analysisTemperatureRise(float factor, float exponent, float coreLossMw, float copperLossMw,
+                              float surfaceArea) {
   const float loss = coreLossMw + copperLossMw;
-  if (surfaceArea > 0 && loss > 0) return temperature_rise(factor, exponent, loss, surfaceArea);
+  if (surfaceArea > 0 && loss > 0) return temperatureRise(factor, exponent, loss, surfaceArea);
   return 0;
 }
 
-HotWinding hot_winding(float factor, float exponent, float ambient, float coreLossMw,
-                       double meanSquareCurrent, float resistanceAtAmbient, float surfaceArea,
-                       bool searchRule) {
+HotWinding hotWinding(float factor, float exponent, float ambient, float coreLossMw, double meanSquareCurrent,
+                      float resistanceAtAmbient, float surfaceArea, bool searchRule) {
   const auto riseOf = [&](float copper) {
-    return searchRule ? search_temperature_rise(factor, exponent, coreLossMw, copper, surfaceArea)
-                      : analysis_temperature_rise(factor, exponent, coreLossMw, copper, surfaceArea);
+    return searchRule ? searchTemperatureRise(factor, exponent, coreLossMw, copper, surfaceArea)
+                      : analysisTemperatureRise(factor, exponent, coreLossMw, copper, surfaceArea);
   };
   const auto copperAt = [&](float ratio) {
     return static_cast<float>(meanSquareCurrent * (resistanceAtAmbient * ratio) * 1000.0);
@@ -62,10 +61,10 @@ HotWinding hot_winding(float factor, float exponent, float ambient, float coreLo
   return hot;
 }
 
-HotWinding heat_winding(DesignRow& row, float factor, float exponent, float ambient, float coreLossMw,
-                        double meanSquareCurrent, float surfaceArea, bool searchRule) {
+HotWinding heatWinding(DesignRow& row, float factor, float exponent, float ambient, float coreLossMw,
+                       double meanSquareCurrent, float surfaceArea, bool searchRule) {
   const HotWinding hot =
-      hot_winding(factor, exponent, ambient, coreLossMw, meanSquareCurrent, row.rac, surfaceArea, searchRule);
+      hotWinding(factor, exponent, ambient, coreLossMw, meanSquareCurrent, row.rac, surfaceArea, searchRule);
   row.rac = row.rac * hot.resistanceRatio;
   row.rdc = row.rdc * hot.resistanceRatio;
   row.wire.ohm_per_ft = row.wire.ohm_per_ft * hot.resistanceRatio;

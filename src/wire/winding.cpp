@@ -93,7 +93,7 @@ double ecoreArea(const CoreRecord& core, double factor) {
 
 }  // namespace
 
-bool ecore_layers(float windingLength, float diaNom, int turns, int strands, ECoreLayers& result) {
+bool ecoreLayers(float windingLength, float diaNom, int turns, int strands, ECoreLayers& result) {
   const float perDiameter = windingLength / diaNom;
   if (!(perDiameter >= 2.0f)) return false;
   result.turnsPerLayer = static_cast<int>(std::floor(perDiameter - 1.0f));
@@ -103,13 +103,13 @@ bool ecore_layers(float windingLength, float diaNom, int turns, int strands, ECo
   return true;
 }
 
-float winding_wire_length(int turns, float meanTurnLength, float leadLength) {
+float windingWireLength(int turns, float meanTurnLength, float leadLength) {
   return static_cast<float>(turns * static_cast<double>(meanTurnLength) + 2.0 * leadLength / kInchesPerFoot);
 }
 
-float calc_winding(DesignRow& row, const CoreRecord& core, int turns, int standard, float size,
-                   float leadLength, float temperature, int windingType, const BobbinRecord& bobbin) {
-  if (get_wire_by_gage(row.wire, standard, size, temperature) == 0) return 0;
+float windCore(DesignRow& row, const CoreRecord& core, int turns, int standard, float size, float leadLength,
+               float temperature, int windingType, const BobbinRecord& bobbin) {
+  if (wireByGauge(row.wire, standard, size, temperature) == 0) return 0;
   // Without a strand the winding carries no current; the resistance would be
   // a division by zero.
   if (row.strands < 1) return 0;
@@ -132,7 +132,7 @@ float calc_winding(DesignRow& row, const CoreRecord& core, int turns, int standa
         static_cast<float>((core.OD - core.ID + 2.0 * core.Ht + kPiFiveDigits * fit.build) / kInchesPerFoot);
   } else if (core.shape == kShapeECore) {
     ECoreLayers layers;
-    if (!ecore_layers(bobbin.windingLength, row.wire.dia_nom, turns, strands, layers)) return -1;
+    if (!ecoreLayers(bobbin.windingLength, row.wire.dia_nom, turns, strands, layers)) return -1;
     row.build = layers.build;
     row.meanTurnLength =
         static_cast<float>((kPiFiveDigits * layers.build + bobbin.windingInnerPerimeter) / kInchesPerFoot);
@@ -141,7 +141,7 @@ float calc_winding(DesignRow& row, const CoreRecord& core, int turns, int standa
   }
   // Other shapes have no geometry: the row's mean turn stands.
 
-  row.wireLength = winding_wire_length(turns, row.meanTurnLength, leadLength);
+  row.wireLength = windingWireLength(turns, row.meanTurnLength, leadLength);
   return static_cast<float>(static_cast<double>(row.wireLength) * row.wire.ohm_per_ft / strands);
 }
 

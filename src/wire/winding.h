@@ -17,8 +17,8 @@ namespace velquor {
 // E-cores only. Returns the DC resistance in ohms; 0 when the wire size is not
 // found or row.strands is below 1 (no geometry written), -1 for an E-core whose
 // bobbin is narrower than two wire diameters.
-float calc_winding(DesignRow& row, const CoreRecord& core, int turns, int standard, float size,
-                   float leadLength, float temperature, int windingType, const BobbinRecord& bobbin);
+float windCore(DesignRow& row, const CoreRecord& core, int turns, int standard, float size, float leadLength,
+               float temperature, int windingType, const BobbinRecord& bobbin);
 
 // Surface area, cm², of `core` wound with `turns` turns of `strands` strands of
 // a wire of `areaCmil` copper and `diaNom` overall diameter (inch). Shows
@@ -44,7 +44,7 @@ struct ECoreLayers {
   float build = 0;  // inch, layers times the wire's overall diameter
 };
 // false when the winding length is below two wire diameters.
-bool ecore_layers(float windingLength, float diaNom, int turns, int strands, ECoreLayers& result);
+bool ecoreLayers(float windingLength, float diaNom, int turns, int strands, ECoreLayers& result);
 
 // The core's window in circular mils. The catalog keeps an E-core's window in
 // thousands of square mils and a toroid's in thousands of circular mils;
@@ -58,6 +58,6 @@ double windowFillPercent(const WireRecord& wire, float turns, int strands, const
 double windowFillPercent(const DesignRow& row, const CoreRecord& core);
 
 // foot, one strand: the turns plus both leads of `leadLength` inches.
-float winding_wire_length(int turns, float meanTurnLength, float leadLength);
+float windingWireLength(int turns, float meanTurnLength, float leadLength);
 
 }  // namespace velquor

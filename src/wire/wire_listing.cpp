@@ -29,7 +29,7 @@ std::string sizeText(std::uint8_t standard, float gage) {
 
 void addRow(std::vector<WireListingRow>& rows, std::uint8_t standard, float size) {
   WireRecord wire;
-  if (get_wire_by_gage(wire, standard, size, 20.0f) != 1) return;
+  if (wireByGauge(wire, standard, size, 20.0f) != 1) return;
   WireListingRow row;
   row.standard = standard;
   row.gage = wire.gage;
@@ -76,7 +76,7 @@ bool wireResistance(const WireListingRow& row, double lengthFt, double temperatu
     return false;
   }
   WireRecord wire;
-  if (get_wire_by_gage(wire, row.standard, row.gage, static_cast<float>(temperature)) != 1) {
+  if (wireByGauge(wire, row.standard, row.gage, static_cast<float>(temperature)) != 1) {
     reason = "The wire size is not in the table.";
     return false;
   }

@@ -219,7 +219,7 @@ thread_local WireLookupMemo tMemo;
 
 }  // namespace
 
-int get_wire_data(WireRecord& wire, int standard, int mode, float value, float temperature) {
+int wireData(WireRecord& wire, int standard, int mode, float value, float temperature) {
   if (mode != kWireBySize && mode != kWireByArea && mode != kWireByFit) return 0;
   if (standard != kGaugeMetric && standard != kGaugeAwg && standard != kGaugeSwg) return 0;
   // NaN and infinity name no size; refusing them keeps NaN out of every field.
@@ -246,8 +246,8 @@ int get_wire_data(WireRecord& wire, int standard, int mode, float value, float t
 
 float copperResistanceFactor(float temperature) { return (temperature - 20.0f) / kTemperatureDivisor + 1.0f; }
 
-int get_wire_by_gage(WireRecord& wire, int standard, float size, float temperature) {
-  return get_wire_data(wire, standard, kWireBySize, size, temperature);
+int wireByGauge(WireRecord& wire, int standard, float size, float temperature) {
+  return wireData(wire, standard, kWireBySize, size, temperature);
 }
 
 }  // namespace velquor

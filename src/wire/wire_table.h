@@ -7,7 +7,7 @@
 
 namespace velquor {
 
-// How get_wire_data reads its value.
+// How wireData reads its value.
 inline constexpr int kWireBySize = 0;  // AWG/SWG number, or metric bare diameter in mm
 inline constexpr int kWireByArea = 1;  // largest copper area allowed, circular mils
 inline constexpr int kWireByFit = 2;   // largest overall diameter allowed, inch
@@ -22,10 +22,10 @@ inline constexpr float kFinestMetricMm = 0.05f;
 // kGaugeSwg) chosen by `mode` and `value`, its resistance per foot at
 // `temperature` (°C) and its weight per foot. Returns 1 on success, 0 when no
 // size meets the request; `wire` is then left as it was.
-int get_wire_data(WireRecord& wire, int standard, int mode, float value, float temperature);
+int wireData(WireRecord& wire, int standard, int mode, float value, float temperature);
 
 // The lookup by size.
-int get_wire_by_gage(WireRecord& wire, int standard, float size, float temperature);
+int wireByGauge(WireRecord& wire, int standard, float size, float temperature);
 
 // Copper's resistance at `temperature` (°C) over that at 20 °C: 1 + (T − 20)
 // / 254.4, copper's 0.00393 per °C, as every lookup computes it.

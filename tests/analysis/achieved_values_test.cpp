@@ -81,7 +81,7 @@ class AchievedValuesTest : public ::testing::TestWithParam<AcceptanceCase> {
     AnalysisContext context{
         messages, bench.params,      &bench.catalog, &bench.material, bench.requirements.windingType(),
         0,        designed.wire.gage};
-    EXPECT_EQ(analyze_design(context, c.application, core, bobbin, row, op), 1);
+    EXPECT_EQ(analyseDesign(context, c.application, core, bobbin, row, op), 1);
     return row;
   }
 };

@@ -47,7 +47,7 @@ TEST(AnalyzeDesignRegression, PfcBoostWithoutAFrequencyHasNoAcFlux) {
                             20};
     CoreRecord core;
     BobbinRecord bobbin;
-    ASSERT_EQ(analyze_design(context, kAppPfcBoost, core, bobbin, row, op), 1);
+    ASSERT_EQ(analyseDesign(context, kAppPfcBoost, core, bobbin, row, op), 1);
     EXPECT_EQ(row.bac, 0.0f);
     EXPECT_TRUE(std::isfinite(row.coreLoss) && std::isfinite(row.tempRise));
 

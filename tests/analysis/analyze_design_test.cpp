@@ -24,8 +24,8 @@ constexpr const char* kECore = "EQD-0301511-060";  // an E-core of the QD family
 class DiscontinuedCatalog : public ZelkorCatalog {
  public:
   using ZelkorCatalog::ZelkorCatalog;
-  int get_core_data(CoreRecord& record, std::string_view partNumber) override {
-    const int result = ZelkorCatalog::get_core_data(record, partNumber);
+  int lookUpCore(CoreRecord& record, std::string_view partNumber) override {
+    const int result = ZelkorCatalog::lookUpCore(record, partNumber);
     std::snprintf(record.family, sizeof record.family, "%s", kDiscontinuedMixes[1]);
     return result;
   }
@@ -54,7 +54,7 @@ class AnalyzeDesignTest : public ::testing::Test {
                             kWindingFullWindow,
                             kind,
                             row.wire.gage};
-    return analyze_design(context, app, core, bobbin, row, op);
+    return analyseDesign(context, app, core, bobbin, row, op);
   }
 
   RecordingMessageService messages;
@@ -245,7 +245,7 @@ TEST_F(AnalyzeDesignTest, FoilOrStripSkipsTheWireCheckAndWindsTheRoundSize) {
   DesignRow row = design(kToroid, 37, 15);
   AnalysisContext context{messages,           bench.params,   &bench.catalog, &bench.material,
                           kWindingFullWindow, kConductorFoil, 60.0f};
-  ASSERT_EQ(analyze_design(context, kAppDcBiased, core, bobbin, row, op), 1);
+  ASSERT_EQ(analyseDesign(context, kAppDcBiased, core, bobbin, row, op), 1);
   EXPECT_TRUE(messages.messages().empty());
   EXPECT_FLOAT_EQ(row.wire.gage, 15.0f);
   EXPECT_GT(row.rdc, 0);
@@ -315,7 +315,7 @@ TEST_F(AnalyzeDesignTest, WithoutAMaterialModelNothingThatNeedsItIsComputed) {
   CoreCatalog& catalog = bench.catalog;
   DesignRow row = design(kToroid, 37, 15);
   AnalysisContext context{messages, bench.params, &catalog, nullptr, kWindingFullWindow, 0, 15};
-  ASSERT_EQ(analyze_design(context, kAppDcBiased, core, bobbin, row, op), 1);
+  ASSERT_EQ(analyseDesign(context, kAppDcBiased, core, bobbin, row, op), 1);
   EXPECT_EQ(row.percentPerm, 0.0f);
   EXPECT_EQ(row.inductance, 0.0f);
   EXPECT_EQ(row.rdc, 0.0f);
@@ -324,11 +324,11 @@ TEST_F(AnalyzeDesignTest, WithoutAMaterialModelNothingThatNeedsItIsComputed) {
   op.I1rms = 2;
   op.fHz = 60;
   DesignRow ac = design(kToroid, 37, 15);
-  ASSERT_EQ(analyze_design(context, kAppAcInductor, core, bobbin, ac, op), 1);
+  ASSERT_EQ(analyseDesign(context, kAppAcInductor, core, bobbin, ac, op), 1);
   EXPECT_EQ(ac.percentPerm, 100.0f);
   op.Ipk = 5;
   DesignRow resonant = design(kToroid, 37, 15);
-  ASSERT_EQ(analyze_design(context, kAppResonant, core, bobbin, resonant, op), 1);
+  ASSERT_EQ(analyseDesign(context, kAppResonant, core, bobbin, resonant, op), 1);
   EXPECT_EQ(resonant.percentPerm, 0.0f);
   EXPECT_EQ(resonant.inductance, 0.0f);
 }

@@ -57,7 +57,7 @@ DesignRow analyse(Workbench& bench, ApplicationType application, const Search& s
   BobbinRecord bobbin;
   AnalysisContext context{messages, bench.params,      &bench.catalog, &bench.material, search.winding,
                           0,        designed.wire.gage};
-  EXPECT_EQ(analyze_design(context, application, core, bobbin, row, search.record), 1);
+  EXPECT_EQ(analyseDesign(context, application, core, bobbin, row, search.record), 1);
   EXPECT_TRUE(messages.messages().empty());
   return row;
 }
@@ -210,7 +210,7 @@ TEST(CopperTemperatureCase, NoSteadyTemperatureIsRefused) {
   CoreRecord core;
   BobbinRecord bobbin;
   AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, kWindingFullWindow, 0, 15};
-  EXPECT_EQ(analyze_design(context, kAppDcBiased, core, bobbin, row, op), 0);
+  EXPECT_EQ(analyseDesign(context, kAppDcBiased, core, bobbin, row, op), 0);
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0].caption, kNoSteadyTemperatureCaption);
   EXPECT_EQ(row.tempRise, 0.0f);
@@ -235,16 +235,16 @@ TEST(HotWinding, SettlesAtTheFixedPointOrSaysThereIsNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const HotWinding hot =
-        hot_winding(c.factor, c.exponent, c.ambient, c.coreLoss, 1.0, c.resistance, c.surface, false);
+        hotWinding(c.factor, c.exponent, c.ambient, c.coreLoss, 1.0, c.resistance, c.surface, false);
     EXPECT_EQ(hot.settled, c.settles);
     if (!c.settles) continue;
     const float ratio = copperResistanceFactor(c.ambient + hot.rise) / copperResistanceFactor(c.ambient);
     EXPECT_NEAR(hot.resistanceRatio, ratio, 1e-4);
     EXPECT_NEAR(hot.copperLoss, 1000.0f * c.resistance * ratio, 1e-3 * hot.copperLoss);
-    const float rise = analysis_temperature_rise(c.factor, c.exponent, c.coreLoss, hot.copperLoss, c.surface);
+    const float rise = analysisTemperatureRise(c.factor, c.exponent, c.coreLoss, hot.copperLoss, c.surface);
     EXPECT_NEAR(hot.rise, rise, 0.002f);
     EXPECT_GT(hot.rise,
-              analysis_temperature_rise(c.factor, c.exponent, c.coreLoss, 1000.0f * c.resistance, c.surface));
+              analysisTemperatureRise(c.factor, c.exponent, c.coreLoss, 1000.0f * c.resistance, c.surface));
   }
 }
 

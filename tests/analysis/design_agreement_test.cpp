@@ -87,7 +87,7 @@ TEST_P(DesignAgreementTest, AnalysisOfAnAcceptedRowGivesItsResults) {
     AnalysisContext context{
         messages, bench.params,      &bench.catalog, &bench.material, bench.requirements.windingType(),
         0,        designed.wire.gage};
-    ASSERT_EQ(analyze_design(context, c.application, core, bobbin, row, op), 1);
+    ASSERT_EQ(analyseDesign(context, c.application, core, bobbin, row, op), 1);
     EXPECT_TRUE(messages.messages().empty());
 
     auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::fabs(b) + 1e-6f; };

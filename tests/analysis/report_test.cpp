@@ -51,12 +51,12 @@ TEST(DescrambleTextTest, FollowsTheRuleCharacterByCharacter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    const std::string shown = descramble_text(c.stored, 32, c.A, c.B, c.M);
+    const std::string shown = descrambleText(c.stored, 32, c.A, c.B, c.M);
     ASSERT_EQ(shown.size(), c.shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
       EXPECT_EQ(static_cast<unsigned char>(shown[i]), c.shown[i]);
   }
-  EXPECT_EQ(descramble_text("RRRR", 2).size(), 2u);  // never beyond the cell
+  EXPECT_EQ(descrambleText("RRRR", 2).size(), 2u);  // never beyond the cell
 }
 
 TEST(ReportTablesTest, BuiltTablesHoldTheShownTexts) {

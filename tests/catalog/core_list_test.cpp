@@ -271,7 +271,7 @@ TEST(CoreList, ListedCoresAreReadyRecordsKeptUntilTheSelectionChanges) {
     CoreRecord listed;
     CoreRecord read;
     f.catalog.getListedCore(listed, k, kShapeToroid);
-    f.catalog.getToroidCore_data(read, entry.rowIndex, entry.family);
+    f.catalog.lookUpToroid(read, entry.rowIndex, entry.family);
     EXPECT_EQ(std::memcmp(&listed, &read, sizeof listed), 0);
   }
   EXPECT_EQ(f.catalog.buildCoreList(kShapeToroid), length);

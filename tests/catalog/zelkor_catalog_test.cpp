@@ -23,7 +23,7 @@ constexpr const char* kLookupCaption = "ZELKOR Catalog Lookup < error >";
 TEST(ZelkorCatalog, FindsAToroidAndDerivesItsQuantities) {
   CatalogFixture f;
   CoreRecord core;
-  ASSERT_EQ(f.catalog.get_core_data(core, "QB-096060-8"), 1);
+  ASSERT_EQ(f.catalog.lookUpCore(core, "QB-096060-8"), 1);
   EXPECT_TRUE(f.messages.messages().empty());
   EXPECT_STREQ(core.partNumber, "QB-096060-8");
   EXPECT_EQ(core.shape, kShapeToroid);
@@ -50,7 +50,7 @@ TEST(ZelkorCatalog, FindsAnECoreAmongBothFamilies) {
   CatalogFixture f;
   CoreRecord core;
   core.OD = core.ID = core.Ht = 9.0f;  // stale values the lookup must clear
-  ASSERT_EQ(f.catalog.get_core_data(core, "EQB-0301511-060"), 1);
+  ASSERT_EQ(f.catalog.lookUpCore(core, "EQB-0301511-060"), 1);
   EXPECT_TRUE(f.messages.messages().empty());
   EXPECT_EQ(core.shape, kShapeECore);
   EXPECT_STREQ(core.family, "QB");
@@ -72,7 +72,7 @@ TEST(ZelkorCatalog, FindsAnECoreAmongBothFamilies) {
   EXPECT_GT(core.weight, 0.0f);
   EXPECT_NEAR(core.AL / (4.0 * M_PI * 60 * core.Ae / core.le), 1.0, 0.03);
 
-  ASSERT_EQ(f.catalog.get_core_data(core, "EQD-0130604-026"), 1);  // the first row of all
+  ASSERT_EQ(f.catalog.lookUpCore(core, "EQD-0130604-026"), 1);  // the first row of all
   EXPECT_STREQ(core.family, "QD");
 }
 
@@ -95,7 +95,7 @@ TEST(ZelkorCatalog, EveryCatalogCoreIsFoundWithAConsistentRecord) {
   for (const std::string& part : parts) {
     SCOPED_TRACE(part);
     CoreRecord core;
-    ASSERT_EQ(f.catalog.get_core_data(core, part), 1);
+    ASSERT_EQ(f.catalog.lookUpCore(core, part), 1);
     EXPECT_EQ(part, core.partNumber);
     EXPECT_NEAR(core.AL / (4.0 * M_PI * core.permeability * core.Ae / core.le), 1.0, 0.03);
     EXPECT_GT(core.price, 0.0f);
@@ -117,7 +117,7 @@ TEST(ZelkorCatalog, EveryCatalogCoreIsFoundWithAConsistentRecord) {
   EXPECT_TRUE(f.messages.messages().empty());
 }
 
-// Texts that are not part numbers of the catalog: what get_core_data answers
+// Texts that are not part numbers of the catalog: what lookUpCore answers
 // and which messages it shows on the way (Part of the catalog's contract).
 TEST(ZelkorCatalog, BadPartNumbersGiveTheirMessageAndResult) {
   const std::string longText(300, 'Q');
@@ -160,13 +160,13 @@ TEST(ZelkorCatalog, BadPartNumbersGiveTheirMessageAndResult) {
     SCOPED_TRACE(c.text);
     CatalogFixture f;
     CoreRecord core;
-    EXPECT_EQ(f.catalog.get_core_data(core, c.text), c.result);
+    EXPECT_EQ(f.catalog.lookUpCore(core, c.text), c.result);
     EXPECT_EQ(f.messages.messages(), c.messages);
   }
   // The unreadable message as the engineer reads it.
   CatalogFixture f;
   CoreRecord core;
-  EXPECT_EQ(f.catalog.get_core_data(core, "QA014014-8"), -12);
+  EXPECT_EQ(f.catalog.lookUpCore(core, "QA014014-8"), -12);
   const std::vector<RecordedMessage> expected = {
       {"UNKNOWN CORE PART NUMBER",
        "\"QA014014-8\" is not a part number of the catalog.\nA part number is a material family (QA, QB, QC, "
@@ -178,14 +178,14 @@ TEST(ZelkorCatalog, BadPartNumbersGiveTheirMessageAndResult) {
 TEST(ZelkorCatalog, ToroidRowLookups) {
   CatalogFixture f;
   CoreRecord core;
-  EXPECT_EQ(f.catalog.getToroidCore_data(core, 0, "QA"), 390);
+  EXPECT_EQ(f.catalog.lookUpToroid(core, 0, "QA"), 390);
   EXPECT_STREQ(core.partNumber, "QA-014014-8");
   EXPECT_GT(core.price, 0.0f);
-  EXPECT_EQ(f.catalog.getToroidCore_data(core, 389, "QA"), 1);
+  EXPECT_EQ(f.catalog.lookUpToroid(core, 389, "QA"), 1);
 
   // A spare row writes only its part number, AL and permeability.
   core.OD = 7.0f;
-  EXPECT_EQ(f.catalog.getToroidCore_data(core, 380, "QA"), 10);
+  EXPECT_EQ(f.catalog.lookUpToroid(core, 380, "QA"), 10);
   EXPECT_STREQ(core.partNumber, "");
   EXPECT_EQ(core.AL, 0.0f);
   EXPECT_EQ(core.permeability, 0.0f);
@@ -193,11 +193,11 @@ TEST(ZelkorCatalog, ToroidRowLookups) {
   EXPECT_TRUE(f.messages.messages().empty());
 
   // k = rows reads nothing; past it and before it is an index error.
-  EXPECT_EQ(f.catalog.getToroidCore_data(core, 390, "QA"), 0);
+  EXPECT_EQ(f.catalog.lookUpToroid(core, 390, "QA"), 0);
   EXPECT_TRUE(f.messages.messages().empty());
-  EXPECT_EQ(f.catalog.getToroidCore_data(core, 391, "QA"), -1);
-  EXPECT_EQ(f.catalog.getToroidCore_data(core, -1, "QC"), 0);
-  EXPECT_EQ(f.catalog.getToroidCore_data(core, 4, "QZ"), -4);
+  EXPECT_EQ(f.catalog.lookUpToroid(core, 391, "QA"), -1);
+  EXPECT_EQ(f.catalog.lookUpToroid(core, -1, "QC"), 0);
+  EXPECT_EQ(f.catalog.lookUpToroid(core, 4, "QZ"), -4);
   const std::vector<RecordedMessage> expected = {
       {kLookupCaption, " Material index error: index 391, jMaterial 0, Material QA "},
       {kLookupCaption, " Material index error: index -1, jMaterial 2, Material QC "},
@@ -217,9 +217,9 @@ TEST(ZelkorCatalog, RowsWithUnknownSizeOrFamilyAreReported) {
   tables.toroidSizes = sizes;
   CatalogFixture f(tables);
   CoreRecord core;
-  EXPECT_EQ(f.catalog.getToroidCore_data(core, 0, "QA"), 3);  // filled, then the dimension warning
-  EXPECT_EQ(f.catalog.getToroidCore_data(core, 1, "QA"), 2);
-  EXPECT_EQ(f.catalog.getToroidCore_data(core, 2, "QA"), 1);
+  EXPECT_EQ(f.catalog.lookUpToroid(core, 0, "QA"), 3);  // filled, then the dimension warning
+  EXPECT_EQ(f.catalog.lookUpToroid(core, 1, "QA"), 2);
+  EXPECT_EQ(f.catalog.lookUpToroid(core, 2, "QA"), 1);
   const std::vector<RecordedMessage> expected = {
       {kLookupCaption, "Core QA-015060-8 Dimension: Aw =   59 kcm, ID = 0.001, oD = 0.002, Ht = 0.001"},
       {kLookupCaption,
@@ -240,11 +240,11 @@ TEST(ZelkorCatalog, PartNumberLookupReadsOnlyTheRowItFinds) {
   tables.toroidFamilies[1] = qb;
   CatalogFixture f(tables);
   CoreRecord core;
-  ASSERT_EQ(f.catalog.get_core_data(core, "QA-096060-8"), 1);
+  ASSERT_EQ(f.catalog.lookUpCore(core, "QA-096060-8"), 1);
   EXPECT_EQ(core.AL, 30.0f);
   EXPECT_TRUE(f.messages.messages().empty());
   // Listed under "QB" but named "QA": not in the table its name points to.
-  EXPECT_EQ(f.catalog.get_core_data(core, "QA-096125-8"), -2);
+  EXPECT_EQ(f.catalog.lookUpCore(core, "QA-096125-8"), -2);
   const std::vector<RecordedMessage> expected = {
       {"ZELKOR CATALOG LOOKUP ERROR ", "Core P/N QA-096125-8 not found in   3 listings"}};
   EXPECT_EQ(f.messages.messages(), expected);
@@ -260,7 +260,7 @@ TEST(ZelkorCatalog, CoresWithoutPriceFitOrDensity) {
   CoreRecord core;
   for (const char* part : {"QB-096060-8", "EQD-0301511-060"}) {
     SCOPED_TRACE(part);
-    ASSERT_EQ(f.catalog.get_core_data(core, part), 1);
+    ASSERT_EQ(f.catalog.lookUpCore(core, part), 1);
     EXPECT_EQ(core.price, -1.0f);
     EXPECT_EQ(core.weight, 0.0f);
     EXPECT_GT(core.volume, 0.0f);
@@ -289,12 +289,12 @@ TEST(ZelkorCatalog, SizeCodesOfRows) {
 TEST(ZelkorCatalog, ECoreRowLookups) {
   CatalogFixture f;
   CoreRecord core;
-  EXPECT_EQ(f.catalog.getECore_data(core, 0), 270);
+  EXPECT_EQ(f.catalog.lookUpECore(core, 0), 270);
   EXPECT_STREQ(core.partNumber, "EQD-0130604-026");
-  EXPECT_EQ(f.catalog.getECore_data(core, 130), 140);
+  EXPECT_EQ(f.catalog.lookUpECore(core, 130), 140);
   EXPECT_STREQ(core.family, "QB");
   // The terminator row leaves every dimension and derived quantity at 0.
-  EXPECT_EQ(f.catalog.getECore_data(core, 269), 1);
+  EXPECT_EQ(f.catalog.lookUpECore(core, 269), 1);
   EXPECT_STREQ(core.partNumber, "");
   EXPECT_EQ(core.shape, kShapeECore);
   for (float v :
@@ -302,8 +302,8 @@ TEST(ZelkorCatalog, ECoreRowLookups) {
         core.Ae, core.le, core.Aw, core.MLT, core.volume, core.weight, core.price, core.AL}) {
     EXPECT_EQ(v, 0.0f);
   }
-  EXPECT_EQ(f.catalog.getECore_data(core, 270), 0);
-  EXPECT_EQ(f.catalog.getECore_data(core, 1000), -730);  // never read
+  EXPECT_EQ(f.catalog.lookUpECore(core, 270), 0);
+  EXPECT_EQ(f.catalog.lookUpECore(core, 1000), -730);  // never read
   EXPECT_TRUE(f.messages.messages().empty());
 }
 
@@ -340,13 +340,13 @@ TEST(CoreCatalog, BaseClassAnswers) {
   CoreCatalog base;
   CoreRecord core;
   BobbinRecord bobbin;
-  EXPECT_EQ(base.get_core_data(core, "QA-014014-8"), -1);
+  EXPECT_EQ(base.lookUpCore(core, "QA-014014-8"), -1);
   EXPECT_EQ(base.getListedCore(core, 0, kShapeToroid), -1);
   char family[8] = "";
   EXPECT_EQ(base.partFamily(family, sizeof family, "QA-1"), 1);
   EXPECT_EQ(base.buildCoreList(kShapeToroid), 1);
-  EXPECT_EQ(base.get_Bobbin_data(nullptr, "EQD-1", 1), 0);
-  EXPECT_EQ(base.get_Bobbin_data(&bobbin, "EQD-1", 1), -1);
+  EXPECT_EQ(base.lookUpBobbin(nullptr, "EQD-1", 1), 0);
+  EXPECT_EQ(base.lookUpBobbin(&bobbin, "EQD-1", 1), -1);
   ShapeCode shape = kShapeToroid;
   base.partShape(shape, "QA-014014-8");
   EXPECT_EQ(shape, kShapeToroid);  // neither "T" nor "E"
@@ -357,14 +357,14 @@ TEST(CoreCatalog, BaseClassAnswers) {
 TEST(ZelkorCatalog, BobbinOfAnECore) {
   CatalogFixture f;
   BobbinRecord bobbin;
-  EXPECT_EQ(f.catalog.get_Bobbin_data(nullptr, "EQD-0301511-060", 1), 0);
+  EXPECT_EQ(f.catalog.lookUpBobbin(nullptr, "EQD-0301511-060", 1), 0);
   bobbin.build = 5.0f;
-  EXPECT_EQ(f.catalog.get_Bobbin_data(&bobbin, "EQD-9999999-060", 1), -2);
+  EXPECT_EQ(f.catalog.lookUpBobbin(&bobbin, "EQD-9999999-060", 1), -2);
   EXPECT_EQ(bobbin.build, 5.0f);  // untouched
 
-  ASSERT_EQ(f.catalog.get_Bobbin_data(&bobbin, "EQD-0301511-060", 1), 1);
+  ASSERT_EQ(f.catalog.lookUpBobbin(&bobbin, "EQD-0301511-060", 1), 1);
   CoreRecord core;
-  f.catalog.get_core_data(core, "EQD-0301511-060");
+  f.catalog.lookUpCore(core, "EQD-0301511-060");
   BobbinRecord expected;
   computeBobbin(expected, core, 1);
   EXPECT_EQ(bobbin.flangeWidth, expected.flangeWidth);

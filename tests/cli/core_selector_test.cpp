@@ -23,7 +23,7 @@ namespace {
 struct AcceptedRequirement {
   RecordingMessageService messages;
   Workbench bench{messages};
-  std::optional<DesignDG> session;
+  std::optional<DesignSession> session;
 
   AcceptedRequirement(std::vector<std::string> families, std::vector<int> grades, const std::string& shape) {
     DesignOptions options;
@@ -32,7 +32,7 @@ struct AcceptedRequirement {
     options.families = std::move(families);
     options.grades = std::move(grades);
     options.shape = shape;
-    bench.requirements.setDesignStarter([this](DesignDG& accepted) {
+    bench.requirements.setDesignStarter([this](DesignSession& accepted) {
       accepted.catalog->buildCoreList(accepted.shape);
       session = accepted;
     });
@@ -44,7 +44,7 @@ struct AcceptedRequirement {
 
   // The part numbers the whole search keeps at `inductance`.
   std::vector<std::string> kept(const SelectorPoint& point, float inductance) {
-    DesignDG search = selectorSession(*session, point, inductance);
+    DesignSession search = selectorSession(*session, point, inductance);
     const DesignSearchOutcome outcome = bench.search.designSearch(search, kAppDcBiased, search.shape,
                                                                   search.stack, search.windg, search.strands);
     std::vector<std::string> parts;

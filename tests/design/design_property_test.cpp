@@ -140,7 +140,7 @@ TEST(DesignProperty, RandomRequirementsEndWithAMessageOrSoundTables) {
         bench.requirements.setFieldText(k, texts[static_cast<std::size_t>(k)]);
     }
     bench.requirements.fieldExit(2);
-    if (!bench.requirements.Button_OKClick()) {
+    if (!bench.requirements.accept()) {
       // A refused requirement always says why, and says it once.
       ++refused;
       ASSERT_EQ(messages.messages().size(), 1u);

@@ -39,7 +39,7 @@ class DesignSearchTest : public ::testing::Test {
     for (std::size_t k = 0; k < r.texts.size(); ++k)
       bench.requirements.setFieldText(static_cast<int>(k), r.texts[k]);
     bench.requirements.fieldExit(2);
-    return bench.requirements.Button_OKClick();
+    return bench.requirements.accept();
   }
 
   const DesignSearchOutcome& outcome() const { return bench.lastSearch; }
@@ -163,7 +163,7 @@ TEST_F(DesignSearchTest, AcceptedRowsAreConsistentWithTheirModels) {
     messages.clear();
     ASSERT_TRUE(run(r));
     ASSERT_GT(outcome().count, 0) << applicationCode(r.application);
-    const DesignDG session = makeDesignSession(0, bench.requirements.record(), bench.params.gaugeStd);
+    const DesignSession session = makeDesignSession(0, bench.requirements.record(), bench.params.gaugeStd);
     const float limit = bench.params.tempRiseLimit(r.application);
     const float cmilPerAmp = bench.params.circularMilsPerAmpere(r.application);
     for (int i = 0; i < outcome().count; ++i) {
@@ -193,7 +193,7 @@ TEST_F(DesignSearchTest, AcceptedRowsAreConsistentWithTheirModels) {
       if (r.application != kAppAcInductor && r.application != kAppResonant) {
         // The whole turns nearest the exact turns of L1 at I1.
         CoreRecord core;
-        ASSERT_EQ(bench.catalog.get_core_data(core, row.partNumber), 1);
+        ASSERT_EQ(bench.catalog.lookUpCore(core, row.partNumber), 1);
         auto inductanceAt = [&](float turns) {
           return achievedValues(r.application, core, &bench.material, turns, session).inductance;
         };
@@ -244,7 +244,7 @@ CoreRecord driveCore() {
 
 TEST(DriveOfApplication, EachApplicationDrivesTheCoreItsOwnWay) {
   RecordingMessageService messages;
-  DesignDG session;
+  DesignSession session;
   session.I1 = 10;
   session.Von = 12;
   session.Voff = 0;  // no OFF voltage: no flux swing

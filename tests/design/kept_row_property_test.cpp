@@ -361,7 +361,7 @@ TEST_P(KeptRowPropertyTest, EveryKeptRowMeetsTheRequirementAndItsAnalysis) {
       AnalysisContext context{
           quiet, bench.params,      &bench.catalog, &bench.material, bench.requirements.windingType(),
           0,     designed.wire.gage};
-      ASSERT_EQ(analyze_design(context, grid.application, r.core, bobbin, r.analysed, asked), 1)
+      ASSERT_EQ(analyseDesign(context, grid.application, r.core, bobbin, r.analysed, asked), 1)
           << designed.partNumber;
       ++kept;
       for (const CheckEntry& entry : checks) {

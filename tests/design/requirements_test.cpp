@@ -177,7 +177,7 @@ TEST(ResonantFrequency, HandCalculations) {
 
 TEST(DesignSessionBuild, TakesEveryRequirementValueAndTheGauge) {
   const RequirementRecord r = sampleRecord();
-  const DesignDG s = makeDesignSession(2, r, 0);
+  const DesignSession s = makeDesignSession(2, r, 0);
   EXPECT_EQ(s.catalogId, 2);
   EXPECT_EQ(s.gaugeStd, 0);
   const float got[] = {s.L1, s.L2, s.I1, s.I2,  s.I1rms, s.I2rms, s.Ipk,   s.fHz,

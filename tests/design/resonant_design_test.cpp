@@ -55,7 +55,7 @@ bool designResonant(Workbench& bench, const ResonantCase& c) {
   form.WindingBoxChange(c.winding);
   for (std::size_t k = 0; k < c.texts.size(); ++k) form.setFieldText(static_cast<int>(k), c.texts[k]);
   form.fieldExit(2);
-  return form.Button_OKClick();
+  return form.accept();
 }
 
 // The inductance, H, of N turns carrying Ipk at the permeability they settle at.
@@ -86,7 +86,7 @@ int expectKeptRowsMeetTheRequirement(const ResonantCase& c) {
     AnalysisContext context{messages, bench.params,      &bench.catalog, &bench.material, c.winding,
                             0,        designed.wire.gage};
     // The wire the search chose is one the analysis takes.
-    EXPECT_EQ(analyze_design(context, kAppResonant, core, bobbin, row, r), 1);
+    EXPECT_EQ(analyseDesign(context, kAppResonant, core, bobbin, row, r), 1);
     EXPECT_TRUE(messages.messages().empty());
     if (designed.wire.gage_std == kGaugeAwg) {
       EXPECT_LE(designed.wire.gage, kFinestAwgGage);

@@ -123,7 +123,7 @@ class SelectCoreTest : public ::testing::Test {
     session.catalog = catalog.get();
   }
   int select(bool firstCall, float minPct = 40) {
-    return preselection.Select_Core(session, firstCall, minPct, N, P);
+    return preselection.selectCore(session, firstCall, minPct, N, P);
   }
 
   RecordingMessageService messages;
@@ -131,8 +131,8 @@ class SelectCoreTest : public ::testing::Test {
   FakeDcMaterial fake{messages};
   CorePreselection preselection{messages};
   std::unique_ptr<FakeCatalog> catalog;
-  DesignDG session = [this] {
-    DesignDG s;
+  DesignSession session = [this] {
+    DesignSession s;
     s.defaultMaterial = &zelkor;
     s.L1 = 0.1f;  // 100 µH
     s.I1 = 10;
@@ -724,7 +724,7 @@ TEST_F(SelectCoreTest, NonFiniteRequirementsRejectEveryCoreWithoutHanging) {
       SCOPED_TRACE(std::to_string(c.application) + " field " + std::to_string(c.field) + " " +
                    std::to_string(bad));
       use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
-      session = DesignDG{};
+      session = DesignSession{};
       session.catalog = catalog.get();
       session.defaultMaterial = &zelkor;
       session.application = c.application;
@@ -745,7 +745,7 @@ TEST_F(SelectCoreTest, NonFiniteRequirementsRejectEveryCoreWithoutHanging) {
   }
   // A value the application does not read changes nothing.
   use({size096("QD-096060-2", "QD", 60)});
-  session = DesignDG{};
+  session = DesignSession{};
   session.catalog = catalog.get();
   session.defaultMaterial = &zelkor;
   session.L1 = 0.1f;
@@ -793,7 +793,7 @@ TEST(SelectCoreCatalog, DcBiased100MicrohenriesAt10AmperesOverTheWholeToroidList
   ASSERT_GT(catalog.buildCoreList(kShapeToroid), 100);
   messages.clear();
 
-  DesignDG session;
+  DesignSession session;
   session.catalog = &catalog;
   session.defaultMaterial = &material;
   session.L1 = 0.1f;
@@ -801,7 +801,7 @@ TEST(SelectCoreCatalog, DcBiased100MicrohenriesAt10AmperesOverTheWholeToroidList
   CorePreselection preselection(messages);
   float N = 0;
   float P = 0;
-  int status = preselection.Select_Core(session, true, 40, N, P);
+  int status = preselection.selectCore(session, true, 40, N, P);
   ASSERT_GE(status, 2);
   int found = 0;
   int previousSize = 0;
@@ -815,7 +815,7 @@ TEST(SelectCoreCatalog, DcBiased100MicrohenriesAt10AmperesOverTheWholeToroidList
     const int size = std::atoi(session.core.partNumber + 3) / 1000;
     EXPECT_GE(size, previousSize);
     previousSize = size;
-    status = preselection.Select_Core(session, false, 40, N, P);
+    status = preselection.selectCore(session, false, 40, N, P);
   }
   EXPECT_EQ(status, 0);
   EXPECT_GT(found, 40);  // enough for a full table
@@ -830,7 +830,7 @@ TEST(SelectCoreCatalog, StackedECoresAndAnImpossibleRequirement) {
   ASSERT_GT(catalog.buildCoreList(kShapeECore), 10);
   messages.clear();
 
-  DesignDG session;
+  DesignSession session;
   session.catalog = &catalog;
   session.defaultMaterial = &material;
   session.shape = kShapeECore;
@@ -840,9 +840,9 @@ TEST(SelectCoreCatalog, StackedECoresAndAnImpossibleRequirement) {
   CorePreselection preselection(messages);
   float N = 0;
   float P = 0;
-  ASSERT_GE(preselection.Select_Core(session, true, 40, N, P), 2);
+  ASSERT_GE(preselection.selectCore(session, true, 40, N, P), 2);
   CoreRecord one;
-  ASSERT_EQ(catalog.get_core_data(one, session.core.partNumber), 1);
+  ASSERT_EQ(catalog.lookUpCore(one, session.core.partNumber), 1);
   EXPECT_FLOAT_EQ(session.core.AL, 2 * one.AL);
   EXPECT_FLOAT_EQ(session.core.eDepth, 2 * one.eDepth);
 
@@ -850,7 +850,7 @@ TEST(SelectCoreCatalog, StackedECoresAndAnImpossibleRequirement) {
   session.stack = 1;
   session.L1 = 1000;
   session.I1 = 100;
-  EXPECT_EQ(preselection.Select_Core(session, true, 40, N, P), -2);
+  EXPECT_EQ(preselection.selectCore(session, true, 40, N, P), -2);
   EXPECT_TRUE(messages.messages().empty());
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Wire selection with a turn count no winding can have: a degenerate
-// requirement reached select_wire with 4.47e21 turns, no strand and no
+// requirement reached selectWire with 4.47e21 turns, no strand and no
 // current, and the whole-turn count overflowed an int.
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@ TEST(SelectWireRegression, AbsurdOrInfiniteTurnsFindNoWire) {
   RecordingMessageService messages;
   Workbench bench(messages);
   CoreRecord core;
-  ASSERT_GE(bench.catalog.get_core_data(core, "QE-096125-8"), 1);
+  ASSERT_GE(bench.catalog.lookUpCore(core, "QE-096125-8"), 1);
   const WireSelectionContext context{bench.params, messages};
-  const DesignDG session;
+  const DesignSession session;
   const float counts[] = {4.47e21f, 1e7f, std::numeric_limits<float>::infinity()};
   for (const float turns : counts) {
     for (const int strands : {0, 1}) {
@@ -31,11 +31,11 @@ TEST(SelectWireRegression, AbsurdOrInfiniteTurnsFindNoWire) {
       row.strands = strands;
       row.stackedCores = 1;
       const BobbinRecord bobbin;
-      EXPECT_EQ(select_wire(session, kAppDcBiased, row, 0.0f, 25, 0, kShapeToroid, kWindingFullWindow, core,
-                            bobbin, context),
+      EXPECT_EQ(selectWire(session, kAppDcBiased, row, 0.0f, 25, 0, kShapeToroid, kWindingFullWindow, core,
+                           bobbin, context),
                 kWireNoFillArea);
-      EXPECT_EQ(select_wire_alternative(session, kAppDcBiased, row, 0.0f, 25, 0, kShapeToroid,
-                                        static_cast<WindingType>(2), 1, 0, core, context),
+      EXPECT_EQ(selectWireAlternative(session, kAppDcBiased, row, 0.0f, 25, 0, kShapeToroid,
+                                      static_cast<WindingType>(2), 1, 0, core, context),
                 kWireNoFillArea);
     }
   }

@@ -46,15 +46,15 @@ class SelectWireStrandsTest : public ::testing::TestWithParam<StrandCase> {
     row.frequency = kHz;
     const WireSelectionContext context{bench.params, messages};
     const BobbinRecord bobbin;
-    return select_wire(session, kAppResonant, row, 3.54f, 25, Rs, kShapeToroid, c.winding, core, bobbin,
-                       context);
+    return selectWire(session, kAppResonant, row, 3.54f, 25, Rs, kShapeToroid, c.winding, core, bobbin,
+                      context);
   }
-  void SetUp() override { ASSERT_GE(bench.catalog.get_core_data(core, GetParam().part), 1); }
+  void SetUp() override { ASSERT_GE(bench.catalog.lookUpCore(core, GetParam().part), 1); }
 
   RecordingMessageService messages;
   Workbench bench{messages};
   CoreRecord core;
-  const DesignDG session;
+  const DesignSession session;
 };
 
 TEST_P(SelectWireStrandsTest, StrandsKeepTheCopperAndTheLimitJudgesThem) {

@@ -66,7 +66,7 @@ struct TableBench {
     for (std::size_t k = 0; k < texts.size(); ++k)
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
     bench.requirements.fieldExit(2);
-    EXPECT_TRUE(bench.requirements.Button_OKClick());
+    EXPECT_TRUE(bench.requirements.accept());
     syncApplication();
     return bench.lastSearch.count;
   }
@@ -333,7 +333,7 @@ TEST(DesignTableView, StackedMarkIsTheSecondLineOfThePartNumber) {
 TEST(DesignTableView, HeadingRowsInPixels) {
   TableBench t;
   t.bench.table.result.shape = kShapeToroid;
-  t.view.DimensionClick();
+  t.view.showDimensions();
   const RecordingCanvas canvas = t.paint();
   const double W = 920;
   // Group row: "Core" centred in the cell after the part number, underlined
@@ -462,16 +462,16 @@ TEST(DesignTableView, ViewsAndCaptions) {
   for (const Case& c : cases) {
     t.bench.table.result.shape = static_cast<std::uint8_t>(kShapeToroid);
     if (c.before == ToroidDimensions)
-      t.view.DimensionClick();
+      t.view.showDimensions();
     else
-      t.view.ElectricalClick();
+      t.view.showElectrical();
     t.bench.table.result.shape = static_cast<std::uint8_t>(c.shape);
-    t.view.DimensionClick();
+    t.view.showDimensions();
     EXPECT_EQ(t.view.caption(), "CORE DIMENSION PROPERTIES DATA");
     EXPECT_EQ(t.view.view(), c.after) << c.shape;
     EXPECT_EQ(t.view.layout().columnCount, c.columns);
   }
-  t.view.ElectricalClick();
+  t.view.showElectrical();
   EXPECT_EQ(t.view.caption(), "ELECTRICAL PROPERTIES DATA");
   EXPECT_EQ(t.view.layout().columnCount, 12);
 }
@@ -479,7 +479,7 @@ TEST(DesignTableView, ViewsAndCaptions) {
 TEST(DesignTableView, PaintSwitchesADimensionViewOfTheOtherShape) {
   TableBench t;
   ASSERT_GT(t.ecoreSearch(), 0);
-  t.view.DimensionClick();
+  t.view.showDimensions();
   EXPECT_EQ(t.view.view(), ECoreDimensions);
   RecordingCanvas ecore = t.paint();
   EXPECT_NE(ecore.findText("Flange"), nullptr);
@@ -495,7 +495,7 @@ TEST(DesignTableView, PaintSwitchesADimensionViewOfTheOtherShape) {
 TEST(DesignTableView, OneFontForHeadingsAndRowsThatFitTheirColumns) {
   TableBench t;
   ASSERT_GT(t.ecoreSearch(), 0);
-  t.view.DimensionClick();
+  t.view.showDimensions();
   const std::string part = t.bench.table.cell(ECoreDimensions, 0, 0);
   const std::string flange(withoutLeadingBlanks(t.bench.table.cell(ECoreDimensions, 0, 14)));
   // 1400 pixels: everything fits the 11 point font.
@@ -567,9 +567,9 @@ TEST(DesignTableView, ButtonsAskForTheSelectedRow) {
   hooks.repaint = [&] { calls.push_back("repaint"); };
   hooks.close = [&] { calls.push_back("close"); };
   t.view.setHooks(hooks);
-  t.view.InductanceClick();
-  t.view.AnalysisBtnClick();
-  t.view.DimensionClick();
+  t.view.showInductance();
+  t.view.analyseSelectedRow();
+  t.view.showDimensions();
   t.view.OnClose();
   const std::vector<std::string> expected = {"L 3 0", "A 0 3", "repaint", "close"};
   EXPECT_EQ(calls, expected);
@@ -594,7 +594,7 @@ TEST(DesignTableView, PrintsEveryRowOverLandscapePages) {
   t.paint();
   t.view.setScrollPosition(15);
   RecordingPrinter printer;
-  ASSERT_TRUE(t.view.PrintBtnClick(printer));
+  ASSERT_TRUE(t.view.print(printer));
   EXPECT_EQ(printer.documentsStarted(), 1);
   EXPECT_EQ(printer.documentsFinished(), 1);
   // 29 rows to a page: (5100 − 5100 ÷ 12 − the rows' top at 1632) ÷ 102.
@@ -671,11 +671,11 @@ TEST(DesignTableView, PrintsEveryRowOverLandscapePages) {
 TEST(DesignTableView, PrintedECoreViewSpansNinetyPercentOfThePage) {
   TableBench t;
   ASSERT_GT(t.ecoreSearch(), 0);
-  t.view.DimensionClick();
+  t.view.showDimensions();
   t.paint();
   const float windowScale = t.view.layout().tableScale;
   RecordingPrinter printer;
-  ASSERT_TRUE(t.view.PrintBtnClick(printer));
+  ASSERT_TRUE(t.view.print(printer));
   const RecordingCanvas& page = printer.page();
   EXPECT_NE(page.findText("CORE DIMENSION PROPERTIES DATA"), nullptr);
   EXPECT_NE(page.findText("Flange"), nullptr);
@@ -772,7 +772,7 @@ TEST(DesignTableView, PaintingAndPrintingLeaveTheViewAsItWas) {
   for (const Case& c : cases) {
     TableBench t;
     ASSERT_GT(c.ecore ? t.ecoreSearch() : t.toroidSearch(), 0) << c.name;
-    if (c.dimensions) t.view.DimensionClick();
+    if (c.dimensions) t.view.showDimensions();
     if (c.sortColumn >= 0) t.view.sortByColumn(c.sortColumn);
     t.view.selectRow(c.selected);
     // A first requirement label too short to say what it is: the window and
@@ -793,7 +793,7 @@ TEST(DesignTableView, PaintingAndPrintingLeaveTheViewAsItWas) {
     for (std::size_t i = 0; i < first.ops().size(); ++i) EXPECT_EQ(again.ops()[i].text, first.ops()[i].text);
 
     RecordingPrinter printer;
-    ASSERT_TRUE(t.view.PrintBtnClick(printer)) << c.name;
+    ASSERT_TRUE(t.view.print(printer)) << c.name;
     EXPECT_NE(printer.page().findText(kShortLabelReplacement), nullptr) << c.name;
     expectSameState(laidOut, ViewState(t.view), c.name);
 
@@ -810,7 +810,7 @@ TEST(DesignTableView, ScreenLooksTheSameAfterPrinting) {
   t.view.setScrollPosition(4);
   const RecordingCanvas before = t.paint();
   RecordingPrinter printer;
-  ASSERT_TRUE(t.view.PrintBtnClick(printer));
+  ASSERT_TRUE(t.view.print(printer));
   EXPECT_EQ(t.view.layout().rowsLeft, 0);  // the printout lays out a page of its own
   const RecordingCanvas after = t.paint();
   ASSERT_EQ(before.ops().size(), after.ops().size());
@@ -958,7 +958,7 @@ TEST(DesignTableView, CopiesAsTabSeparatedTextWithAHeadingLine) {
   EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), accepted + 1);  // heading and rows, no end row
   EXPECT_EQ(all.find("END"), std::string::npos);
 
-  t.view.DimensionClick();
+  t.view.showDimensions();
   t.view.refreshHeadings();
   const std::vector<std::string> dims = t.view.columnHeadings(ToroidDimensions);
   ASSERT_EQ(dims.size(), 12u);

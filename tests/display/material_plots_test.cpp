@@ -481,7 +481,7 @@ TEST_F(DesignCurves, InductanceCurveIsScaledToAmperesAndTheInductanceUnit) {
   struct Case {
     const char* source;
     std::uint8_t application;
-    bool solved;  // the AC applications go through calc_pct_perm_ac
+    bool solved;  // the AC applications go through acPercentPermeability
   };
   const Case cases[] = {
       {"DC BIASED", 0, false}, {"PFCBOOST", 3, false}, {"ACINDUCTOR", 4, true}, {"RESONANT", 5, true}};

@@ -150,14 +150,14 @@ TEST(MasCustomCore, APartNumberTypedOverItIsLookedUpInTheCatalog) {
   const MasImportResult imported = readMasText(kCustomToroid);
   ASSERT_TRUE(imported.ok) << imported.error;
   loadMasImport(form, imported);
-  ASSERT_TRUE(form.ButtonOK_Click());
+  ASSERT_TRUE(form.analyse());
   ASSERT_NE(form.customCore(), nullptr);
   EXPECT_EQ(form.core().Ae, imported.customCore->Ae);
   EXPECT_EQ(form.reportInputs().coreNote, form.coreNote());
   EXPECT_FALSE(form.coreNote().empty());
 
   form.field(1).text = "QE-096125-8";
-  ASSERT_TRUE(form.ButtonOK_Click());
+  ASSERT_TRUE(form.analyse());
   EXPECT_EQ(form.customCore(), nullptr);
   EXPECT_TRUE(form.coreNote().empty());
   EXPECT_FLOAT_EQ(form.core().Ae, 0.5604f);

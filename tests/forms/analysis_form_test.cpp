@@ -29,7 +29,7 @@ class AnalysisFormTest : public ::testing::Test {
   void open(ApplicationType app) {
     bench.requirements.open(app, kShapeToroid, 0, &bench.catalog, &bench.material);
     form.load(app);
-    form.FormActivate();
+    form.activate();
   }
   void enter(const Entries& entries) {
     for (const auto& [k, text] : entries) form.field(k).text = text;
@@ -151,7 +151,7 @@ TEST_F(AnalysisFormTest, PrefillFromADesignRowAndItsWireText) {
     EXPECT_EQ(form.buffer(13), "2");
     EXPECT_EQ(form.gaugeStandard(), c.standard);
     // Results in the table: activation runs OK, which reads the wire back.
-    form.FormActivate();
+    form.activate();
     if (c.fits) {
       EXPECT_TRUE(form.reportShown());
     }
@@ -174,14 +174,14 @@ TEST_F(AnalysisFormTest, ARowIsAnalysedWithTheWindingItWasDesignedWith) {
   for (const auto& [k, text] : std::map<int, std::string>{{0, "50"}, {2, "5"}, {3, "100"}, {8, "25"}})
     bench.requirements.setFieldText(k, text);
   bench.requirements.fieldExit(2);
-  ASSERT_TRUE(bench.requirements.Button_OKClick());
+  ASSERT_TRUE(bench.requirements.accept());
   ASSERT_EQ(bench.requirements.windingType(), kWindingSingleLayer);
   ASSERT_GT(bench.lastSearch.count, 0);
   const DesignRow designed = bench.table.row(0);
   messages.clear();
   form.load(kAppResonant, 0);
   EXPECT_EQ(form.windingType(), kWindingSingleLayer);
-  form.FormActivate();
+  form.activate();
   ASSERT_TRUE(form.reportShown());
   const DesignRow& row = form.row();
   for (const auto& [analysed, kept] :
@@ -195,7 +195,7 @@ TEST_F(AnalysisFormTest, ARowIsAnalysedWithTheWindingItWasDesignedWith) {
 TEST_F(AnalysisFormTest, OperatingValuesPerApplication) {
   open(kAppAcInductor);
   enter(with(kGoodDcBiased, {{1, "QA-221026-8"}, {3, "184"}, {4, "5"}, {5, ""}, {6, ""}, {7, "60"}}));
-  ASSERT_TRUE(form.ButtonOK_Click());
+  ASSERT_TRUE(form.analyse());
   EXPECT_FLOAT_EQ(form.operatingValues().I1rms, 5);
   EXPECT_FLOAT_EQ(form.operatingValues().fHz, 60);
   EXPECT_FLOAT_EQ(form.operatingValues().fk, 0.06f);
@@ -203,14 +203,14 @@ TEST_F(AnalysisFormTest, OperatingValuesPerApplication) {
 
   open(kAppPfcBoost);
   enter(with(kGoodDcBiased, {{4, "4"}, {5, "370"}, {6, "400"}}));
-  ASSERT_TRUE(form.ButtonOK_Click());
+  ASSERT_TRUE(form.analyse());
   EXPECT_FLOAT_EQ(form.operatingValues().Vpfc2, 370);
   EXPECT_FLOAT_EQ(form.operatingValues().Vpfc1, 400);
   EXPECT_STREQ(form.electrical()[5].name, "AVG. AC FLUX DENSITY");
 
   open(kAppResonant);
   enter(with(kGoodDcBiased, {{1, "QD-134014-6"}, {2, "#21"}, {3, "45"}, {4, "5"}, {5, "100"}, {7, "63.7"}}));
-  ASSERT_TRUE(form.ButtonOK_Click());
+  ASSERT_TRUE(form.analyse());
   EXPECT_FLOAT_EQ(form.operatingValues().Ipk, 5);
   EXPECT_FLOAT_EQ(form.operatingValues().Vpk, 100);
   EXPECT_GT(form.electrical()[2].value, 0);  // the AC resistance line has a value
@@ -310,7 +310,7 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
     open(c.app);
     messages.clear();
     enter(with(kGoodDcBiased, c.changes));
-    EXPECT_EQ(form.ButtonOK_Click(), c.report);
+    EXPECT_EQ(form.analyse(), c.report);
     EXPECT_EQ(messages.messages(), c.expected);
   }
 }
@@ -318,7 +318,7 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
 TEST_F(AnalysisFormTest, TemperatureBelowMinusHundredIsReplacedBeforeTheChecks) {
   open(kAppDcBiased);
   enter(with(kGoodDcBiased, {{8, "-150"}}));
-  ASSERT_TRUE(form.ButtonOK_Click());
+  ASSERT_TRUE(form.analyse());
   EXPECT_EQ(form.field(8).text, "-100");
   EXPECT_FLOAT_EQ(form.operatingValues().Ta, -100);
 }
@@ -330,7 +330,7 @@ TEST_F(AnalysisFormTest, PartNumbersOfAnyLength) {
     SCOPED_TRACE(part);
     messages.clear();
     enter(with(kGoodDcBiased, {{1, part}}));
-    EXPECT_FALSE(form.ButtonOK_Click());
+    EXPECT_FALSE(form.analyse());
     EXPECT_FALSE(messages.messages().empty());  // the catalog's own message
     EXPECT_EQ(form.buffer(1).size(), std::min<std::size_t>(part.size(), 31));
     for (int i = 0; i < kReportValueLines; ++i)
@@ -341,13 +341,13 @@ TEST_F(AnalysisFormTest, PartNumbersOfAnyLength) {
 TEST_F(AnalysisFormTest, AnUnknownPartNumberKeepsThePreviousReport) {
   open(kAppDcBiased);
   enter(kGoodDcBiased);
-  ASSERT_TRUE(form.ButtonOK_Click());
+  ASSERT_TRUE(form.analyse());
   EXPECT_GT(form.electrical()[0].value, 0);
   const auto electrical = form.electrical();
   const auto mechanical = form.mechanical();
   // The rejected entry is refused; the last design's report stays beside it.
   enter(with(kGoodDcBiased, {{1, "QZ-999999-9"}}));
-  EXPECT_FALSE(form.ButtonOK_Click());
+  EXPECT_FALSE(form.analyse());
   EXPECT_TRUE(form.reportShown());
   for (int i = 0; i < kReportValueLines; ++i) {
     EXPECT_EQ(form.electrical()[static_cast<std::size_t>(i)].value,
@@ -365,7 +365,7 @@ TEST_F(AnalysisFormTest, PaintRedrawsTheLastReportAndNeverRepeatsAMessage) {
   EXPECT_TRUE(canvas.ops().empty());  // nothing analysed yet
 
   enter(kGoodDcBiased);
-  ASSERT_TRUE(form.ButtonOK_Click());
+  ASSERT_TRUE(form.analyse());
   EXPECT_EQ(form.timeText(), "12/31/2026  05:00:00");
   form.paint(canvas);
   EXPECT_NE(canvas.findText("INDUCTANCE"), nullptr);
@@ -374,7 +374,7 @@ TEST_F(AnalysisFormTest, PaintRedrawsTheLastReportAndNeverRepeatsAMessage) {
   // A bad entry shows its message once; the repaints its box causes draw the
   // last report again and show nothing more.
   enter(with(kGoodDcBiased, {{3, "12a"}}));
-  EXPECT_FALSE(form.ButtonOK_Click());
+  EXPECT_FALSE(form.analyse());
   ASSERT_EQ(messages.messages().size(), 1u);
   for (int i = 0; i < 5; ++i) {
     canvas.clear();
@@ -416,7 +416,7 @@ TEST_F(AnalysisFormTest, ViewsSelectTheLinesDrawn) {
 TEST_F(AnalysisFormTest, PrintWithABadEntryShowsTheMessageAndPrintsTheLastValues) {
   open(kAppDcBiased);
   enter(kGoodDcBiased);
-  ASSERT_TRUE(form.ButtonOK_Click());
+  ASSERT_TRUE(form.analyse());
   enter(with(kGoodDcBiased, {{3, "12a"}}));
   RecordingPrinter printer;
   ASSERT_TRUE(form.OnPrint(printer));
@@ -446,7 +446,7 @@ TEST_F(AnalysisFormTest, PartNumberKeysWriteCapitalsAndMoveOn) {
   };
   for (const Case& c : cases) {
     form.field(1).text = c.text;
-    EXPECT_EQ(form.On_PN_KeyUp(c.key, c.character).focusField, c.focus) << c.text;
+    EXPECT_EQ(form.partNumberKeyUp(c.key, c.character).focusField, c.focus) << c.text;
     EXPECT_EQ(form.field(1).text, c.shown) << c.text;
   }
 }

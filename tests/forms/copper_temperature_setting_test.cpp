@@ -80,24 +80,24 @@ TEST(CopperTemperatureSetting, TheScreensCheckBoxTakesEffectOnOkAndCancelPutsItB
   RecordingMessageService messages;
   DesignParams params;
   ParamsForm form(messages, params);
-  form.FormActivate();
+  form.activate();
   EXPECT_FALSE(form.copperTemperatureChecked());
   form.CopperTemperatureBoxChange(true);
   EXPECT_FALSE(params.copperAtWindingTemperature);  // not before OK
-  form.CancelClick();
+  form.cancel();
   EXPECT_FALSE(form.copperTemperatureChecked());
   EXPECT_FALSE(params.copperAtWindingTemperature);
 
-  form.FormActivate();
+  form.activate();
   form.CopperTemperatureBoxChange(true);
-  ASSERT_TRUE(form.Button_OKClick());
+  ASSERT_TRUE(form.accept());
   EXPECT_TRUE(params.copperAtWindingTemperature);
-  form.FormActivate();
+  form.activate();
   EXPECT_TRUE(form.copperTemperatureChecked());
   // An OK refused by a range check keeps the setting as it was.
   form.CopperTemperatureBoxChange(false);
   form.setFieldText(0, "500");
-  EXPECT_FALSE(form.Button_OKClick());
+  EXPECT_FALSE(form.accept());
   EXPECT_TRUE(params.copperAtWindingTemperature);
 }
 

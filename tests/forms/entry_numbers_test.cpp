@@ -47,14 +47,14 @@ TEST(EntryNumbers, OkRefusesAFieldReadInPartOrAMeaninglessZero) {
     DesignTable table;
     RequirementsForm form(messages, params, table);
     bool started = false;
-    form.setDesignStarter([&](DesignDG&) { started = true; });
+    form.setDesignStarter([&](DesignSession&) { started = true; });
     form.open(c.application, kShapeToroid, 0, kSomeCatalog, nullptr);
     const char* texts[] = {"100", "0", "10", "100", "", "12", "5", "100", "25", "1", "1"};
     for (int k = 0; k < kRequirementFieldCount; ++k) form.setFieldText(k, texts[k]);
     form.setFieldText(c.field, c.text);
     // The resonant frequency follows from the inputs, as on leaving a field.
     form.fieldExit(3);
-    const bool ok = form.Button_OKClick();
+    const bool ok = form.accept();
     const std::string shown = messages.messages().empty() ? "" : messages.messages().back().text;
     EXPECT_EQ(ok, std::string(c.message).empty()) << shown;
     EXPECT_EQ(started, ok);

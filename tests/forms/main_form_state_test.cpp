@@ -41,7 +41,7 @@ TEST_F(MainFormStateTest, EveryDesignCommandOpensItsApplicationWithTheMainShape)
 TEST_F(MainFormStateTest, TheMenuFollowsTheRequirementsShape) {
   state.setApplication(kAppDcBiased);
   bench.requirements.ShapeBoxChange(1);
-  bench.requirements.TitleLabelClick();
+  bench.requirements.stepApplication();
   EXPECT_TRUE(state.toroidChecked());  // until the menu opens
   state.openCoreSelectionMenu();
   EXPECT_TRUE(state.eCoreChecked());

@@ -19,7 +19,7 @@ namespace {
 
 class ParamsFormTest : public ::testing::Test {
  protected:
-  ParamsFormTest() : form(messages, params) { form.FormActivate(); }
+  ParamsFormTest() : form(messages, params) { form.activate(); }
 
   // Types into field k as the widget does: the logic sees each key before
   // the character lands in the text.
@@ -59,7 +59,7 @@ TEST_F(ParamsFormTest, ActivationWritesTheBlock) {
 TEST_F(ParamsFormTest, TitleCyclesSevenApplications) {
   const std::vector<ApplicationType> order = {1, 2, 3, 4, 5, 6, 0};
   for (ApplicationType a : order) {
-    form.TitleLabelClick();
+    form.stepApplication();
     EXPECT_EQ(form.application(), a);
     EXPECT_EQ(form.titleCaption(), applicationTitle(a));
   }
@@ -89,9 +89,9 @@ TEST_F(ParamsFormTest, OkChecksInFieldOrder) {
   };
   for (const Case& c : cases) {
     messages.clear();
-    form.FormActivate();
+    form.activate();
     enter(c.texts);
-    EXPECT_FALSE(form.Button_OKClick());
+    EXPECT_FALSE(form.accept());
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0], c.message) << messages.messages()[0].text;
     EXPECT_FALSE(form.closeRequested());
@@ -100,7 +100,7 @@ TEST_F(ParamsFormTest, OkChecksInFieldOrder) {
 
 TEST_F(ParamsFormTest, ValuesBeforeAFailingFieldStayStored) {
   enter({"55", "200", "0", "40", "1", "1", "0.833", "0.25", "55"});
-  EXPECT_FALSE(form.Button_OKClick());
+  EXPECT_FALSE(form.accept());
   EXPECT_FLOAT_EQ(params.tempRiseLimit(kAppDcBiased), 55.0f);
   EXPECT_FLOAT_EQ(params.circularMilsPerAmpere(kAppDcBiased), 200.0f);
   EXPECT_FLOAT_EQ(params.windowFillFraction(kAppDcBiased), 0.4f);
@@ -113,11 +113,11 @@ TEST_F(ParamsFormTest, NegativeAmbientIsTypedAndAccepted) {
   type(8, "5");  // the minus is allowed in Param8 while typing
   EXPECT_EQ(form.field(8).text, "-405");
   form.setFieldText(8, "-40");
-  EXPECT_TRUE(form.Button_OKClick()) << (messages.messages().empty() ? "" : messages.messages()[0].text);
+  EXPECT_TRUE(form.accept()) << (messages.messages().empty() ? "" : messages.messages()[0].text);
   EXPECT_FLOAT_EQ(params.ambientTemperature(kAppDcBiased), -40.0f);
   EXPECT_TRUE(form.closeRequested());
 
-  form.FormActivate();
+  form.activate();
   type(7, "1-");
   type(7, "2");  // elsewhere the minus goes when the next key is pressed
   EXPECT_EQ(form.field(7).text, "12");
@@ -132,12 +132,12 @@ TEST_F(ParamsFormTest, MetricGaugeConvertsTheCopperArea) {
   EXPECT_EQ(form.field(kParamsField1A).text, "1316.00");  // 1.974e5 / 150
   // 1316 A/cm² is stored as about 150 circular mils per ampere.
   form.setFieldText(kParamsField1A, "1316");
-  ASSERT_TRUE(form.Button_OKClick());
+  ASSERT_TRUE(form.accept());
   EXPECT_NEAR(params.circularMilsPerAmpere(kAppDcBiased), 150.0f, 0.01f);
 
   // Metric and back to AWG: the same circular mils within the rounding;
   // AWG to SWG keeps the field as it is.
-  form.FormActivate();
+  form.activate();
   form.GaugeBoxChange(1);
   EXPECT_EQ(form.field(1).text, "150.00");
   EXPECT_TRUE(form.field(1).visible);
@@ -152,7 +152,7 @@ TEST_F(ParamsFormTest, ADensityFailingLaterIsNeverStoredAsCircularMils) {
   form.GaugeBoxChange(0);
   form.setFieldText(kParamsField1A, "1974");
   form.setFieldText(2, "0");  // fails after the copper area was stored
-  EXPECT_FALSE(form.Button_OKClick());
+  EXPECT_FALSE(form.accept());
   EXPECT_NEAR(params.circularMilsPerAmpere(kAppDcBiased), 100.0f, 0.01f);
 }
 
@@ -166,10 +166,10 @@ TEST_F(ParamsFormTest, ADensityIsCheckedAgainstTheCircularMilsRangeItStandsFor) 
   } cases[] = {{"15000", true},  {"19740", true}, {"19.75", true},
                {"19741", false}, {"10", false},   {"0", false}};
   for (const auto& c : cases) {
-    form.FormActivate();
+    form.activate();
     form.GaugeBoxChange(kGaugeMetric);
     form.setFieldText(kParamsField1A, c.density);
-    EXPECT_EQ(form.Button_OKClick(), c.accepted) << c.density;
+    EXPECT_EQ(form.accept(), c.accepted) << c.density;
     const float stored = params.circularMilsPerAmpere(kAppDcBiased);
     EXPECT_TRUE(stored >= 10.0f && stored <= 9999.0f) << c.density << " stored as " << stored;
     params.gaugeStd = kGaugeAwg;
@@ -189,19 +189,19 @@ TEST_F(ParamsFormTest, ZeroCopperAreaConvertsToZeroNotInfinity) {
 TEST_F(ParamsFormTest, UnitsTakeEffectOnOk) {
   form.UnitsBoxChange(0);
   EXPECT_EQ(params.units, kUnitsEnglish);
-  ASSERT_TRUE(form.Button_OKClick());
+  ASSERT_TRUE(form.accept());
   EXPECT_EQ(params.units, kUnitsMetric);
   EXPECT_FLOAT_EQ(params.dimensionFactor(), 25.4f);
 }
 
 TEST_F(ParamsFormTest, CancelPutsBackTheTextsOfTheLastActivationOrOk) {
   form.setFieldText(0, "77");
-  form.CancelClick();
+  form.cancel();
   EXPECT_EQ(form.field(0).text, " 40.00");
   form.setFieldText(0, "60");
-  ASSERT_TRUE(form.Button_OKClick());
+  ASSERT_TRUE(form.accept());
   form.setFieldText(0, "99");
-  form.CancelClick();
+  form.cancel();
   EXPECT_EQ(form.field(0).text, "60");
   EXPECT_EQ(form.field(kParamsField1A).text, form.field(1).text);
   EXPECT_TRUE(form.closeRequested());
@@ -211,11 +211,11 @@ TEST_F(ParamsFormTest, CancelTakesBackAGaugeSwitchExactly) {
   // Switching to the metric gauge converts the copper area into a density;
   // CANCEL restores the gauge, the units choice and the circular mils, and a
   // later OK stores the 150 cmil/A it shows, not 1316.
-  form.FormActivate();
+  form.activate();
   form.GaugeBoxChange(kGaugeMetric);
   form.UnitsBoxChange(kUnitsMetric);
   EXPECT_EQ(form.copperField(), kParamsField1A);
-  form.CancelClick();
+  form.cancel();
   EXPECT_EQ(form.gaugeIndex(), kGaugeAwg);
   EXPECT_EQ(form.unitsIndex(), kUnitsEnglish);
   EXPECT_EQ(form.copperField(), 1);
@@ -223,7 +223,7 @@ TEST_F(ParamsFormTest, CancelTakesBackAGaugeSwitchExactly) {
   EXPECT_FALSE(form.field(kParamsField1A).visible);
   EXPECT_EQ(form.field(1).text, "150.00");
   form.clearCloseRequest();
-  ASSERT_TRUE(form.Button_OKClick());
+  ASSERT_TRUE(form.accept());
   EXPECT_EQ(params.circularMilsPerAmpere(kAppDcBiased), 150.0f);
   EXPECT_EQ(params.gaugeStd, kGaugeAwg);
   EXPECT_EQ(params.units, kUnitsEnglish);

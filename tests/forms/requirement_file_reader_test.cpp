@@ -123,7 +123,7 @@ TEST(RequirementFileReader, EachEntryReloadsIntoTheFieldValuesThatWereSaved) {
           << "field " << k << ": " << fresh.requirements.field(k).text << " for " << typed[e][k];
     }
     EXPECT_EQ(fresh.requirements.windingType(), reading.entries[e].requirement.windg);
-    EXPECT_TRUE(fresh.requirements.Button_OKClick()) << "the reloaded requirement is ready for OK";
+    EXPECT_TRUE(fresh.requirements.accept()) << "the reloaded requirement is ready for OK";
   }
 }
 

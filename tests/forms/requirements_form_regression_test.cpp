@@ -36,7 +36,7 @@ TEST(RequirementsFormRegression, AmbientBelowTheWireTablesIsHeldAtMinusOneHundre
     // The README's sample at the temperature of the case.
     const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100", c.typed};
     for (int k = 0; k < 9; ++k) bench.requirements.setFieldText(k, texts[k]);
-    ASSERT_TRUE(bench.requirements.Button_OKClick());
+    ASSERT_TRUE(bench.requirements.accept());
     EXPECT_EQ(bench.requirements.field(8).text, c.kept);
     EXPECT_STREQ(bench.table.requirementLines[8].value, c.kept);
     EXPECT_FLOAT_EQ(bench.params.ambientTemperature(kAppDcBiased), c.ambient);

@@ -20,7 +20,7 @@ CoreCatalog* const kSomeCatalog = reinterpret_cast<CoreCatalog*>(0x1000);
 class RequirementsFormTest : public ::testing::Test {
  protected:
   RequirementsFormTest() : form(messages, params, table) {
-    form.setDesignStarter([this](DesignDG& session) { started = session; });
+    form.setDesignStarter([this](DesignSession& session) { started = session; });
   }
 
   void openFor(ApplicationType application) {
@@ -50,7 +50,7 @@ class RequirementsFormTest : public ::testing::Test {
   DesignParams params;
   DesignTable table;
   RequirementsForm form;
-  std::optional<DesignDG> started;
+  std::optional<DesignSession> started;
 };
 
 TEST_F(RequirementsFormTest, TypeOverThenTheFilterDropsALetter) {
@@ -77,7 +77,7 @@ TEST_F(RequirementsFormTest, LeavingAnyFieldArmsTypeOverForTheNext) {
 TEST_F(RequirementsFormTest, AcceptsARequirementAndStartsTheDesign) {
   openFor(kAppDcBiased);
   enter(0, {"100", "0", "10", "", "", "12", "5", "100", "-40", "2", "3"});
-  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
+  ASSERT_TRUE(form.accept()) << lastMessage();
   EXPECT_TRUE(messages.messages().empty());
   ASSERT_TRUE(started.has_value());
   EXPECT_FLOAT_EQ(started->L1, 0.1f);  // µH entry kept in mH
@@ -96,9 +96,9 @@ TEST_F(RequirementsFormTest, AcceptsARequirementAndStartsTheDesign) {
   EXPECT_STREQ(table.requirementLines[3].label, "");  // hidden for "DC BIASED"
 
   // The accepted values come back when the application is shown again.
-  form.TitleLabelClick();
+  form.stepApplication();
   EXPECT_EQ(form.application(), kAppCtrlSwing);
-  for (int i = 0; i < 4; ++i) form.TitleLabelClick();
+  for (int i = 0; i < 4; ++i) form.stepApplication();
   EXPECT_EQ(form.application(), kAppDcBiased);
   EXPECT_EQ(form.field(0).text, "100.00");
   EXPECT_EQ(form.field(9).text, "2");
@@ -108,12 +108,12 @@ TEST_F(RequirementsFormTest, AcceptsARequirementAndStartsTheDesign) {
 TEST_F(RequirementsFormTest, TheRecordKeepsWhatEachApplicationLastAccepted) {
   openFor(kAppDcBiased);
   enter(0, {"100", "0", "10", "", "", "12", "5", "100"});
-  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
-  form.TitleLabelClick();
-  form.TitleLabelClick();
+  ASSERT_TRUE(form.accept()) << lastMessage();
+  form.stepApplication();
+  form.stepApplication();
   ASSERT_EQ(form.application(), kAppPfcBoost);
   enter(0, {"500", "0", "5", "", "", "370", "400", "50"});
-  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
+  ASSERT_TRUE(form.accept()) << lastMessage();
   // Only the PFC quantities changed; the ON voltage of the DC design stays.
   EXPECT_FLOAT_EQ(form.record().L1, 0.5f);
   EXPECT_FLOAT_EQ(form.record().I1, 5.0f);
@@ -125,14 +125,14 @@ TEST_F(RequirementsFormTest, TheRecordKeepsWhatEachApplicationLastAccepted) {
   EXPECT_FLOAT_EQ(form.entered(kAppPfcBoost).fk, 50.0f);
 
   // The second inductance of a powerline inductor is typed in µH and kept in mH too.
-  form.TitleLabelClick();
+  form.stepApplication();
   ASSERT_EQ(form.application(), kAppAcInductor);
   enter(0, {"1000", "0", "5", "2000", "2", "", "", "60"});
-  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
+  ASSERT_TRUE(form.accept()) << lastMessage();
   EXPECT_FLOAT_EQ(form.record().L2, 2.0f);
   EXPECT_FLOAT_EQ(form.record().I1rms, 5.0f);
   EXPECT_FLOAT_EQ(form.record().fHz, 60.0f);
-  for (int i = 0; i < 5; ++i) form.TitleLabelClick();
+  for (int i = 0; i < 5; ++i) form.stepApplication();
   ASSERT_EQ(form.application(), kAppAcInductor);
   EXPECT_EQ(form.field(3).text, "2000.00");
 }
@@ -184,7 +184,7 @@ TEST_F(RequirementsFormTest, OkMessagesInTheirOrder) {
     started.reset();
     openFor(c.application);
     enter(0, c.texts);
-    EXPECT_FALSE(form.Button_OKClick());
+    EXPECT_FALSE(form.accept());
     ASSERT_EQ(messages.messages().size(), 1u) << c.message;
     EXPECT_EQ(messages.messages()[0].caption, "DATA ENTRY ERROR");
     EXPECT_EQ(messages.messages()[0].text, c.message);
@@ -197,13 +197,13 @@ TEST_F(RequirementsFormTest, LongAndHugeEntriesAreReadSafely) {
   // Eleven digits are read; a twelfth is refused with the field named, never
   // cut without a word. An eleven-digit strand count saturates.
   enter(0, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "999999999999999"});
-  EXPECT_FALSE(form.Button_OKClick());
+  EXPECT_FALSE(form.accept());
   EXPECT_EQ(lastMessage(), "Wire Strands. 999999999999999 has more than 11 characters");
   enter(0, {"100", "0", "000000000010", "", "", "12", "5", "100", "25", "1", "1"});
-  EXPECT_FALSE(form.Button_OKClick());
+  EXPECT_FALSE(form.accept());
   EXPECT_EQ(lastMessage(), "Maximum Current. 000000000010 has more than 11 characters");
   enter(0, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "99999999999"});
-  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
+  ASSERT_TRUE(form.accept()) << lastMessage();
   EXPECT_EQ(started->strands, 2147483647);
 }
 
@@ -213,7 +213,7 @@ TEST_F(RequirementsFormTest, AProgramsNumbersAreTakenWholeAndStoredAsTheFloatThe
   form.takeProgramNumbers();
   openFor(kAppDcBiased);
   enter(0, {"1e2", "0", "000000000010", "", "", "+12", "5.000000000000001", "100", "-2.5e1", "2e0", "1e1"});
-  ASSERT_TRUE(form.Button_OKClick()) << lastMessage();
+  ASSERT_TRUE(form.accept()) << lastMessage();
   ASSERT_TRUE(started.has_value());
   EXPECT_EQ(started->strands, 10);
   EXPECT_EQ(started->stack, 2.0f);
@@ -254,7 +254,7 @@ TEST_F(RequirementsFormTest, MessagesNameTheFieldByLabelOrByOption) {
     for (int k = 0; k < kRequirementFieldCount; ++k) named.setFieldText(k, texts[k]);
     named.setFieldText(c.field, c.text);
     messages.clear();
-    EXPECT_FALSE(named.Button_OKClick()) << c.message;
+    EXPECT_FALSE(named.accept()) << c.message;
     EXPECT_EQ(lastMessage(), c.message);
   }
 }
@@ -270,7 +270,7 @@ TEST_F(RequirementsFormTest, ResonantFrequencyAndWindingRule) {
   enter(0, {"100", "0", "2", "100"});
   form.fieldExit(2);
   EXPECT_EQ(form.field(7).text, "79.6");
-  form.TitleLabelClick();  // "RESONANT" wraps round to "DC BIASED"
+  form.stepApplication();  // "RESONANT" wraps round to "DC BIASED"
   EXPECT_EQ(form.application(), kAppDcBiased);
   EXPECT_EQ(form.windingType(), kWindingFullWindow);
 }
@@ -344,7 +344,7 @@ TEST_F(RequirementsFormTest, CancelPutsTheStoredTextsBack) {
   openFor(kAppDcBiased);
   const std::string before = form.field(0).text;
   form.setFieldText(0, "999");
-  form.ButtonCancelClick();
+  form.cancel();
   EXPECT_EQ(form.field(0).text, before);
   EXPECT_TRUE(form.closeRequested());
 }

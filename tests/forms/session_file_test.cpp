@@ -62,7 +62,7 @@ TEST(SessionFile, SavedAndReopenedRestoresEveryValue) {
   for (int app = 0; app < kApplicationCount; ++app)
     EXPECT_EQ(requirementBlock(b.entered[app]), requirementBlock(a.entered[app])) << applicationCode(app);
   EXPECT_EQ(requirementBlock(b.record), requirementBlock(a.record));
-  saved.requirements.FormActivate();  // the typed texts shown as the screen shows them on activation
+  saved.requirements.activate();  // the typed texts shown as the screen shows them on activation
   for (int k = 0; k < kRequirementFieldCount; ++k)
     EXPECT_EQ(restored.requirements.field(k).text, saved.requirements.field(k).text) << "field " << k;
   // The parameters of every application, units and gauge.

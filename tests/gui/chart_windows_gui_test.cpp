@@ -104,7 +104,7 @@ struct TableSession {
     for (std::size_t k = 0; k < texts.size(); ++k)
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
     bench.requirements.fieldExit(2);
-    if (!bench.requirements.Button_OKClick()) return -1;
+    if (!bench.requirements.accept()) return -1;
     return bench.lastSearch.count;
   }
 };
@@ -233,7 +233,7 @@ class ChartWindowsGuiTest : public QObject {
     for (std::size_t k = 0; k < texts.size(); ++k)
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
     bench.requirements.fieldExit(2);
-    QVERIFY(bench.requirements.Button_OKClick());
+    QVERIFY(bench.requirements.accept());
     app.window->coreSelectorCommand();
     ChartWindow* window = app.window->coreSelectorWindow();
     QVERIFY(window != nullptr);

@@ -63,7 +63,7 @@ struct Session {
     for (std::size_t k = 0; k < texts.size(); ++k)
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
     bench.requirements.fieldExit(2);
-    if (!bench.requirements.Button_OKClick()) return -1;
+    if (!bench.requirements.accept()) return -1;
     return bench.lastSearch.count;
   }
   int toroidSearch() {

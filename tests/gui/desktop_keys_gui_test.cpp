@@ -117,7 +117,7 @@ class DesktopKeysGuiTest : public QObject {
     app.window->setApplication(kAppPfcBoost);
     Workbench& bench = app.window->workbench();
     for (int k = 0; k < 5 && bench.requirements.application() != kAppDcBiased; ++k)
-      bench.requirements.TitleLabelClick();
+      bench.requirements.stepApplication();
     QCOMPARE(bench.requirements.application(), kAppDcBiased);
     TReqtForm* form = app.window->reqtForm();
     form->refresh();

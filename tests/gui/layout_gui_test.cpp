@@ -60,7 +60,7 @@ class LayoutGuiTest : public QObject {
     app.window->parametersCommand();
     TParamsForm* form = app.window->paramsForm();
     for (int step = 0; step < 7; ++step) {
-      app.window->paramsLogic()->TitleLabelClick();
+      app.window->paramsLogic()->stepApplication();
       form->refresh();
       QCOMPARE(clipped(form), QStringList());
     }

@@ -59,7 +59,7 @@ class ResultFilesGuiTest : public QObject {
     QCOMPARE(bench.table.result.hasResults, std::uint8_t{1});
 
     // One click on the red title: the screen now shows the controlled swing.
-    bench.requirements.TitleLabelClick();
+    bench.requirements.stepApplication();
     form->refresh();
     QCOMPARE(bench.requirements.application(), kAppCtrlSwing);
     QCOMPARE(bench.requirements.accepted().application, kAppDcBiased);

@@ -82,7 +82,7 @@ class RowAgreementGuiTest : public QObject {
       QTest::mouseClick(table.findChild<QPushButton*>("Button3"), Qt::LeftButton);
       const GraphState& graph = app.window->graphs()->designGraph().state();
       const std::string legend = graph.textLineA;
-      QVERIFY2(legend.find(eng_format(row.inductance, 4, "H") + " @ 10.0 Amperes") != std::string::npos,
+      QVERIFY2(legend.find(engFormat(row.inductance, 4, "H") + " @ 10.0 Amperes") != std::string::npos,
                legend.c_str());
       QVERIFY(std::fabs(graph.symbolY - row.inductance * 1e6f) < 1e-3f);
       app.window->graphs()->designGraph().close();

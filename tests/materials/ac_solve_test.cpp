@@ -48,7 +48,7 @@ Damped dampedSolution(const AcFluxFit& fit, int grade, float Bac) {
 // The residual of a bracketed solution, at the B its pair belongs to; none
 // (NaN) for an answer of the half steps, whose state keeps the B of a further step.
 float residualOfSolution(CoreMaterial& material, ShapeCode shape, const char* family, int grade, float Bac) {
-  const PctPermPair* solved = calc_pct_perm_ac(Bac, shape, family, grade, material);
+  const PctPermPair* solved = acPercentPermeability(Bac, shape, family, grade, material);
   if (solved == nullptr || !material.acSolveState().bracketed) return std::numeric_limits<float>::quiet_NaN();
   const PctPermPair pair = *solved;
   const float B = material.acSolveState().B;
@@ -106,7 +106,7 @@ TEST(AcSolve, KeepsTheHalfStepsWhereTheySettle) {
         const Damped before = dampedSolution(fit, row.permeability, Bac);
         const float residual = residualOfSolution(material, shape, row.family, row.permeability, Bac);
         const AcSolveState& state = material.acSolveState();
-        const PctPermPair now = *calc_pct_perm_ac(Bac, shape, row.family, row.permeability, material);
+        const PctPermPair now = *acPercentPermeability(Bac, shape, row.family, row.permeability, material);
         if (before.settled && before.passes <= 30) {
           ++kept;
           EXPECT_EQ(std::memcmp(&now, &before.pair, sizeof now), 0)

@@ -53,13 +53,13 @@ TEST(CalcPctPermAc, SolvesForTheFluxAtTheRaisedPermeability) {
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
   // Bac = 200: already within 100 gauss of the target after one pass.
-  const PctPermPair* pair = calc_pct_perm_ac(200, kShapeToroid, "QD", 60, material);
+  const PctPermPair* pair = acPercentPermeability(200, kShapeToroid, "QD", 60, material);
   ASSERT_NE(pair, nullptr);
   EXPECT_NEAR(pair->percent, 102.7f, 0.05f);
   EXPECT_EQ(material.acSolveState().passes, 1);
 
   // Bac = 2000: three passes; B settles near 2190 gauss at about 110.7 percent.
-  pair = calc_pct_perm_ac(2000, kShapeToroid, "QD", 60, material);
+  pair = acPercentPermeability(2000, kShapeToroid, "QD", 60, material);
   ASSERT_NE(pair, nullptr);
   EXPECT_NEAR(pair->percent, 110.7f, 0.05f);
   EXPECT_EQ(material.acSolveState().passes, 3);
@@ -75,7 +75,7 @@ TEST(CalcPctPermAc, ConvergesAcrossTheFamiliesAndStaysBounded) {
   ZelkorMaterial material(messages);
   for (const char* family : {"QA", "QB", "QC", "QD", "QE"}) {
     for (float Bac : {10.0f, 500.0f, 3000.0f, 6000.0f, 20000.0f, 1e6f}) {
-      const PctPermPair* pair = calc_pct_perm_ac(Bac, kShapeToroid, family, 60, material);
+      const PctPermPair* pair = acPercentPermeability(Bac, kShapeToroid, family, 60, material);
       ASSERT_NE(pair, nullptr) << family << ' ' << Bac;
       EXPECT_LE(material.acSolveState().passes, 500);
       EXPECT_GE(pair->percent, 0) << family << ' ' << Bac;
@@ -115,8 +115,8 @@ TEST(CalcPctPermAc, TheFitGivesTheLookupsSolution) {
        {Grade{kShapeToroid, "QA", 125}, Grade{kShapeToroid, "QB", 60}, Grade{kShapeToroid, "QC", 14},
         Grade{kShapeToroid, "QD", 90}, Grade{kShapeToroid, "QE", 40}, Grade{kShapeECore, "QD", 60}}) {
     for (float Bac : {0.0f, 0.05f, 450.0f, 2999.5f, 7000.0f, 12345.6f, 40000.0f, 1e6f}) {
-      const PctPermPair* fitted = calc_pct_perm_ac(Bac, g.shape, g.family, g.grade, material);
-      const PctPermPair* looked = calc_pct_perm_ac(Bac, g.shape, g.family, g.grade, lookups);
+      const PctPermPair* fitted = acPercentPermeability(Bac, g.shape, g.family, g.grade, material);
+      const PctPermPair* looked = acPercentPermeability(Bac, g.shape, g.family, g.grade, lookups);
       ASSERT_NE(fitted, nullptr) << g.family << ' ' << g.grade << ' ' << Bac;
       ASSERT_NE(looked, nullptr) << g.family << ' ' << g.grade << ' ' << Bac;
       EXPECT_EQ(fitted->percent, looked->percent) << g.family << ' ' << g.grade << ' ' << Bac;
@@ -132,12 +132,12 @@ TEST(CalcPctPermAc, MissingDataIsReported) {
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
   // No AC limits for the family: the limits message, none.
-  EXPECT_EQ(calc_pct_perm_ac(1000, kShapeToroid, "QX", 60, material), nullptr);
+  EXPECT_EQ(acPercentPermeability(1000, kShapeToroid, "QX", 60, material), nullptr);
   // Limits but no coefficient row for the grade.
-  EXPECT_EQ(calc_pct_perm_ac(1000, kShapeToroid, "QD", 125, material), nullptr);
+  EXPECT_EQ(acPercentPermeability(1000, kShapeToroid, "QD", 125, material), nullptr);
   // A material that answers no AC data at all.
   BareMaterial bare(messages);
-  EXPECT_EQ(calc_pct_perm_ac(100, kShapeToroid, "XX", 60, bare), nullptr);
+  EXPECT_EQ(acPercentPermeability(100, kShapeToroid, "XX", 60, bare), nullptr);
   const std::vector<RecordedMessage> expected = {
       {"ERROR in  calc_ac_mag Limits Table",
        "Error. unrecognized material QX\n index jm= 5 last material in Table QE .."},

@@ -64,7 +64,8 @@ TEST_F(CurveGenerators, AcFluxSeriesEndsAtOneAndAHalfTimesTheLimit) {
   }
   // Through the AC solution, point by point.
   const CurveBuffer* solved = material.acPermCurve(kShapeToroid, "QD", 60, 1, 100, material);
-  EXPECT_EQ((*solved)[50].y, calc_pct_perm_ac((*solved)[50].x, kShapeToroid, "QD", 60, material)->percent);
+  EXPECT_EQ((*solved)[50].y,
+            acPercentPermeability((*solved)[50].x, kShapeToroid, "QD", 60, material)->percent);
   EXPECT_TRUE(messages.messages().empty());
 }
 

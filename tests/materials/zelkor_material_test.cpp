@@ -337,7 +337,7 @@ TEST_F(ZelkorMaterialTest, BadNumbersNeitherCrashNorHang) {
     float factor = 0;
     (void)material.pctPermDC(kShapeToroid, "QA", 60, slope, value);
     (void)material.pctPermAC(kShapeToroid, "QA", 60, value);
-    (void)calc_pct_perm_ac(value, kShapeToroid, "QD", 60, material);
+    (void)acPercentPermeability(value, kShapeToroid, "QD", 60, material);
     (void)material.effPermFreq(kShapeToroid, "QA", 60, value);
     (void)material.coreLossDensity(kShapeToroid, "QA", 60, value, value);
     (void)material.coreLoss(kShapeToroid, "QA", 60, value, value, value, 3, value);

@@ -74,7 +74,7 @@ TEST(ApplicationType, BoxEntriesDesignModuloTwo) {
 }
 
 TEST(DesignSession, StartsEmptyWithOneCoreAndOneStrand) {
-  const DesignDG session;
+  const DesignSession session;
   EXPECT_EQ(session.catalog, nullptr);
   EXPECT_EQ(session.defaultMaterial, nullptr);
   EXPECT_EQ(session.stack, 1.0f);

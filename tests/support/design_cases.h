@@ -33,7 +33,7 @@ inline bool typeRequirement(Workbench& bench, const DesignCase& c, ShapeCode sha
       bench.requirements.fieldExit(k);
     }
   }
-  return bench.requirements.Button_OKClick();
+  return bench.requirements.accept();
 }
 
 // Types `texts` into the fields from the first on, as a paste would, leaves
@@ -44,7 +44,7 @@ inline bool typeRequirementTexts(Workbench& bench, ApplicationType application, 
   for (std::size_t k = 0; k < texts.size(); ++k)
     bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
   bench.requirements.fieldExit(2);
-  return bench.requirements.Button_OKClick();
+  return bench.requirements.accept();
 }
 
 }  // namespace velquor::testing

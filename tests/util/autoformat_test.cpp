@@ -47,7 +47,7 @@ const EngCase kEngCases[] = {
 
 TEST(EngFormat, WritesTheTableOfExamples) {
   for (const EngCase& c : kEngCases) {
-    EXPECT_EQ(eng_format(c.value, c.digits, c.unit, c.longPrefix), c.expected)
+    EXPECT_EQ(engFormat(c.value, c.digits, c.unit, c.longPrefix), c.expected)
         << "value " << c.value << " digits " << c.digits << " unit '" << c.unit << "'";
   }
 }
@@ -55,14 +55,14 @@ TEST(EngFormat, WritesTheTableOfExamples) {
 TEST(EngFormat, CutsToTheCallersBuffer) {
   char buffer[6];
   std::memset(buffer, 'x', sizeof buffer);
-  eng_format(buffer, sizeof buffer, 0.00047f, 4, "H", false);
+  engFormat(buffer, sizeof buffer, 0.00047f, 4, "H", false);
   EXPECT_STREQ(buffer, "470.0");
 }
 
 TEST(EngFormat, OutOfRangeValuesStillGiveAText) {
-  EXPECT_EQ(eng_format(1e30f, 4, "H"), "1.000e+30 H");
-  EXPECT_EQ(eng_format(std::numeric_limits<float>::infinity(), 4, "H"), "**** H");
-  EXPECT_EQ(eng_format(std::numeric_limits<float>::quiet_NaN(), 4, "A"), "**** A");
+  EXPECT_EQ(engFormat(1e30f, 4, "H"), "1.000e+30 H");
+  EXPECT_EQ(engFormat(std::numeric_limits<float>::infinity(), 4, "H"), "**** H");
+  EXPECT_EQ(engFormat(std::numeric_limits<float>::quiet_NaN(), 4, "A"), "**** A");
 }
 
 TEST(TrimFormat, WritesAtMostThreeDecimalsWithoutTrailingZeros) {
@@ -76,7 +76,7 @@ TEST(TrimFormat, WritesAtMostThreeDecimalsWithoutTrailingZeros) {
       {1.2344f, "1.234"}, {2.0996f, "2.100"},  // the third decimal passes, %f rounds
       {20.0f, "20"},      {0.125f, "0.125"},
   };
-  for (const Case& c : cases) EXPECT_EQ(trim_format(c.value), c.expected) << "value " << c.value;
+  for (const Case& c : cases) EXPECT_EQ(trimFormat(c.value), c.expected) << "value " << c.value;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 WireRecord awg(float size) {
   WireRecord wire;
-  EXPECT_EQ(get_wire_by_gage(wire, kGaugeAwg, size, 100), 1);
+  EXPECT_EQ(wireByGauge(wire, kGaugeAwg, size, 100), 1);
   return wire;
 }
 
@@ -38,13 +38,13 @@ TEST(AcResistance, GuardsGiveNoIncrease) {
   };
   for (const Case& c : cases) {
     WireRecord wire = awg(c.size);
-    EXPECT_EQ(calc_ac_res_Fr(wire, 20, 1, 0.5f, 1.0f, 60, c.frequency, 0), 1.0f) << c.source;
+    EXPECT_EQ(acResistanceFactor(wire, 20, 1, 0.5f, 1.0f, 60, c.frequency, 0), 1.0f) << c.source;
   }
   // A size the table lacks (the record says SWG 60) is no increase either.
   WireRecord wire = awg(20);
   wire.gage_std = kGaugeSwg;
   wire.gage = 60;
-  EXPECT_EQ(calc_ac_res_Fr(wire, 20, 1, 0.5f, 1.0f, 60, 100000, 0), 1.0f);
+  EXPECT_EQ(acResistanceFactor(wire, 20, 1, 0.5f, 1.0f, 60, 100000, 0), 1.0f);
 }
 
 TEST(AcResistance, ECoreTakesTheSkinEffectAlone) {
@@ -53,7 +53,7 @@ TEST(AcResistance, ECoreTakesTheSkinEffectAlone) {
   const double depth = 2.795275590551181 / std::sqrt(100000.0);
   const double q = skinExcess(1.768 * 0.032 / (depth + 0.0001));
   EXPECT_NEAR(q, 2.17622, 1e-5);
-  EXPECT_NEAR(calc_ac_res_Fr(wire, 20, 2, 0, 0, 60, 100000, 0), 1 + q, 1e-5);
+  EXPECT_NEAR(acResistanceFactor(wire, 20, 2, 0, 0, 60, 100000, 0), 1 + q, 1e-5);
   // The wire is looked up again at 20 °C.
   EXPECT_NEAR(wire.ohm_per_ft, 10.3713f / 1024.0f, 1e-7f);
 }
@@ -61,7 +61,7 @@ TEST(AcResistance, ECoreTakesTheSkinEffectAlone) {
 TEST(AcResistance, ThinWireAtLowFrequencyHasNone) {
   // AWG 50 at 0.2 Hz passes the guard (50 x 0.2 = 10) but x is 2.8e-4.
   WireRecord wire = awg(50);
-  EXPECT_EQ(calc_ac_res_Fr(wire, 20, 1, 0.5f, 1.0f, 60, 0.2f, 0), 1.0f);
+  EXPECT_EQ(acResistanceFactor(wire, 20, 1, 0.5f, 1.0f, 60, 0.2f, 0), 1.0f);
 }
 
 TEST(AcResistance, ToroidReferenceCases) {
@@ -84,14 +84,14 @@ TEST(AcResistance, ToroidReferenceCases) {
   for (const Case& c : cases) {
     for (const int diagnostic : {0, 1}) {
       WireRecord wire = awg(30);
-      EXPECT_NEAR(calc_ac_res_Fr(wire, 20, 1, 0.1f, c.od, c.permeability, 100000, diagnostic), c.fr, 2e-6)
+      EXPECT_NEAR(acResistanceFactor(wire, 20, 1, 0.1f, c.od, c.permeability, 100000, diagnostic), c.fr, 2e-6)
           << c.source << " diagnostic " << diagnostic;
     }
   }
   // Two turns: Pitch/Dia 15.7 inside and 40.8 outside, both taken as 5 (K1
   // 0.44, table C row 0.4 column 1: 0.9550), also as the divisor.
   WireRecord wire = awg(30);
-  EXPECT_NEAR(calc_ac_res_Fr(wire, 2, 1, 0.1f, 0.26f, 60, 100000, 0), 1.0068929224, 2e-6);
+  EXPECT_NEAR(acResistanceFactor(wire, 2, 1, 0.1f, 0.26f, 60, 100000, 0), 1.0068929224, 2e-6);
 }
 
 TEST(AcResistance, DesignRowEntryUsesTheRowsWinding) {
@@ -100,8 +100,8 @@ TEST(AcResistance, DesignRowEntryUsesTheRowsWinding) {
   row.turns = 10;
   row.strands = 2;
   WireRecord wire = awg(30);
-  const float direct = calc_ac_res_Fr(wire, 10, 2, 0.1f, 0.26f, 60, 100000, 0);
-  EXPECT_FLOAT_EQ(calc_ac_res_Fr(row, 0.1f, 0.26f, 60, 100000, 1), direct);
+  const float direct = acResistanceFactor(wire, 10, 2, 0.1f, 0.26f, 60, 100000, 0);
+  EXPECT_FLOAT_EQ(acResistanceFactor(row, 0.1f, 0.26f, 60, 100000, 1), direct);
   EXPECT_GT(direct, 1.0f);
 }
 
@@ -172,14 +172,14 @@ TEST(AcResistance, ManyStrandsStayFinite) {
   // zero turns make the pitch infinite, taken as 5.
   for (const float turns : {0.0f, 1.0f, 500.0f}) {
     WireRecord wire = awg(20);
-    const float fr = calc_ac_res_Fr(wire, turns, 40, 0.5f, 1.0f, 60, 1e6f, 0);
+    const float fr = acResistanceFactor(wire, turns, 40, 0.5f, 1.0f, 60, 1e6f, 0);
     EXPECT_TRUE(std::isfinite(fr)) << turns;
     EXPECT_GE(fr, 1.0f) << turns;
   }
   // Very high frequency: the exponentials would overflow.
   WireRecord wire = awg(-3);
   wire.gage = 1;  // AWG 1 passes the guard
-  const float fr = calc_ac_res_Fr(wire, 10, 1, 0, 0, 60, 1e12f, 0);
+  const float fr = acResistanceFactor(wire, 10, 1, 0, 0, 60, 1e12f, 0);
   EXPECT_TRUE(std::isfinite(fr));
   EXPECT_GT(fr, 1000.0f);
 }

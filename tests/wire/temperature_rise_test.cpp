@@ -10,8 +10,8 @@ namespace {
 
 TEST(TemperatureRise, Formula) {
   // (1 x 100 / 50) ^ 0.833
-  EXPECT_NEAR(temperature_rise(1.0f, 0.833f, 100, 50), std::pow(2.0, 0.833), 1e-5);
-  EXPECT_NEAR(temperature_rise(0.5f, 1.0f, 300, 60), 2.5, 1e-6);
+  EXPECT_NEAR(temperatureRise(1.0f, 0.833f, 100, 50), std::pow(2.0, 0.833), 1e-5);
+  EXPECT_NEAR(temperatureRise(0.5f, 1.0f, 300, 60), 2.5, 1e-6);
 }
 
 TEST(TemperatureRise, GuardsOfTheTwoCallers) {
@@ -35,9 +35,9 @@ TEST(TemperatureRise, GuardsOfTheTwoCallers) {
       {"NaN surface", 1, 0, NAN, false, false},
   };
   for (const Case& c : cases) {
-    const float expected = temperature_rise(1.2f, 0.8f, c.coreLoss + c.copperLoss, c.area);
-    const float search = search_temperature_rise(1.2f, 0.8f, c.coreLoss, c.copperLoss, c.area);
-    const float analysis = analysis_temperature_rise(1.2f, 0.8f, c.coreLoss, c.copperLoss, c.area);
+    const float expected = temperatureRise(1.2f, 0.8f, c.coreLoss + c.copperLoss, c.area);
+    const float search = searchTemperatureRise(1.2f, 0.8f, c.coreLoss, c.copperLoss, c.area);
+    const float analysis = analysisTemperatureRise(1.2f, 0.8f, c.coreLoss, c.copperLoss, c.area);
     if (c.search) {
       EXPECT_FLOAT_EQ(search, expected) << c.source;
       EXPECT_GT(search, 0) << c.source;

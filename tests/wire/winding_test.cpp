@@ -83,7 +83,7 @@ TEST(Winding, ToroidGeometry) {
     DesignRow row = markedRow(1);
     const float leadInch = 1.0f;
     const float r =
-        calc_winding(row, c.core, c.turns, kGaugeAwg, 20, leadInch, 20, c.windingType, BobbinRecord{});
+        windCore(row, c.core, c.turns, kGaugeAwg, 20, leadInch, 20, c.windingType, BobbinRecord{});
     EXPECT_NEAR(row.build, c.build, 1e-6) << c.source;
     EXPECT_NEAR(row.woundId, c.woundId, 1e-6) << c.source;
     EXPECT_NEAR(row.woundOd, c.woundOd, 1e-6) << c.source;
@@ -109,7 +109,7 @@ TEST(Winding, ToroidGeometry) {
 
 TEST(Winding, UnknownWindingTypeKeepsTheDiameters) {
   DesignRow row = markedRow(1);
-  calc_winding(row, toroid(1, 0.5f, 0.4f, 250), 100, kGaugeAwg, 20, 1, 20, 7, BobbinRecord{});
+  windCore(row, toroid(1, 0.5f, 0.4f, 250), 100, kGaugeAwg, 20, 1, 20, 7, BobbinRecord{});
   EXPECT_FLOAT_EQ(row.woundId, 9.0f);
   EXPECT_FLOAT_EQ(row.woundOd, 9.0f);
   EXPECT_NEAR(row.build, 0.1299992, 1e-6);
@@ -119,51 +119,51 @@ TEST(Winding, UnknownWindingTypeKeepsTheDiameters) {
 TEST(Winding, ResistanceAtTemperatureAndStrands) {
   const CoreRecord core = toroid(1, 0.5f, 0.4f, 250);
   DesignRow one = markedRow(1);
-  const float cold = calc_winding(one, core, 10, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{});
+  const float cold = windCore(one, core, 10, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{});
   DesignRow hot = markedRow(1);
-  const float warm = calc_winding(hot, core, 10, kGaugeAwg, 20, 1, 100, 0, BobbinRecord{});
+  const float warm = windCore(hot, core, 10, kGaugeAwg, 20, 1, 100, 0, BobbinRecord{});
   EXPECT_NEAR(warm, cold * (80.0 / 254.4 + 1), 1e-6);
   // Two strands of the same wire: the copper doubles, so the build may change;
   // the resistance is that strand length over two.
   DesignRow two = markedRow(2);
-  const float paired = calc_winding(two, core, 10, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{});
+  const float paired = windCore(two, core, 10, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{});
   EXPECT_NEAR(paired, two.wireLength * kAwg20Ohm / 2, 1e-7);
 }
 
 TEST(Winding, WireLengthAndStrands) {
   // 20 turns of 0.1 ft with 1 in leads: 2 + 2/12 ft per strand.
-  EXPECT_NEAR(winding_wire_length(20, 0.1f, 1.0f), 2.0 + 2.0 / 12, 1e-6);
-  EXPECT_NEAR(winding_wire_length(0, 0.1f, 6.0f), 1.0, 1e-6);
+  EXPECT_NEAR(windingWireLength(20, 0.1f, 1.0f), 2.0 + 2.0 / 12, 1e-6);
+  EXPECT_NEAR(windingWireLength(0, 0.1f, 6.0f), 1.0, 1e-6);
   // A core without a geometry keeps the row's mean turn, so the same example
-  // runs through calc_winding: two strands give half the resistance.
+  // runs through windCore: two strands give half the resistance.
   CoreRecord composite;
   composite.shape = kShapeComposite;
   DesignRow one = markedRow(1);
   one.meanTurnLength = 0.1f;
-  const float single = calc_winding(one, composite, 20, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{});
+  const float single = windCore(one, composite, 20, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{});
   EXPECT_NEAR(one.wireLength, 2.0 + 2.0 / 12, 1e-6);
   EXPECT_NEAR(single, (2.0 + 2.0 / 12) * kAwg20Ohm, 1e-7);
   EXPECT_FLOAT_EQ(one.build, 9.0f);  // no geometry written
   DesignRow two = markedRow(2);
   two.meanTurnLength = 0.1f;
-  EXPECT_NEAR(calc_winding(two, composite, 20, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{}), single / 2, 1e-7);
+  EXPECT_NEAR(windCore(two, composite, 20, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{}), single / 2, 1e-7);
 }
 
 TEST(Winding, ECoreLayers) {
   // 10 turns, 2 strands, winding length 0.5 in, 0.05 in wire: 9 turns a
   // layer, ceil(20 / 9) = 3 layers, 0.15 in build.
   ECoreLayers layers;
-  ASSERT_TRUE(ecore_layers(0.5f, 0.05f, 10, 2, layers));
+  ASSERT_TRUE(ecoreLayers(0.5f, 0.05f, 10, 2, layers));
   EXPECT_EQ(layers.turnsPerLayer, 9);
   EXPECT_EQ(layers.layers, 3);
   EXPECT_NEAR(layers.build, 0.15, 1e-7);
   // Exactly two diameters: one turn a layer.
-  ASSERT_TRUE(ecore_layers(0.1f, 0.05f, 3, 1, layers));
+  ASSERT_TRUE(ecoreLayers(0.1f, 0.05f, 3, 1, layers));
   EXPECT_EQ(layers.turnsPerLayer, 1);
   EXPECT_EQ(layers.layers, 3);
   // 1.9 diameters do not hold a winding.
-  EXPECT_FALSE(ecore_layers(0.095f, 0.05f, 3, 1, layers));
-  EXPECT_FALSE(ecore_layers(NAN, 0.05f, 3, 1, layers));
+  EXPECT_FALSE(ecoreLayers(0.095f, 0.05f, 3, 1, layers));
+  EXPECT_FALSE(ecoreLayers(NAN, 0.05f, 3, 1, layers));
 }
 
 TEST(Winding, ECoreGeometry) {
@@ -173,7 +173,7 @@ TEST(Winding, ECoreGeometry) {
   bobbin.windingLength = 0.5f;
   bobbin.windingInnerPerimeter = 2.0f;
   DesignRow row = markedRow(2);
-  const float r = calc_winding(row, ecore("QA"), 10, kGaugeAwg, 20, 1, 20, 0, bobbin);
+  const float r = windCore(row, ecore("QA"), 10, kGaugeAwg, 20, 1, 20, 0, bobbin);
   EXPECT_NEAR(row.build, 0.0678, 1e-6);
   const double mlt = (3.14159 * 0.0678 + 2.0) / 12;
   EXPECT_NEAR(row.meanTurnLength, mlt, 1e-6);
@@ -204,7 +204,7 @@ TEST(Winding, FailuresWriteNoGeometry) {
   };
   for (const Case& c : cases) {
     DesignRow row = markedRow(c.strands);
-    EXPECT_EQ(calc_winding(row, c.core, 10, c.standard, c.size, 1, 20, 0, narrow), c.result) << c.source;
+    EXPECT_EQ(windCore(row, c.core, 10, c.standard, c.size, 1, 20, 0, narrow), c.result) << c.source;
     for (const float field : {row.meanTurnLength, row.build, row.woundId, row.woundOd, row.woundHeight,
                               row.wireLength, row.surfaceArea}) {
       EXPECT_FLOAT_EQ(field, 9.0f) << c.source;
@@ -217,7 +217,7 @@ TEST(SurfaceArea, ToroidMatchesTheWinding) {
   for (const ToroidCase& c : kToroids) {
     if (c.turns <= 0) continue;
     DesignRow row = markedRow(1);
-    calc_winding(row, c.core, c.turns, kGaugeAwg, 20, 1, 20, c.windingType, BobbinRecord{});
+    windCore(row, c.core, c.turns, kGaugeAwg, 20, 1, 20, c.windingType, BobbinRecord{});
     RecordingMessageService messages;
     EXPECT_NEAR(
         calcSurfaceArea(c.windingType, c.turns, 1, row.wire.area_cmil, row.wire.dia_nom, c.core, messages),

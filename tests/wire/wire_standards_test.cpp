@@ -23,7 +23,7 @@ constexpr double kMmTolerance = 0.005 + 1e-6;
 
 double bareInches(int standard, float size) {
   WireRecord wire;
-  if (get_wire_by_gage(wire, standard, size, 20) != 1) return 0;
+  if (wireByGauge(wire, standard, size, 20) != 1) return 0;
   return wire.dia_bare;
 }
 

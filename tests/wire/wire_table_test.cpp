@@ -86,7 +86,7 @@ const LookupCase kLookups[] = {
 TEST(WireLookup, FindsTheTableOfSizes) {
   for (const LookupCase& c : kLookups) {
     WireRecord wire;
-    ASSERT_EQ(get_wire_data(wire, c.standard, c.mode, c.value, 20), 1) << c.source;
+    ASSERT_EQ(wireData(wire, c.standard, c.mode, c.value, 20), 1) << c.source;
     EXPECT_EQ(wire.gage_std, c.standard) << c.source;
     EXPECT_FLOAT_EQ(wire.gage, c.gage) << c.source;
     EXPECT_NEAR(wire.dia_bare, c.diaBare, 2e-7) << c.source;
@@ -104,39 +104,39 @@ TEST(WireLookup, FindsTheTableOfSizes) {
 TEST(WireLookup, FitNeedsTheSecondPass) {
   // The sizes the first passes picked really do exceed the limits.
   WireRecord wire;
-  ASSERT_EQ(get_wire_by_gage(wire, kGaugeAwg, 21, 20), 1);
+  ASSERT_EQ(wireByGauge(wire, kGaugeAwg, 21, 20), 1);
   EXPECT_GT(wire.dia_nom, 0.030f);
-  ASSERT_EQ(get_wire_by_gage(wire, kGaugeMetric, 0.55f, 20), 1);
+  ASSERT_EQ(wireByGauge(wire, kGaugeMetric, 0.55f, 20), 1);
   EXPECT_GT(wire.dia_nom, 0.0225f);
-  ASSERT_EQ(get_wire_by_gage(wire, kGaugeSwg, 22, 20), 1);
+  ASSERT_EQ(wireByGauge(wire, kGaugeSwg, 22, 20), 1);
   EXPECT_GT(wire.dia_nom, 0.0295f);
 }
 
 TEST(WireLookup, NamesTheStandard) {
   WireRecord wire;
-  ASSERT_EQ(get_wire_by_gage(wire, kGaugeSwg, 20, 20), 1);
+  ASSERT_EQ(wireByGauge(wire, kGaugeSwg, 20, 20), 1);
   EXPECT_STREQ(wire.std_name, " SWG");
-  ASSERT_EQ(get_wire_by_gage(wire, kGaugeAwg, 20, 20), 1);
+  ASSERT_EQ(wireByGauge(wire, kGaugeAwg, 20, 20), 1);
   EXPECT_STREQ(wire.std_name, " AWG");
   // A metric lookup into a record that held an AWG size makes it metric, so a
   // later lookup by the record's own standard finds the same wire.
-  ASSERT_EQ(get_wire_by_gage(wire, kGaugeMetric, 0.5f, 20), 1);
+  ASSERT_EQ(wireByGauge(wire, kGaugeMetric, 0.5f, 20), 1);
   EXPECT_STREQ(wire.std_name, "Metric");
   EXPECT_EQ(wire.gage_std, kGaugeMetric);
 }
 
 TEST(WireLookup, ResistanceAndWeightOfAwg10) {
   WireRecord wire;
-  ASSERT_EQ(get_wire_by_gage(wire, kGaugeAwg, 10, 20), 1);
+  ASSERT_EQ(wireByGauge(wire, kGaugeAwg, 10, 20), 1);
   EXPECT_NEAR(wire.area_cmil, 10383.6f, 0.05f);
   EXPECT_NEAR(wire.ohm_per_ft, 0.000999f, 1e-6f);
   EXPECT_NEAR(wire.lb_per_ft, 10383.61f * 3.044e-6f, 1e-7f);
   // 100 °C: (80 / 254.4 + 1) times the 20 °C value.
   const float cold = wire.ohm_per_ft;
-  ASSERT_EQ(get_wire_by_gage(wire, kGaugeAwg, 10, 100), 1);
+  ASSERT_EQ(wireByGauge(wire, kGaugeAwg, 10, 100), 1);
   EXPECT_NEAR(wire.ohm_per_ft, cold * (80.0f / 254.4f + 1.0f), 1e-9f);
   // AWG 50 has one circular mil.
-  ASSERT_EQ(get_wire_by_gage(wire, kGaugeAwg, 50, 20), 1);
+  ASSERT_EQ(wireByGauge(wire, kGaugeAwg, 50, 20), 1);
   EXPECT_NEAR(wire.area_cmil, 1.0f, 1e-4f);
 }
 
@@ -191,13 +191,13 @@ const FailCase kFailures[] = {
 TEST(WireLookup, FailsAndLeavesTheRecord) {
   for (const FailCase& c : kFailures) {
     WireRecord wire;
-    ASSERT_EQ(get_wire_by_gage(wire, kGaugeAwg, 18, 20), 1);
+    ASSERT_EQ(wireByGauge(wire, kGaugeAwg, 18, 20), 1);
     const WireRecord before = wire;
-    EXPECT_EQ(get_wire_data(wire, c.standard, c.mode, c.value, 20), 0) << c.source;
+    EXPECT_EQ(wireData(wire, c.standard, c.mode, c.value, 20), 0) << c.source;
     EXPECT_EQ(std::memcmp(&wire, &before, sizeof wire), 0) << c.source;
   }
   WireRecord wire;
-  EXPECT_EQ(get_wire_by_gage(wire, kGaugeAwg, 10, kNaN), 0) << "temperature NaN";
+  EXPECT_EQ(wireByGauge(wire, kGaugeAwg, 10, kNaN), 0) << "temperature NaN";
 }
 
 // Answers are kept for repeated requests; requests that differ in one part
@@ -226,9 +226,9 @@ TEST(WireLookup, RequestsAlikeButForOnePartKeepTheirOwnAnswers) {
       const std::size_t i = round == 1 ? std::size(requests) - 1 - k : k;
       const Request& r = requests[i];
       WireRecord wire;
-      ASSERT_EQ(get_wire_by_gage(wire, kGaugeAwg, 30, 20), 1);
+      ASSERT_EQ(wireByGauge(wire, kGaugeAwg, 30, 20), 1);
       const WireRecord before = wire;
-      ASSERT_EQ(get_wire_data(wire, r.standard, r.mode, r.value, r.temperature), r.found) << i;
+      ASSERT_EQ(wireData(wire, r.standard, r.mode, r.value, r.temperature), r.found) << i;
       if (r.found == 0) {
         EXPECT_EQ(std::memcmp(&wire, &before, sizeof wire), 0) << i;
         continue;
@@ -247,17 +247,17 @@ TEST(WireLookup, EveryTableSizeReadsBack) {
   // A lookup by a size's own number gives that size, in every standard.
   for (const float size : kMetricSizesMm) {
     WireRecord wire;
-    ASSERT_EQ(get_wire_by_gage(wire, kGaugeMetric, size, 20), 1) << size;
+    ASSERT_EQ(wireByGauge(wire, kGaugeMetric, size, 20), 1) << size;
     EXPECT_FLOAT_EQ(wire.gage, size);
   }
   for (int n = 1; n <= 50; ++n) {
     WireRecord wire;
-    ASSERT_EQ(get_wire_by_gage(wire, kGaugeSwg, static_cast<float>(n), 20), 1) << n;
+    ASSERT_EQ(wireByGauge(wire, kGaugeSwg, static_cast<float>(n), 20), 1) << n;
     EXPECT_FLOAT_EQ(wire.dia_bare, kSwgDiameters[static_cast<std::size_t>(n - 1)]);
   }
   for (int n = -3; n <= 50; ++n) {
     WireRecord wire;
-    ASSERT_EQ(get_wire_by_gage(wire, kGaugeAwg, static_cast<float>(n), 20), 1) << n;
+    ASSERT_EQ(wireByGauge(wire, kGaugeAwg, static_cast<float>(n), 20), 1) << n;
     EXPECT_FLOAT_EQ(wire.gage, static_cast<float>(n));
     EXPECT_GE(wire.dia_max, wire.dia_nom) << n;
   }
@@ -269,7 +269,7 @@ TEST(WireLookup, EveryTableSizeReadsBack) {
 TEST(WireLookup, AwgSizesBetweenWholeSizesLieBetweenThem) {
   auto bare = [](float n) {
     WireRecord wire;
-    return get_wire_by_gage(wire, kGaugeAwg, n, 20) == 1 ? wire.dia_bare : 0.0f;
+    return wireByGauge(wire, kGaugeAwg, n, 20) == 1 ? wire.dia_bare : 0.0f;
   };
   int lastSize = -3;
   for (int n = -3; n < 140; ++n) {

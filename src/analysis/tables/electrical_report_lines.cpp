@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The electrical report lines as stored: name and unit scrambled with the
-// constants of descramble_text, format plain. One row per line, in report
+// constants of descrambleText, format plain. One row per line, in report
 // order; the comment of a row gives its plain name and unit. Rows were made
 // by storing each character as (shown + 17 + 5·position) wrapped into a
 // signed byte. Lines 13 and 14 are printed by name only.
