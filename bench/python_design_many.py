@@ -32,10 +32,17 @@ def main():
             subprocess.run([binary, "design", "--batch", "-", "--jobs", str(jobs), *flag], input=lines,
                            text=True, capture_output=True, check=False)
 
+        def batch_read():
+            # What a script reading the command's output has in hand: Python values.
+            done = subprocess.run([binary, "design", "--batch", "-", "--jobs", str(jobs), *flag], input=lines,
+                                  text=True, capture_output=True, check=False)
+            [json.loads(line) for line in done.stdout.splitlines()]
+
         def many():
             velquor.design_many(requirements, jobs=jobs, best=best)
 
-        for name, run in [("velquor design --batch -", batch), ("velquor.design_many", many)]:
+        for name, run in [("velquor design --batch -", batch), ("  and json.loads of its lines", batch_read),
+                          ("velquor.design_many", many)]:
             seconds = min(timed(run) for _ in range(3))
             label = name + (" (best)" if best else "")
             print(f"{label:36s} {count} designs, {jobs} threads: {seconds:.3f} s")

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -88,14 +89,19 @@ py::object nativeNumber(const py::handle& value) {
 }
 
 // A requirement value of a batch line: a text, or a finite number.
-py::object batchValue(const std::string& where, const py::handle& value) {
+// `index` counts the requirements from 0 and names them from 1.
+py::object batchValue(std::size_t index, const py::handle& key, const py::handle& value) {
   if (py::isinstance<py::str>(value)) return py::reinterpret_borrow<py::object>(value);
+  const auto where = [&] {
+    return "requirement " + std::to_string(index + 1) + ": " + py::str(key).cast<std::string>();
+  };
   const py::object number = nativeNumber(value);
   if (number.is_none() || py::isinstance<py::bool_>(value))
-    throw CommandFailure("velquor: " + where + ": needs a number or a text, not " +
+    throw CommandFailure("velquor: " + where() + ": needs a number or a text, not " +
                          py::str(py::type::of(value).attr("__name__")).cast<std::string>());
   if (py::isinstance<py::float_>(number) && !std::isfinite(number.cast<double>()))
-    throw CommandFailure("velquor: " + where + ": " + py::repr(number).cast<std::string>() + " is no value");
+    throw CommandFailure("velquor: " + where() + ": " + py::repr(number).cast<std::string>() +
+                         " is no value");
   return number;
 }
 
@@ -167,25 +173,31 @@ py::object sweep(const std::string& app, const std::string& vary, const py::kwar
   return runJsonCommand({"sweep", "--app", app, "--vary", vary}, options);
 }
 
-py::object designMany(const py::iterable& requirements, const py::object& jobs, bool best,
-                      const std::string& errors, const py::kwargs& defaults) {
+py::object designMany(const py::iterable& requirements, const py::object& jobs, bool best, bool texts,
+                      bool full, const std::string& errors, const py::kwargs& defaults) {
   if (errors != "raise" && errors != "return")
     throw CommandFailure("velquor: errors is \"raise\" or \"return\", not \"" + errors + "\"");
-  const py::object dumps = py::module_::import("json").attr("dumps");
   const py::object loads = py::module_::import("json").attr("loads");
   // The requirements as the JSON Lines a batch file holds, each with its
-  // place in the list as its id.
+  // place in the list as its id (in place of any id it has). A number is
+  // written as Python writes it, the shortest text that reads back to it.
   std::string lines;
   std::size_t count = 0;
   for (const py::handle& item : requirements) {
     if (!py::isinstance<py::dict>(item))
       throw CommandFailure("velquor: requirement " + std::to_string(count + 1) + " is not a dict");
-    py::dict line;
-    for (const auto& [key, value] : py::reinterpret_borrow<py::dict>(item))
-      line[key] = batchValue(
-          "requirement " + std::to_string(count + 1) + ": " + py::str(key).cast<std::string>(), value);
-    line["id"] = std::to_string(count);
-    lines += dumps(line).cast<std::string>() + "\n";
+    lines += '{';
+    for (const auto& [key, value] : py::reinterpret_borrow<py::dict>(item)) {
+      const std::string name = py::str(key).cast<std::string>();
+      if (name == "id") continue;
+      const py::object given = batchValue(count, key, value);
+      lines += nlohmann::json(name).dump();
+      lines += ':';
+      lines += py::isinstance<py::str>(given) ? nlohmann::json(given.cast<std::string>()).dump()
+                                              : py::repr(given).cast<std::string>();
+      lines += ',';
+    }
+    lines += "\"id\":\"" + std::to_string(count) + "\"}\n";
     ++count;
   }
 
@@ -212,9 +224,10 @@ py::object designMany(const py::iterable& requirements, const py::object& jobs, 
     command->add_option("--jobs", batch.jobs);
     command->add_option("--batch", batch.file);
     command->add_flag("--best", batch.best);
-    // Each result is the one design() gives: with the views' texts and the wire.
-    batch.texts = true;
-    batch.full = true;
+    // As the batch writes its rows: the views' texts and the wire's record
+    // on request, each result then the one design() gives.
+    batch.texts = texts;
+    batch.full = full;
     std::vector<const char*> argv = {"velquor"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     try {
@@ -378,14 +391,18 @@ PYBIND11_MODULE(velquor, m) {
        kRowKeys)
           .c_str());
   m.def("design_many", &designMany, py::arg("requirements"), py::arg("jobs") = py::none(),
-        py::arg("best") = false, py::arg("errors") = "raise",
-        "design_many(requirements, jobs=None, best=False, errors='raise', **defaults) -> list\n\n"
+        py::arg("best") = false, py::arg("texts") = false, py::arg("full") = false,
+        py::arg("errors") = "raise",
+        "design_many(requirements, jobs=None, best=False, texts=False, full=False, errors='raise',\n"
+        "            **defaults) -> list\n\n"
         "Designs every requirement dict of the list (keys as design's: app, L1, I1, ..., shape,\n"
         "winding) on the engine's threads (jobs, default: the processors available), as\n"
         "`velquor design --batch`; the interpreter lock is released meanwhile. Returns one dict per\n"
-        "requirement, in order, the same as design() gives for it (best=True: its first kept row\n"
-        "alone, as --best). A requirement the batch refuses raises VelquorError, or with\n"
-        "errors='return' gives {'error': message}.\n"
+        "requirement, in order, with the rows the batch writes: every field, without the views'\n"
+        "texts (texts=True adds them) and the wire's record (full=True adds it); with both, the\n"
+        "same as design() gives for it. best=True: its first kept row alone, as --best. A\n"
+        "requirement the batch refuses raises VelquorError, or with errors='return' gives\n"
+        "{'error': message}.\n"
         "defaults: families, grades, params, units, gauge, as for design().");
   m.def("analyze", &analyze, py::arg("app"),
         (std::string("analyze(app, part=..., turns=..., wire=..., **operating) -> dict\n\n"

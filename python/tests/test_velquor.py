@@ -79,7 +79,7 @@ def requirements(count):
 
 def test_a_batch_of_1000_is_1000_single_designs():
     batch = requirements(1000)
-    many = velquor.design_many(batch, jobs=4)
+    many = velquor.design_many(batch, jobs=4, texts=True, full=True)
     assert len(many) == 1000
     singles = {}
     for requirement, result in zip(batch, many):
@@ -90,7 +90,17 @@ def test_a_batch_of_1000_is_1000_single_designs():
     # And a thousand single calls of one requirement are the same as its batch.
     one = velquor.design(**batch[0])
     assert all(velquor.design(**batch[0]) == one for _ in range(1000))
-    assert all(result == one for result in velquor.design_many([batch[0]] * 1000))
+    assert all(result == one for result in velquor.design_many([batch[0]] * 1000, texts=True, full=True))
+
+
+def test_design_many_writes_the_batchs_rows_unless_asked_for_texts_and_wire():
+    full = velquor.design(**CHOKE)
+    compact = velquor.design_many([CHOKE])[0]
+    assert len(compact["rows"]) == len(full["rows"]) > 0
+    for short, whole in zip(compact["rows"], full["rows"]):
+        assert short == {key: value for key, value in whole.items() if key not in ("texts", "wire")}
+    assert velquor.design_many([CHOKE], texts=True)[0]["rows"][0]["texts"] == full["rows"][0]["texts"]
+    assert velquor.design_many([CHOKE], full=True)[0]["rows"][0]["wire"] == full["rows"][0]["wire"]
 
 
 def test_design_many_from_many_python_threads_gives_the_same_results():
@@ -168,7 +178,7 @@ class Count:
 
 def test_numbers_of_other_types_are_their_values():
     assert velquor.design("dcbiased", L1=Count(100), I1=10, Von=12, Voff=5, f=100) == velquor.design(**CHOKE)
-    assert velquor.design_many([dict(CHOKE, L1=Count(100))]) == [velquor.design(**CHOKE)]
+    assert velquor.design_many([dict(CHOKE, L1=Count(100))], texts=True, full=True) == [velquor.design(**CHOKE)]
 
 
 def test_an_option_with_a_dash_is_named_with_an_underscore(tmp_path):
@@ -181,7 +191,7 @@ def test_an_option_with_a_dash_is_named_with_an_underscore(tmp_path):
 def test_design_many_can_return_the_refusals_in_place():
     good = dict(CHOKE)
     bad = dict(app="dcbiased", L1=100, I1=10, Von=12, Voff=5)  # no f
-    results = velquor.design_many([good, bad, good], errors="return")
+    results = velquor.design_many([good, bad, good], texts=True, full=True, errors="return")
     assert results[0] == results[2] == velquor.design(**good)
     assert "needs f" in results[1]["error"]
 
