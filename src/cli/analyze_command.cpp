@@ -214,8 +214,19 @@ bool importMas(const std::string& path, MasImportResult& imported, CommandContex
   return true;
 }
 
-int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
+// The options as checked: what the run and the writers go by.
+struct CheckedAnalysis {
   MasImportResult imported;
+  ApplicationType app = kAppDcBiased;
+  std::string format;
+  std::string view;  // "", "electrical" or "mechanical"
+  std::optional<WindingType> winding;
+  bool pdfOut = false;  // the printout takes the report's place on standard output
+};
+
+// Checks the options (and reads a MAS document); the exit status when they
+// are refused, -1 when the analysis can run.
+int checkAnalyzeOptions(const AnalyzeOptions& options, CommandContext& context, CheckedAnalysis& checked) {
   if (options.mas) {
     if (!options.part.empty() || !options.turns.empty() || !options.wire.empty() || !options.app.empty() ||
         !options.values.empty() || options.stack != "1" || options.strands != "1" || options.winding)
@@ -228,15 +239,16 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
       if (value->empty()) return usage(context, std::string(name) + " is required");
     }
   }
-  const std::string format = loweredOption(options.format);
-  if (format != "text" && format != "json" && format != "mas")
+  checked.format = loweredOption(options.format);
+  if (checked.format != "text" && checked.format != "json" && checked.format != "mas")
     return usage(context, "unknown format " + shownText(options.format));
-  if (options.mas && !importMas(*options.mas, imported, context)) return kExitFailed;
-  const int application = options.mas ? imported.application : applicationOption(options.app);
+  if (options.mas && !importMas(*options.mas, checked.imported, context)) return kExitFailed;
+  const int application = options.mas ? checked.imported.application : applicationOption(options.app);
   if (application < 0) return usage(context, "unknown application " + shownText(options.app));
   const auto app = static_cast<ApplicationType>(application);
-  std::string view = options.view ? loweredOption(*options.view) : std::string();
-  if (options.view && view != "electrical" && view != "mechanical")
+  checked.app = app;
+  checked.view = options.view ? loweredOption(*options.view) : std::string();
+  if (options.view && checked.view != "electrical" && checked.view != "mechanical")
     return usage(context, "unknown view " + shownText(*options.view));
   for (const auto& entry : options.values) {
     if (operatingFieldOfOption(app, entry.first) == nullptr)
@@ -252,39 +264,38 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
       return usage(context, std::string(applicationCode(app)) + " needs --" + field.option);
   }
   // Named as the design command names it, so a row designed with a single layer is analysed as one.
-  std::optional<WindingType> winding;
   if (options.winding) {
     const std::string name = loweredOption(*options.winding);
     if (name != "full" && name != "single") return usage(context, "unknown winding " + *options.winding);
-    winding = name == "single" ? kWindingSingleLayer : kWindingFullWindow;
+    checked.winding = name == "single" ? kWindingSingleLayer : kWindingFullWindow;
   }
-  // A printout written to standard output takes the report's place there.
-  const bool pdfOut = options.pdf && isStandardStream(*options.pdf);
-  if (pdfOut && format != "text")
+  checked.pdfOut = options.pdf && isStandardStream(*options.pdf);
+  if (checked.pdfOut && checked.format != "text")
     return usage(context, "--pdf - writes the report to standard output; leave out --format");
   if (options.pdf && !context.pdfPrinter) {
     context.err << "PDF output needs the desktop build\n";
     return kExitFailed;
   }
+  return -1;
+}
 
+// The analysis screen with its entries typed from the options (or the MAS
+// document) and analysed.
+struct AnalysisRun {
   RecordingMessageService messages;
-  Workbench bench(messages);
-  if (options.units) {
-    static const std::map<std::string, std::uint8_t> units = {
-        {"metric", kUnitsMetric}, {"english", kUnitsEnglish}, {"mixed", kUnitsMixed}};
-    const auto found = units.find(loweredOption(*options.units));
-    if (found == units.end()) return usage(context, "unknown units " + shownText(*options.units));
-    bench.params.units = found->second;
-  }
-  bench.params.applyUnitSystem();
-  bench.params.copperAtWindingTemperature = options.copperAtWindingTemperature;
-  bench.requirements.open(app, kShapeToroid, 0, &bench.catalog, &bench.material);
+  Workbench bench{messages};
+  AnalysisForm form{messages, bench.params, bench.table, bench.requirements};
+  bool analysed = false;
+  std::vector<std::string> masWarnings;  // what the document says that the analysis did not follow
+};
 
-  AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
+void enterDesign(const AnalyzeOptions& options, const CheckedAnalysis& checked, AnalysisRun& run) {
+  AnalysisForm& form = run.form;
   form.takeProgramNumbers();
   if (options.mas) {
-    loadMasImport(form, imported);
+    loadMasImport(form, checked.imported);
   } else {
+    const ApplicationType app = checked.app;
     form.load(app);
     form.activate();
     form.field(1).text = options.part;
@@ -295,84 +306,88 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
     const OperatingFieldInfo* temperature = operatingFieldOfOption(app, quantityKey(Quantity::Ta));
     if (options.values.find(temperature->option) == options.values.end())
       form.field(temperature->row).text =
-          formatEntry(temperature->format, bench.params.ambientTemperature(app));
+          formatEntry(temperature->format, run.bench.params.ambientTemperature(app));
     for (const auto& [name, text] : options.values)
       form.field(operatingFieldOfOption(app, name)->row).text = text;
   }
-  if (winding) form.setWindingType(*winding);
+  if (checked.winding) form.setWindingType(*checked.winding);
   form.partNumberKeyUp(FormKey::Enter);  // the part number field writes capitals, as it does for typed keys
+}
 
-  const bool analysed = view == "mechanical" ? (form.OnMechanical(), form.reportShown()) : form.analyse();
-  for (const RecordedMessage& m : messages.messages())
+void reportMessages(const AnalyzeOptions& options, const CheckedAnalysis& checked, AnalysisRun& run,
+                    CommandContext& context) {
+  for (const RecordedMessage& m : run.messages.messages())
     context.err << shownMessageLine(m.caption, m.text) << '\n';
-  // What the document says that the analysis did not follow.
-  std::vector<std::string> masWarnings;
-  if (options.mas) {
-    masWarnings = imported.warnings;
-    if (analysed)
-      for (const std::string& warning : masInductanceWarnings(imported, form.row().inductance))
-        masWarnings.push_back(warning);
-    for (const std::string& warning : masWarnings)
-      context.err << "velquor analyze: "
-                  << (isStandardStream(*options.mas) ? std::string(kStandardInputName)
-                                                     : shownPath(*options.mas))
-                  << ": warning: " << shownText(warning, 2000) << '\n';
-  }
+  if (!options.mas) return;
+  run.masWarnings = checked.imported.warnings;
+  if (run.analysed)
+    for (const std::string& warning : masInductanceWarnings(checked.imported, run.form.row().inductance))
+      run.masWarnings.push_back(warning);
+  for (const std::string& warning : run.masWarnings)
+    context.err << "velquor analyze: "
+                << (isStandardStream(*options.mas) ? std::string(kStandardInputName)
+                                                   : shownPath(*options.mas))
+                << ": warning: " << shownText(warning, 2000) << '\n';
+}
 
-  if (options.pdf && analysed) {
-    const OutputTarget target(*options.pdf, ".pdf");
-    std::unique_ptr<Printer> printer = target.path().empty() ? nullptr : context.pdfPrinter(target.path());
-    std::string error = target.problem();
-    if (!printer ||
-        !printReport(*printer, 10, form.reportInputs(), form.electrical(), form.mechanical(), bench.params) ||
-        !target.finish(context.out, error)) {
-      context.err << "velquor analyze: cannot write " << target.shownName()
-                  << (!error.empty() ? ": " + error
-                      : printer      ? ": " + printer->errorText()
-                                     : std::string())
-                  << '\n';
-      return kExitFailed;
-    }
-  }
-  if (pdfOut) return analysed ? kExitOk : kExitFailed;
+bool writePdf(const std::string& name, const AnalysisRun& run, CommandContext& context) {
+  const OutputTarget target(name, ".pdf");
+  std::unique_ptr<Printer> printer = target.path().empty() ? nullptr : context.pdfPrinter(target.path());
+  std::string error = target.problem();
+  const AnalysisForm& form = run.form;
+  if (printer &&
+      printReport(*printer, 10, form.reportInputs(), form.electrical(), form.mechanical(),
+                  run.bench.params) &&
+      target.finish(context.out, error))
+    return true;
+  context.err << "velquor analyze: cannot write " << target.shownName()
+              << (!error.empty() ? ": " + error
+                  : printer      ? ": " + printer->errorText()
+                                 : std::string())
+              << '\n';
+  return false;
+}
 
-  if (format == "mas") {
-    if (!analysed) return kExitFailed;
-    const MasExportResult written =
-        masDocumentOfAnalysis(form, bench.catalog, bench.material, masRequirementOfAnalysis(form));
-    if (!written.ok) {
-      context.err << "velquor analyze: cannot write MAS: " << written.error << '\n';
-      return kExitFailed;
-    }
-    context.out << written.document.dump(2) << '\n';
-    return kExitOk;
+int writeMas(AnalysisRun& run, CommandContext& context) {
+  if (!run.analysed) return kExitFailed;
+  const MasExportResult written = masDocumentOfAnalysis(run.form, run.bench.catalog, run.bench.material,
+                                                        masRequirementOfAnalysis(run.form));
+  if (!written.ok) {
+    context.err << "velquor analyze: cannot write MAS: " << written.error << '\n';
+    return kExitFailed;
   }
+  context.out << written.document.dump(2) << '\n';
+  return kExitOk;
+}
 
-  if (format == "json") {
-    nlohmann::json out = analysisJson(form, app, analysed, bench.params);
-    out["application"] = applicationCode(app);
-    out["analysed"] = analysed;
-    // Where the copper's resistance was taken, and at what temperature.
-    const bool hot = bench.params.copperAtWindingTemperature;
-    const float ambient = form.operatingValues().Ta;
-    out["copperAtWindingTemperature"] = hot;
-    if (!form.coreNote().empty()) {
-      // A custom core has no catalog price or weight: absent, not 0.
-      out["price"] = nullptr;
-      out["weight"] = nullptr;
-      out["coreNote"] = form.coreNote();
-    }
-    if (analysed) out["copperTemperature"] = floatJson(hot ? ambient + form.row().tempRise : ambient);
-    out["messages"] = nlohmann::json::array();
-    for (const RecordedMessage& m : messages.messages())
-      out["messages"].push_back({{"caption", shownMessage(m.caption)}, {"text", shownMessage(m.text)}});
-    for (const std::string& warning : masWarnings)
-      out["messages"].push_back({{"caption", "MAS"}, {"text", shownMessage(warning)}});
-    context.out << out.dump(2) << '\n';
-    return analysed ? kExitOk : kExitFailed;
+int writeJson(const CheckedAnalysis& checked, const AnalysisRun& run, CommandContext& context) {
+  const AnalysisForm& form = run.form;
+  nlohmann::json out = analysisJson(form, checked.app, run.analysed, run.bench.params);
+  out["application"] = applicationCode(checked.app);
+  out["analysed"] = run.analysed;
+  // Where the copper's resistance was taken, and at what temperature.
+  const bool hot = run.bench.params.copperAtWindingTemperature;
+  const float ambient = form.operatingValues().Ta;
+  out["copperAtWindingTemperature"] = hot;
+  if (!form.coreNote().empty()) {
+    // A custom core has no catalog price or weight: absent, not 0.
+    out["price"] = nullptr;
+    out["weight"] = nullptr;
+    out["coreNote"] = form.coreNote();
   }
-  if (!analysed) return kExitFailed;
+  if (run.analysed) out["copperTemperature"] = floatJson(hot ? ambient + form.row().tempRise : ambient);
+  out["messages"] = nlohmann::json::array();
+  for (const RecordedMessage& m : run.messages.messages())
+    out["messages"].push_back({{"caption", shownMessage(m.caption)}, {"text", shownMessage(m.text)}});
+  for (const std::string& warning : run.masWarnings)
+    out["messages"].push_back({{"caption", "MAS"}, {"text", shownMessage(warning)}});
+  context.out << out.dump(2) << '\n';
+  return run.analysed ? kExitOk : kExitFailed;
+}
 
+int writeText(const CheckedAnalysis& checked, const AnalysisRun& run, CommandContext& context) {
+  if (!run.analysed) return kExitFailed;
+  const AnalysisForm& form = run.form;
   context.out << form.title() << '\n';
   const ReportInputs inputs = form.reportInputs();
   for (std::size_t r = 0; r < inputs.rows.size(); ++r) {
@@ -389,13 +404,43 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   context.out << '\n';
   const std::span<const ReportLine> electrical(form.electrical().data(), kElectricalScreenLines);
   const std::span<const ReportLine> mechanical(form.mechanical().data(), kMechanicalLineCount);
-  if (view != "mechanical") {
-    writeLines(context.out, "ELECTRICAL PROPERTIES:", electrical, bench.params);
+  if (checked.view != "mechanical") {
+    writeLines(context.out, "ELECTRICAL PROPERTIES:", electrical, run.bench.params);
     context.out << "  " << inputs.copperNote << '\n';
   }
-  if (view.empty()) context.out << '\n';
-  if (view != "electrical") writeLines(context.out, "MECHANICAL PROPERTIES:", mechanical, bench.params);
+  if (checked.view.empty()) context.out << '\n';
+  if (checked.view != "electrical")
+    writeLines(context.out, "MECHANICAL PROPERTIES:", mechanical, run.bench.params);
   return kExitOk;
+}
+
+int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
+  CheckedAnalysis checked;
+  if (const int refused = checkAnalyzeOptions(options, context, checked); refused >= 0) return refused;
+
+  AnalysisRun run;
+  DesignParams& params = run.bench.params;
+  if (options.units) {
+    static const std::map<std::string, std::uint8_t> units = {
+        {"metric", kUnitsMetric}, {"english", kUnitsEnglish}, {"mixed", kUnitsMixed}};
+    const auto found = units.find(loweredOption(*options.units));
+    if (found == units.end()) return usage(context, "unknown units " + shownText(*options.units));
+    params.units = found->second;
+  }
+  params.applyUnitSystem();
+  params.copperAtWindingTemperature = options.copperAtWindingTemperature;
+  run.bench.requirements.open(checked.app, kShapeToroid, 0, &run.bench.catalog, &run.bench.material);
+
+  enterDesign(options, checked, run);
+  run.analysed =
+      checked.view == "mechanical" ? (run.form.OnMechanical(), run.form.reportShown()) : run.form.analyse();
+  reportMessages(options, checked, run, context);
+
+  if (options.pdf && run.analysed && !writePdf(*options.pdf, run, context)) return kExitFailed;
+  if (checked.pdfOut) return run.analysed ? kExitOk : kExitFailed;
+  if (checked.format == "mas") return writeMas(run, context);
+  if (checked.format == "json") return writeJson(checked, run, context);
+  return writeText(checked, run, context);
 }
 
 }  // namespace
