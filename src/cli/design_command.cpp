@@ -56,139 +56,129 @@ int usage(CommandContext& context, const std::string& text) {
   return kExitUsage;
 }
 
-int runDesign(const DesignOptions& options, const TableOptions& tableOptions, CommandContext& context) {
-  const std::string viewName = loweredOption(tableOptions.view);
-  if (viewName != "electrical" && viewName != "dimensions")
+// The output options as checked.
+struct CheckedTable {
+  std::string viewName;   // "electrical" or "dimensions"
+  std::string format;     // text, csv, json or mas
+  bool logOut = false;    // the log takes the table's place on standard output
+  bool printOut = false;  // the printout does
+};
+
+// The exit status when the output options are refused, -1 when they hold.
+int checkTableOptions(const TableOptions& tableOptions, CommandContext& context, CheckedTable& checked) {
+  checked.viewName = loweredOption(tableOptions.view);
+  if (checked.viewName != "electrical" && checked.viewName != "dimensions")
     return usage(context, "unknown view " + shownText(tableOptions.view));
-  const std::string format = tableOptions.format.empty() ? "text" : loweredOption(tableOptions.format);
+  const std::string& format = checked.format =
+      tableOptions.format.empty() ? "text" : loweredOption(tableOptions.format);
   if (format != "text" && format != "csv" && format != "json" && format != "mas")
     return usage(context, "unknown format " + shownText(tableOptions.format));
-  if (format == "csv" && viewName != "electrical")
+  if (format == "csv" && checked.viewName != "electrical")
     return usage(context, "--view chooses the columns of the text table; CSV carries every field");
   if (format == "mas" && !tableOptions.row)
     return usage(context, "--format mas needs --row N, the design to write");
   if (format != "mas" && tableOptions.row) return usage(context, "--row chooses the design of --format mas");
   if (tableOptions.row && *tableOptions.row < 1) return usage(context, "--row counts from 1");
-
   // A log or printout written to standard output takes the table's place there.
-  const bool logOut = tableOptions.saveLog && isStandardStream(*tableOptions.saveLog);
-  const bool printOut = tableOptions.print && isStandardStream(*tableOptions.print);
-  if (logOut && printOut)
+  checked.logOut = tableOptions.saveLog && isStandardStream(*tableOptions.saveLog);
+  checked.printOut = tableOptions.print && isStandardStream(*tableOptions.print);
+  if (checked.logOut && checked.printOut)
     return usage(context, "only one of --save-log and --print can write to standard output (-)");
-  if ((logOut || printOut) && !tableOptions.format.empty())
-    return usage(context, std::string(logOut ? "--save-log -" : "--print -") +
+  if ((checked.logOut || checked.printOut) && !tableOptions.format.empty())
+    return usage(context, std::string(checked.logOut ? "--save-log -" : "--print -") +
                               " writes to standard output in place of the table; leave out --format");
+  return -1;
+}
 
-  RecordingMessageService messages;
-  Workbench bench(messages);
-  const DesignRunResult run = runDesignFromOptions(options, bench, messages, context, "design");
-  if (!run.pressedOk) return run.status;
-  const bool started = run.started;
-  const int app = run.application;
+bool writeLog(const std::string& name, bool toOut, Workbench& bench, CommandContext& context) {
+  // No window showed the table: its date is the time of this search.
+  if (bench.table.shown.date.empty()) bench.table.shown.date = ctimeText(localTimeNow());
+  const DesignLog log = captureDesignLog(bench.table, bench.params, bench.requirements.accepted(),
+                                         logDateText(std::time(nullptr)));
+  std::string error;
+  if (toOut) {
+    // As a log file without a name that ends in .csv: JSON.
+    context.out << designLogJson(log);
+  } else if (!writeDesignLog(log, name, error)) {
+    context.err << "velquor design: " << error << '\n';
+    return false;
+  }
+  return true;
+}
 
-  if (started && tableOptions.saveLog) {
-    // No window showed the table: its date is the time of this search.
-    if (bench.table.shown.date.empty()) bench.table.shown.date = ctimeText(localTimeNow());
-    const DesignLog log = captureDesignLog(bench.table, bench.params, bench.requirements.accepted(),
-                                           logDateText(std::time(nullptr)));
-    std::string error;
-    if (logOut) {
-      // As a log file without a name that ends in .csv: JSON.
-      context.out << designLogJson(log);
-    } else if (!writeDesignLog(log, *tableOptions.saveLog, error)) {
-      context.err << "velquor design: " << error << '\n';
-      return kExitFailed;
-    }
+bool writePrintout(const std::string& name, const std::string& viewName, Workbench& bench,
+                   CommandContext& context) {
+  const OutputTarget target(name, ".pdf");
+  if (target.path().empty()) {
+    context.err << "velquor design: cannot write " << target.shownName() << ": " << target.problem() << '\n';
+    return false;
   }
-  if (started && tableOptions.print) {
-    const OutputTarget target(*tableOptions.print, ".pdf");
-    if (target.path().empty()) {
-      context.err << "velquor design: cannot write " << target.shownName() << ": " << target.problem()
-                  << '\n';
-      return kExitFailed;
-    }
-    std::unique_ptr<Printer> printer = context.pdfPrinter ? context.pdfPrinter(target.path()) : nullptr;
-    DesignTableView printed(bench.table, bench.params, localTimeNow());
-    printed.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
-    if (viewName == "dimensions") printed.showDimensions();
-    std::string error;
-    if (!printer || !printed.print(*printer) || !target.finish(context.out, error)) {
-      context.err << "velquor design: cannot write " << target.shownName()
-                  << (!printer         ? std::string(": PDF output needs the desktop build")
-                      : !error.empty() ? ": " + error
-                                       : ": " + printer->errorText())
-                  << '\n';
-      return kExitFailed;
-    }
-  }
-  if (logOut || printOut) {
-    const bool kept = started && bench.lastSearch.count > 0;
-    if (started && !kept && messages.messages().empty())
-      context.err << "velquor design: the search kept no core\n";
-    return kept ? kExitOk : kExitFailed;
-  }
+  std::unique_ptr<Printer> printer = context.pdfPrinter ? context.pdfPrinter(target.path()) : nullptr;
+  DesignTableView printed(bench.table, bench.params, localTimeNow());
+  printed.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
+  if (viewName == "dimensions") printed.showDimensions();
+  std::string error;
+  if (printer && printed.print(*printer) && target.finish(context.out, error)) return true;
+  context.err << "velquor design: cannot write " << target.shownName()
+              << (!printer         ? std::string(": PDF output needs the desktop build")
+                  : !error.empty() ? ": " + error
+                                   : ": " + printer->errorText())
+              << '\n';
+  return false;
+}
 
+// The MAS document of kept row `row` (from 1), with the analysis the
+// analysis screen makes of it from the table.
+int writeMasRow(int row, int app, Workbench& bench, RecordingMessageService& messages,
+                CommandContext& context) {
+  if (row > bench.lastSearch.count) {
+    context.err << "velquor design: the search kept " << bench.lastSearch.count
+                << " designs; there is no row " << row << '\n';
+    return kExitFailed;
+  }
+  messages.clear();
+  AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
+  loadDesignRowForMas(form, static_cast<ApplicationType>(app), row - 1, bench.requirements.record(),
+                      bench.requirements.windingType());
+  const bool analysed = form.analyse();
+  for (const RecordedMessage& m : messages.messages())
+    context.err << shownMessageLine(m.caption, m.text) << '\n';
+  if (!analysed) return kExitFailed;
+  const MasExportResult written =
+      masDocumentOfAnalysis(form, bench.catalog, bench.material,
+                            masRequirementOf(static_cast<ApplicationType>(app), bench.requirements.record()));
+  if (!written.ok) {
+    context.err << "velquor design: cannot write MAS: " << written.error << '\n';
+    return kExitFailed;
+  }
+  context.out << written.document.dump(2) << '\n';
+  return kExitOk;
+}
+
+// Every field of each kept row at full precision, in its SI unit (the view
+// chooses the text table's columns only), then where and at what
+// temperature the copper's resistance was taken.
+void writeCsv(const Workbench& bench, CommandContext& context) {
+  const DesignTable& table = bench.table;
+  context.out << designRowCsvHeadings() << copperCsvHeadings() << '\n';
+  const bool hot = table.result.copperAtWindingTemperature;
+  const float ambient = bench.requirements.record().Ta;
+  for (int r = 0; r < bench.lastSearch.count; ++r) {
+    const DesignRow& row = table.row(r);
+    context.out << designRowCsvCells(row) << copperCsvCells(hot, ambient, row.tempRise) << '\n';
+  }
+}
+
+// The requirement lines, the operating points and the table of one view.
+void writeTextTable(const Workbench& bench, const std::string& viewName, int app, CommandContext& context) {
   const DesignTable& table = bench.table;
   const DesignSearchOutcome& outcome = bench.lastSearch;
-  const int rowsShown = started ? outcome.count + (outcome.endRow ? 1 : 0) : 0;
-  // A search that keeps no core is no design: its own message says why.
-  const bool kept = started && outcome.count > 0;
-  if (started && !kept && messages.messages().empty())
-    context.err << "velquor design: the search kept no core\n";
+  const int rowsShown = outcome.count + (outcome.endRow ? 1 : 0);
   TableView view = TableView::Electrical;
   if (viewName == "dimensions")
     view = table.result.shape == kShapeECore ? TableView::ECoreDimensions : TableView::ToroidDimensions;
   const int columns = view == TableView::ECoreDimensions ? 15 : 12;
-
-  if (format == "mas") {
-    if (!started) return kExitFailed;
-    if (*tableOptions.row > outcome.count) {
-      context.err << "velquor design: the search kept " << outcome.count << " designs; there is no row "
-                  << *tableOptions.row << '\n';
-      return kExitFailed;
-    }
-    // The document carries the analysis of the row, as the analysis screen
-    // makes it from the table, with the values the search ran with.
-    messages.clear();
-    AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
-    loadDesignRowForMas(form, static_cast<ApplicationType>(app), *tableOptions.row - 1,
-                        bench.requirements.record(), bench.requirements.windingType());
-    const bool analysed = form.analyse();
-    for (const RecordedMessage& m : messages.messages())
-      context.err << shownMessageLine(m.caption, m.text) << '\n';
-    if (!analysed) return kExitFailed;
-    const MasExportResult written = masDocumentOfAnalysis(
-        form, bench.catalog, bench.material,
-        masRequirementOf(static_cast<ApplicationType>(app), bench.requirements.record()));
-    if (!written.ok) {
-      context.err << "velquor design: cannot write MAS: " << written.error << '\n';
-      return kExitFailed;
-    }
-    context.out << written.document.dump(2) << '\n';
-    return kExitOk;
-  }
-
-  if (format == "json") {
-    context.out << jsonText(designRunJson(table, outcome, started, messages.messages()), 2) << '\n';
-    return kept ? kExitOk : kExitFailed;
-  }
-  if (!kept) return kExitFailed;
-
   const std::vector<std::string> head = designTableHeadings(view, app);
-  if (format == "csv") {
-    // Every field of each kept row at full precision, in its SI unit (the
-    // view chooses the text table's columns only), then where and at what
-    // temperature the copper's resistance was taken.
-    context.out << designRowCsvHeadings() << copperCsvHeadings() << '\n';
-    const bool hot = table.result.copperAtWindingTemperature;
-    const float ambient = bench.requirements.record().Ta;
-    for (int r = 0; r < outcome.count; ++r) {
-      const DesignRow& row = table.row(r);
-      context.out << designRowCsvCells(row) << copperCsvCells(hot, ambient, row.tempRise) << '\n';
-    }
-    return kExitOk;
-  }
-
   for (const RequirementLine& line : table.requirementLines) {
     if (line.label[0] == '\0') continue;
     context.out << line.label << ' ' << trimmed(line.value) << ' ' << line.units << '\n';
@@ -217,6 +207,39 @@ int runDesign(const DesignOptions& options, const TableOptions& tableOptions, Co
   };
   line([&](int c) { return head[static_cast<std::size_t>(c)]; });
   for (int r = 0; r < rowsShown; ++r) line([&](int c) { return trimmed(table.cell(view, r, c)); });
+}
+
+int runDesign(const DesignOptions& options, const TableOptions& tableOptions, CommandContext& context) {
+  CheckedTable checked;
+  if (const int refused = checkTableOptions(tableOptions, context, checked); refused >= 0) return refused;
+
+  RecordingMessageService messages;
+  Workbench bench(messages);
+  const DesignRunResult run = runDesignFromOptions(options, bench, messages, context, "design");
+  if (!run.pressedOk) return run.status;
+  const bool started = run.started;
+  if (started && tableOptions.saveLog && !writeLog(*tableOptions.saveLog, checked.logOut, bench, context))
+    return kExitFailed;
+  if (started && tableOptions.print && !writePrintout(*tableOptions.print, checked.viewName, bench, context))
+    return kExitFailed;
+
+  // A search that keeps no core is no design: its own message says why.
+  const bool kept = started && bench.lastSearch.count > 0;
+  if (started && !kept && messages.messages().empty())
+    context.err << "velquor design: the search kept no core\n";
+  if (checked.logOut || checked.printOut) return kept ? kExitOk : kExitFailed;
+  if (checked.format == "mas")
+    return started ? writeMasRow(*tableOptions.row, run.application, bench, messages, context) : kExitFailed;
+  if (checked.format == "json") {
+    context.out << jsonText(designRunJson(bench.table, bench.lastSearch, started, messages.messages()), 2)
+                << '\n';
+    return kept ? kExitOk : kExitFailed;
+  }
+  if (!kept) return kExitFailed;
+  if (checked.format == "csv")
+    writeCsv(bench, context);
+  else
+    writeTextTable(bench, checked.viewName, run.application, context);
   return kExitOk;
 }
 
