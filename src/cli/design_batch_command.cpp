@@ -453,6 +453,107 @@ std::string csvRow(const std::string& id, const DesignTable& table, int row, flo
          copperCsvCells(table.result.copperAtWindingTemperature, ambient, table.row(row).tempRise) + "\n";
 }
 
+// What every design of the batch starts from: the parameters and, per
+// shape, the material selection, as a separate run would set them up.
+struct BatchSetup {
+  BatchSetup() : material(materialMessages), selections(2, MaterialSet(material)) {}
+  DesignParams params;
+  RecordingMessageService materialMessages;
+  ZelkorMaterial material;
+  std::vector<MaterialSet> selections;
+  std::string filterErrors[2];  // why a shape has no material to design with
+};
+
+int prepareSetup(const DesignOptions& defaults, BatchSetup& setup, CommandContext& context) {
+  const int prepared = prepareDesignParams(defaults, setup.params, context, "design");
+  if (prepared != kExitOk) return prepared;
+  for (ShapeCode shape : {kShapeToroid, kShapeECore}) {
+    if (!applyMaterialFilter(setup.selections[shape], shape, defaults.families, defaults.grades,
+                             setup.filterErrors[shape]) &&
+        setup.filterErrors[shape].empty())
+      setup.filterErrors[shape] = "no material selected";
+  }
+  return kExitOk;
+}
+
+// The design of one line and what it writes: its JSON line or CSV rows,
+// and on standard error why it failed.
+BatchResult designItem(DesignWorker& worker, const BatchItem& item, const BatchSetup& setup,
+                       const BatchOptions& batch, bool json) {
+  BatchResult result;
+  // A line that cannot be designed is named where its result would be.
+  if (!item.error.empty()) {
+    result.failed = true;
+    result.err =
+        std::string(kCommand) + "line " + std::to_string(item.line) + ": " + item.error + "; skipped\n";
+    return result;
+  }
+  const bool started = worker.run(item.request, setup.params, setup.selections[item.request.shape]);
+  const DesignSearchOutcome& outcome = worker.bench.lastSearch;
+  // A refused requirement, or a search that kept no core, is no design: as
+  // for a separate run, the batch ends with status 1, and the messages say
+  // why, named by line.
+  const bool kept = started && outcome.count > 0;
+  if (!kept) {
+    result.failed = true;
+    const std::string where = std::string(kCommand) + "line " + std::to_string(item.line) + ": ";
+    for (const RecordedMessage& m : worker.messages.messages())
+      result.err += shownMessageLine(where + m.caption, m.text) + "\n";
+    if (started && worker.messages.messages().empty()) result.err += where + "the search kept no core\n";
+  }
+  if (json) {
+    const int rowLimit = batch.best ? std::min(outcome.count, 1) : -1;
+    // The value of designRunJson with the id and line, without building the
+    // value of every row first.
+    appendDesignRunJsonLine(result.out, worker.bench.table, outcome, started, worker.messages.messages(),
+                            rowLimit, item.id, item.line, RunJsonParts{batch.texts, batch.full});
+    result.out += '\n';
+  } else {
+    const int rows = started ? (batch.best ? std::min(outcome.count, 1) : outcome.count) : 0;
+    const float ambient = worker.form().record().Ta;
+    for (int r = 0; r < rows; ++r) result.out += csvRow(item.id, worker.bench.table, r, ambient);
+    if (rows == 0) result.out = csvRow(item.id, worker.bench.table, -1, ambient);
+  }
+  return result;
+}
+
+// The count of designs done on the terminal, on one line that the
+// messages of failed lines interrupt.
+struct BatchProgress {
+  std::ostream* terminal = nullptr;
+  bool enabled = false;
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  bool shown = false;       // the progress line is the last thing on standard error
+  bool finalShown = false;  // it gave the whole count
+  std::size_t designed = 0;
+
+  void show(bool inputEnded, std::size_t designs) {
+    *terminal << '\r' << kCommand << designed;
+    // Until the input has ended the number of designs is not known.
+    if (inputEnded) *terminal << " of " << designs;
+    *terminal << " designed" << std::flush;
+    finalShown = inputEnded && designed == designs;
+    shown = true;
+  }
+  void interrupt() {
+    if (shown) *terminal << '\n';
+    shown = false;
+  }
+  void designedOne(bool inputEnded, std::size_t designs) {
+    ++designed;
+    const auto now = std::chrono::steady_clock::now();
+    if (enabled && (now - last > std::chrono::milliseconds(200) || (inputEnded && designed == designs))) {
+      last = now;
+      show(inputEnded, designs);
+    }
+  }
+  void finish(bool inputEnded, std::size_t designs) {
+    // Lines skipped after the last design may have put their messages below it.
+    if (enabled && designed > 0 && !(finalShown && shown)) show(inputEnded, designs);
+    if (shown) *terminal << '\n';
+  }
+};
+
 }  // namespace
 
 int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& batch, const std::string& format,
@@ -529,28 +630,15 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
     return kExitFailed;
   }
 
-  // What every design starts from: the parameters and, per shape, the
-  // material selection, as a separate run would set them up.
-  DesignParams params;
-  const int prepared = prepareDesignParams(defaults, params, context, "design");
-  if (prepared != kExitOk) return prepared;
-  RecordingMessageService materialMessages;
-  ZelkorMaterial material(materialMessages);
-  std::vector<MaterialSet> selections(2, MaterialSet(material));
-  std::string filterErrors[2];
-  for (ShapeCode shape : {kShapeToroid, kShapeECore}) {
-    if (!applyMaterialFilter(selections[shape], shape, defaults.families, defaults.grades,
-                             filterErrors[shape]) &&
-        filterErrors[shape].empty())
-      filterErrors[shape] = "no material selected";
-  }
+  BatchSetup setup;
+  if (const int prepared = prepareSetup(defaults, setup, context); prepared != kExitOk) return prepared;
   // The requirements to design, counted as they are read; the count is
   // whole once the input has ended.
   std::atomic<std::size_t> designs = 0;
   std::atomic<bool> inputEnded = ended;
   auto admit = [&](BatchItem& item) {
-    if (item.error.empty() && !filterErrors[item.request.shape].empty())
-      item.error = filterErrors[item.request.shape];
+    if (item.error.empty() && !setup.filterErrors[item.request.shape].empty())
+      item.error = setup.filterErrors[item.request.shape];
     if (item.error.empty()) ++designs;
   };
   for (std::size_t i = 0; i < ahead; ++i) admit(ring[i]);
@@ -558,8 +646,9 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
   if (output == "csv") {
     context.out << kIdName << ',' << designRowCsvHeadings() << copperCsvHeadings() << '\n';
   }
-  const bool progress = context.terminal != nullptr && (!ended || designs > 1);
-  auto lastProgress = std::chrono::steady_clock::now();
+  BatchProgress progress;
+  progress.terminal = context.terminal;
+  progress.enabled = context.terminal != nullptr && (!ended || designs > 1);
 
   // Runs on the reader's thread, in order: the first window is in the ring
   // already.
@@ -575,80 +664,24 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
     return true;
   };
   auto job = [&](DesignWorker& worker, std::size_t index) {
-    const BatchItem& item = ring[index % kBatchWindow];
-    BatchResult result;
-    // A line that cannot be designed is named where its result would be.
-    if (!item.error.empty()) {
-      result.failed = true;
-      result.err =
-          std::string(kCommand) + "line " + std::to_string(item.line) + ": " + item.error + "; skipped\n";
-      return result;
-    }
-    const bool started = worker.run(item.request, params, selections[item.request.shape]);
-    const DesignSearchOutcome& outcome = worker.bench.lastSearch;
-    // A refused requirement, or a search that kept no core, is no design:
-    // as for a separate run, the batch ends with status 1, and the messages
-    // say why, named by line.
-    const bool kept = started && outcome.count > 0;
-    if (!kept) {
-      result.failed = true;
-      const std::string where = std::string(kCommand) + "line " + std::to_string(item.line) + ": ";
-      for (const RecordedMessage& m : worker.messages.messages())
-        result.err += shownMessageLine(where + m.caption, m.text) + "\n";
-      if (started && worker.messages.messages().empty()) result.err += where + "the search kept no core\n";
-    }
-    if (output == "json") {
-      const int rowLimit = batch.best ? std::min(outcome.count, 1) : -1;
-      // The value of designRunJson with the id and line, without building
-      // the value of every row first.
-      appendDesignRunJsonLine(result.out, worker.bench.table, outcome, started, worker.messages.messages(),
-                              rowLimit, item.id, item.line, RunJsonParts{batch.texts, batch.full});
-      result.out += '\n';
-    } else {
-      const int rows = started ? (batch.best ? std::min(outcome.count, 1) : outcome.count) : 0;
-      const float ambient = worker.form().record().Ta;
-      for (int r = 0; r < rows; ++r) result.out += csvRow(item.id, worker.bench.table, r, ambient);
-      if (rows == 0) result.out = csvRow(item.id, worker.bench.table, -1, ambient);
-    }
-    return result;
-  };
-  bool progressShown = false;  // the progress line is the last thing on standard error
-  std::size_t designed = 0;
-  bool finalShown = false;  // the progress line gave the whole count
-  auto showProgress = [&] {
-    *context.terminal << '\r' << kCommand << designed;
-    // Until the input has ended the number of designs is not known.
-    if (inputEnded) *context.terminal << " of " << designs;
-    *context.terminal << " designed" << std::flush;
-    finalShown = inputEnded && designed == designs;
-    progressShown = true;
+    return designItem(worker, ring[index % kBatchWindow], setup, batch, output == "json");
   };
   bool anyFailed = false;
   auto deliver = [&](std::size_t index, BatchResult& result) {
     context.out << result.out;
     if (!result.err.empty()) {
-      if (progressShown) *context.terminal << '\n';
-      progressShown = false;
+      progress.interrupt();
       context.err << result.err;
     }
     anyFailed = anyFailed || result.failed;
-    if (!ring[index % kBatchWindow].error.empty()) return;
-    ++designed;
-    const auto now = std::chrono::steady_clock::now();
-    if (progress &&
-        (now - lastProgress > std::chrono::milliseconds(200) || (inputEnded && designed == designs))) {
-      lastProgress = now;
-      showProgress();
-    }
+    if (ring[index % kBatchWindow].error.empty()) progress.designedOne(inputEnded, designs);
   };
   const int threads = batch.jobs.value_or(availableProcessors());
   // A short batch starts no more workers than it has lines.
   runDesignStream(
       ended ? static_cast<int>(std::min<std::size_t>(threads, std::max<std::size_t>(designs, 1))) : threads,
       kBatchWindow, fetch, job, deliver);
-  // Lines skipped after the last design may have put their messages below it.
-  if (progress && designed > 0 && !(finalShown && progressShown)) showProgress();
-  if (progressShown) *context.terminal << '\n';
+  progress.finish(inputEnded, designs);
   context.out.flush();
   // Of an input read once (a pipe), a read error after the first window
   // ends the batch there.
