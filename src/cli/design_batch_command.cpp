@@ -453,6 +453,36 @@ std::string csvRow(const std::string& id, const DesignTable& table, int row, flo
          copperCsvCells(table.result.copperAtWindingTemperature, ambient, table.row(row).tempRise) + "\n";
 }
 
+// Why the output options of a batch are refused, or "".
+std::string refusedBatchOutput(const std::string& output, const std::string& view,
+                               const BatchOptions& batch) {
+  if (output != "json" && output != "csv") return "a batch is written as json (JSON Lines) or csv";
+  if (output == "csv" && loweredOption(view) != "electrical")
+    return "--view chooses the columns of the text table; CSV carries every field";
+  if (output == "csv" && (batch.texts || batch.full))
+    return std::string(batch.texts ? "--texts" : "--full") + " adds to the JSON Lines rows, not to CSV";
+  if (batch.jobs && *batch.jobs < 1) return "--jobs needs at least one thread";
+  return "";
+}
+
+// The batch file opened for reading without waiting (a pipe or a device
+// would be waited on or read as nothing): only a regular file; -1 with the
+// reason otherwise.
+int openBatchFile(const std::string& file, std::string& reason) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    reason = std::error_code(errno, std::generic_category()).message();
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    reason = "not a regular file";
+    return -1;
+  }
+  return fd;
+}
+
 // What every design of the batch starts from: the parameters and, per
 // shape, the material selection, as a separate run would set them up.
 struct BatchSetup {
@@ -563,13 +593,8 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
     return kExitUsage;
   };
   const std::string output = format.empty() ? "json" : loweredOption(format);
-  if (output != "json" && output != "csv") return usage("a batch is written as json (JSON Lines) or csv");
-  if (output == "csv" && loweredOption(view) != "electrical")
-    return usage("--view chooses the columns of the text table; CSV carries every field");
-  if (output == "csv" && (batch.texts || batch.full))
-    return usage(std::string(batch.texts ? "--texts" : "--full") +
-                 " adds to the JSON Lines rows, not to CSV");
-  if (batch.jobs && *batch.jobs < 1) return usage("--jobs needs at least one thread");
+  if (const std::string refused = refusedBatchOutput(output, view, batch); !refused.empty())
+    return usage(refused);
 
   // The input: only a regular file, opened without waiting (a pipe or a
   // device would be waited on or read as nothing), standard input, or the
@@ -584,13 +609,9 @@ int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& bat
   };
   int fd = STDIN_FILENO;
   if (!standardInput) {
-    fd = ::open(batch.file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return unreadable(std::error_code(errno, std::generic_category()).message());
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-      ::close(fd);
-      return unreadable("not a regular file");
-    }
+    std::string reason;
+    fd = openBatchFile(batch.file, reason);
+    if (fd < 0) return unreadable(reason);
   }
   // The descriptor is closed however the batch ends.
   const std::unique_ptr<int, void (*)(int*)> closing(standardInput ? nullptr : &fd, [](int* open) {
