@@ -326,107 +326,84 @@ bool writeDesignLog(const DesignLog& log, const std::filesystem::path& file, std
   return true;
 }
 
-bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::string& at, DesignLog& out) {
-  DesignLog log;
-  std::string format;
-  int version = 0;
-  if (!c.text(json, at, "format", format, 32)) {
-    return false;
-  }
-  if (format != kLogFormat) {
-    c.fail(at + "/format", "is \"" + format + "\", not \"" + kLogFormat + "\"");
-  } else if (c.integer(json, at, "version", version, 1, 1000000) && version > kLogVersion) {
-    c.fail(at + "/version", cformat("is %d; this program reads versions 1 to %d", version, kLogVersion));
-  }
-  bool condensed = false;
-  c.text(json, at, "saved", log.saved, 64);
-  c.boolean(json, at, "condensed", condensed);
-  log.condensed = condensed;
-  c.integer(json, at, "selectedRow", log.selectedRow, 0, kDesignRowSlots - 1);
-  if (const nlohmann::json* requirement = c.member(json, at, "requirement"))
-    readAcceptedRequirement(c, *requirement, at + "/requirement", log.requirement);
-  if (const nlohmann::json* parameters = c.member(json, at, "parameters")) {
-    std::string units;
-    std::string gauge;
-    if (c.text(*parameters, at + "/parameters", "units", units, 16)) {
-      bool found = false;
-      for (int u = 0; u < kUnitSystemCount; ++u) {
-        if (units == kUnitSystemTable[u].name) {
-          log.units = static_cast<std::uint8_t>(u);
-          found = true;
-        }
+// The parameters the design ran with: the units, the gauge standard and
+// the application's design limits.
+void readLogParameters(JsonChecker& c, const nlohmann::json& parameters, const std::string& at,
+                       DesignLog& log) {
+  std::string units;
+  std::string gauge;
+  if (c.text(parameters, at, "units", units, 16)) {
+    bool found = false;
+    for (int u = 0; u < kUnitSystemCount; ++u) {
+      if (units == kUnitSystemTable[u].name) {
+        log.units = static_cast<std::uint8_t>(u);
+        found = true;
       }
-      if (!found) c.fail(at + "/parameters/units", "\"" + units + "\" is no unit system");
     }
-    if (c.text(*parameters, at + "/parameters", "gauge", gauge, 16)) {
-      bool found = false;
-      for (int g = 0; g < kGaugeStandardCount; ++g) {
-        if (gauge == kGaugeLogCodes[g]) {
-          log.gaugeStd = static_cast<std::uint8_t>(g);
-          found = true;
-        }
+    if (!found) c.fail(at + "/units", "\"" + units + "\" is no unit system");
+  }
+  if (c.text(parameters, at, "gauge", gauge, 16)) {
+    bool found = false;
+    for (int g = 0; g < kGaugeStandardCount; ++g) {
+      if (gauge == kGaugeLogCodes[g]) {
+        log.gaugeStd = static_cast<std::uint8_t>(g);
+        found = true;
       }
-      if (!found) c.fail(at + "/parameters/gauge", "\"" + gauge + "\" is no gauge standard");
     }
-    for (int k = 0; k < kParamCheckedCount; ++k) {
-      const DesignParamSpec& param = kDesignParamTable[k];
-      const char* key = param.logKey[0] != '\0' ? param.logKey : "Ambient";
-      double lowest = param.minimum;
-      double highest = param.maximum;
-      if (k == kParamCopperArea) {
-        lowest = kCopperAreaStoredMin;
-        highest = kCopperAreaStoredMax;
-      }
-      c.number(*parameters, at + "/parameters", key, log.parameters[static_cast<std::size_t>(k)], lowest,
-               highest);
-    }
+    if (!found) c.fail(at + "/gauge", "\"" + gauge + "\" is no gauge standard");
   }
-  if (const nlohmann::json* lines = c.array(json, at, "requirementLines", kRequirementLineCount)) {
-    for (std::size_t k = 0; k < lines->size() && c.ok(); ++k) {
-      const std::string place = at + "/requirementLines/" + std::to_string(k);
-      RequirementLine& line = log.requirementLines[k];
-      c.text((*lines)[k], place, "label", line.label);
-      c.text((*lines)[k], place, "value", line.value);
-      c.text((*lines)[k], place, "units", line.units);
+  for (int k = 0; k < kParamCheckedCount; ++k) {
+    const DesignParamSpec& param = kDesignParamTable[k];
+    const char* key = param.logKey[0] != '\0' ? param.logKey : "Ambient";
+    double lowest = param.minimum;
+    double highest = param.maximum;
+    if (k == kParamCopperArea) {
+      lowest = kCopperAreaStoredMin;
+      highest = kCopperAreaStoredMax;
     }
+    c.number(parameters, at, key, log.parameters[static_cast<std::size_t>(k)], lowest, highest);
   }
-  c.number(json, at, "stackedCores", log.stackedCores, 0.001, 100);
-  if (const nlohmann::json* result = c.member(json, at, "result")) {
-    DesignTableResult& r = log.result;
-    bool has = false;
-    int shape = 0;
-    c.boolean(*result, at + "/result", "hasResults", has);
-    r.hasResults = has ? 1 : 0;
-    std::string code;
-    if (c.text(*result, at + "/result", "application", code, 15)) {
-      const int a = applicationFromCode(code.c_str());
-      if (a < 0) c.fail(at + "/result/application", "\"" + code + "\" names no application");
-      r.application = static_cast<std::uint8_t>(a < 0 ? 0 : a);
-    }
-    // The first version kept the shape's code, later ones its name.
-    if (version == 1) {
-      c.integer(*result, at + "/result", "shape", shape, 0, 2);
-      r.shape = static_cast<std::uint8_t>(shape);
-    } else {
-      readShape(c, *result, at + "/result", "shape", r.shape);
-    }
-    readName(c, *result, at + "/result", "wireStandardName", r.wireStandardName);
-    c.integer(*result, at + "/result", "rowCount", r.rowCount, 0, kDesignRowSlots);
-    c.number(*result, at + "/result", "operatingCurrent", r.operatingCurrent, 0, kFieldHighest);
-    c.number(*result, at + "/result", "operatingAcCurrent", r.operatingAcCurrent, 0, kFieldHighest);
-    c.number(*result, at + "/result", "operatingResonantPeak", r.operatingResonantPeak, 0, kFieldHighest);
-    // Kept since the achieved line names the minimum current; absent in older logs.
-    for (const auto& [key, member] :
-         {std::pair{"operatingMinCurrent", &DesignTableResult::operatingMinCurrent},
-          std::pair{"operatingAcMinCurrent", &DesignTableResult::operatingAcMinCurrent},
-          std::pair{"askedInductance", &DesignTableResult::askedInductance}})
-      if (result->is_object() && result->contains(key))
-        c.number(*result, at + "/result", key, r.*member, 0, kFieldHighest);
-    r.copperAtWindingTemperature = false;
-    if (result->is_object() && result->contains("copperAtWindingTemperature"))
-      c.boolean(*result, at + "/result", "copperAtWindingTemperature", r.copperAtWindingTemperature);
+}
+
+// What the search found, as the table's result holds it.
+void readLogResult(JsonChecker& c, const nlohmann::json& result, const std::string& at, int version,
+                   DesignLog& log) {
+  DesignTableResult& r = log.result;
+  bool has = false;
+  int shape = 0;
+  c.boolean(result, at, "hasResults", has);
+  r.hasResults = has ? 1 : 0;
+  std::string code;
+  if (c.text(result, at, "application", code, 15)) {
+    const int a = applicationFromCode(code.c_str());
+    if (a < 0) c.fail(at + "/application", "\"" + code + "\" names no application");
+    r.application = static_cast<std::uint8_t>(a < 0 ? 0 : a);
   }
-  // How the table was shown; an older log has none, and its table shows as a new one does.
+  // The first version kept the shape's code, later ones its name.
+  if (version == 1) {
+    c.integer(result, at, "shape", shape, 0, 2);
+    r.shape = static_cast<std::uint8_t>(shape);
+  } else {
+    readShape(c, result, at, "shape", r.shape);
+  }
+  readName(c, result, at, "wireStandardName", r.wireStandardName);
+  c.integer(result, at, "rowCount", r.rowCount, 0, kDesignRowSlots);
+  c.number(result, at, "operatingCurrent", r.operatingCurrent, 0, kFieldHighest);
+  c.number(result, at, "operatingAcCurrent", r.operatingAcCurrent, 0, kFieldHighest);
+  c.number(result, at, "operatingResonantPeak", r.operatingResonantPeak, 0, kFieldHighest);
+  // Kept since the achieved line names the minimum current; absent in older logs.
+  for (const auto& [key, member] :
+       {std::pair{"operatingMinCurrent", &DesignTableResult::operatingMinCurrent},
+        std::pair{"operatingAcMinCurrent", &DesignTableResult::operatingAcMinCurrent},
+        std::pair{"askedInductance", &DesignTableResult::askedInductance}})
+    if (result.is_object() && result.contains(key)) c.number(result, at, key, r.*member, 0, kFieldHighest);
+  r.copperAtWindingTemperature = false;
+  if (result.is_object() && result.contains("copperAtWindingTemperature"))
+    c.boolean(result, at, "copperAtWindingTemperature", r.copperAtWindingTemperature);
+}
+
+// How the table was shown; an older log has none, and its table shows as a new one does.
+void readLogTable(JsonChecker& c, const nlohmann::json& json, const std::string& at, DesignLog& log) {
   if (json.is_object() && json.contains("table")) {
     if (const nlohmann::json* shown = c.member(json, at, "table")) {
       const std::string place = at + "/table";
@@ -443,6 +420,10 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
       c.boolean(*shown, place, "sortDescending", log.shown.sortDescending);
     }
   }
+}
+
+void readLogRows(JsonChecker& c, const nlohmann::json& json, const std::string& at, int version,
+                 DesignLog& log) {
   if (const nlohmann::json* rows = c.array(json, at, "rows", kDesignRowSlots)) {
     for (std::size_t k = 0; k < rows->size() && c.ok(); ++k) {
       LoggedRow row;
@@ -462,6 +443,43 @@ bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::
     if (c.ok() && !log.condensed && held > 1 && log.rows.back().row.partNumber[0] == '\0')
       log.rows.pop_back();
   }
+}
+
+bool readDesignLogObject(JsonChecker& c, const nlohmann::json& json, const std::string& at, DesignLog& out) {
+  DesignLog log;
+  std::string format;
+  int version = 0;
+  if (!c.text(json, at, "format", format, 32)) {
+    return false;
+  }
+  if (format != kLogFormat) {
+    c.fail(at + "/format", "is \"" + format + "\", not \"" + kLogFormat + "\"");
+  } else if (c.integer(json, at, "version", version, 1, 1000000) && version > kLogVersion) {
+    c.fail(at + "/version", cformat("is %d; this program reads versions 1 to %d", version, kLogVersion));
+  }
+  bool condensed = false;
+  c.text(json, at, "saved", log.saved, 64);
+  c.boolean(json, at, "condensed", condensed);
+  log.condensed = condensed;
+  c.integer(json, at, "selectedRow", log.selectedRow, 0, kDesignRowSlots - 1);
+  if (const nlohmann::json* requirement = c.member(json, at, "requirement"))
+    readAcceptedRequirement(c, *requirement, at + "/requirement", log.requirement);
+  if (const nlohmann::json* parameters = c.member(json, at, "parameters"))
+    readLogParameters(c, *parameters, at + "/parameters", log);
+  if (const nlohmann::json* lines = c.array(json, at, "requirementLines", kRequirementLineCount)) {
+    for (std::size_t k = 0; k < lines->size() && c.ok(); ++k) {
+      const std::string place = at + "/requirementLines/" + std::to_string(k);
+      RequirementLine& line = log.requirementLines[k];
+      c.text((*lines)[k], place, "label", line.label);
+      c.text((*lines)[k], place, "value", line.value);
+      c.text((*lines)[k], place, "units", line.units);
+    }
+  }
+  c.number(json, at, "stackedCores", log.stackedCores, 0.001, 100);
+  if (const nlohmann::json* result = c.member(json, at, "result"))
+    readLogResult(c, *result, at + "/result", version, log);
+  readLogTable(c, json, at, log);
+  readLogRows(c, json, at, version, log);
   if (!c.ok()) return false;
   out = std::move(log);
   return true;
