@@ -8,7 +8,7 @@
 #include <string>
 
 #include "design/requirements.h"
-#include "forms/design_log.h"
+#include "files/design_log.h"
 #include "reader_harness.h"
 
 namespace fz = velquor::fuzzing;

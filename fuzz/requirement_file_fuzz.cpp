@@ -8,8 +8,8 @@
 #include <string>
 
 #include "design/requirements.h"
-#include "forms/requirement_file.h"
-#include "forms/requirement_file_reader.h"
+#include "files/requirement_file.h"
+#include "files/requirement_file_reader.h"
 #include "reader_harness.h"
 
 namespace fz = velquor::fuzzing;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/text_file_reading.h"
+#include "files/text_file_reading.h"
 
 namespace velquor {
 

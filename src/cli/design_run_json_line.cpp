@@ -18,7 +18,7 @@
 #include "design/required_points.h"
 #include "design/requirement_record.h"
 #include "display/design_row_fields.h"
-#include "forms/json_text.h"
+#include "files/json_text.h"
 #include "toolkit/message_service.h"
 #include "util/shown_text.h"
 

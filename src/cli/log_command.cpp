@@ -11,8 +11,8 @@
 #include "cli/design_table_headings.h"
 #include "cli/standard_streams.h"
 #include "display/listing_table.h"
-#include "forms/design_log.h"
-#include "forms/text_file_reading.h"
+#include "files/design_log.h"
+#include "files/text_file_reading.h"
 #include "util/fixed_text.h"
 #include "util/shown_text.h"
 

@@ -9,7 +9,7 @@
 #include "cli/command.h"
 #include "cli/standard_streams.h"
 #include "forms/session_file.h"
-#include "forms/text_file_reading.h"
+#include "files/text_file_reading.h"
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"

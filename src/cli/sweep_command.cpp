@@ -12,7 +12,7 @@
 #include "cli/design_options.h"
 #include "cli/json_values.h"
 #include "cli/sweep_run.h"
-#include "forms/json_text.h"
+#include "files/json_text.h"
 #include "forms/sweep_table.h"
 #include "util/cformat.h"
 #include "util/shown_text.h"

@@ -7,7 +7,7 @@
 
 #include "exchange/mas_analysis.h"
 #include "forms/analysis_form.h"
-#include "forms/text_file_reading.h"
+#include "files/text_file_reading.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "util/shown_text.h"

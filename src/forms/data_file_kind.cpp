@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "forms/design_log.h"
-#include "forms/requirement_file_reader.h"
+#include "files/design_log.h"
+#include "files/requirement_file_reader.h"
 #include "forms/session_file.h"
 
 namespace velquor {

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "design/params_log.h"
-#include "forms/json_reading.h"
-#include "forms/json_text.h"
-#include "forms/requirement_json.h"
-#include "forms/text_file_reading.h"
+#include "files/json_reading.h"
+#include "files/json_text.h"
+#include "files/requirement_json.h"
+#include "files/text_file_reading.h"
 #include "forms/workbench.h"
 #include "materials/zelkor_material.h"
 #include "util/cformat.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "design/design_params.h"
-#include "forms/design_log.h"
+#include "files/design_log.h"
 #include "forms/requirements_form.h"
 
 namespace velquor {

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "forms/design_log.h"
-#include "forms/json_lines.h"
-#include "forms/json_reading.h"
+#include "files/design_log.h"
+#include "files/json_lines.h"
+#include "files/json_reading.h"
 #include "support/program_peak.h"
 #include "support/scratch_folder.h"
 

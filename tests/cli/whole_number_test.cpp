@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/requirement_file_reader.h"
+#include "files/requirement_file_reader.h"
 #include "support/cli_runner.h"
 #include "util/number_text.h"
 

@@ -16,7 +16,7 @@
 #include "app/main_form.h"
 #include "app/params_window.h"
 #include "app/reqt_window.h"
-#include "forms/design_log.h"
+#include "files/design_log.h"
 #include "forms/file_menu.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"

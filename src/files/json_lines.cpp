@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/json_lines.h"
+#include "files/json_lines.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/design_log.h"
+#include "files/design_log.h"
 
 #include <gtest/gtest.h>
 

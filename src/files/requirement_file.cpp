@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/requirement_file.h"
+#include "files/requirement_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

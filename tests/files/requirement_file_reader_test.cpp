@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "forms/requirement_file_reader.h"
+#include "files/requirement_file_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 
-#include "forms/requirement_file.h"
-#include "forms/text_file_reading.h"
+#include "files/requirement_file.h"
+#include "files/text_file_reading.h"
 #include "forms/workbench.h"
 #include "support/design_cases.h"
 #include "support/scratch_folder.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "forms/requirement_file.h"
+#include "files/requirement_file.h"
 #include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 

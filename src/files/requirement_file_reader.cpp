@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/requirement_file_reader.h"
+#include "files/requirement_file_reader.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include <map>
 #include <optional>
 
-#include "forms/text_file_reading.h"
+#include "files/text_file_reading.h"
 #include "util/autoformat.h"
 #include "util/cformat.h"
 #include "util/local_time.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/json_text.h"
+#include "files/json_text.h"
 
 #include <gtest/gtest.h>
 

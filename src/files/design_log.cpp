@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/design_log.h"
+#include "files/design_log.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,10 +10,10 @@
 #include "design/params_log.h"
 #include "design/required_points.h"
 #include "display/design_row_fields.h"
-#include "forms/json_reading.h"
-#include "forms/json_text.h"
-#include "forms/requirement_json.h"
-#include "forms/text_file_reading.h"
+#include "files/json_reading.h"
+#include "files/json_text.h"
+#include "files/requirement_json.h"
+#include "files/text_file_reading.h"
 #include "util/cformat.h"
 #include "util/fixed_text.h"
 #include "util/shown_text.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "forms/requirement_json.h"
+#include "files/requirement_json.h"
 
 #include "design/requirement_fields.h"
-#include "forms/json_reading.h"
+#include "files/json_reading.h"
 
 namespace velquor {
 namespace {

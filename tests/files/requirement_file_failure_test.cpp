@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "forms/requirement_file.h"
+#include "files/requirement_file.h"
 #include "support/ci_skip.h"
 #include "support/file_size_limit.h"
 #include "support/read_only_path.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "display/design_row_fields.h"
-#include "forms/design_log.h"
+#include "files/design_log.h"
 #include "forms/workbench.h"
 #include "support/design_cases.h"
 #include "toolkit/message_service.h"

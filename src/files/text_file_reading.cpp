@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/text_file_reading.h"
+#include "files/text_file_reading.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "forms/json_reading.h"
+#include "files/json_reading.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "forms/json_lines.h"
+#include "files/json_lines.h"
 #include "util/cformat.h"
 
 namespace velquor {
