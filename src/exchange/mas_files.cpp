@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "exchange/mas_analysis.h"
-#include "forms/analysis_form.h"
 #include "files/text_file_reading.h"
+#include "forms/analysis_form.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "util/shown_text.h"
