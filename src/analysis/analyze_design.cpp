@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "catalog/core_catalog.h"
+#include "catalog/core_stack.h"
 #include "design/achieved_values.h"
 #include "design/design_params.h"
 #include "materials/core_material.h"
@@ -30,24 +31,6 @@ bool isDiscontinued(const CoreRecord& core) {
     if (family == mix) return true;
   }
   return false;
-}
-
-// Stacked cores share one winding: area, AL, volume and weight grow with the
-// count, and each turn runs round the extra height (E-cores: depth).
-void scaleForStack(CoreRecord& core, float s) {
-  const float extra = s - 1.0f;
-  if (core.shape == kShapeECore) {
-    core.MLT +=
-        2.0f * core.eDepth * extra / static_cast<float>(kInchesPerFoot);  // inches of depth → feet of turn
-    core.eDepth *= s;
-  } else {
-    core.MLT += 2.0f * core.Ht * extra / static_cast<float>(kInchesPerFoot);
-  }
-  core.Ae *= s;
-  core.AL *= s;
-  core.volume *= s;
-  core.weight *= s;
-  core.Ht *= s;
 }
 
 // After windCore: false, with the reason shown, when the wire is not in

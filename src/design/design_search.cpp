@@ -401,9 +401,10 @@ void DesignSearch::acceptRow(const DesignSession& session, ApplicationType appli
   row.surfaceArea = SA;
   row.tempRise = Trise;
   row.coreVolume = core.volume;
-  // The candidate's record is scaled for the stack but for its price and weight.
+  // The candidate's record is scaled for a stack, its price that of one core;
+  // a stack within a thousandth of one core is left unscaled.
   row.price = core.price * stack;
-  row.weight = core.weight * stack;
+  row.weight = stack - 1.0f > 0.001f ? core.weight : core.weight * stack;
   row.pfcVoltageRatio = static_cast<float>(drive.Ratio);
   // The permeability at the whole turns and the operating point, as the analysis gives it.
   row.percentPerm = achieved.percentPerm;

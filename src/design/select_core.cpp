@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "catalog/core_catalog.h"
+#include "catalog/core_stack.h"
 #include "design/achieved_values.h"
 #include "design/dc_bias_roots.h"
 #include "materials/core_material.h"
@@ -53,23 +54,6 @@ int gradeOf(const CoreRecord& core) { return truncatedInt(core.permeability); }
 // `percent` of its permeability: N² · AL · percent/100 = L · 1e6.
 double turnsFor(double L, double AL, double percent) {
   return std::floor(std::sqrt(L / AL / (percent * 0.01)) * 1000.0 + 0.5);
-}
-
-// Stacked cores share one winding: area, AL and volume grow with the count,
-// and each turn runs round the extra height (E-cores: depth) of the stack.
-void scaleForStack(CoreRecord& core, ShapeCode shape, float stack) {
-  const float extra = stack - 1.0f;
-  if (shape == kShapeECore) {
-    core.MLT +=
-        2.0f * core.eDepth * extra / static_cast<float>(kInchesPerFoot);  // inches of depth → feet of turn
-    core.eDepth *= stack;
-  } else {
-    core.MLT += 2.0f * core.Ht * extra / static_cast<float>(kInchesPerFoot);
-  }
-  core.Ae *= stack;
-  core.AL *= stack;
-  core.Ht *= stack;
-  core.volume *= stack;
 }
 
 // The DC bias point of a core wound for L millihenries at its own, unbiased
@@ -629,7 +613,7 @@ float CorePreselection::dcBiasPercentFor(DesignSession& session, CoreMaterial* m
     if (status < 0) break;
     CoreRecord& core = prepared[count - 1];
     core = entry.listed;
-    if (stack - 1.0f > 0.001f) scaleForStack(core, session.shape, stack);
+    if (stack - 1.0f > 0.001f) scaleForStack(core, stack);
     CoreMaterial* entryMaterial = session.catalog->catalogMaterial(core);
     if (entryMaterial == nullptr) entryMaterial = session.defaultMaterial;
     startDcBias(iterations[count], curveOf(entryMaterial, core), core, session.L1, session.I1, MinPct, true);
@@ -682,7 +666,7 @@ int CorePreselection::selectCore(DesignSession& session, bool firstCall, float M
       session.stack += 0.001f;
       continue;
     }
-    if (stack - 1.0f > 0.001f) scaleForStack(session.core, session.shape, stack);
+    if (stack - 1.0f > 0.001f) scaleForStack(session.core, stack);
 
     CoreMaterial* material = session.catalog->catalogMaterial(session.core);
     if (material == nullptr) material = session.defaultMaterial;
