@@ -15,6 +15,7 @@
 
 #include "cli/number_option.h"
 #include "reader_harness.h"
+#include "util/number_text.h"
 
 namespace fz = velquor::fuzzing;
 
@@ -53,19 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string copy(text);
   if (value) {
     fz::require(plainSpelling(text), "a text that is no plain number is read", copy);
-    fz::require(std::isfinite(*value) && std::fabs(*value) <= FLT_MAX, "a number read is beyond a float",
-                copy);
+    fz::require(velquor::roundsToFiniteFloat(*value), "a number read is beyond a float", copy);
     fz::require(*value == std::strtod(copy.c_str(), nullptr), "a number read is not the one its text spells",
                 copy);
   } else if (plainSpelling(text)) {
     const double spelt = std::strtod(copy.c_str(), nullptr);
-    // Refused only beyond a float at either end: above its largest, or a
-    // nonzero number that would read as 0 below its smallest.
+    // Refused only beyond a float at either end: one that rounds to no
+    // finite float, or a nonzero number that would read as 0 below its smallest.
     const std::string mantissa = copy.substr(0, copy.find_first_of("eE"));
     const bool nonzero = mantissa.find_first_of("123456789") != std::string::npos;
     const bool belowFloat = nonzero && std::fabs(spelt) < FLT_TRUE_MIN * 0.5;
-    fz::require(!std::isfinite(spelt) || std::fabs(spelt) > FLT_MAX || belowFloat,
-                "a plain number within range is refused", copy);
+    fz::require(!velquor::roundsToFiniteFloat(spelt) || belowFloat, "a plain number within range is refused",
+                copy);
   }
 
   // The option checks take a text exactly when the reader does and its

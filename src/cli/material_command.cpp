@@ -22,6 +22,7 @@
 #include "materials/core_material.h"
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
+#include "util/number_text.h"
 #include "util/shown_text.h"
 
 namespace velquor {
@@ -142,7 +143,7 @@ int run(const MaterialOptions& options, CommandContext& context) {
   const std::pair<const std::optional<double>&, const char*> given[] = {
       {options.H, "--H"}, {options.B, "--B"}, {options.f, "--f"}};
   for (const auto& [value, name] : given) {
-    if (value && !(std::fabs(*value) <= std::numeric_limits<float>::max())) {
+    if (value && !roundsToFiniteFloat(*value)) {
       context.err << "velquor material: " << name << " needs a finite number within the range of a float\n";
       return kExitUsage;
     }

@@ -79,7 +79,7 @@ std::optional<double> engineeringValue(const std::string& text, const std::strin
 
 // A value beyond a float is infinity, which the reader refuses.
 float asFloat(double value) {
-  if (std::fabs(value) > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+  if (!roundsToFiniteFloat(value)) return std::numeric_limits<float>::infinity();
   return static_cast<float>(value);
 }
 

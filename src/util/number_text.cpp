@@ -40,13 +40,20 @@ std::optional<double> readPlainNumber(std::string_view text) {
   char* end = nullptr;
   const double v = std::strtod(copy.c_str(), &end);
   if (end != copy.c_str() + copy.size() || !std::isfinite(v)) return std::nullopt;
-  if (std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  if (!roundsToFiniteFloat(v)) return std::nullopt;
   // Below the smallest float a number reads as 0 ("1e-400"): beyond the
   // range as much as 1e999 is. A text of zeros is 0 itself.
   const bool nonzero =
       copy.substr(0, copy.find_first_of("eE")).find_first_of("123456789") != std::string::npos;
   if (nonzero && std::fabs(v) < std::numeric_limits<float>::denorm_min() * 0.5) return std::nullopt;
   return v;
+}
+
+bool roundsToFiniteFloat(double value) {
+  // The largest float and half the step above it, where rounding to the
+  // nearest (ties to even) goes to infinity: (2 - 2^-24) * 2^127.
+  constexpr double kOverflow = 0x1.ffffffp+127;
+  return std::fabs(value) < kOverflow;
 }
 
 std::optional<double> readEntryNumber(std::string_view text) {

@@ -18,6 +18,11 @@ namespace velquor {
 // ("12a", "1 2"), hexadecimal ("0x1A"), "nan", "inf", "1e999".
 std::optional<double> readPlainNumber(std::string_view text);
 
+// Whether `value` rounds to a finite float: anything short of the largest
+// float plus half its last step, so the shortest text of the largest float
+// (3.4028235e+38, a little above it) reads back to it.
+bool roundsToFiniteFloat(double value);
+
 // The same for the text of an entry field, which the screens write padded
 // ("  1.00"): blanks before and after the number are allowed, none inside.
 std::optional<double> readEntryNumber(std::string_view text);

@@ -61,6 +61,27 @@ TEST(TruncatedInt, TruncatesTowardZeroAndGivesZeroWhereNoIntHoldsTheValue) {
   for (const Case& c : cases) EXPECT_EQ(truncatedInt(c.value), c.truncated) << c.value;
 }
 
+// The largest float's shortest text (3.4028235e+38) is a little above it
+// and still reads back to it; a number that rounds past it does not.
+TEST(PlainNumber, ReadsEveryNumberThatRoundsToAFiniteFloat) {
+  struct Case {
+    const char* text;
+    bool read;
+  };
+  const Case cases[] = {
+      {"3.4028234e38", true},  {"3.4028235e+38", true}, {"-3.4028235e+38", true},
+      {"3.40282356e38", true}, {"3.4028236e38", false}, {"1e39", false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<double> value = readPlainNumber(c.text);
+    EXPECT_EQ(value.has_value(), c.read) << c.text;
+    if (value) {
+      EXPECT_EQ(std::fabs(static_cast<float>(*value)), std::numeric_limits<float>::max()) << c.text;
+      EXPECT_TRUE(readPlainNumber(floatEntryText(*value, 11)).has_value()) << c.text;
+    }
+  }
+}
+
 TEST(FloatEntryText, WritesTheFloatAFieldStoresShortestAndPlainWhereItFits) {
   struct Case {
     double value;
