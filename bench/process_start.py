@@ -28,7 +28,13 @@ DESIGN = ["design", "--app", "dcbiased", "--L1", "100", "--I1", "10", "--Von", "
 
 def timed(argv, env):
     start = time.perf_counter()
-    done = subprocess.run(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    try:
+        # A desktop program without the start-up hook would wait for its user.
+        done = subprocess.run(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False,
+                              timeout=60)
+    except subprocess.TimeoutExpired:
+        sys.exit("process_start: %s did not end within 60 s (a desktop program without the start-up hook?)"
+                 % " ".join(argv))
     elapsed = time.perf_counter() - start
     if done.returncode != 0:
         sys.exit("process_start: %s exited with %d" % (" ".join(argv), done.returncode))

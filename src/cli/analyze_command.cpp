@@ -298,11 +298,11 @@ void enterDesign(const AnalyzeOptions& options, const CheckedAnalysis& checked, 
     const ApplicationType app = checked.app;
     form.load(app);
     form.activate();
-    form.field(1).text = options.part;
-    form.field(2).text = options.wire;
-    form.field(3).text = options.turns;
-    form.field(12).text = options.stack;
-    form.field(13).text = options.strands;
+    form.field(kAnalysisPartRow).text = options.part;
+    form.field(kAnalysisWireRow).text = options.wire;
+    form.field(kAnalysisTurnsRow).text = options.turns;
+    form.field(kAnalysisStackRow).text = options.stack;
+    form.field(kAnalysisStrandsRow).text = options.strands;
     const OperatingFieldInfo* temperature = operatingFieldOfOption(app, quantityKey(Quantity::Ta));
     if (options.values.find(temperature->option) == options.values.end())
       form.field(temperature->row).text =

@@ -132,7 +132,8 @@ void loadDesignRowForMas(AnalysisForm& form, ApplicationType application, int ta
     if (value != nullptr) form.field(f.row).text = masFieldText(*value);
   }
   const WireRecord& wire = form.row().wire;
-  if (wire.gage_std == kGaugeMetric) form.field(2).text = cformat("%g mm", static_cast<double>(wire.gage));
+  if (wire.gage_std == kGaugeMetric)
+    form.field(kAnalysisWireRow).text = cformat("%g mm", static_cast<double>(wire.gage));
 }
 
 void loadMasImport(AnalysisForm& form, const MasImportResult& imported) {
@@ -140,11 +141,11 @@ void loadMasImport(AnalysisForm& form, const MasImportResult& imported) {
   form.setWindingType(imported.winding);
   form.activate(false);
   if (imported.customCore) form.setCustomCore(*imported.customCore);
-  form.field(1).text = imported.partNumber;
-  form.field(2).text = imported.wire;
-  form.field(3).text = cformat("%d", imported.turns);
-  form.field(12).text = cformat("%d", imported.stack);
-  form.field(13).text = cformat("%d", imported.strands);
+  form.field(kAnalysisPartRow).text = imported.partNumber;
+  form.field(kAnalysisWireRow).text = imported.wire;
+  form.field(kAnalysisTurnsRow).text = cformat("%d", imported.turns);
+  form.field(kAnalysisStackRow).text = cformat("%d", imported.stack);
+  form.field(kAnalysisStrandsRow).text = cformat("%d", imported.strands);
   for (const OperatingFieldInfo& f : operatingFields(imported.application)) {
     const auto value = imported.values.find(f.quantity);
     // A value the document does not give (a resonant inductor's voltage,

@@ -328,8 +328,8 @@ void AnalysisForm::restore(const ReportSnapshot& kept) {
 }
 
 void AnalysisForm::takeEntries() {
-  buffers_[1] = fields_[1].text.substr(0, kAnalysisPartCapacity);
-  for (int k = 2; k <= 13; ++k)
+  buffers_[kAnalysisPartRow] = fields_[kAnalysisPartRow].text.substr(0, kAnalysisPartCapacity);
+  for (int k = kAnalysisWireRow; k <= kAnalysisStrandsRow; ++k)
     buffers_[static_cast<std::size_t>(k)] =
         programNumbers_ ? programEntry(k, std::string(kBaseAllowed) + row_.wire.std_name)
                         : fields_[static_cast<std::size_t>(k)].text.substr(0, kAnalysisEntryCapacity);
@@ -341,7 +341,7 @@ void AnalysisForm::takeEntries() {
 }
 
 void AnalysisForm::readWireEntry() {
-  const WireSizeReading wire = readWireSize(buffers_[2], gaugeStd_, row_.wire.gage, messages_);
+  const WireSizeReading wire = readWireSize(buffers_[kAnalysisWireRow], gaugeStd_, row_.wire.gage, messages_);
   wireKind_ = wire.kind;
   row_.wire.gage_std = wire.standard;
   gaugeStd_ = wire.standard;
@@ -352,9 +352,9 @@ void AnalysisForm::readWireEntry() {
     stripFirst_ = wire.first;
     stripSecond_ = wire.second;
   }
-  buffers_[2] = wire.text;
-  fields_[2].text = wire.text;
-  fields_[1].text = buffers_[1];
+  buffers_[kAnalysisWireRow] = wire.text;
+  fields_[kAnalysisWireRow].text = wire.text;
+  fields_[kAnalysisPartRow].text = buffers_[kAnalysisPartRow];
 }
 
 bool AnalysisForm::findPartCatalog() {
@@ -379,9 +379,9 @@ bool AnalysisForm::findPartCatalog() {
 
 bool AnalysisForm::takeWindingCounts() {
   // A count no int holds reads as 0, which the check of the counts refuses.
-  const std::int32_t strands = truncatedInt(entryValue(13));
-  const float turns = entryValue(3);
-  float stack = entryValue(12);
+  const std::int32_t strands = truncatedInt(entryValue(kAnalysisStrandsRow));
+  const float turns = entryValue(kAnalysisTurnsRow);
+  float stack = entryValue(kAnalysisStackRow);
   if (stack <= 0) stack = 1;
   std::string problem;
   if (!(turns >= 0.5f) || !(static_cast<float>(strands) * stack >= 0.1f) || turns > kAnalysisMaxTurns ||

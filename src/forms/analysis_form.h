@@ -37,6 +37,13 @@ inline constexpr int kAnalysisLabelCell = 32;  // bytes of a stored label, NUL i
 // Names in column 0, units in column 1; stored scrambled (descrambleText).
 extern const char kAnalysisLabelTable[kAnalysisLabelRows][2][kAnalysisLabelCell];
 
+// The rows of the design's own entries; the operating values' rows are the
+// operating fields' (requirement_fields.h).
+inline constexpr int kAnalysisPartRow = 1;
+inline constexpr int kAnalysisWireRow = 2;
+inline constexpr int kAnalysisTurnsRow = 3;
+inline constexpr int kAnalysisStackRow = 12;
+inline constexpr int kAnalysisStrandsRow = 13;
 inline constexpr int kAnalysisBuffers = 14;        // texts of list positions 0 .. 13
 inline constexpr int kAnalysisPartCapacity = 31;   // characters read of the part number
 inline constexpr int kAnalysisEntryCapacity = 13;  // characters read of the other entries
