@@ -12,4 +12,8 @@ namespace velquor {
 // The price stays that of one core.
 void scaleForStack(CoreRecord& core, float stack);
 
+// Whether the search scales its candidates for `stack`: a stack within a
+// thousandth of one core is taken as one core.
+inline bool searchScalesForStack(float stack) { return stack - 1.0f > 0.001f; }
+
 }  // namespace velquor

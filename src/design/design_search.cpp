@@ -7,6 +7,7 @@
 
 #include "catalog/bobbin.h"
 #include "catalog/core_catalog.h"
+#include "catalog/core_stack.h"
 #include "design/achieved_values.h"
 #include "design/design_params.h"
 #include "design/design_table.h"
@@ -401,10 +402,9 @@ void DesignSearch::acceptRow(const DesignSession& session, ApplicationType appli
   row.surfaceArea = SA;
   row.tempRise = Trise;
   row.coreVolume = core.volume;
-  // The candidate's record is scaled for a stack, its price that of one core;
-  // a stack within a thousandth of one core is left unscaled.
+  // The candidate's record is scaled for its stack, but its price is that of one core.
   row.price = core.price * stack;
-  row.weight = stack - 1.0f > 0.001f ? core.weight : core.weight * stack;
+  row.weight = searchScalesForStack(stack) ? core.weight : core.weight * stack;
   row.pfcVoltageRatio = static_cast<float>(drive.Ratio);
   // The permeability at the whole turns and the operating point, as the analysis gives it.
   row.percentPerm = achieved.percentPerm;

@@ -613,7 +613,7 @@ float CorePreselection::dcBiasPercentFor(DesignSession& session, CoreMaterial* m
     if (status < 0) break;
     CoreRecord& core = prepared[count - 1];
     core = entry.listed;
-    if (stack - 1.0f > 0.001f) scaleForStack(core, stack);
+    if (searchScalesForStack(stack)) scaleForStack(core, stack);
     CoreMaterial* entryMaterial = session.catalog->catalogMaterial(core);
     if (entryMaterial == nullptr) entryMaterial = session.defaultMaterial;
     startDcBias(iterations[count], curveOf(entryMaterial, core), core, session.L1, session.I1, MinPct, true);
@@ -666,7 +666,7 @@ int CorePreselection::selectCore(DesignSession& session, bool firstCall, float M
       session.stack += 0.001f;
       continue;
     }
-    if (stack - 1.0f > 0.001f) scaleForStack(session.core, stack);
+    if (searchScalesForStack(stack)) scaleForStack(session.core, stack);
 
     CoreMaterial* material = session.catalog->catalogMaterial(session.core);
     if (material == nullptr) material = session.defaultMaterial;
