@@ -47,7 +47,12 @@ void BM_DesignSearch(benchmark::State& state) {
     DesignSession session = makeDesignSession(0, requirementOf(application), kGaugeAwg);
     session.catalog = &bench.catalog;
     session.defaultMaterial = &bench.material;
-    kept = bench.search.designSearch(session, application, shape, 1.0f, winding, 1).count;
+    session.application = application;
+    session.shape = shape;
+    session.stack = 1.0f;
+    session.windg = winding;
+    session.strands = 1;
+    kept = bench.search.designSearch(session).count;
     messages.clear();
     benchmark::DoNotOptimize(kept);
   }

@@ -93,8 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.gaugeStd = bench.params.gaugeStd;
 
   bench.catalog.buildCoreList(shape);
-  const velquor::DesignSearchOutcome outcome =
-      bench.search.designSearch(session, application, shape, stack, windg, strands);
+  const velquor::DesignSearchOutcome outcome = bench.search.designSearch(session);
   if (const char* fault = velquor::fuzzing::tableFault(bench.table, outcome, bench.params, application)) {
     std::fprintf(stderr,
                  "%s\napplication %d shape %d winding %d units %d gauge %d stack %g strands %d\n"

@@ -62,8 +62,8 @@ class CoreTrial {
     session.catalog = &single;
     DesignSearch search(quiet_, params_, *table_);
     search.setJudgingOnly(true);
-    const DesignSearchOutcome outcome = search.designSearch(session, kAppDcBiased, session.shape,
-                                                            session.stack, session.windg, session.strands);
+    session.application = kAppDcBiased;
+    const DesignSearchOutcome outcome = search.designSearch(session);
     return outcome.count == 1;
   }
 
@@ -208,8 +208,8 @@ SelectorDesign selectorDesign(const DesignParams& params, const DesignSession& s
   QuietMessages quiet;
   auto table = std::make_unique<DesignTable>();
   DesignSearch search(quiet, params, *table);
-  const DesignSearchOutcome outcome = search.designSearch(searched, kAppDcBiased, searched.shape,
-                                                          searched.stack, searched.windg, searched.strands);
+  searched.application = kAppDcBiased;
+  const DesignSearchOutcome outcome = search.designSearch(searched);
   if (outcome.count == 1 && table->row(0).turns > 0) {
     design.kept = true;
     design.row = table->row(0);

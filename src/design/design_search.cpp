@@ -163,9 +163,15 @@ CoreDrive driveOfApplication(const DesignSession& session, ApplicationType appli
 DesignSearch::DesignSearch(MessageService& messages, const DesignParams& params, DesignTable& table)
     : messages_(messages), params_(params), table_(table) {}
 
-DesignSearch::Limits DesignSearch::beginRun(DesignSession& session, ApplicationType application,
-                                            ShapeCode shape, float stack, WindingType windg, int strands) {
-  Limits limits;
+DesignSearch::Run DesignSearch::beginRun(const DesignSession& session, int altFactor, float altDiameter) {
+  Run run;
+  const ApplicationType application = run.application = session.application;
+  run.stack = session.stack;
+  run.windg = session.windg;
+  run.strands = session.strands;
+  run.altFactor = altFactor;
+  run.altDiameter = altDiameter;
+  Limits& limits = run.limits;
   limits.TriseLimit = params_.tempRiseLimit(application);
   limits.MinPct = params_.minPercentPerm(application);
   limits.TriseFactor = params_.tempRiseFactor(application);
@@ -174,13 +180,8 @@ DesignSearch::Limits DesignSearch::beginRun(DesignSession& session, ApplicationT
   table_.result.application = application;
   table_.result.copperAtWindingTemperature = params_.copperAtWindingTemperature;
   table_.result.required = requiredPoints(application, session);
-  table_.beginDesignTable(stack);
-  session.application = application;
-  session.shape = shape;
-  session.windg = windg;
-  session.stack = stack;
-  session.strands = strands;
-  return limits;
+  table_.beginDesignTable(run.stack);
+  return run;
 }
 
 void DesignSearch::reportCoreDimensions(const CoreRecord& core) {
@@ -192,9 +193,8 @@ void DesignSearch::reportCoreDimensions(const CoreRecord& core) {
   }
 }
 
-int DesignSearch::windCandidate(DesignSession& session, ApplicationType application, DesignRow& row,
-                                const CoreDrive& drive, float N, float stack, WindingType windg, int strands,
-                                int altFactor, float altDiameter, const CoreRecord& listedCore, Walk& walk,
+int DesignSearch::windCandidate(const Run& run, DesignSession& session, DesignRow& row,
+                                const CoreDrive& drive, float N, const CoreRecord& listedCore, Walk& walk,
                                 bool* looked, bool* built) {
   CoreRecord& core = session.core;
   // Every size looked up writes its standard's name over the first mark, and
@@ -206,8 +206,8 @@ int DesignSearch::windCandidate(DesignSession& session, ApplicationType applicat
   if (built != nullptr) row.build = std::nanf("");
   row.wire.gage_std = session.gaugeStd;
   row.turns = N;
-  row.strands = strands;
-  row.stackedCores = stack;
+  row.strands = run.strands;
+  row.stackedCores = run.stack;
   row.frequency = session.fk;
   // A rejected candidate never shows a rise left from an earlier design.
   row.tempRise = 0;
@@ -215,14 +215,13 @@ int DesignSearch::windCandidate(DesignSession& session, ApplicationType applicat
   WireSelectionContext wireContext{params_, messages_};
   const float Irms = static_cast<float>(std::sqrt(drive.Isq));
   int wireResult = 0;
-  if (windg == 2 || windg == 3) {
-    wireResult = selectWireAlternative(session, application, row, Irms, session.Ta, session.Rs, core.shape,
-                                       windg, altFactor, altDiameter, core, wireContext);
+  const WireJob job{run.application, core, walk.bobbin, run.windg, Irms, session.Ta, session.Rs};
+  if (run.windg == 2 || run.windg == 3) {
+    wireResult = selectWireAlternative(row, job, run.altFactor, run.altDiameter, wireContext);
   } else {
     // The bobbin of an E-core follows from the core as listed (one core, before stacking).
-    if (core.shape == kShapeECore) computeBobbin(walk.bobbin, listedCore, stack);
-    wireResult = selectWire(session, application, row, Irms, session.Ta, session.Rs, core.shape, windg, core,
-                            walk.bobbin, wireContext);
+    if (core.shape == kShapeECore) computeBobbin(walk.bobbin, listedCore, run.stack);
+    wireResult = selectWire(row, job, wireContext);
   }
   if (looked != nullptr) {
     *looked = row.wire.std_name[0] != kUnlooked;
@@ -236,9 +235,11 @@ int DesignSearch::windCandidate(DesignSession& session, ApplicationType applicat
   return wireResult;
 }
 
-bool DesignSearch::tooHotUnwound(const DesignSession& session, ApplicationType application,
-                                 const CoreRecord& core, const CoreRecord& listedCore, float N, float Pcore,
-                                 float stack, WindingType windg, const Limits& limits) const {
+bool DesignSearch::tooHotUnwound(const Run& run, const DesignSession& session, const CoreRecord& core,
+                                 const CoreRecord& listedCore, float N, float Pcore) const {
+  const ApplicationType application = run.application;
+  const WindingType windg = run.windg;
+  const Limits& limits = run.limits;
   // Only selectWire's windings, and not a resonant one, whose strands and
   // AC resistance follow the wire; no candidate whose winding would show a
   // message or end the run.
@@ -258,7 +259,7 @@ bool DesignSearch::tooHotUnwound(const DesignSession& session, ApplicationType a
   const double copper = largestWindingCopper(application, core, N, largestBare);
   if (!(copper > 0 && std::isfinite(copper))) return false;
   if (core.shape == kShapeECore) {
-    if (mayReadBuild(session, application, core, listedCore, N, stack)) return false;
+    if (mayReadBuild(run, core, listedCore, N)) return false;
     // The fit loop names its fiftieth step in a message: AWG has 53 sizes
     // finer than 4/0, but fewer than 50 finer than AWG 1 (and metric and
     // SWG fewer than 50 in all).
@@ -275,15 +276,14 @@ bool DesignSearch::tooHotUnwound(const DesignSession& session, ApplicationType a
          limits.TriseLimit * 1.001f + 0.001f;
 }
 
-bool DesignSearch::mayReadBuild(const DesignSession& /*session*/, ApplicationType application,
-                                const CoreRecord& core, const CoreRecord& listedCore, float N,
-                                float stack) const {
+bool DesignSearch::mayReadBuild(const Run& run, const CoreRecord& core, const CoreRecord& listedCore,
+                                float N) const {
   if (core.shape != kShapeECore) return false;
   if (!(N >= 1.0f)) return true;
   double largestBare = 0;
-  largestWindingCopper(application, core, N, largestBare);
+  largestWindingCopper(run.application, core, N, largestBare);
   BobbinRecord bobbin;
-  computeBobbin(bobbin, listedCore, stack);
+  computeBobbin(bobbin, listedCore, run.stack);
   return !(bobbin.windingLength >= 2.0 * largestDiaNom(largestBare) * 1.01);
 }
 
@@ -296,24 +296,22 @@ double DesignSearch::largestWindingCopper(ApplicationType application, const Cor
   return copper;
 }
 
-DesignSearch::SparedWinding DesignSearch::windSpared(DesignSession& session, ApplicationType application,
-                                                     const Pending& spared, float stack, WindingType windg,
-                                                     int strands, int altFactor, float altDiameter,
-                                                     const Limits& limits, const Walk& walk) {
+DesignSearch::SparedWinding DesignSearch::windSpared(const Run& run, DesignSession& session,
+                                                     const Pending& spared, const Walk& walk) {
+  const Limits& limits = run.limits;
   SparedWinding wound;
   wound.row = table_.row(walk.count);
   const CoreRecord current = session.core;
   session.core = spared.core;
   Walk scratch = walk;
-  wound.wireResult = windCandidate(session, application, wound.row, spared.drive, spared.N, stack, windg,
-                                   strands, altFactor, altDiameter, spared.listed, scratch, &wound.looked,
-                                   spared.core.shape == kShapeECore ? &wound.built : nullptr);
+  wound.wireResult = windCandidate(run, session, wound.row, spared.drive, spared.N, spared.listed, scratch,
+                                   &wound.looked, spared.core.shape == kShapeECore ? &wound.built : nullptr);
   wound.bobbin = scratch.bobbin;
   if (wound.wireResult > 0) {
     // As the walk works them out.
     DesignRow& row = wound.row;
     wound.Pcu = static_cast<float>(spared.drive.Isq * row.rac * 1000.0);
-    const float SA = calcSurfaceArea(windg, static_cast<int>(spared.N), row.strands, row.wire.area_cmil,
+    const float SA = calcSurfaceArea(run.windg, static_cast<int>(spared.N), row.strands, row.wire.area_cmil,
                                      row.wire.dia_nom, session.core, messages_);
     wound.Trise = searchTemperatureRise(limits.TriseFactor, limits.TriseExp, spared.Pcore, wound.Pcu, SA);
     if (params_.copperAtWindingTemperature) {
@@ -327,16 +325,13 @@ DesignSearch::SparedWinding DesignSearch::windSpared(DesignSession& session, App
   return wound;
 }
 
-void DesignSearch::restoreBuild(DesignSession& session, ApplicationType application, float stack,
-                                WindingType windg, int strands, int altFactor, float altDiameter,
-                                const Limits& limits, Walk& walk) {
+void DesignSearch::restoreBuild(const Run& run, DesignSession& session, Walk& walk) {
   for (auto p = pending_.rbegin(); p != pending_.rend(); ++p) {
     if (!p->spared) {
       if (p->built) return;
       continue;
     }
-    const SparedWinding wound =
-        windSpared(session, application, *p, stack, windg, strands, altFactor, altDiameter, limits, walk);
+    const SparedWinding wound = windSpared(run, session, *p, walk);
     if (wound.built) {
       table_.row(walk.count).build = wound.row.build;
       return;
@@ -344,9 +339,7 @@ void DesignSearch::restoreBuild(DesignSession& session, ApplicationType applicat
   }
 }
 
-void DesignSearch::settleSpared(DesignSession& session, ApplicationType application, float stack,
-                                WindingType windg, int strands, int altFactor, float altDiameter,
-                                const Limits& limits, Walk& walk) {
+void DesignSearch::settleSpared(const Run& run, DesignSession& session, Walk& walk) {
   DesignRow& row = table_.row(walk.count);
   bool haveResult = false;  // the last winding's result, turns and bobbin
   bool haveWire = false;    // the last wire looked up
@@ -358,8 +351,7 @@ void DesignSearch::settleSpared(DesignSession& session, ApplicationType applicat
       if (p->looked) haveWire = true;
       continue;
     }
-    const SparedWinding wound =
-        windSpared(session, application, *p, stack, windg, strands, altFactor, altDiameter, limits, walk);
+    const SparedWinding wound = windSpared(run, session, *p, walk);
     if (!haveResult) {
       haveResult = true;
       walk.wireResult = wound.wireResult;
@@ -384,9 +376,10 @@ void DesignSearch::settleSpared(DesignSession& session, ApplicationType applicat
   pending_.clear();
 }
 
-void DesignSearch::acceptRow(const DesignSession& session, ApplicationType application, DesignRow& row,
+void DesignSearch::acceptRow(const Run& run, const DesignSession& session, DesignRow& row,
                              const CoreDrive& drive, CoreMaterial* material, const AchievedValues& achieved,
-                             float Pcore, float Pcu, float SA, float Trise, float stack, Walk& walk) {
+                             const Heat& heat, Walk& walk) {
+  const float stack = run.stack;
   const CoreRecord& core = session.core;
   copyBounded(row.partNumber, fieldText(core.partNumber));
   copyBounded(row.materialName, fieldText(core.family));
@@ -396,11 +389,11 @@ void DesignSearch::acceptRow(const DesignSession& session, ApplicationType appli
   row.ac = core.Ae;
   row.al = core.AL;
   row.bac = static_cast<float>(drive.Bac);
-  row.copperLoss = Pcu;
-  row.coreLoss = Pcore;
+  row.copperLoss = heat.Pcu;
+  row.coreLoss = heat.Pcore;
   row.currentScale = static_cast<float>(drive.currentScale);
-  row.surfaceArea = SA;
-  row.tempRise = Trise;
+  row.surfaceArea = heat.SA;
+  row.tempRise = heat.Trise;
   row.coreVolume = core.volume;
   // The candidate's record is scaled for its stack, but its price is that of one core.
   row.price = core.price * stack;
@@ -413,7 +406,7 @@ void DesignSearch::acceptRow(const DesignSession& session, ApplicationType appli
   if (!judgingOnly_) {
     setAchievedValues(row, achieved);
     table_.formatDesignRow(walk.count, session.catalogId, core, stack, walk.bobbin, row, params_.units,
-                           application);
+                           run.application);
   }
   ++walk.count;
 }
@@ -436,8 +429,8 @@ void DesignSearch::handOverResults(const DesignSession& session, const Walk& wal
   if (showTable_) showTable_();
 }
 
-void DesignSearch::reportEnd(DesignSession& session, ApplicationType application, float stack,
-                             const Limits& limits, Walk& walk) {
+void DesignSearch::reportEnd(const Run& run, DesignSession& session, Walk& walk) {
+  const Limits& limits = run.limits;
   const int count = walk.count;
   if (walk.wireResult < 0 && session.L1 > 0.1f) {
     const DesignRow& working = table_.row(count);
@@ -476,14 +469,14 @@ void DesignSearch::reportEnd(DesignSession& session, ApplicationType application
   DesignRow& endRow = table_.row(count);
   endRow = DesignRow{};
   copyBounded(endRow.partNumber, kEndOfCatalog);
-  table_.formatDesignRow(count, session.catalogId, session.core, stack, walk.bobbin, endRow, params_.units,
-                         application);
+  table_.formatDesignRow(count, session.catalogId, session.core, run.stack, walk.bobbin, endRow,
+                         params_.units, run.application);
 }
 
-DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, ApplicationType application,
-                                               ShapeCode shape, float stack, WindingType windg, int strands,
-                                               int altFactor, float altDiameter) {
-  const Limits limits = beginRun(session, application, shape, stack, windg, strands);
+DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, int altFactor, float altDiameter) {
+  const Run run = beginRun(session, altFactor, altDiameter);
+  const ApplicationType application = run.application;
+  const Limits& limits = run.limits;
   // The position in the candidate list belongs to this run.
   CorePreselection preselection(messages_);
   Walk walk;
@@ -515,8 +508,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, Applicati
                                  application, static_cast<float>(drive.Ratio));
     }
 
-    if (tooHotUnwound(session, application, core, preselection.listedCore(), N, Pcore, stack, windg,
-                      limits)) {
+    if (tooHotUnwound(run, session, core, preselection.listedCore(), N, Pcore)) {
       Pending spared;
       spared.spared = true;
       spared.core = core;
@@ -532,17 +524,15 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, Applicati
     // The working row is the next free slot.
     DesignRow& row = table_.row(walk.count);
     if (pending_.empty()) {
-      walk.wireResult = windCandidate(session, application, row, drive, N, stack, windg, strands, altFactor,
-                                      altDiameter, preselection.listedCore(), walk);
+      walk.wireResult = windCandidate(run, session, row, drive, N, preselection.listedCore(), walk);
     } else {
       // A winding that may read the build is given the one the spared windings left.
-      const bool readsBuild = mayReadBuild(session, application, core, preselection.listedCore(), N, stack);
-      if (readsBuild)
-        restoreBuild(session, application, stack, windg, strands, altFactor, altDiameter, limits, walk);
+      const bool readsBuild = mayReadBuild(run, core, preselection.listedCore(), N);
+      if (readsBuild) restoreBuild(run, session, walk);
       Pending wound;
-      walk.wireResult = windCandidate(session, application, row, drive, N, stack, windg, strands, altFactor,
-                                      altDiameter, preselection.listedCore(), walk, &wound.looked,
-                                      core.shape == kShapeECore && !readsBuild ? &wound.built : nullptr);
+      walk.wireResult =
+          windCandidate(run, session, row, drive, N, preselection.listedCore(), walk, &wound.looked,
+                        core.shape == kShapeECore && !readsBuild ? &wound.built : nullptr);
       if (readsBuild || core.shape != kShapeECore) wound.built = true;
       // One that reaches the temperature test replaces every trace.
       if (walk.wireResult > 0) {
@@ -556,7 +546,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, Applicati
 
     // Copper loss, surface and temperature rise.
     float Pcu = static_cast<float>(drive.Isq * row.rac * 1000.0);
-    const float SA = calcSurfaceArea(windg, static_cast<int>(N), row.strands, row.wire.area_cmil,
+    const float SA = calcSurfaceArea(run.windg, static_cast<int>(N), row.strands, row.wire.area_cmil,
                                      row.wire.dia_nom, core, messages_);
     float Trise = searchTemperatureRise(limits.TriseFactor, limits.TriseExp, Pcore, Pcu, SA);
     // The copper at the winding's own temperature: resistance, copper loss
@@ -594,11 +584,10 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, Applicati
         !(achieved.percentPerm >= limits.MinPct))
       continue;
 
-    acceptRow(session, application, row, drive, material, achieved, Pcore, Pcu, SA, Trise, stack, walk);
+    acceptRow(run, session, row, drive, material, achieved, Heat{Pcore, Pcu, SA, Trise}, walk);
   }
 
-  if (!pending_.empty())
-    settleSpared(session, application, stack, windg, strands, altFactor, altDiameter, limits, walk);
+  if (!pending_.empty()) settleSpared(run, session, walk);
   handOverResults(session, walk);
   DesignSearchOutcome outcome;
   outcome.count = walk.count;
@@ -610,7 +599,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, Applicati
   // Stopped at 40 rows or on a fatal wire result: nothing more to say.
   if (walk.status >= 1) return outcome;
   // The list is exhausted.
-  reportEnd(session, application, stack, limits, walk);
+  reportEnd(run, session, walk);
   outcome.endRow = true;
   return outcome;
 }

@@ -66,12 +66,11 @@ class DesignSearch {
   // Told when a run kept at least one core: the table window shows them.
   void setShowTable(std::function<void()> showTable) { showTable_ = std::move(showTable); }
 
-  // Runs one design. The candidate list of `shape` must have been built.
+  // Runs one design of the session's application, shape, stack, winding
+  // type and strands. The candidate list of its shape must have been built.
   // `altFactor` and `altDiameter` serve the alternative wire sizing of
   // winding types 2 and 3 (the requirements form passes 1 and 0).
-  DesignSearchOutcome designSearch(DesignSession& session, ApplicationType application, ShapeCode shape,
-                                   float stack, WindingType windg, int strands, int altFactor = 1,
-                                   float altDiameter = 0);
+  DesignSearchOutcome designSearch(DesignSession& session, int altFactor = 1, float altDiameter = 0);
 
  private:
   // The limits of one run's application.
@@ -80,6 +79,27 @@ class DesignSearch {
     float MinPct = 0;
     float TriseFactor = 0;
     float TriseExp = 0;
+  };
+  // What one run holds fixed from candidate to candidate: the application,
+  // the construction asked for and the application's limits. The session's
+  // stack may drift while the walk passes over candidates; the run keeps the
+  // one it began with.
+  struct Run {
+    ApplicationType application = kAppDcBiased;
+    float stack = 1;
+    WindingType windg = kWindingFullWindow;
+    int strands = 1;
+    int altFactor = 1;
+    float altDiameter = 0;
+    Limits limits;
+  };
+  // The heat of one candidate that reached the temperature test: core and
+  // copper loss, mW, surface, and rise.
+  struct Heat {
+    float Pcore = 0;
+    float Pcu = 0;
+    float SA = 0;
+    float Trise = 0;
   };
   // What a run carries from candidate to candidate.
   struct Walk {
@@ -95,17 +115,14 @@ class DesignSearch {
     char lastWireStandard[sizeof(WireRecord::std_name)] = {};
   };
 
-  Limits beginRun(DesignSession& session, ApplicationType application, ShapeCode shape, float stack,
-                  WindingType windg, int strands);
+  Run beginRun(const DesignSession& session, int altFactor, float altDiameter);
   void reportCoreDimensions(const CoreRecord& core);
   // Winds the candidate into the next free row; the wire selection's result.
   // What the winding leaves of the row's earlier wire and build is told, when
   // asked, in `looked` (a wire size was looked up) and `built` (an E-core's
   // build was written).
-  int windCandidate(DesignSession& session, ApplicationType application, DesignRow& row,
-                    const CoreDrive& drive, float N, float stack, WindingType windg, int strands,
-                    int altFactor, float altDiameter, const CoreRecord& listedCore, Walk& walk,
-                    bool* looked = nullptr, bool* built = nullptr);
+  int windCandidate(const Run& run, DesignSession& session, DesignRow& row, const CoreDrive& drive, float N,
+                    const CoreRecord& listedCore, Walk& walk, bool* looked = nullptr, bool* built = nullptr);
 
   // A candidate whose core loss alone is too hot is rejected unwound. The
   // winding it was spared would have left its traces in the working row (its
@@ -127,13 +144,11 @@ class DesignSearch {
   };
   // True when the candidate cannot meet the temperature limit on its core
   // loss, mW, at the largest surface any winding selectWire could give it.
-  bool tooHotUnwound(const DesignSession& session, ApplicationType application, const CoreRecord& core,
-                     const CoreRecord& listedCore, float N, float Pcore, float stack, WindingType windg,
-                     const Limits& limits) const;
+  bool tooHotUnwound(const Run& run, const DesignSession& session, const CoreRecord& core,
+                     const CoreRecord& listedCore, float N, float Pcore) const;
   // True when the winding of this E-core candidate might begin with a wire
   // too wide for two turns to a layer, which reads the build the row holds.
-  bool mayReadBuild(const DesignSession& session, ApplicationType application, const CoreRecord& core,
-                    const CoreRecord& listedCore, float N, float stack) const;
+  bool mayReadBuild(const Run& run, const CoreRecord& core, const CoreRecord& listedCore, float N) const;
   // The most copper, circular mils, selectWire winds on `core` with N turns,
   // and in `largestBare` the bare diameter, inch, of a wire of all of it.
   double largestWindingCopper(ApplicationType application, const CoreRecord& core, float N,
@@ -149,23 +164,17 @@ class DesignSearch {
     float Pcu = 0;
     float Trise = 0;
   };
-  SparedWinding windSpared(DesignSession& session, ApplicationType application, const Pending& spared,
-                           float stack, WindingType windg, int strands, int altFactor, float altDiameter,
-                           const Limits& limits, const Walk& walk);
+  SparedWinding windSpared(const Run& run, DesignSession& session, const Pending& spared, const Walk& walk);
   // Gives the working row the build the spared windings would have left.
-  void restoreBuild(DesignSession& session, ApplicationType application, float stack, WindingType windg,
-                    int strands, int altFactor, float altDiameter, const Limits& limits, Walk& walk);
+  void restoreBuild(const Run& run, DesignSession& session, Walk& walk);
   // Gives the walk and the working row what the last windings, spared ones
   // among them, would have left at the end of the run.
-  void settleSpared(DesignSession& session, ApplicationType application, float stack, WindingType windg,
-                    int strands, int altFactor, float altDiameter, const Limits& limits, Walk& walk);
-  void acceptRow(const DesignSession& session, ApplicationType application, DesignRow& row,
-                 const CoreDrive& drive, CoreMaterial* material, const AchievedValues& achieved, float Pcore,
-                 float Pcu, float SA, float Trise, float stack, Walk& walk);
+  void settleSpared(const Run& run, DesignSession& session, Walk& walk);
+  void acceptRow(const Run& run, const DesignSession& session, DesignRow& row, const CoreDrive& drive,
+                 CoreMaterial* material, const AchievedValues& achieved, const Heat& heat, Walk& walk);
   static std::string lossLine(const Walk& walk);
   void handOverResults(const DesignSession& session, const Walk& walk);
-  void reportEnd(DesignSession& session, ApplicationType application, float stack, const Limits& limits,
-                 Walk& walk);
+  void reportEnd(const Run& run, DesignSession& session, Walk& walk);
 
   MessageService& messages_;
   const DesignParams& params_;

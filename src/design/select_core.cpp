@@ -238,30 +238,31 @@ bool swingFullLoadBeyondReach(DcBiasCurve& curve, const CoreRecord& core, const 
   return fullLoad >= curve.swingK;
 }
 
-// The two-point swing solution: the full-load point (L1 at I1) fixes the
-// turns and the bias H; the light-load point (L2 at I2) must then be met at
-// H·I2/I1. Returns the percent permeability at full load, or -1. A wide
-// swing whose full-load turns fall short of L2 at I2 is wound for the light
-// load instead: `turnsOut` then holds those turns, and L1 is exceeded at I1
-// (otherwise `turnsOut` stays 0 and the turns follow from L1).
-float swingSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s,
-                    MessageService& messages, SwingStart& start, float& turnsOut) {
-  turnsOut = 0;
-  if (s.L1 > s.L2 || s.I1 < s.I2 || s.I1 == 0) return -1;
-  if (material == nullptr) return -1;
-  const std::string_view family = familyOf(core);
-  const int grade = gradeOf(core);
-  const double AL = core.AL;
-  const double le = core.le;
-  // The curve is looked up once; each evaluation is the one pctPermDC makes.
+// The bias curve of one swing solution, looked up once; each evaluation is
+// the one pctPermDC makes.
+struct SwingCurve {
+  CoreMaterial* material;
+  const CoreRecord& core;
+  std::string_view family;
+  int grade;
   DcBiasFit fit;
-  const bool haveFit = material->dcBiasFit(core.shape, family, grade, fit);
-  auto percentAt = [&](float& slope, float H) -> double {
-    return haveFit ? dcBiasPercent(fit, H, slope) : material->pctPermDC(core.shape, family, grade, slope, H);
-  };
+  bool haveFit;
 
-  // Start from the bias at which the permeability has fallen to about the
-  // swing ratio, on a power-law picture P/100 = (H/Hs)^x.
+  SwingCurve(CoreMaterial* m, const CoreRecord& c)
+      : material(m),
+        core(c),
+        family(familyOf(c)),
+        grade(gradeOf(c)),
+        haveFit(m->dcBiasFit(c.shape, family, grade, fit)) {}
+
+  double percentAt(float& slope, float H) const {
+    return haveFit ? dcBiasPercent(fit, H, slope) : material->pctPermDC(core.shape, family, grade, slope, H);
+  }
+};
+
+// The first bias of the full-load solve: where the permeability has fallen
+// to about the swing ratio, on a power-law picture P/100 = (H/Hs)^x.
+double swingStartingBias(const CoreRecord& core, const DesignSession& s, SwingStart& start) {
   const double r = static_cast<double>(s.L1) / s.L2 * 0.8;
   double P0 = 0;
   double Hs = 0;
@@ -275,15 +276,21 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
     Hs = 0.053;
     x = -0.45;
   }
-  double H = start.power(0.01 * P0, 1.0 / x) * Hs;
+  return start.power(0.01 * P0, 1.0 / x) * Hs;
+}
 
-  // Full-load bias: H² · P(H) / 100 = (0.4π·I1/le)² · L1·1e6/AL, damped by 0.7.
-  const double fullLoad = std::pow(kOerstedPerAmpereTurnPerCm * s.I1 / le, 2.0) * (nanohenries(s.L1) / AL);
+// The full-load bias from H: H² · P(H) / 100 = (0.4π·I1/le)² · L1·1e6/AL,
+// damped by 0.7. A negative bias when the steps run out of passes or meet a
+// flat curve (that one said in a message); a bias outside 0..400 ends the
+// steps where it is.
+double fullLoadBias(const SwingCurve& curve, const DesignSession& s, double H, MessageService& messages) {
+  const double fullLoad =
+      std::pow(kOerstedPerAmpereTurnPerCm * s.I1 / curve.core.le, 2.0) * (nanohenries(s.L1) / curve.core.AL);
   double delta = 10;
   for (int pass = 0; std::fabs(delta) * 100.0 > H; ++pass) {
     if (pass >= kBiasIterationLimit) return -1;
     float slope = 0;
-    const double P = percentAt(slope, static_cast<float>(H));
+    const double P = curve.percentAt(slope, static_cast<float>(H));
     const double denominator = H * slope + 2.0 * P;
     if (H == 0 || denominator == 0) {
       messages.show("ERROR ",
@@ -297,13 +304,54 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
     H += 0.7 * delta;
     if (H < 0 || H > 400) break;
   }
+  return H;
+}
+
+// The light-load point solved on its own from the bias H2: damped steps to
+// within a percent of the bias, and so of the turns, then Newton steps that
+// settle the bias the turns are taken from. False when the damped steps run
+// out of passes.
+bool lightLoadBias(const SwingCurve& curve, const DesignSession& s, double& H2, double& P2, float& slope) {
+  const double lightLoad =
+      std::pow(kOerstedPerAmpereTurnPerCm * s.I2 / curve.core.le, 2.0) * (nanohenries(s.L2) / curve.core.AL);
+  double delta = 10;
+  for (int pass = 0; H2 > 0.1 && std::fabs(delta) * 100.0 > H2; ++pass) {
+    if (pass >= kBiasIterationLimit) return false;
+    P2 = curve.percentAt(slope, static_cast<float>(H2));
+    delta = (lightLoad / H2 - H2 * P2 * 0.01) * 100.0 / (H2 * slope + 2.0 * P2);
+    H2 += 0.3 * delta;
+  }
+  for (int pass = 0; pass < 20 && H2 > 0.1; ++pass) {
+    P2 = curve.percentAt(slope, static_cast<float>(H2));
+    const double denominator = H2 * slope + 2.0 * P2;
+    if (!(denominator > 0)) break;
+    delta = (lightLoad / H2 - H2 * P2 * 0.01) * 100.0 / denominator;
+    H2 += delta;
+    if (std::fabs(delta) < 1e-7 * H2) break;
+  }
+  return true;
+}
+
+// The two-point swing solution: the full-load point (L1 at I1) fixes the
+// turns and the bias H; the light-load point (L2 at I2) must then be met at
+// H·I2/I1. Returns the percent permeability at full load, or -1. A wide
+// swing whose full-load turns fall short of L2 at I2 is wound for the light
+// load instead: `turnsOut` then holds those turns, and L1 is exceeded at I1
+// (otherwise `turnsOut` stays 0 and the turns follow from L1).
+float swingSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s,
+                    MessageService& messages, SwingStart& start, float& turnsOut) {
+  turnsOut = 0;
+  if (s.L1 > s.L2 || s.I1 < s.I2 || s.I1 == 0) return -1;
+  if (material == nullptr) return -1;
+  const SwingCurve curve(material, core);
+  double H = fullLoadBias(curve, s, swingStartingBias(core, s, start), messages);
   // Written to reject a NaN bias as well.
   if (!(H > 0 && H < 150)) return -1;
 
   float slope = 0;
   double H2 = H * s.I2 / s.I1;
-  double P2 = percentAt(slope, static_cast<float>(H2));
-  double P1 = percentAt(slope, static_cast<float>(H));
+  double P2 = curve.percentAt(slope, static_cast<float>(H2));
+  double P1 = curve.percentAt(slope, static_cast<float>(H));
 
   bool success = false;
   if (s.application == kAppCtrlSwing) {
@@ -314,29 +362,12 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
     success = true;
   } else {
     // Solve the light-load point on its own, then carry its turns to full load.
-    const double lightLoad = std::pow(kOerstedPerAmpereTurnPerCm * s.I2 / le, 2.0) * (nanohenries(s.L2) / AL);
-    delta = 10;
-    for (int pass = 0; H2 > 0.1 && std::fabs(delta) * 100.0 > H2; ++pass) {
-      if (pass >= kBiasIterationLimit) return -1;
-      P2 = percentAt(slope, static_cast<float>(H2));
-      delta = (lightLoad / H2 - H2 * P2 * 0.01) * 100.0 / (H2 * slope + 2.0 * P2);
-      H2 += 0.3 * delta;
-    }
-    // The damped steps stop within a percent of the bias, and so of the
-    // turns: Newton steps from there settle the bias the turns are taken from.
-    for (int pass = 0; pass < 20 && H2 > 0.1; ++pass) {
-      P2 = percentAt(slope, static_cast<float>(H2));
-      const double denominator = H2 * slope + 2.0 * P2;
-      if (!(denominator > 0)) break;
-      delta = (lightLoad / H2 - H2 * P2 * 0.01) * 100.0 / denominator;
-      H2 += delta;
-      if (std::fabs(delta) < 1e-7 * H2) break;
-    }
+    if (!lightLoadBias(curve, s, H2, P2, slope)) return -1;
     if (s.I2 > 0) {
       H = H2 * s.I1 / s.I2;
-      P1 = percentAt(slope, static_cast<float>(H));
+      P1 = curve.percentAt(slope, static_cast<float>(H));
       // The turns that carry L2 at I2; the turns of L1 at P1 would not.
-      turnsOut = static_cast<float>(std::floor(H2 * le / (kOerstedPerAmpereTurnPerCm * s.I2) + 0.5));
+      turnsOut = static_cast<float>(std::floor(H2 * core.le / (kOerstedPerAmpereTurnPerCm * s.I2) + 0.5));
     }
     success = H < 150 && H2 > 0 && std::isfinite(turnsOut);
   }

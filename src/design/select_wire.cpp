@@ -59,9 +59,12 @@ bool strandsFit(const DesignRow& row, const CoreRecord& core, ShapeCode shape, W
 
 }  // namespace
 
-int selectWire(const DesignSession& /*session*/, ApplicationType application, DesignRow& row, float Irms,
-               float Ta, float Rs, ShapeCode shape, WindingType windg, const CoreRecord& core,
-               const BobbinRecord& bobbin, const WireSelectionContext& context) {
+int selectWire(DesignRow& row, const WireJob& job, const WireSelectionContext& context) {
+  const ApplicationType application = job.application;
+  const CoreRecord& core = job.core;
+  const ShapeCode shape = core.shape;
+  const WindingType windg = job.windg;
+  const BobbinRecord& bobbin = job.bobbin;
   MessageService& messages = context.messages;
   const DesignParams& params = context.params;
   WireRecord& wire = row.wire;
@@ -112,7 +115,7 @@ int selectWire(const DesignSession& /*session*/, ApplicationType application, De
   }
 
   // 6. The copper the current needs.
-  const double requiredArea = static_cast<double>(params.circularMilsPerAmpere(application)) * Irms;
+  const double requiredArea = static_cast<double>(params.circularMilsPerAmpere(application)) * job.Irms;
 
   // 7. Fill loop: shrink the wire until the turns fit the winding space of the window.
   for (int pass = 0;; ++pass) {
@@ -143,7 +146,7 @@ int selectWire(const DesignSession& /*session*/, ApplicationType application, De
   float Rdc = 0;
   bool fits = false;
   for (int pass = 0; pass < kFitPasses; ++pass) {
-    Rdc = windCore(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
+    Rdc = windCore(row, core, wholeTurns, standard, wire.gage, leadLength, job.Ta, windg, bobbin);
     if (isToroidal(shape) || (shape == kShapeECore && bobbin.build - wire.dia_nom >= row.build)) {
       fits = true;
       break;
@@ -175,7 +178,7 @@ int selectWire(const DesignSession& /*session*/, ApplicationType application, De
       const double needed = std::ceil(copper / wire.area_cmil - 1e-6);
       if (!(needed <= kMaxStrands)) return kWireDoesNotFit;
       row.strands = std::max(1, static_cast<int>(needed));
-      Rdc = windCore(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
+      Rdc = windCore(row, core, wholeTurns, standard, wire.gage, leadLength, job.Ta, windg, bobbin);
       row.rdc = Rdc;
       if (!strandsFit(row, core, shape, windg, copperLimit, bobbin)) return kWireDoesNotFit;
     }
@@ -184,17 +187,18 @@ int selectWire(const DesignSession& /*session*/, ApplicationType application, De
   }
 
   // 10. The resistance limit, on the winding that is kept; 0 is none.
-  if (Rdc > Rs && Rs > 0) return kWireResistanceTooHigh;
+  if (Rdc > job.Rs && job.Rs > 0) return kWireResistanceTooHigh;
 
   // 11. The resistance the copper loss uses.
   row.rac = Fr * Rdc;
   return kWireChosen;
 }
 
-int selectWireAlternative(const DesignSession& /*session*/, ApplicationType application, DesignRow& row,
-                          float /*Irms*/, float Ta, float /*Rs*/, ShapeCode shape, WindingType windg,
-                          int factor, float diameter, const CoreRecord& core,
+int selectWireAlternative(DesignRow& row, const WireJob& job, int factor, float diameter,
                           const WireSelectionContext& context) {
+  const CoreRecord& core = job.core;
+  const ShapeCode shape = core.shape;
+  const WindingType windg = job.windg;
   WireRecord& wire = row.wire;
   const int standard = wire.gage_std;
   const double windowCmil = static_cast<double>(core.Aw) * 1000.0;
@@ -213,7 +217,7 @@ int selectWireAlternative(const DesignSession& /*session*/, ApplicationType appl
   }
   const BobbinRecord noBobbin{};
   const float Rdc = windCore(row, core, static_cast<int>(N), standard, wire.gage,
-                             context.params.leadLength(application), Ta, windg, noBobbin);
+                             context.params.leadLength(job.application), job.Ta, windg, noBobbin);
   row.rdc = Rdc;
   row.rac = Rdc;
   return kWireChosen;

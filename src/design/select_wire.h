@@ -6,7 +6,6 @@
 // resistance factor.
 #pragma once
 
-#include "design/design_session.h"
 #include "model/application.h"
 #include "model/core_record.h"
 #include "model/design_row.h"
@@ -40,20 +39,30 @@ struct WireSelectionContext {
   MessageService& messages;
 };
 
+// One winding to choose the wire for: the candidate core, wound as its
+// shape is (an E-core on `bobbin`, which the caller has filled), the
+// application and winding type, the rms current it carries, the ambient
+// temperature, °C, and the DC resistance limit, ohm (0: none).
+struct WireJob {
+  ApplicationType application = kAppDcBiased;
+  const CoreRecord& core;
+  const BobbinRecord& bobbin;
+  WindingType windg = kWindingFullWindow;
+  float Irms = 0;
+  float Ta = 25;
+  float Rs = 0;
+};
+
 // Chooses the wire of `row` (its wire record's gage_std preset, its turns,
-// strands, stackedCores and frequency set) for rms current `Irms`. Writes the
-// row's wire, winding geometry, rdc and rac (and strands for resonant
-// designs). An E-core is wound on `bobbin`, which the caller has filled. Turns
-// above kMaxWindingTurns find no wire (kWireNoFillArea).
-int selectWire(const DesignSession& session, ApplicationType application, DesignRow& row, float Irms,
-               float Ta, float Rs, ShapeCode shape, WindingType windg, const CoreRecord& core,
-               const BobbinRecord& bobbin, const WireSelectionContext& context);
+// strands, stackedCores and frequency set) for the job. Writes the row's
+// wire, winding geometry, rdc and rac (and strands for resonant designs).
+// Turns above kMaxWindingTurns find no wire (kWireNoFillArea).
+int selectWire(DesignRow& row, const WireJob& job, const WireSelectionContext& context);
 
 // The simpler sizing of winding types 2 and 3: by a wall-thickness area rule
-// (3) or by the single-layer diameter times `factor` (2). `Irms` and `Rs` are
-// not used.
-int selectWireAlternative(const DesignSession& session, ApplicationType application, DesignRow& row,
-                          float Irms, float Ta, float Rs, ShapeCode shape, WindingType windg, int factor,
-                          float diameter, const CoreRecord& core, const WireSelectionContext& context);
+// (3) or by the single-layer diameter times `factor` (2). The job's current,
+// resistance limit and bobbin are not used.
+int selectWireAlternative(DesignRow& row, const WireJob& job, int factor, float diameter,
+                          const WireSelectionContext& context);
 
 }  // namespace velquor

@@ -29,8 +29,7 @@ bool DesignWorker::run(const DesignRequest& request, const DesignParams& params,
   form_.emplace(messages, bench.params, bench.table);
   form_->setDesignStarter([this](DesignSession& session) {
     if (session.catalog != nullptr) session.catalog->buildCoreList(session.shape);
-    bench.lastSearch = bench.search.designSearch(session, session.application, session.shape, session.stack,
-                                                 session.windg, session.strands);
+    bench.lastSearch = bench.search.designSearch(session);
   });
   form_->setMaterialSelectionHooks([this](ShapeCode shape) { bench.materials.shape = shape; }, nullptr);
 

@@ -14,8 +14,7 @@ Workbench::Workbench(MessageService& messageService)
   requirements.setDesignStarter([this](DesignSession& session) {
     ++runs;
     if (session.catalog != nullptr) session.catalog->buildCoreList(session.shape);
-    lastSearch = search.designSearch(session, session.application, session.shape, session.stack,
-                                     session.windg, session.strands);
+    lastSearch = search.designSearch(session);
   });
   requirements.setMaterialSelectionHooks([this](ShapeCode shape) { materials.shape = shape; }, nullptr);
 }

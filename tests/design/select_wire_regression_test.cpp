@@ -20,7 +20,6 @@ TEST(SelectWireRegression, AbsurdOrInfiniteTurnsFindNoWire) {
   CoreRecord core;
   ASSERT_GE(bench.catalog.lookUpCore(core, "QE-096125-8"), 1);
   const WireSelectionContext context{bench.params, messages};
-  const DesignSession session;
   const float counts[] = {4.47e21f, 1e7f, std::numeric_limits<float>::infinity()};
   for (const float turns : counts) {
     for (const int strands : {0, 1}) {
@@ -31,11 +30,11 @@ TEST(SelectWireRegression, AbsurdOrInfiniteTurnsFindNoWire) {
       row.strands = strands;
       row.stackedCores = 1;
       const BobbinRecord bobbin;
-      EXPECT_EQ(selectWire(session, kAppDcBiased, row, 0.0f, 25, 0, kShapeToroid, kWindingFullWindow, core,
-                           bobbin, context),
-                kWireNoFillArea);
-      EXPECT_EQ(selectWireAlternative(session, kAppDcBiased, row, 0.0f, 25, 0, kShapeToroid,
-                                      static_cast<WindingType>(2), 1, 0, core, context),
+      EXPECT_EQ(
+          selectWire(row, WireJob{kAppDcBiased, core, bobbin, kWindingFullWindow, 0.0f, 25, 0}, context),
+          kWireNoFillArea);
+      EXPECT_EQ(selectWireAlternative(row, WireJob{kAppDcBiased, core, bobbin, static_cast<WindingType>(2)},
+                                      1, 0, context),
                 kWireNoFillArea);
     }
   }

@@ -46,15 +46,13 @@ class SelectWireStrandsTest : public ::testing::TestWithParam<StrandCase> {
     row.frequency = kHz;
     const WireSelectionContext context{bench.params, messages};
     const BobbinRecord bobbin;
-    return selectWire(session, kAppResonant, row, 3.54f, 25, Rs, kShapeToroid, c.winding, core, bobbin,
-                      context);
+    return selectWire(row, WireJob{kAppResonant, core, bobbin, c.winding, 3.54f, 25, Rs}, context);
   }
   void SetUp() override { ASSERT_GE(bench.catalog.lookUpCore(core, GetParam().part), 1); }
 
   RecordingMessageService messages;
   Workbench bench{messages};
   CoreRecord core;
-  const DesignSession session;
 };
 
 TEST_P(SelectWireStrandsTest, StrandsKeepTheCopperAndTheLimitJudgesThem) {
