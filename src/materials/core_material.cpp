@@ -157,85 +157,157 @@ constexpr int kDampedPasses = 30;
 // The bracket halves at least every other pass; far fewer are needed.
 constexpr int kBracketPasses = 60;
 
-// A point of the curve the solution has evaluated: p and q are the fraction
-// of initial permeability and its slope per gauss.
-struct AcPoint {
-  float B = 0;
-  float p = 0;
-  float q = 0;
-  float residual = 0;
-};
-
-// What one solution evaluates the curve with.
-struct AcCurve {
-  AcCurve(CoreMaterial& m, ShapeCode s, std::string_view f, int g, float b)
-      : material(m), shape(s), family(f), grade(g), Bac(b) {}
-
-  CoreMaterial& material;
-  ShapeCode shape;
-  std::string_view family;
-  int grade;
-  float Bac;
-  AcFluxFit fit;
-  // The fit's terms at Bm, made when a pass first goes past it and kept with
-  // the fit when that is kept.
-  AcFluxKnee knee;
-  bool kneeKnown = false;
-  AcSolveFit* keptFit = nullptr;
-  bool powderFamily = true;
-  bool haveFit = true;
-
-  // The material's pair at B, or none after the message.
-  const PctPermPair* at(float B) {
-    const PctPermPair* pair = nullptr;
-    if (haveFit) {
-      if (B > fit.Bm) {
-        if (!kneeKnown) makeKnee();
-        pair = material.acFluxAt(knee, B);
-      } else {
-        pair = material.acFluxAt(fit, grade, B);
-      }
-    } else {
-      pair = powderFamily ? material.pctPermAC(shape, family, grade, B) : material.pctPermACLegacy(family, B);
-    }
-    if (pair == nullptr)
-      material.messages().show("calc_pct_perm_ac ERROR ", cformat("Bac = %6.3f, pdata[1] = xxx", Bac));
-    return pair;
-  }
-
-  void makeKnee() {
-    knee = acFluxKnee(acFluxPercent(fit, grade, fit.Bm, {}).percent, grade, fit.Bm);
-    kneeKnown = true;
-    if (keptFit != nullptr) {
-      keptFit->knee = knee;
-      keptFit->kneeKnown = true;
-    }
-  }
-
-  AcPoint point(float B, const PctPermPair& pair) const {
-    const float p = 0.01f * pair.percent;
-    const float q = 0.01f * pair.slope;
-    return {B, p, q, B - Bac * p};
-  }
-
-  // The values of the last pass, kept as the solution's state.
-  void keep(const AcPoint& last, int passes) const {
-    AcSolveState& state = material.acSolveState();
-    state.p = last.p;
-    state.q = last.q;
-    state.permeability = last.p / (1.0f - Bac * last.q) * static_cast<float>(grade);
-    state.passes = passes;
-  }
-};
-
 // The Newton step of B / p(B) = Bac from `a`. Past the knee the flux grows
 // with the permeability of air and B / p(B) is a straight line, so the step
 // lands on the root from any point there, whichever side of the knee the
 // other end of the bracket lies.
-float newtonOfRatio(const AcPoint& a, float Bac) {
+float newtonOfRatio(const AcSolvePoint& a, float Bac) {
   const float h = a.B / a.p - Bac;
   const float slope = (a.p - a.B * a.q) / (a.p * a.p);
   return a.B - h / slope;
+}
+
+bool sameCurve(const AcSolveFit& kept, ShapeCode shape, std::string_view family, int grade) {
+  return kept.known && kept.shape == shape && kept.grade == grade && family.size() == kept.familySize &&
+         std::equal(family.begin(), family.end(), kept.family);
+}
+
+}  // namespace
+
+bool lookUpAcFluxCurve(CoreMaterial& material, ShapeCode shape, std::string_view family, int grade,
+                       AcFluxCurve& curve) {
+  curve.material = &material;
+  curve.shape = shape;
+  curve.family = family;
+  curve.grade = grade;
+  AcSolveFit& kept = material.acSolveFit();
+  if (sameCurve(kept, shape, family, grade)) {
+    // The limit row was found and the fit given for these before.
+    curve.powderFamily = true;
+    curve.haveFit = true;
+    curve.fit = kept.fit;
+    curve.knee = kept.knee;
+    return true;
+  }
+  float limit = 0;
+  float factor = 0;
+  if (material.acLimitIndex(family, limit, factor) < 0) return false;
+  curve.powderFamily = inPowderFamilyText(family);
+  // The fit is looked up once; each pass evaluates it as pctPermAC would.
+  curve.haveFit = curve.powderFamily && material.acFluxFit(shape, family, grade, curve.fit);
+  // The fit's terms at Bm, for the passes that go past it.
+  if (curve.haveFit)
+    curve.knee = acFluxKnee(acFluxPercent(curve.fit, grade, curve.fit.Bm, {}).percent, grade, curve.fit.Bm);
+  kept.known = curve.haveFit && family.size() < sizeof kept.family;
+  if (kept.known) {
+    kept.shape = shape;
+    kept.grade = grade;
+    kept.familySize = family.size();
+    std::copy(family.begin(), family.end(), kept.family);
+    kept.fit = curve.fit;
+    kept.knee = curve.knee;
+  }
+  return true;
+}
+
+void AcFluxSolve::start(float Bac, const AcFluxCurve& curve, bool quiet) {
+  curve_ = &curve;
+  Bac_ = Bac;
+  quiet_ = quiet;
+  pair_ = curve.material->lastAcPair();
+  state_ = curve.material->acSolveState();
+  state_.bracketed = false;
+  B_ = Bac;
+  step_ = 0.5f;
+  count_ = 0;
+  swings_ = 0;
+  point_ = AcSolvePoint{};
+  point_.residual = 200;
+  before_ = AcSolvePoint{};
+  evaluated_ = false;
+  done_ = false;
+  solved_ = false;
+  needsMessage_ = false;
+}
+
+bool AcFluxSolve::evaluate(float B) {
+  const AcFluxCurve& c = *curve_;
+  CoreMaterial& material = *c.material;
+  bool found = false;
+  if (c.haveFit) {
+    // As the material's own lookup evaluates its fit, the slope of the last
+    // pair standing where the fit has no root.
+    if (B > c.fit.Bm) {
+      pair_ = acFluxPastKnee(c.knee, B);
+      found = true;
+    } else if (!(B < 0)) {
+      pair_ = acFluxPercent(c.fit, c.grade, B, pair_);
+      found = true;
+    }
+  } else {
+    const PctPermPair* looked = c.powderFamily ? material.pctPermAC(c.shape, c.family, c.grade, B)
+                                               : material.pctPermACLegacy(c.family, B);
+    if (looked != nullptr) {
+      pair_ = *looked;
+      found = true;
+    }
+  }
+  if (found) {
+    evaluated_ = true;
+    return true;
+  }
+  if (quiet_) {
+    needsMessage_ = true;
+  } else {
+    material.messages().show("calc_pct_perm_ac ERROR ", cformat("Bac = %6.3f, pdata[1] = xxx", Bac_));
+  }
+  return false;
+}
+
+AcSolvePoint AcFluxSolve::pointAt(float B) const {
+  const float p = 0.01f * pair_.percent;
+  const float q = 0.01f * pair_.slope;
+  return {B, p, q, B - Bac_ * p};
+}
+
+void AcFluxSolve::keep(const AcSolvePoint& last, int passes) {
+  state_.p = last.p;
+  state_.q = last.q;
+  state_.permeability = last.p / (1.0f - Bac_ * last.q) * static_cast<float>(curve_->grade);
+  state_.passes = passes;
+}
+
+void AcFluxSolve::finish(bool solved) {
+  done_ = true;
+  solved_ = solved;
+}
+
+bool AcFluxSolve::pass() {
+  if (done_) return true;
+  if (swings_ >= kSwingsBeforeBracket || count_ == kDampedPasses) {
+    finishBracketed();
+    return true;
+  }
+  if (!evaluate(B_)) {
+    if (count_ > 0) keep(point_, count_);
+    finish(false);
+    return true;
+  }
+  // Damped Newton steps on B - Bac·p(B) = 0. The damping halves whenever a
+  // step overshoots.
+  before_ = point_;
+  point_ = pointAt(B_);
+  ++count_;
+  swings_ = count_ > 1 && (point_.residual > 0) != (before_.residual > 0) ? swings_ + 1 : 0;
+  const float deltaB = point_.residual / (Bac_ * point_.q - 1.0f);
+  B_ = B_ + step_ * deltaB;
+  state_.B = B_;
+  if (Bac_ * point_.p * deltaB < B_ * deltaB) step_ = 0.5f * step_;
+  if (!(std::fabs(point_.residual) > kAcSolveTolerance)) {
+    keep(point_, count_);
+    finish(true);
+  }
+  return done_;
 }
 
 // The bracketed search from the last two points of the half steps: a Newton
@@ -244,25 +316,26 @@ float newtonOfRatio(const AcPoint& a, float Bac) {
 // too when two passes have not halved the bracket. It ends within the
 // tolerance, or within the rounding of B where floats are coarser, or where
 // no float lies between the ends.
-const PctPermPair* bracketedSolution(AcCurve& curve, AcPoint point, const AcPoint& before, int count) {
-  const float Bac = curve.Bac;
-  AcSolveState& state = curve.material.acSolveState();
-  state.bracketed = true;
-  curve.keep(point, count);
+void AcFluxSolve::finishBracketed() {
+  const float Bac = Bac_;
+  AcSolvePoint point = point_;
+  int count = count_;
+  state_.bracketed = true;
+  keep(point, count);
   // Below the root the residual is negative, above it positive. B = 0 lies
   // below the root of every positive Bac, whose residual there is -Bac at the
   // initial permeability.
-  AcPoint below{0, 1, 0, -Bac};
-  AcPoint above;
+  AcSolvePoint below{0, 1, 0, -Bac};
+  AcSolvePoint above;
   bool haveAbove = false;
-  auto narrow = [&](const AcPoint& a) {
+  auto narrow = [&](const AcSolvePoint& a) {
     if (a.residual < 0 && a.B > below.B) below = a;
     if (a.residual > 0 && (!haveAbove || a.B < above.B)) {
       above = a;
       haveAbove = true;
     }
   };
-  narrow(before);
+  narrow(before_);
   narrow(point);
   auto inside = [&](float trial) { return trial > below.B && (!haveAbove || trial < above.B); };
   // The bracket's widths one and two passes back.
@@ -273,7 +346,7 @@ const PctPermPair* bracketedSolution(AcCurve& curve, AcPoint point, const AcPoin
     // Every pass so far was below the root: look above it.
     if (!haveAbove) return 2.0f * std::max(point.B, Bac);
     if (!halve) {
-      for (const AcPoint* from : {&point, &above, &below}) {
+      for (const AcSolvePoint* from : {&point, &above, &below}) {
         if (!(from->B > 0)) continue;
         const float trial = newtonOfRatio(*from, Bac);
         if (inside(trial)) return trial;
@@ -281,21 +354,26 @@ const PctPermPair* bracketedSolution(AcCurve& curve, AcPoint point, const AcPoin
     }
     return below.B + 0.5f * (above.B - below.B);
   };
-  const PctPermPair* pair = nullptr;
+  bool evaluatedInBracket = false;
   for (int pass = 0; pass < kBracketPasses; ++pass) {
     const float trial = nextTrial();
     if (!inside(trial)) break;
-    if ((pair = curve.at(trial)) == nullptr) {
-      curve.keep(point, count);
-      return nullptr;
+    if (!evaluate(trial)) {
+      keep(point, count);
+      finish(false);
+      return;
     }
-    point = curve.point(trial, *pair);
-    curve.keep(point, ++count);
-    state.B = trial;
+    evaluatedInBracket = true;
+    point = pointAt(trial);
+    keep(point, ++count);
+    state_.B = trial;
     // Far past saturation floats are coarser than the tolerance: a residual
     // within the rounding of B itself is as near as they come.
     const float rounding = 4.0f * (std::nextafter(trial, std::numeric_limits<float>::infinity()) - trial);
-    if (!(std::fabs(point.residual) > std::max(kAcSolveTolerance, rounding))) return pair;
+    if (!(std::fabs(point.residual) > std::max(kAcSolveTolerance, rounding))) {
+      finish(true);
+      return;
+    }
     narrow(point);
     if (haveAbove) {
       const float width = above.B - below.B;
@@ -306,78 +384,31 @@ const PctPermPair* bracketedSolution(AcCurve& curve, AcPoint point, const AcPoin
   }
   // The root lies between two neighbouring floats, nearer the end of the
   // smaller residual: its pair, unless it is the one just evaluated.
-  const AcPoint& nearer = !haveAbove || (below.B > 0 && -below.residual < above.residual) ? below : above;
-  if (pair == nullptr || nearer.B != point.B) {
-    if ((pair = curve.at(nearer.B)) == nullptr) return nullptr;
-    curve.keep(curve.point(nearer.B, *pair), ++count);
-    state.B = nearer.B;
+  const AcSolvePoint& nearer =
+      !haveAbove || (below.B > 0 && -below.residual < above.residual) ? below : above;
+  if (!evaluatedInBracket || nearer.B != point.B) {
+    if (!evaluate(nearer.B)) {
+      finish(false);
+      return;
+    }
+    keep(pointAt(nearer.B), ++count);
+    state_.B = nearer.B;
   }
-  return pair;
+  finish(true);
 }
-
-}  // namespace
 
 const PctPermPair* acPercentPermeability(float Bac, ShapeCode shape, std::string_view family, int grade,
                                          CoreMaterial& material) {
-  AcSolveFit& last = material.acSolveFit();
-  const bool repeat = last.known && last.shape == shape && last.grade == grade &&
-                      family.size() == last.familySize &&
-                      std::equal(family.begin(), family.end(), last.family);
-  AcCurve curve(material, shape, family, grade, Bac);
-  if (repeat) {
-    // The limit row was found and the fit given for these before.
-    curve.fit = last.fit;
-    curve.knee = last.knee;
-    curve.kneeKnown = last.kneeKnown;
-    curve.keptFit = &last;
-  } else {
-    float limit = 0;
-    float factor = 0;
-    if (material.acLimitIndex(family, limit, factor) < 0) return nullptr;
-    curve.powderFamily = inPowderFamilyText(family);
-    // The fit is looked up once; each pass evaluates it as pctPermAC would.
-    curve.haveFit = curve.powderFamily && material.acFluxFit(shape, family, grade, curve.fit);
-    last.known = curve.haveFit && family.size() < sizeof last.family;
-    if (last.known) {
-      last.shape = shape;
-      last.grade = grade;
-      last.familySize = family.size();
-      std::copy(family.begin(), family.end(), last.family);
-      last.fit = curve.fit;
-      last.kneeKnown = false;
-      curve.keptFit = &last;
-    }
+  AcFluxCurve curve;
+  if (!lookUpAcFluxCurve(material, shape, family, grade, curve)) return nullptr;
+  AcFluxSolve solve;
+  solve.start(Bac, curve, false);
+  while (!solve.pass()) {
   }
-  AcSolveState& state = material.acSolveState();
-  state.bracketed = false;
-  // Damped Newton steps on B - Bac·p(B) = 0. The damping halves whenever a
-  // step overshoots.
-  float B = Bac;
-  float step = 0.5f;
-  int count = 0;
-  int swings = 0;
-  AcPoint point;
-  point.residual = 200;
-  AcPoint before;
-  const PctPermPair* pair = nullptr;
-  while (std::fabs(point.residual) > kAcSolveTolerance) {
-    if (swings >= kSwingsBeforeBracket || count == kDampedPasses)
-      return bracketedSolution(curve, point, before, count);
-    if ((pair = curve.at(B)) == nullptr) {
-      if (count > 0) curve.keep(point, count);
-      return nullptr;
-    }
-    before = point;
-    point = curve.point(B, *pair);
-    ++count;
-    swings = count > 1 && (point.residual > 0) != (before.residual > 0) ? swings + 1 : 0;
-    const float deltaB = point.residual / (Bac * point.q - 1.0f);
-    B = B + step * deltaB;
-    state.B = B;
-    if (Bac * point.p * deltaB < B * deltaB) step = 0.5f * step;
-  }
-  curve.keep(point, count);
-  return pair;
+  material.acSolveState() = solve.state();
+  // The pair stays where the material's own lookups leave theirs.
+  if (solve.evaluated()) material.keepAcPair(solve.pair());
+  return solve.solved() ? &material.lastAcPair() : nullptr;
 }
 
 float pfcLossFactor(float r, float exponent, int steps) {

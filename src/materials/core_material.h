@@ -137,8 +137,7 @@ struct AcSolveFit {
   std::size_t familySize = 0;
   char family[8] = {};  // the family text; longer ones are not kept
   AcFluxFit fit;
-  AcFluxKnee knee;  // the fit's terms at its Bm, once a solution has gone past it
-  bool kneeKnown = false;
+  AcFluxKnee knee;  // the fit's terms at its Bm
 };
 
 class CoreMaterial {
@@ -228,6 +227,10 @@ class CoreMaterial {
   AcSolveState& acSolveState() { return acSolve_; }
   const AcSolveState& acSolveState() const { return acSolve_; }
   AcSolveFit& acSolveFit() { return acSolveFit_; }
+  // The pair pctPermAC gave last, which the next lookup starts from, and the
+  // place an AC solve leaves its answer, as the lookups leave theirs.
+  const PctPermPair& lastAcPair() const { return acPair_; }
+  void keepAcPair(const PctPermPair& pair) { acPair_ = pair; }
   // Empties the result buffers, as a model just built has them, so a design
   // that follows another on the same model starts as it would in a new program.
   void clearResults();
@@ -259,6 +262,83 @@ class CoreMaterial {
 // material has no data.
 const PctPermPair* acPercentPermeability(float Bac, ShapeCode shape, std::string_view family, int grade,
                                          CoreMaterial& material);
+
+// The curve an AC solve evaluates: the material's fit for one shape, family
+// and grade with its terms past Bm, or, where the material has no fit, its
+// lookups (pctPermAC for a powder family, pctPermACLegacy otherwise).
+struct AcFluxCurve {
+  CoreMaterial* material = nullptr;
+  ShapeCode shape = kShapeToroid;
+  std::string_view family;
+  int grade = 0;
+  bool powderFamily = true;
+  bool haveFit = false;
+  AcFluxFit fit;
+  AcFluxKnee knee;
+};
+
+// The curve of the shape, family and grade on `material`; false when the
+// family has no AC limits, and so no solve. The material keeps the last
+// fit it gave, so a run that asks for one core again looks up nothing.
+bool lookUpAcFluxCurve(CoreMaterial& material, ShapeCode shape, std::string_view family, int grade,
+                       AcFluxCurve& curve);
+
+// A point of the curve an AC solve has evaluated: p and q are the fraction
+// of initial permeability and its slope per gauss.
+struct AcSolvePoint {
+  float B = 0;
+  float p = 0;
+  float q = 0;
+  float residual = 0;
+};
+
+// One AC permeability solve, advanced a pass at a time: acPercentPermeability
+// is this solve run to its end. Each pass waits on the one before, so the
+// design search runs several independent solves side by side, the processor
+// working on one chain while another waits; each keeps its own state and
+// ends exactly as it would alone.
+class AcFluxSolve {
+ public:
+  // Starts the solve of Bac on `curve` (which must outlive it) from the
+  // material's last pair and state. A `quiet` solve shows no message: one
+  // that would have ended with one ends unsolved and says so in needsMessage().
+  void start(float Bac, const AcFluxCurve& curve, bool quiet);
+  // One damped Newton pass, or, for a solve that swings, the bracketed search
+  // that ends it; true once the solve has ended.
+  bool pass();
+  bool done() const { return done_; }
+  // Ended with a pair: pair() is the material's pair at the solution.
+  bool solved() const { return solved_; }
+  // The last pair the curve gave: the solution's, once solved.
+  const PctPermPair& pair() const { return pair_; }
+  // Some pass evaluated the curve.
+  bool evaluated() const { return evaluated_; }
+  bool needsMessage() const { return needsMessage_; }
+  const AcSolveState& state() const { return state_; }
+
+ private:
+  bool evaluate(float B);
+  AcSolvePoint pointAt(float B) const;
+  void keep(const AcSolvePoint& last, int passes);
+  void finish(bool solved);
+  void finishBracketed();
+
+  const AcFluxCurve* curve_ = nullptr;
+  float Bac_ = 0;
+  bool quiet_ = false;
+  PctPermPair pair_;
+  AcSolveState state_;
+  float B_ = 0;
+  float step_ = 0.5f;
+  int count_ = 0;
+  int swings_ = 0;
+  AcSolvePoint point_;
+  AcSolvePoint before_;
+  bool evaluated_ = false;
+  bool done_ = false;
+  bool solved_ = false;
+  bool needsMessage_ = false;
+};
 
 // The average over a half line cycle of a boost converter's flux swing term
 // ((cos 2θ − 1)·2r² + 4r·sin θ)^exponent, by a sum of `steps` rectangles.
