@@ -367,117 +367,131 @@ void ZelkorCatalog::decodeList(ShapeCode shape) {
   }
 }
 
-int ZelkorCatalog::buildToroidList() {
-  std::fill(toroidList_.begin(), toroidList_.end(), CoreListEntry{});
-  toroidListLength_ = 0;
-
-  // The merge reads the toroid half of the selection, family slot by slot.
-  constexpr int kSlots = 5;
+// The merge of the toroid families of the selection into one list by size,
+// family slot by slot: where each slot stands in its table and where its
+// table ends for the merge.
+struct ZelkorCatalog::ToroidMerge {
+  static constexpr int kSlots = 5;
   int next[kSlots] = {};
   int limit[kSlots] = {};
   int table[kSlots] = {};  // family table of each slot
-  bool any = false;
-  for (int f = 0; f < kSlots; ++f) {
-    const char* code = selection_.selectedToroidFamilies[f];
-    table[f] = toroidFamilyIndex(code);
-    int gradeSum = 0;
-    for (int j = 0; j < toroidGradeCount_ && j < kSelectGradeSlots; ++j) {
-      gradeSum += selection_.selectedToroidGrades[f][j];
-    }
-    const bool takesPart = std::strlen(code) >= 2 && table[f] >= 0 && gradeSum > 0;
-    limit[f] = takesPart ? tables_.mergeLimits[table[f]] : 0;
-    any = any || takesPart;
-  }
-  if (!any) return 0;
+  // A family waiting for its turn keeps its next row, so its size is read once.
+  int nextSize[kSlots] = {};  // size code of row sizeOfRow[f] of each family
+  int sizeOfRow[kSlots] = {-1, -1, -1, -1, -1};
+  int current = 0;  // the slot whose rows are being listed
+  CoreRecord other;
 
-  auto isSelected = [&](int f, int permeability) {
-    if (permeability <= 0) return false;
-    for (int j = 0; j < toroidGradeCount_ && j < kSelectGradeSlots; ++j) {
-      if (selection_.selectedToroidGrades[f][j] == permeability) return true;
-    }
-    return false;
-  };
-  auto allFinished = [&] {
+  bool allFinished() const {
     for (int f = 0; f < kSlots; ++f) {
       if (next[f] < limit[f]) return false;
     }
     return true;
-  };
+  }
+};
 
-  int current = 0;
-  while (limit[current] == 0) ++current;
+// A slot takes part when it names a family of the tables and chooses at
+// least one grade; false when none does.
+bool ZelkorCatalog::startToroidMerge(ToroidMerge& merge) const {
+  bool any = false;
+  for (int f = 0; f < ToroidMerge::kSlots; ++f) {
+    const char* code = selection_.selectedToroidFamilies[f];
+    merge.table[f] = toroidFamilyIndex(code);
+    int gradeSum = 0;
+    for (int j = 0; j < toroidGradeCount_ && j < kSelectGradeSlots; ++j) {
+      gradeSum += selection_.selectedToroidGrades[f][j];
+    }
+    const bool takesPart = std::strlen(code) >= 2 && merge.table[f] >= 0 && gradeSum > 0;
+    merge.limit[f] = takesPart ? tables_.mergeLimits[merge.table[f]] : 0;
+    any = any || takesPart;
+  }
+  return any;
+}
+
+bool ZelkorCatalog::toroidGradeSelected(int slot, int permeability) const {
+  if (permeability <= 0) return false;
+  for (int j = 0; j < toroidGradeCount_ && j < kSelectGradeSlots; ++j) {
+    if (selection_.selectedToroidGrades[slot][j] == permeability) return true;
+  }
+  return false;
+}
+
+// The current family has moved on to a larger size (or the merge is
+// starting): the family whose next row is the smallest size goes on; on a
+// tie the current family keeps its turn, so equal sizes come as family
+// blocks. The size the merge goes on with.
+int ZelkorCatalog::takeSmallestSize(ToroidMerge& merge, int size) {
+  for (int step = 1; step < ToroidMerge::kSlots; ++step) {
+    const int f = (merge.current + step) % ToroidMerge::kSlots;
+    if (merge.next[f] >= merge.limit[f] || merge.table[f] < 0) continue;
+    if (merge.sizeOfRow[f] != merge.next[f]) {
+      merge.nextSize[f] = toroidSizeCode(merge.other, merge.next[f], toroidFamilies_[merge.table[f]]);
+      merge.sizeOfRow[f] = merge.next[f];
+    }
+    if (merge.nextSize[f] < size) {
+      size = merge.nextSize[f];
+      merge.current = f;
+    }
+  }
+  return size;
+}
+
+int ZelkorCatalog::buildToroidList() {
+  std::fill(toroidList_.begin(), toroidList_.end(), CoreListEntry{});
+  toroidListLength_ = 0;
+  ToroidMerge merge;
+  if (!startToroidMerge(merge)) return 0;
+  int& current = merge.current;
+  while (merge.limit[current] == 0) ++current;
   bool havePrevSize = false;
   int prevSize = 0;
   CoreRecord row;
-  CoreRecord other;
-  int nextSize[kSlots] = {};  // size code of row sizeOfRow[f] of each family
-  int sizeOfRow[kSlots] = {-1, -1, -1, -1, -1};
   int rowFamily = -1;  // family slot and row index that `row` holds
   int rowIndex = -1;
   int rowResult = 0;
 
   for (int steps = 0; toroidListLength_ < kToroidListCapacity && steps < kMergeStepLimit; ++steps) {
-    const char* family = toroidFamilies_[table[current] < 0 ? 0 : table[current]];
+    const char* family = toroidFamilies_[merge.table[current] < 0 ? 0 : merge.table[current]];
     // A family is finished when it has reached its limit, when its table
     // ends, or at an empty row (spare rows follow the last filled one). The
     // merge drops it and goes on with the others.
-    bool finished = limit[current] == 0 || next[current] >= limit[current];
+    bool finished = merge.limit[current] == 0 || merge.next[current] >= merge.limit[current];
     if (!finished) {
       // A row is read once, though the step that finds a family moved on to
       // a larger size hands that row to the next step.
-      if (rowFamily != current || rowIndex != next[current]) {
-        rowResult = readToroidRow(row, next[current], family, false);
+      if (rowFamily != current || rowIndex != merge.next[current]) {
+        rowResult = readToroidRow(row, merge.next[current], family, false);
         rowFamily = current;
-        rowIndex = next[current];
+        rowIndex = merge.next[current];
       }
       finished = rowResult <= 0 || row.partNumber[0] == '\0';
     }
     if (finished) {
-      limit[current] = next[current];
-      if (allFinished()) break;
-      current = (current + 1) % kSlots;
+      merge.limit[current] = merge.next[current];
+      if (merge.allFinished()) break;
+      current = (current + 1) % ToroidMerge::kSlots;
       continue;
     }
 
     const ToroidReading reading = readToroidPartNumber(row.partNumber);
-    int size = reading.fields >= 2 ? reading.first / 1000 : 999;
+    const int size = reading.fields >= 2 ? reading.first / 1000 : 999;
     if (size > kLargestToroidSize) {
       report("ZELKOR Catalog", "Invalid CoreSize");
       break;
     }
-
     if (havePrevSize && size == prevSize) {
       const int permeability = static_cast<int>(row.permeability);
-      if (isSelected(current, permeability)) {
+      if (toroidGradeSelected(current, permeability)) {
         CoreListEntry& entry = toroidList_[toroidListLength_++];
         copyBounded(entry.partNumber, fieldText(row.partNumber));
         entry.sizeCode = size;
-        entry.rowIndex = next[current];
+        entry.rowIndex = merge.next[current];
         copyBounded(entry.family, family);
         entry.permeability = permeability;
       }
-      ++next[current];
+      ++merge.next[current];
       continue;
     }
-
-    // This family has moved on to a larger size (or the merge is starting):
-    // the family whose next row is the smallest size goes on; on a tie the
-    // current family keeps its turn, so equal sizes come as family blocks.
-    for (int step = 1; step < kSlots; ++step) {
-      const int f = (current + step) % kSlots;
-      if (next[f] >= limit[f] || table[f] < 0) continue;
-      // A family waiting for its turn keeps its next row, so its size is read once.
-      if (sizeOfRow[f] != next[f]) {
-        nextSize[f] = toroidSizeCode(other, next[f], toroidFamilies_[table[f]]);
-        sizeOfRow[f] = next[f];
-      }
-      const int otherSize = nextSize[f];
-      if (otherSize < size) {
-        size = otherSize;
-        current = f;
-      }
-    }
-    prevSize = size;
+    prevSize = takeSmallestSize(merge, size);
     havePrevSize = true;
   }
   return toroidListLength_;

@@ -75,6 +75,10 @@ class ZelkorCatalog : public CoreCatalog {
   void addToroidCost(CoreRecord& record) const;
   int toroidFamilyIndex(std::string_view family) const;
   void indexPartNumbers();
+  struct ToroidMerge;
+  bool startToroidMerge(ToroidMerge& merge) const;
+  bool toroidGradeSelected(int slot, int permeability) const;
+  int takeSmallestSize(ToroidMerge& merge, int size);
   int buildToroidList();
   int buildECoreList();
 

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -506,6 +505,32 @@ int prepareSetup(const DesignOptions& defaults, BatchSetup& setup, CommandContex
   return kExitOk;
 }
 
+// The value of designRunJson with the id and line, without building the
+// value of every row first.
+void writeJsonLine(std::string& out, DesignWorker& worker, const BatchItem& item, bool started,
+                   const BatchOptions& batch) {
+  const DesignSearchOutcome& outcome = worker.bench.lastSearch;
+  const int rowLimit = batch.best ? std::min(outcome.count, 1) : -1;
+  appendDesignRunJsonLine(out, worker.bench.table, outcome, started, worker.messages.messages(), rowLimit,
+                          item.id, item.line, RunJsonParts{batch.texts, batch.full});
+  out += '\n';
+}
+
+// A requirement without a kept design still has its row, with the id
+// alone, so every line of the input is found in the output.
+void writeCsvRows(std::string& out, DesignWorker& worker, const BatchItem& item, bool started,
+                  const BatchOptions& batch) {
+  const DesignSearchOutcome& outcome = worker.bench.lastSearch;
+  const int rows = started ? (batch.best ? std::min(outcome.count, 1) : outcome.count) : 0;
+  const float ambient = worker.form().record().Ta;
+  for (int r = 0; r < rows; ++r) out += csvRow(item.id, worker.bench.table, r, ambient);
+  if (rows == 0) out = csvRow(item.id, worker.bench.table, -1, ambient);
+}
+
+void writeCsvHeading(std::ostream& out) {
+  out << kIdName << ',' << designRowCsvHeadings() << copperCsvHeadings() << '\n';
+}
+
 // The design of one line and what it writes: its JSON line or CSV rows,
 // and on standard error why it failed.
 BatchResult designItem(DesignWorker& worker, const BatchItem& item, const BatchSetup& setup,
@@ -531,19 +556,10 @@ BatchResult designItem(DesignWorker& worker, const BatchItem& item, const BatchS
       result.err += shownMessageLine(where + m.caption, m.text) + "\n";
     if (started && worker.messages.messages().empty()) result.err += where + "the search kept no core\n";
   }
-  if (json) {
-    const int rowLimit = batch.best ? std::min(outcome.count, 1) : -1;
-    // The value of designRunJson with the id and line, without building the
-    // value of every row first.
-    appendDesignRunJsonLine(result.out, worker.bench.table, outcome, started, worker.messages.messages(),
-                            rowLimit, item.id, item.line, RunJsonParts{batch.texts, batch.full});
-    result.out += '\n';
-  } else {
-    const int rows = started ? (batch.best ? std::min(outcome.count, 1) : outcome.count) : 0;
-    const float ambient = worker.form().record().Ta;
-    for (int r = 0; r < rows; ++r) result.out += csvRow(item.id, worker.bench.table, r, ambient);
-    if (rows == 0) result.out = csvRow(item.id, worker.bench.table, -1, ambient);
-  }
+  if (json)
+    writeJsonLine(result.out, worker, item, started, batch);
+  else
+    writeCsvRows(result.out, worker, item, started, batch);
   return result;
 }
 
@@ -584,130 +600,178 @@ struct BatchProgress {
   }
 };
 
+// One batch from its input to its exit status: the lines read a window
+// ahead of the designs, each kept until its result is written, and the
+// results written in the order of the input.
+class BatchRun {
+ public:
+  BatchRun(const DesignOptions& defaults, const BatchOptions& batch, bool json, CommandContext& context)
+      : defaults_(defaults), batch_(batch), json_(json), context_(context) {}
+  BatchRun(const BatchRun&) = delete;
+  BatchRun& operator=(const BatchRun&) = delete;
+  // The descriptor is closed however the batch ends.
+  ~BatchRun() {
+    if (ownsFd_) ::close(fd_);
+  }
+
+  int run() {
+    if (const int refused = openInput(); refused >= 0) return refused;
+    if (const int refused = readFirstWindow(); refused >= 0) return refused;
+    setup_.emplace();
+    if (const int prepared = prepareSetup(defaults_, *setup_, context_); prepared != kExitOk) return prepared;
+    for (std::size_t i = 0; i < ahead_; ++i) admit(ring_[i]);
+    if (!json_) writeCsvHeading(context_.out);
+    designAll();
+    // Of an input read once (a pipe), a read error after the first window
+    // ends the batch there.
+    if (!input_->readError.empty()) return unreadable(input_->readError);
+    return anyFailed_ ? kExitFailed : kExitOk;
+  }
+
+ private:
+  int usage(const std::string& text) {
+    context_.err << kCommand << text << '\n';
+    return kExitUsage;
+  }
+  int unreadable(const std::string& reason) {
+    context_.err << kCommand << "cannot read the batch file " << shownFile_ << ": " << reason << '\n';
+    return kExitFailed;
+  }
+
+  // The input: only a regular file, opened without waiting (a pipe or a
+  // device would be waited on or read as nothing), standard input, or the
+  // caller's own stream (the Python module's list of requirements). The
+  // exit status when it cannot be read, -1 when it is open.
+  int openInput() {
+    const bool standardInput = batch_.file == "-" || batch_.input != nullptr;
+    shownFile_ = batch_.input != nullptr ? std::string("the requirements given")
+                 : standardInput         ? std::string("standard input")
+                                         : shownPath(batch_.file);
+    if (!standardInput) {
+      std::string reason;
+      fd_ = openBatchFile(batch_.file, reason);
+      if (fd_ < 0) return unreadable(reason);
+      ownsFd_ = true;
+    }
+    if (batch_.input != nullptr)
+      reader_.emplace(*batch_.input);
+    else
+      reader_.emplace(fd_);
+    // An input that cannot be read to its end is refused before anything is
+    // written, as a file read whole before designing would be: where it can be
+    // read twice, it is checked first; elsewhere the first window is.
+    readable_ = reader_->readsToTheEnd();
+    input_.emplace(*reader_);
+    return -1;
+  }
+
+  bool readItem(BatchItem& item) {
+    InputLine line;
+    std::string error;
+    if (!input_->next(line, error)) return false;
+    item = error.empty() ? itemOf(line, defaults_) : BatchItem{line.number, {}, {}, error};
+    return true;
+  }
+
+  // The exit status when the input is refused, -1 when its first window
+  // holds a requirement.
+  int readFirstWindow() {
+    while (ahead_ < kBatchWindow && readItem(ring_[ahead_])) ++ahead_;
+    ended_ = ahead_ < kBatchWindow;
+    if (!ended_ && readable_ == false) {
+      // The error comes further on: the lines before it go unused.
+      BatchItem unused;
+      while (readItem(unused)) {
+      }
+      if (input_->readError.empty() && input_->usageError.empty())
+        input_->readError = "it changed while it was read";
+    }
+    if (!input_->readError.empty()) return unreadable(input_->readError);
+    if (!input_->usageError.empty()) return usage(input_->usageError);
+    if (ahead_ == 0) {
+      context_.err << kCommand << "the batch file " << shownFile_ << " holds no requirement\n";
+      return kExitFailed;
+    }
+    return -1;
+  }
+
+  // The requirements to design are counted as they are read; the count is
+  // whole once the input has ended.
+  void admit(BatchItem& item) {
+    if (item.error.empty() && !setup_->filterErrors[item.request.shape].empty())
+      item.error = setup_->filterErrors[item.request.shape];
+    if (item.error.empty()) ++designs_;
+  }
+
+  void designAll() {
+    BatchProgress progress;
+    progress.terminal = context_.terminal;
+    progress.enabled = context_.terminal != nullptr && (!ended_ || designs_ > 1);
+    std::atomic<bool> inputEnded = ended_;
+    // Runs on the reader's thread, in order: the first window is in the ring
+    // already.
+    auto fetch = [&](std::size_t index) {
+      if (index < ahead_) return true;
+      if (inputEnded) return false;
+      BatchItem& item = ring_[index % kBatchWindow];
+      if (!readItem(item)) {
+        inputEnded = true;
+        return false;
+      }
+      admit(item);
+      return true;
+    };
+    auto job = [&](DesignWorker& worker, std::size_t index) {
+      return designItem(worker, ring_[index % kBatchWindow], *setup_, batch_, json_);
+    };
+    auto deliver = [&](std::size_t index, BatchResult& result) {
+      context_.out << result.out;
+      if (!result.err.empty()) {
+        progress.interrupt();
+        context_.err << result.err;
+      }
+      anyFailed_ = anyFailed_ || result.failed;
+      if (ring_[index % kBatchWindow].error.empty()) progress.designedOne(inputEnded, designs_);
+    };
+    const int threads = batch_.jobs.value_or(availableProcessors());
+    // A short batch starts no more workers than it has lines.
+    runDesignStream(ended_
+                        ? static_cast<int>(std::min<std::size_t>(threads, std::max<std::size_t>(designs_, 1)))
+                        : threads,
+                    kBatchWindow, fetch, job, deliver);
+    progress.finish(inputEnded, designs_);
+    context_.out.flush();
+  }
+
+  const DesignOptions& defaults_;
+  const BatchOptions& batch_;
+  const bool json_;
+  CommandContext& context_;
+  std::string shownFile_;
+  int fd_ = STDIN_FILENO;
+  bool ownsFd_ = false;
+  std::optional<BatchLineReader> reader_;
+  std::optional<bool> readable_;
+  std::optional<BatchInput> input_;
+  std::vector<BatchItem> ring_ = std::vector<BatchItem>(kBatchWindow);
+  std::size_t ahead_ = 0;  // the lines of the first window
+  bool ended_ = false;
+  std::optional<BatchSetup> setup_;
+  std::atomic<std::size_t> designs_ = 0;
+  bool anyFailed_ = false;
+};
+
 }  // namespace
 
 int runDesignBatchCommand(const DesignOptions& defaults, const BatchOptions& batch, const std::string& format,
                           const std::string& view, CommandContext& context) {
-  auto usage = [&](const std::string& text) {
-    context.err << kCommand << text << '\n';
-    return kExitUsage;
-  };
   const std::string output = format.empty() ? "json" : loweredOption(format);
-  if (const std::string refused = refusedBatchOutput(output, view, batch); !refused.empty())
-    return usage(refused);
-
-  // The input: only a regular file, opened without waiting (a pipe or a
-  // device would be waited on or read as nothing), standard input, or the
-  // caller's own stream (the Python module's list of requirements).
-  const bool standardInput = batch.file == "-" || batch.input != nullptr;
-  const std::string shownFile = batch.input != nullptr ? std::string("the requirements given")
-                                : standardInput        ? std::string("standard input")
-                                                       : shownPath(batch.file);
-  auto unreadable = [&](const std::string& reason) {
-    context.err << kCommand << "cannot read the batch file " << shownFile << ": " << reason << '\n';
-    return kExitFailed;
-  };
-  int fd = STDIN_FILENO;
-  if (!standardInput) {
-    std::string reason;
-    fd = openBatchFile(batch.file, reason);
-    if (fd < 0) return unreadable(reason);
+  if (const std::string refused = refusedBatchOutput(output, view, batch); !refused.empty()) {
+    context.err << kCommand << refused << '\n';
+    return kExitUsage;
   }
-  // The descriptor is closed however the batch ends.
-  const std::unique_ptr<int, void (*)(int*)> closing(standardInput ? nullptr : &fd, [](int* open) {
-    if (open != nullptr) ::close(*open);
-  });
-  BatchLineReader reader = batch.input != nullptr ? BatchLineReader(*batch.input) : BatchLineReader(fd);
-  // An input that cannot be read to its end is refused before anything is
-  // written, as a file read whole before designing would be: where it can be
-  // read twice, it is checked first; elsewhere the first window is.
-  const std::optional<bool> readable = reader.readsToTheEnd();
-  BatchInput input(reader);
-
-  // The lines in flight: read ahead of the designs, each kept until its
-  // result is written.
-  std::vector<BatchItem> ring(kBatchWindow);
-  auto readItem = [&](BatchItem& item) {
-    InputLine line;
-    std::string error;
-    if (!input.next(line, error)) return false;
-    item = error.empty() ? itemOf(line, defaults) : BatchItem{line.number, {}, {}, error};
-    return true;
-  };
-  std::size_t ahead = 0;  // the lines of the first window
-  while (ahead < kBatchWindow && readItem(ring[ahead])) ++ahead;
-  bool ended = ahead < kBatchWindow;
-  if (!ended && readable == false) {
-    // The error comes further on: the lines before it go unused.
-    BatchItem unused;
-    while (readItem(unused)) {
-    }
-    if (input.readError.empty() && input.usageError.empty()) input.readError = "it changed while it was read";
-  }
-  if (!input.readError.empty()) return unreadable(input.readError);
-  if (!input.usageError.empty()) return usage(input.usageError);
-  if (ahead == 0) {
-    context.err << kCommand << "the batch file " << shownFile << " holds no requirement\n";
-    return kExitFailed;
-  }
-
-  BatchSetup setup;
-  if (const int prepared = prepareSetup(defaults, setup, context); prepared != kExitOk) return prepared;
-  // The requirements to design, counted as they are read; the count is
-  // whole once the input has ended.
-  std::atomic<std::size_t> designs = 0;
-  std::atomic<bool> inputEnded = ended;
-  auto admit = [&](BatchItem& item) {
-    if (item.error.empty() && !setup.filterErrors[item.request.shape].empty())
-      item.error = setup.filterErrors[item.request.shape];
-    if (item.error.empty()) ++designs;
-  };
-  for (std::size_t i = 0; i < ahead; ++i) admit(ring[i]);
-
-  if (output == "csv") {
-    context.out << kIdName << ',' << designRowCsvHeadings() << copperCsvHeadings() << '\n';
-  }
-  BatchProgress progress;
-  progress.terminal = context.terminal;
-  progress.enabled = context.terminal != nullptr && (!ended || designs > 1);
-
-  // Runs on the reader's thread, in order: the first window is in the ring
-  // already.
-  auto fetch = [&](std::size_t index) {
-    if (index < ahead) return true;
-    if (inputEnded) return false;
-    BatchItem& item = ring[index % kBatchWindow];
-    if (!readItem(item)) {
-      inputEnded = true;
-      return false;
-    }
-    admit(item);
-    return true;
-  };
-  auto job = [&](DesignWorker& worker, std::size_t index) {
-    return designItem(worker, ring[index % kBatchWindow], setup, batch, output == "json");
-  };
-  bool anyFailed = false;
-  auto deliver = [&](std::size_t index, BatchResult& result) {
-    context.out << result.out;
-    if (!result.err.empty()) {
-      progress.interrupt();
-      context.err << result.err;
-    }
-    anyFailed = anyFailed || result.failed;
-    if (ring[index % kBatchWindow].error.empty()) progress.designedOne(inputEnded, designs);
-  };
-  const int threads = batch.jobs.value_or(availableProcessors());
-  // A short batch starts no more workers than it has lines.
-  runDesignStream(
-      ended ? static_cast<int>(std::min<std::size_t>(threads, std::max<std::size_t>(designs, 1))) : threads,
-      kBatchWindow, fetch, job, deliver);
-  progress.finish(inputEnded, designs);
-  context.out.flush();
-  // Of an input read once (a pipe), a read error after the first window
-  // ends the batch there.
-  if (!input.readError.empty()) return unreadable(input.readError);
-  return anyFailed ? kExitFailed : kExitOk;
+  BatchRun run(defaults, batch, output == "json", context);
+  return run.run();
 }
 
 }  // namespace velquor

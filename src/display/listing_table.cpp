@@ -122,27 +122,30 @@ int listingPageCount(int rows, int pageHeight, int rowHeight, int preambleLines)
   return pagesFor(rows, pageLayout(pageHeight, rowHeight, 2, preambleLines));
 }
 
-bool printListing(Printer& printer, const ListingTable& table, PageOrientation orientation,
-                  std::string& error) {
-  if (!printer.beginDocument(orientation, table.title)) {
-    error = printer.errorText();
-    return false;
-  }
-  Canvas& canvas = printer.canvas();
-  const int P = printer.pageWidth();
-  const int Q = printer.pageHeight();
-  const auto headings = headingLines(table);
-  const int headingRows = headings.empty() ? 0 : static_cast<int>(headings.front().size());
-  const std::size_t columns = table.headings.size();
+namespace {
 
-  // One font for the whole table, small enough that the widest line fits
-  // the page width.
-  canvas.setFontColor(colors::kBlack);
-  canvas.setPenColor(colors::kBlack);
+using HeadingLines = std::vector<std::vector<std::string>>;
+
+// Where the printed columns stand: each one's width and left edge.
+struct ListingColumns {
+  std::vector<int> widths;
+  std::vector<int> x;
+
+  // Numbers stand against their column's right edge.
+  int cellX(Canvas& canvas, const ListingTable& table, std::size_t c, const std::string& text) const {
+    return isNumeric(table, c) ? x[c] + widths[c] - canvas.textWidth(text) : x[c];
+  }
+};
+
+// One font for the whole table, small enough that the widest line fits
+// the page width; the room left over is shared out as gaps between the
+// columns.
+ListingColumns fitColumns(Canvas& canvas, const ListingTable& table, const HeadingLines& headings, int left,
+                          int tableWidth) {
+  const std::size_t columns = table.headings.size();
   canvas.setFontSize(9);
-  const int left = P / 20;
-  const int tableWidth = P - 2 * left;
-  std::vector<int> widths(columns, 0);
+  ListingColumns fitted{std::vector<int>(columns, 0), std::vector<int>(columns, left)};
+  std::vector<int>& widths = fitted.widths;
   auto measure = [&] {
     std::fill(widths.begin(), widths.end(), 0);
     for (std::size_t c = 0; c < columns; ++c) {
@@ -160,11 +163,61 @@ bool printListing(Printer& printer, const ListingTable& table, PageOrientation o
     canvas.setFontSize(points);
     sum = measure();
   }
-  // The room left over is shared out as gaps between the columns.
   const int spare = std::max(0, tableWidth - sum);
   const int columnGap = columns > 1 ? std::min(spare / static_cast<int>(columns - 1), 4 * gap) : 0;
-  std::vector<int> x(columns, left);
-  for (std::size_t c = 1; c < columns; ++c) x[c] = x[c - 1] + widths[c - 1] + columnGap;
+  for (std::size_t c = 1; c < columns; ++c) fitted.x[c] = fitted.x[c - 1] + widths[c - 1] + columnGap;
+  return fitted;
+}
+
+// The first page's title, larger and centred, and the preamble lines; the
+// height where the headings start.
+int printTitle(Canvas& canvas, const ListingTable& table, int pageWidth, int left, int y,
+               const PageLayout& layout) {
+  const int h = canvas.fontHeight();
+  canvas.setFontHeight(h * 5 / 4);
+  canvas.textOut((pageWidth - canvas.textWidth(table.title)) / 2, y, table.title);
+  canvas.setFontHeight(h);
+  y += 2 * layout.rowHeight;
+  for (const std::string& line : table.preamble) {
+    canvas.textOut(left, y, line);
+    y += layout.rowHeight;
+  }
+  return y + layout.rowHeight;
+}
+
+// The heading lines over a rule; the height where the rows start.
+int printHeadings(Canvas& canvas, const ListingTable& table, const HeadingLines& headings,
+                  const ListingColumns& columns, int left, int y, const PageLayout& layout) {
+  const int headingRows = headings.empty() ? 0 : static_cast<int>(headings.front().size());
+  for (int r = 0; r < headingRows; ++r) {
+    for (std::size_t c = 0; c < columns.x.size(); ++c) {
+      const std::string& part = headings[c][static_cast<std::size_t>(r)];
+      canvas.textOut(columns.cellX(canvas, table, c, part), y, part);
+    }
+    y += layout.rowHeight;
+  }
+  canvas.moveTo(left, y);
+  canvas.lineTo(columns.x.empty() ? left : columns.x.back() + columns.widths.back(), y);
+  return y + layout.rowHeight / 4;
+}
+
+}  // namespace
+
+bool printListing(Printer& printer, const ListingTable& table, PageOrientation orientation,
+                  std::string& error) {
+  if (!printer.beginDocument(orientation, table.title)) {
+    error = printer.errorText();
+    return false;
+  }
+  Canvas& canvas = printer.canvas();
+  const int P = printer.pageWidth();
+  const int Q = printer.pageHeight();
+  const HeadingLines headings = headingLines(table);
+  const int headingRows = headings.empty() ? 0 : static_cast<int>(headings.front().size());
+  canvas.setFontColor(colors::kBlack);
+  canvas.setPenColor(colors::kBlack);
+  const int left = P / 20;
+  const ListingColumns columns = fitColumns(canvas, table, headings, left, P - 2 * left);
 
   const int rowHeight = canvas.fontHeight() * 5 / 4;
   const PageLayout layout = pageLayout(Q, rowHeight, headingRows, static_cast<int>(table.preamble.size()));
@@ -179,36 +232,13 @@ bool printListing(Printer& printer, const ListingTable& table, PageOrientation o
       return false;
     }
     int y = layout.margin;
-    if (page == 1) {
-      const int h = canvas.fontHeight();
-      canvas.setFontHeight(h * 5 / 4);
-      canvas.textOut((P - canvas.textWidth(table.title)) / 2, y, table.title);
-      canvas.setFontHeight(h);
-      y += 2 * layout.rowHeight;
-      for (const std::string& line : table.preamble) {
-        canvas.textOut(left, y, line);
-        y += layout.rowHeight;
-      }
-      y += layout.rowHeight;
-    }
-    for (int r = 0; r < headingRows; ++r) {
-      for (std::size_t c = 0; c < columns; ++c) {
-        const std::string& part = headings[c][static_cast<std::size_t>(r)];
-        const int cx = isNumeric(table, c) ? x[c] + widths[c] - canvas.textWidth(part) : x[c];
-        canvas.textOut(cx, y, part);
-      }
-      y += layout.rowHeight;
-    }
-    canvas.moveTo(left, y);
-    canvas.lineTo(x.empty() ? left : x.back() + widths.back(), y);
-    y += layout.rowHeight / 4;
+    if (page == 1) y = printTitle(canvas, table, P, left, y, layout);
+    y = printHeadings(canvas, table, headings, columns, left, y, layout);
     const int take = page == 1 ? layout.firstRows : layout.laterRows;
     for (int k = 0; k < take && next < total; ++k, ++next) {
       const auto& row = table.rows[static_cast<std::size_t>(next)];
-      for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
-        const int cx = isNumeric(table, c) ? x[c] + widths[c] - canvas.textWidth(row[c]) : x[c];
-        canvas.textOut(cx, y, row[c]);
-      }
+      for (std::size_t c = 0; c < columns.x.size() && c < row.size(); ++c)
+        canvas.textOut(columns.cellX(canvas, table, c, row[c]), y, row[c]);
       y += layout.rowHeight;
     }
     const std::string foot = cformat("Page %d of %d", page, pages);

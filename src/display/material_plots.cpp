@@ -303,11 +303,10 @@ void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService&
                      slot);
 }
 
-void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
-                     ShapeCode shape, std::span<const std::string_view> names, float grade) {
-  window.graphKind = static_cast<std::uint8_t>(kind);
-  clearCurves(window);
-  limitCurveCount(window, messages);
+namespace {
+
+// The curve names of a design graph; the first empty one ends the list.
+void setDesignCurveLabels(GraphState& window, std::span<const std::string_view> names) {
   for (std::size_t k = 0; k < names.size() && k < static_cast<std::size_t>(kGraphMaxCurves); ++k) {
     if (names[k].empty()) {
       // An empty view may have no characters to copy at all.
@@ -316,8 +315,9 @@ void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& me
     }
     setCurveLabel(window, static_cast<int>(k), names[k]);
   }
-  if (kind == 8 || kind == 9) return;
-  setKindTexts(window, kind);
+}
+
+void setDesignAxes(GraphState& window, int kind) {
   window.xBase = 1;
   window.yMax = 100;
   window.yMin = 0;
@@ -345,64 +345,87 @@ void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& me
     default:
       break;
   }
+}
 
+// The inductance of the design against its current: the material's
+// permeability curve, scaled by the design's own inductance and current.
+void plotInductanceCurve(GraphState& window, CoreMaterial& model, ShapeCode shape, const std::string& family,
+                         int k, int n, int grade) {
+  const bool acDesign = window.applicationKind == 4 || window.applicationKind == 5;
+  const CurveBuffer* curve = acDesign ? model.acPermCurve(shape, family, grade, 1, n, model)
+                                      : model.dcBiasCurve(shape, family, n, 0, grade, model);
+  copyCurve(window, k, curve ? curve->data() : nullptr, n);
+  for (int i = 0; i < n; ++i) {
+    GraphPoint& point = window.points[k][i];
+    point.x = point.x * window.xScale;
+    point.y = 0.01f * window.yScale * point.y;
+  }
+}
+
+// Curve k of a design graph of `kind`, with its label's place where the
+// kind has one.
+void plotDesignCurveOf(GraphState& window, CoreMaterial& model, int kind, ShapeCode shape, int k, int n,
+                       int grade) {
+  const std::string family = window.curveLabels[k];
+  window.yOrigin[k] = 1;
+  const CurveBuffer* curve = nullptr;
+  switch (kind) {
+    case 1:
+      curve = model.dcBiasCurve(shape, family, n, 1, grade, model);
+      copyCurve(window, k, curve ? curve->data() : nullptr, n);
+      if (n > 5) {
+        window.labelX[k] = window.points[k][5].x;
+        window.labelY[k] = window.points[k][5].y;
+      }
+      break;
+    case 2:
+      curve = model.dcBiasCurve(shape, family, n, 0, grade, model);
+      copyCurve(window, k, curve ? curve->data() : nullptr, n);
+      if (n > 59) {
+        if (window.points[k][0].x < 10) window.labelX[k] = window.points[k][59].x;
+        window.labelY[k] = window.points[k][59].y;
+      }
+      break;
+    case 3:
+      curve = model.acPermCurve(shape, family, grade, 0, n, model);
+      copyCurve(window, k, curve ? curve->data() : nullptr, n);
+      scaleLinearYToData(window, k, 10.0f);
+      break;
+    case 4:
+      curve = model.freqCurveLegacy(family, n, model);
+      copyCurve(window, k, curve ? curve->data() : nullptr, n);
+      break;
+    case 5:
+    case 6:
+      curve = model.lossCurveLegacy(family, kind == 5 ? kLowLossFrequency : kHighLossFrequency, n, model);
+      copyCurve(window, k, curve ? curve->data() : nullptr, n);
+      window.yOrigin[k] = 10;
+      if (kind == 5 && n > 50) window.labelY[k] = window.points[k][50].y;
+      break;
+    case kInductanceGraphKind:
+      plotInductanceCurve(window, model, shape, family, k, n, grade);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
+                     ShapeCode shape, std::span<const std::string_view> names, float grade) {
+  window.graphKind = static_cast<std::uint8_t>(kind);
+  clearCurves(window);
+  limitCurveCount(window, messages);
+  setDesignCurveLabels(window, names);
+  if (kind == 8 || kind == 9) return;
+  setKindTexts(window, kind);
+  setDesignAxes(window, kind);
   window.subject = names.empty() ? std::string() : std::string(names[0]);
-  const int g = static_cast<int>(grade);
   const int n = usablePointCount(window);
   const int curves = usableCurveCount(window);
   for (int k = 0; k < curves; ++k) {
-    if (!curveInUse(window, k)) continue;
-    const std::string family = window.curveLabels[k];
-    window.yOrigin[k] = 1;
-    const CurveBuffer* curve = nullptr;
-    switch (kind) {
-      case 1:
-        curve = model.dcBiasCurve(shape, family, n, 1, g, model);
-        copyCurve(window, k, curve ? curve->data() : nullptr, n);
-        if (n > 5) {
-          window.labelX[k] = window.points[k][5].x;
-          window.labelY[k] = window.points[k][5].y;
-        }
-        break;
-      case 2:
-        curve = model.dcBiasCurve(shape, family, n, 0, g, model);
-        copyCurve(window, k, curve ? curve->data() : nullptr, n);
-        if (n > 59) {
-          if (window.points[k][0].x < 10) window.labelX[k] = window.points[k][59].x;
-          window.labelY[k] = window.points[k][59].y;
-        }
-        break;
-      case 3:
-        curve = model.acPermCurve(shape, family, g, 0, n, model);
-        copyCurve(window, k, curve ? curve->data() : nullptr, n);
-        scaleLinearYToData(window, k, 10.0f);
-        break;
-      case 4:
-        curve = model.freqCurveLegacy(family, n, model);
-        copyCurve(window, k, curve ? curve->data() : nullptr, n);
-        break;
-      case 5:
-      case 6:
-        curve = model.lossCurveLegacy(family, kind == 5 ? kLowLossFrequency : kHighLossFrequency, n, model);
-        copyCurve(window, k, curve ? curve->data() : nullptr, n);
-        window.yOrigin[k] = 10;
-        if (kind == 5 && n > 50) window.labelY[k] = window.points[k][50].y;
-        break;
-      case kInductanceGraphKind: {
-        const bool acDesign = window.applicationKind == 4 || window.applicationKind == 5;
-        curve = acDesign ? model.acPermCurve(shape, family, g, 1, n, model)
-                         : model.dcBiasCurve(shape, family, n, 0, g, model);
-        copyCurve(window, k, curve ? curve->data() : nullptr, n);
-        for (int i = 0; i < n; ++i) {
-          GraphPoint& point = window.points[k][i];
-          point.x = point.x * window.xScale;
-          point.y = 0.01f * window.yScale * point.y;
-        }
-        break;
-      }
-      default:
-        break;
-    }
+    if (curveInUse(window, k)) plotDesignCurveOf(window, model, kind, shape, k, n, static_cast<int>(grade));
   }
   if (kind == 5 || kind == 6) scaleLogYToCurves(window, 3);
 }

@@ -107,8 +107,8 @@ void AnalysisForm::load(ApplicationType application, int tableRow) {
     gaugeStd_ = source.wire.gage_std;
     CoreCatalog* catalog = requirements_.catalog();
     if (catalog != nullptr) {
-      ShapeCode shape = shape_;
-      if (catalog->partShape(shape, buffers_[1]) >= 1) shape_ = shape;
+      ShapeCode shape = report_.shape;
+      if (catalog->partShape(shape, buffers_[1]) >= 1) report_.shape = shape;
     }
     buffers_[12] = trimFormat(source.stackedCores);
     buffers_[3] = cformat("%d", static_cast<int>(source.turns));
@@ -116,7 +116,7 @@ void AnalysisForm::load(ApplicationType application, int tableRow) {
     buffers_[2] = wireText(source);
     // The row is the starting design: its wire names the standard and size,
     // and it is wound as the search wound it.
-    row_.wire = source.wire;
+    report_.row.wire = source.wire;
     windg_ = table_.result.winding;
   } else {
     buffers_[1].clear();
@@ -192,18 +192,18 @@ void AnalysisForm::loadPart(ApplicationType application, const std::string& part
   load(application, -1);
   // The report on screen was of another part: it goes until this one is analysed.
   reportShown_ = false;
-  clearReportValues(electrical_, mechanical_);
+  clearReportValues(report_.electrical, report_.mechanical);
   buffers_[1] = partNumber.substr(0, static_cast<std::size_t>(kAnalysisPartCapacity));
   if (CoreCatalog* catalog = requirements_.catalog()) {
-    ShapeCode shape = shape_;
-    if (catalog->partShape(shape, buffers_[1]) >= 1) shape_ = shape;
+    ShapeCode shape = report_.shape;
+    if (catalog->partShape(shape, buffers_[1]) >= 1) report_.shape = shape;
   }
 }
 
 void AnalysisForm::setCustomCore(const CoreRecord& core) { customCore_ = core; }
 
 const CoreRecord* AnalysisForm::customCore() const {
-  return reportShown_ && reportOfCustomCore_ && customCore_ ? &*customCore_ : nullptr;
+  return reportShown_ && report_.ofCustomCore && customCore_ ? &*customCore_ : nullptr;
 }
 
 std::string AnalysisForm::coreNote() const {
@@ -220,7 +220,7 @@ void AnalysisForm::loadDesign(ApplicationType application, const DesignRow& desi
   buffers_[3] = cformat("%d", static_cast<int>(design.turns));
   buffers_[13] = cformat("%d", design.strands);
   buffers_[2] = wireText(design);
-  row_.wire = design.wire;
+  report_.row.wire = design.wire;
   windg_ = winding;
   for (const OperatingFieldInfo& f : operatingFields(application))
     buffers_[static_cast<std::size_t>(f.row)] = formatEntry(f.format, *recordValue(op, f.quantity));
@@ -312,26 +312,11 @@ void AnalysisForm::readOperatingValues() {
   if (application_ == kAppAcInductor) op_.fk = op_.fHz * 0.001f;
 }
 
-AnalysisForm::ReportSnapshot AnalysisForm::snapshot() const {
-  return {row_, electrical_, mechanical_, core_, bobbin_, shape_, lastResult_, reportOfCustomCore_};
-}
-
-void AnalysisForm::restore(const ReportSnapshot& kept) {
-  row_ = kept.row;
-  electrical_ = kept.electrical;
-  mechanical_ = kept.mechanical;
-  core_ = kept.core;
-  bobbin_ = kept.bobbin;
-  shape_ = kept.shape;
-  lastResult_ = kept.lastResult;
-  reportOfCustomCore_ = kept.customCore;
-}
-
 void AnalysisForm::takeEntries() {
   buffers_[kAnalysisPartRow] = fields_[kAnalysisPartRow].text.substr(0, kAnalysisPartCapacity);
   for (int k = kAnalysisWireRow; k <= kAnalysisStrandsRow; ++k)
     buffers_[static_cast<std::size_t>(k)] =
-        programNumbers_ ? programEntry(k, std::string(kBaseAllowed) + row_.wire.std_name)
+        programNumbers_ ? programEntry(k, std::string(kBaseAllowed) + report_.row.wire.std_name)
                         : fields_[static_cast<std::size_t>(k)].text.substr(0, kAnalysisEntryCapacity);
   // The wire tables stop at -100 degrees.
   if (leadingFloat(buffers_[8]) < -100.0f) {
@@ -341,13 +326,14 @@ void AnalysisForm::takeEntries() {
 }
 
 void AnalysisForm::readWireEntry() {
-  const WireSizeReading wire = readWireSize(buffers_[kAnalysisWireRow], gaugeStd_, row_.wire.gage, messages_);
+  const WireSizeReading wire =
+      readWireSize(buffers_[kAnalysisWireRow], gaugeStd_, report_.row.wire.gage, messages_);
   wireKind_ = wire.kind;
-  row_.wire.gage_std = wire.standard;
+  report_.row.wire.gage_std = wire.standard;
   gaugeStd_ = wire.standard;
   if (wire.kind == kConductorRound) {
     wireSize_ = wire.size;
-    row_.wire.gage = wire.size;
+    report_.row.wire.gage = wire.size;
   } else {
     stripFirst_ = wire.first;
     stripSecond_ = wire.second;
@@ -372,8 +358,8 @@ bool AnalysisForm::findPartCatalog() {
   }
   ShapeCode partShape = 0;
   // The graph buttons draw for the shape of the part typed, not of the prefill.
-  if (catalog_->partShape(partShape, buffers_[1]) >= 1) shape_ = partShape;
-  row_.catalogKind = partShape;
+  if (catalog_->partShape(partShape, buffers_[1]) >= 1) report_.shape = partShape;
+  report_.row.catalogKind = partShape;
   return true;
 }
 
@@ -387,36 +373,37 @@ bool AnalysisForm::takeWindingCounts() {
   if (!(turns >= 0.5f) || !(static_cast<float>(strands) * stack >= 0.1f) || turns > kAnalysisMaxTurns ||
       static_cast<float>(strands) > kAnalysisMaxStrands || stack > kAnalysisMaxStack)
     problem = "CHECK TURNS, STRANDS, STACKED CORES";
-  if (!(row_.wire.gage >= -3.0f && row_.wire.gage <= 50.0f)) problem = "WIRE GAGE is OUT OF RANGE";
+  if (!(report_.row.wire.gage >= -3.0f && report_.row.wire.gage <= 50.0f))
+    problem = "WIRE GAGE is OUT OF RANGE";
   if (!problem.empty()) {
     messages_.show(kEssentialDataMissing, problem);
     return false;
   }
   if (!checkOperatingValues()) return false;
-  row_.turns = turns;
-  row_.strands = strands;
-  row_.stackedCores = stack;
+  report_.row.turns = turns;
+  report_.row.strands = strands;
+  report_.row.stackedCores = stack;
   return true;
 }
 
 int AnalysisForm::analysePart() {
-  copyBounded(row_.partNumber, buffers_[1]);
+  copyBounded(report_.row.partNumber, buffers_[1]);
   readOperatingValues();
   buildReportTables();
-  clearResults(row_);
+  clearResults(report_.row);
   // The custom core stands for the name it was given; a part number typed
   // over it is the catalog's.
   const bool custom = customCore_ && buffers_[1] == fieldText(customCore_->partNumber);
   AnalysisContext context{messages_, params_,   catalog_,  material_,
                           windg_,    wireKind_, wireSize_, custom ? &*customCore_ : nullptr};
-  const int result = analyseDesign(context, application_, core_, bobbin_, row_, op_);
-  reportOfCustomCore_ = custom;
+  const int result = analyseDesign(context, application_, report_.core, report_.bobbin, report_.row, op_);
+  report_.ofCustomCore = custom;
   return result;
 }
 
 void AnalysisForm::showReport() {
-  row_.shape = core_.shape;
-  shape_ = core_.shape;
+  report_.row.shape = report_.core.shape;
+  report_.shape = report_.core.shape;
   fillElectricalValues();
   fillMechanicalValues();
   timeText_ = clock_ ? clock_() : std::string();
@@ -425,25 +412,26 @@ void AnalysisForm::showReport() {
 
 bool AnalysisForm::analyse() {
   // A rejected entry leaves the previous design's report as it was.
-  const ReportSnapshot kept = snapshot();
+  const Report kept = report_;
   takeEntries();
   // Characters, then each count and operating value one number whole: the
   // character check lets "12 37" and "1.2.3" through. Rows 3 and up may hold
   // the wire standard's name besides the number characters.
-  if (!checkCharacters(std::string(kBaseAllowed) + row_.wire.std_name) || !checkNumbers()) return false;
+  if (!checkCharacters(std::string(kBaseAllowed) + report_.row.wire.std_name) || !checkNumbers())
+    return false;
   readWireEntry();
   if (!findPartCatalog() || !takeWindingCounts()) return false;
-  lastResult_ = analysePart();
-  if (lastResult_ < 1) {
+  report_.lastResult = analysePart();
+  if (report_.lastResult < 1) {
     // The catalog found the part when the analysis filled its core record.
-    const bool knownPart = core_.AL > 0 || core_.partNumber[0] != '\0';
+    const bool knownPart = report_.core.AL > 0 || report_.core.partNumber[0] != '\0';
     if (knownPart) {
       // The analysis of this part found the entry impossible (a winding that
       // does not fit): no results are shown for it.
-      clearReportValues(electrical_, mechanical_);
+      clearReportValues(report_.electrical, report_.mechanical);
     } else {
       // An unknown part number: the previous design's report stays.
-      restore(kept);
+      report_ = kept;
     }
     return false;
   }
@@ -451,17 +439,21 @@ bool AnalysisForm::analyse() {
   return true;
 }
 
-void AnalysisForm::buildReportTables() { velquor::buildReportTables(electrical_, mechanical_); }
+void AnalysisForm::buildReportTables() { velquor::buildReportTables(report_.electrical, report_.mechanical); }
 
 void AnalysisForm::clearResults(DesignRow& row) { clearAnalysisResults(row); }
 
-void AnalysisForm::fillElectricalValues() { velquor::fillElectricalValues(row_, application_, electrical_); }
+void AnalysisForm::fillElectricalValues() {
+  velquor::fillElectricalValues(report_.row, application_, report_.electrical);
+}
 
-void AnalysisForm::fillMechanicalValues() { velquor::fillMechanicalValues(row_, core_, mechanical_); }
+void AnalysisForm::fillMechanicalValues() {
+  velquor::fillMechanicalValues(report_.row, report_.core, report_.mechanical);
+}
 
 std::span<const ReportLine> AnalysisForm::viewLines() const {
-  if (view_ == ReportView::Mechanical) return {mechanical_.data(), mechanical_.size()};
-  return {electrical_.data(), static_cast<std::size_t>(kElectricalScreenLines)};
+  if (view_ == ReportView::Mechanical) return {report_.mechanical.data(), report_.mechanical.size()};
+  return {report_.electrical.data(), static_cast<std::size_t>(kElectricalScreenLines)};
 }
 
 void AnalysisForm::paint(Canvas& canvas) const {
@@ -505,8 +497,8 @@ ReportInputs AnalysisForm::reportInputs() const {
   inputs.rows[0].countLabel = labels_[20];
   inputs.rows[1].count = fields_[13].text;
   inputs.rows[1].countLabel = labels_[14];
-  if (lastResult_ >= 1)
-    inputs.copperNote = copperTemperatureReportText(params_.copperAtWindingTemperature, row_.tempRise);
+  if (report_.lastResult >= 1)
+    inputs.copperNote = copperTemperatureReportText(params_.copperAtWindingTemperature, report_.row.tempRise);
   inputs.coreNote = coreNote();
   return inputs;
 }
@@ -517,7 +509,8 @@ bool AnalysisForm::OnPrint(Printer& printer, const ReportExtras* extras) {
 }
 
 bool AnalysisForm::printShownReport(Printer& printer, const ReportExtras* extras) const {
-  return printReport(printer, fontSize_, reportInputs(), electrical_, mechanical_, params_, extras);
+  return printReport(printer, fontSize_, reportInputs(), report_.electrical, report_.mechanical, params_,
+                     extras);
 }
 
 void AnalysisForm::OnElectrical() {
@@ -536,7 +529,8 @@ void AnalysisForm::requestPermGraph(int kind, const char* partNumber) {
   char description[32] = {};
   if (catalog->partFamily(description, sizeof description, partNumber) < 1) return;
   if (graphs_.permeabilityGraph)
-    graphs_.permeabilityGraph(kind, material_, shape_, description, static_cast<int>(row_.permeability),
+    graphs_.permeabilityGraph(kind, material_, report_.shape, description,
+                              static_cast<int>(report_.row.permeability),
                               std::string("     Core:  ") + partNumber);
 }
 
@@ -548,17 +542,17 @@ void AnalysisForm::OnDCPerm() {
 
 void AnalysisForm::OnACPerm() {
   analyse();
-  if (row_.turns > 0) requestPermGraph(3, row_.partNumber);
+  if (report_.row.turns > 0) requestPermGraph(3, report_.row.partNumber);
 }
 
 void AnalysisForm::OnInductance() {
   analyse();
-  if (graphs_.inductanceGraph) graphs_.inductanceGraph(application_, row_, op_);
+  if (graphs_.inductanceGraph) graphs_.inductanceGraph(application_, report_.row, op_);
 }
 
 void AnalysisForm::OnAging() {
   analyse();
-  if (graphs_.temperatureRiseView) graphs_.temperatureRiseView(row_, op_.Ta, 1000.0f * op_.fk);
+  if (graphs_.temperatureRiseView) graphs_.temperatureRiseView(report_.row, op_.Ta, 1000.0f * op_.fk);
 }
 
 }  // namespace velquor

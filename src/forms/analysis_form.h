@@ -160,8 +160,8 @@ class AnalysisForm : public InputForm {
   bool reportShown() const { return reportShown_; }
   ReportView view() const { return view_; }
   std::span<const ReportLine> viewLines() const;
-  const ElectricalReport& electrical() const { return electrical_; }
-  const MechanicalReport& mechanical() const { return mechanical_; }
+  const ElectricalReport& electrical() const { return report_.electrical; }
+  const MechanicalReport& mechanical() const { return report_.mechanical; }
   // The texts of rows 1 to 8 as the printout shows them.
   ReportInputs reportInputs() const;
   // Where the copper's resistance of the report was taken; empty without a report.
@@ -169,14 +169,14 @@ class AnalysisForm : public InputForm {
 
   // --- state
   ApplicationType application() const { return application_; }
-  const DesignRow& row() const { return row_; }
-  const CoreRecord& core() const { return core_; }
+  const DesignRow& row() const { return report_.row; }
+  const CoreRecord& core() const { return report_.core; }
   const RequirementRecord& operatingValues() const { return op_; }
   const DesignParams& params() const { return params_; }
   const std::string& buffer(int k) const { return buffers_.at(static_cast<std::size_t>(k)); }
   std::uint8_t gaugeStandard() const { return gaugeStd_; }
   std::uint8_t wireKind() const { return wireKind_; }
-  int lastResult() const { return lastResult_; }
+  int lastResult() const { return report_.lastResult; }
   // The winding the analysis sizes: full window unless a caller (a design
   // row, an imported document) says single layer.
   WindingType windingType() const { return windg_; }
@@ -208,18 +208,6 @@ class AnalysisForm : public InputForm {
   void requestPermGraph(int kind, const char* partNumber);
 
   // The steps of OK, in order.
-  struct ReportSnapshot {
-    DesignRow row;
-    ElectricalReport electrical;
-    MechanicalReport mechanical;
-    CoreRecord core;
-    BobbinRecord bobbin;
-    ShapeCode shape;
-    int lastResult;
-    bool customCore;
-  };
-  ReportSnapshot snapshot() const;
-  void restore(const ReportSnapshot& kept);
   void takeEntries();        // the field texts into the buffers, the temperature at its floor
   void readWireEntry();      // the wire text read into the row's wire
   bool findPartCatalog();    // the part number long enough, a catalog and material to look it up in
@@ -235,12 +223,21 @@ class AnalysisForm : public InputForm {
   std::function<std::string()> clock_;
 
   ApplicationType application_ = kAppDcBiased;
-  ShapeCode shape_ = kShapeToroid;
-  DesignRow row_;
-  CoreRecord core_;
+  // What OK sets of the report: the design analysed, the core and bobbin it
+  // was found on and what the analysis made of it. A rejected entry puts
+  // the previous design's report back whole.
+  struct Report {
+    ShapeCode shape = kShapeToroid;
+    DesignRow row;
+    CoreRecord core;
+    bool ofCustomCore = false;  // the analysis was of the custom core, not a catalog part
+    BobbinRecord bobbin;
+    ElectricalReport electrical{};
+    MechanicalReport mechanical{};
+    int lastResult = 0;
+  };
+  Report report_;
   std::optional<CoreRecord> customCore_;
-  bool reportOfCustomCore_ = false;
-  BobbinRecord bobbin_;
   RequirementRecord op_;
   CoreCatalog* catalog_ = nullptr;
   CoreMaterial* material_ = nullptr;
@@ -254,8 +251,6 @@ class AnalysisForm : public InputForm {
   int printedRows_ = kPrintedInputRows;
   bool markRow1_ = true;
   bool markRow2_ = true;
-  ElectricalReport electrical_{};
-  MechanicalReport mechanical_{};
   std::uint8_t gaugeStd_ = kGaugeAwg;
   ReportView view_ = ReportView::Electrical;
 
@@ -264,7 +259,6 @@ class AnalysisForm : public InputForm {
   std::array<AnalysisButton, kAnalysisButtonCount> buttons_;
   std::string timeText_;
   bool reportShown_ = false;
-  int lastResult_ = 0;
   int formWidth_ = 640;
   int fontHeight_ = 13;
   int fontSize_ = 10;
