@@ -490,67 +490,171 @@ double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignSe
 // full-permeability turns, and the two whole turns either side must bracket
 // L1. The nearer of them is kept, the other when the nearer breaks a limit:
 // the family's AC flux limit on the peak flux at that permeability and the
-// minimum percent permeability. Sets the turns and returns that percent; 0
-// when no whole turn within one turn of L1 meets the limits.
-double resonantSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float MinPct,
-                        float& turnsOut) {
-  if (material == nullptr) return 0;
-  const double L1 = s.L1;  // mH
-  const float Ipk = s.Ipk;
-  if (!(L1 > 0 && Ipk >= 0 && core.AL > 0 && core.Ae > 0)) return 0;
-  const std::string_view family = familyOf(core);
-  double Blim = 10000;
-  if (isOneOf(family, kPowderFamilies)) {
-    float limit = 0;
-    float factor = 1;
-    Blim = material->acFluxLimit(family, core.permeability, limit, factor);
-  }
-  if (!(Blim > 0)) return 0;
-  auto inductanceAt = [&](double N, double& L, double& percent) {
-    if (!resonantPercentPerm(material, core, static_cast<float>(N), Ipk, percent)) return false;
-    L = inductanceOf(core, static_cast<float>(N), percent) * 1e3;
-    return std::isfinite(L);
-  };
+// minimum percent permeability. The solution sets the turns and gives that
+// percent; 0 when no whole turn within one turn of L1 meets the limits.
+//
+// Each step waits on an AC permeability solve, itself a chain of dependent
+// passes, so the solution is kept as an iteration advanced a pass at a time:
+// the pre-selection solves the candidates it reads ahead side by side
+// (`solveResonantTogether`), each exactly as it would be alone.
+struct ResonantIteration {
+  enum class Step { kTurns, kBelow, kAbove, kDone };
 
-  double N = std::sqrt(L1 / core.AL) * 1000.0;
-  for (int pass = 0; pass < 60; ++pass) {
-    double L = 0;
-    double percent = 0;
-    if (!inductanceAt(N, L, percent) || !(L > 0)) return 0;
-    const double next = N * std::sqrt(L1 / L);
-    if (!(next > 0 && next <= kMaxAcTurns)) return 0;
-    const bool settled = std::fabs(next - N) < 0.05;
-    N = next;
-    if (settled) break;
-  }
+  const CoreRecord* core = nullptr;
+  double L1 = 0;  // mH
+  float Ipk = 0;
+  float MinPct = 0;
+  double Blim = 0;  // gauss
+  AcFluxCurve curve;
+  bool quiet = false;
 
-  // A fraction of a part per million absorbs the rounding of an exact whole turn.
-  constexpr double kTolerance = 1e-6;
-  const double below = std::floor(N);
-  const double above = below + 1;
+  Step step = Step::kTurns;
+  int pass = 0;        // of the fixed point N ← N·√(L1/L(N))
+  double N = 0;        // its turns
+  double solvedN = 0;  // the turns of the solve in flight
+  AcFluxSolve solve;
+  double below = 0;
+  double above = 0;
   double Lbelow = 0;
   double pBelow = 0;
   double Labove = 0;
   double pAbove = 0;
-  if (below >= 1 && !inductanceAt(below, Lbelow, pBelow)) return 0;
-  if (!inductanceAt(above, Labove, pAbove)) return 0;
-  // Past the knee more turns give less inductance: no turns reach L1.
-  if (!(Lbelow <= L1 * (1 + kTolerance) && Labove >= L1 * (1 - kTolerance))) return 0;
 
+  bool needsMessage = false;  // a quiet solve ended where a message is due
+  double percent = 0;
+  float turns = 0;
+};
+
+// The fixed point's passes, and its settling distance in turns.
+constexpr int kResonantTurnPasses = 60;
+constexpr double kResonantTurnsSettled = 0.05;
+
+// The solve of the peak flux N turns reach at full permeability.
+void startResonantSolve(ResonantIteration& it, double N) {
+  it.solvedN = N;
+  const float B0 = static_cast<float>(fullPermeabilityPeakFlux(*it.core, static_cast<float>(N), it.Ipk));
+  it.solve.start(B0, it.curve, it.quiet);
+}
+
+void endResonant(ResonantIteration& it, double percent) {
+  it.percent = percent;
+  it.step = ResonantIteration::Step::kDone;
+}
+
+// Prepares the solution of `core`; false when it ends before its first
+// solve, with its result.
+bool startResonant(ResonantIteration& it, CoreMaterial* material, const CoreRecord& core,
+                   const DesignSession& s, float MinPct, bool quiet) {
+  it = ResonantIteration{};
+  it.core = &core;
+  it.quiet = quiet;
+  it.step = ResonantIteration::Step::kDone;
+  if (material == nullptr) return false;
+  it.L1 = s.L1;
+  it.Ipk = s.Ipk;
+  it.MinPct = MinPct;
+  if (!(it.L1 > 0 && it.Ipk >= 0 && core.AL > 0 && core.Ae > 0)) return false;
+  const std::string_view family = familyOf(core);
+  it.Blim = 10000;
+  if (isOneOf(family, kPowderFamilies)) {
+    float limit = 0;
+    float factor = 1;
+    it.Blim = material->acFluxLimit(family, core.permeability, limit, factor);
+  }
+  if (!(it.Blim > 0)) return false;
+  // The solves take the grade as the analysis does.
+  if (!lookUpAcFluxCurve(*material, core.shape, family, static_cast<int>(core.permeability), it.curve))
+    return false;
+  it.step = ResonantIteration::Step::kTurns;
+  it.N = std::sqrt(it.L1 / core.AL) * 1000.0;
+  startResonantSolve(it, it.N);
+  return true;
+}
+
+// The two whole turns either side of the real ones, at the limits.
+void chooseResonantTurns(ResonantIteration& it) {
+  // A fraction of a part per million absorbs the rounding of an exact whole turn.
+  constexpr double kTolerance = 1e-6;
+  // Past the knee more turns give less inductance: no turns reach L1.
+  if (!(it.Lbelow <= it.L1 * (1 + kTolerance) && it.Labove >= it.L1 * (1 - kTolerance)))
+    return endResonant(it, 0);
+  const CoreRecord& core = *it.core;
   auto withinLimits = [&](double turns, double percent) {
-    return turns >= 1 && percent >= MinPct &&
-           resonantPeakFlux(core, static_cast<float>(turns), Ipk, percent) <= Blim;
+    return turns >= 1 && percent >= it.MinPct &&
+           resonantPeakFlux(core, static_cast<float>(turns), it.Ipk, percent) <= it.Blim;
   };
-  const bool belowFirst = N - below < 0.5;
-  const double order[2][2] = {{belowFirst ? below : above, belowFirst ? pBelow : pAbove},
-                              {belowFirst ? above : below, belowFirst ? pAbove : pBelow}};
+  const bool belowFirst = it.N - it.below < 0.5;
+  const double order[2][2] = {{belowFirst ? it.below : it.above, belowFirst ? it.pBelow : it.pAbove},
+                              {belowFirst ? it.above : it.below, belowFirst ? it.pAbove : it.pBelow}};
   for (const auto& [turns, percent] : order) {
     if (withinLimits(turns, percent)) {
-      turnsOut = static_cast<float>(turns);
-      return percent;
+      it.turns = static_cast<float>(turns);
+      return endResonant(it, percent);
     }
   }
-  return 0;
+  endResonant(it, 0);
+}
+
+// One pass of the solve in flight, and the solution's next step once it ends.
+void resonantPass(ResonantIteration& it) {
+  if (!it.solve.pass()) return;
+  it.solve.handBack();
+  if (!it.solve.solved()) {
+    it.needsMessage = it.solve.needsMessage();
+    return endResonant(it, 0);
+  }
+  const double percent = it.solve.pair().percent;
+  const double L = inductanceOf(*it.core, static_cast<float>(it.solvedN), percent) * 1e3;
+  if (!std::isfinite(L)) return endResonant(it, 0);
+  switch (it.step) {
+    case ResonantIteration::Step::kTurns: {
+      if (!(L > 0)) return endResonant(it, 0);
+      const double next = it.N * std::sqrt(it.L1 / L);
+      if (!(next > 0 && next <= kMaxAcTurns)) return endResonant(it, 0);
+      const bool settled = std::fabs(next - it.N) < kResonantTurnsSettled;
+      it.N = next;
+      if (!settled && ++it.pass < kResonantTurnPasses) return startResonantSolve(it, it.N);
+      it.below = std::floor(it.N);
+      it.above = it.below + 1;
+      if (it.below >= 1) {
+        it.step = ResonantIteration::Step::kBelow;
+        return startResonantSolve(it, it.below);
+      }
+      it.step = ResonantIteration::Step::kAbove;
+      return startResonantSolve(it, it.above);
+    }
+    case ResonantIteration::Step::kBelow:
+      it.Lbelow = L;
+      it.pBelow = percent;
+      it.step = ResonantIteration::Step::kAbove;
+      return startResonantSolve(it, it.above);
+    case ResonantIteration::Step::kAbove:
+      it.Labove = L;
+      it.pAbove = percent;
+      return chooseResonantTurns(it);
+    case ResonantIteration::Step::kDone:
+      return;
+  }
+}
+
+// Runs the iterations in step until every one has ended.
+void solveResonantTogether(ResonantIteration* iterations, int count) {
+  for (int running = count; running > 0;) {
+    running = 0;
+    for (int k = 0; k < count; ++k) {
+      if (iterations[k].step == ResonantIteration::Step::kDone) continue;
+      resonantPass(iterations[k]);
+      if (iterations[k].step != ResonantIteration::Step::kDone) ++running;
+    }
+  }
+}
+
+double resonantSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float MinPct,
+                        float& turnsOut) {
+  ResonantIteration it;
+  if (startResonant(it, material, core, s, MinPct, false)) solveResonantTogether(&it, 1);
+  if (it.turns > 0) turnsOut = it.turns;
+  return it.percent;
 }
 
 // True when the requirement values that the application's solution reads
@@ -613,50 +717,112 @@ DcBiasCurve& CorePreselection::curveOf(CoreMaterial* material, const CoreRecord&
   return uncachedCurve_;
 }
 
-float CorePreselection::dcBiasPercentFor(DesignSession& session, CoreMaterial* material, float stack,
-                                         float MinPct) {
-  const bool sameRequirement = aheadShape_ == session.shape && aheadCatalog_ == session.catalog &&
-                               aheadL_ == session.L1 && aheadI_ == session.I1 && aheadMinPct_ == MinPct &&
-                               aheadStack_ == stack;
-  if (currentSolved_ && sameRequirement) return currentPercent_;
+bool CorePreselection::solvedAheadFor(const DesignSession& session, float current, float stack,
+                                      float MinPct) const {
+  return currentSolved_ && aheadApplication_ == session.application && aheadShape_ == session.shape &&
+         aheadCatalog_ == session.catalog && aheadL_ == session.L1 && aheadI_ == current &&
+         aheadMinPct_ == MinPct && aheadStack_ == stack;
+}
 
-  // The next entries are read now and kept for the walk's next steps, each
-  // prepared as that step will prepare it, and solved with this one.
+int CorePreselection::readAhead(DesignSession& session, float current, float stack, float MinPct,
+                                int* entryOf, CoreMaterial** materials) {
   aheadNext_ = aheadCount_ = 0;
   aheadIndex_ = index_;
+  aheadApplication_ = session.application;
   aheadShape_ = session.shape;
   aheadCatalog_ = session.catalog;
   aheadL_ = session.L1;
-  aheadI_ = session.I1;
+  aheadI_ = current;
   aheadMinPct_ = MinPct;
   aheadStack_ = stack;
-  DcBiasIteration iterations[kReadAhead + 1];
-  CoreRecord* prepared = prepared_;
-  int solvedEntry[kReadAhead + 1] = {};
-  startDcBias(iterations[0], curveOf(material, session.core), session.core, session.L1, session.I1, MinPct,
-              true);
-  int count = 1;
+  int count = 0;
   for (int status = catStatus_; status > 1 && aheadCount_ < kReadAhead;) {
     AheadEntry& entry = ahead_[aheadCount_];
     status = entry.status = session.catalog->getListedCore(entry.listed, index_ + aheadCount_, session.shape);
     entry.solved = false;
     ++aheadCount_;
     if (status < 0) break;
-    CoreRecord& core = prepared[count - 1];
+    CoreRecord& core = prepared_[count];
     core = entry.listed;
     if (searchScalesForStack(stack)) scaleForStack(core, stack);
     CoreMaterial* entryMaterial = session.catalog->catalogMaterial(core);
-    if (entryMaterial == nullptr) entryMaterial = session.defaultMaterial;
-    startDcBias(iterations[count], curveOf(entryMaterial, core), core, session.L1, session.I1, MinPct, true);
-    solvedEntry[count] = aheadCount_ - 1;
+    materials[count] = entryMaterial != nullptr ? entryMaterial : session.defaultMaterial;
+    entryOf[count] = aheadCount_ - 1;
     ++count;
   }
-  solveDcBiasTogether(iterations, count, MinPct);
-  for (int k = 1; k < count; ++k) {
-    ahead_[solvedEntry[k]].solved = true;
-    ahead_[solvedEntry[k]].percent = iterations[k].result;
+  return count;
+}
+
+float CorePreselection::dcBiasPercentFor(DesignSession& session, CoreMaterial* material, float stack,
+                                         float MinPct) {
+  if (solvedAheadFor(session, session.I1, stack, MinPct)) return currentPercent_;
+
+  // The next entries are read now and kept for the walk's next steps, each
+  // prepared as that step will prepare it, and solved with this one.
+  int entryOf[kReadAhead] = {};
+  CoreMaterial* materials[kReadAhead] = {};
+  const int ahead = readAhead(session, session.I1, stack, MinPct, entryOf, materials);
+  DcBiasIteration iterations[kReadAhead + 1];
+  startDcBias(iterations[0], curveOf(material, session.core), session.core, session.L1, session.I1, MinPct,
+              true);
+  for (int k = 0; k < ahead; ++k)
+    startDcBias(iterations[k + 1], curveOf(materials[k], prepared_[k]), prepared_[k], session.L1, session.I1,
+                MinPct, true);
+  solveDcBiasTogether(iterations, ahead + 1, MinPct);
+  for (int k = 0; k < ahead; ++k) {
+    ahead_[entryOf[k]].solved = true;
+    ahead_[entryOf[k]].percent = iterations[k + 1].result;
   }
   return iterations[0].result;
+}
+
+float CorePreselection::resonantPercentFor(DesignSession& session, CoreMaterial* material, float stack,
+                                           float MinPct, float& turns) {
+  if (solvedAheadFor(session, session.Ipk, stack, MinPct)) {
+    if (currentTurns_ > 0) turns = currentTurns_;
+    return currentPercent_;
+  }
+  // Solved side by side are the entries whose curve is a fit: quiet, as the
+  // walk has not reached them. One whose material answers by lookups, or
+  // whose solve ends where a message is due, is solved alone where the walk
+  // stands.
+  int entryOf[kReadAhead] = {};
+  CoreMaterial* materials[kReadAhead] = {};
+  const int ahead = readAhead(session, session.Ipk, stack, MinPct, entryOf, materials);
+  ResonantIteration iterations[kReadAhead + 1];
+  int entryOfIteration[kReadAhead + 1] = {};
+  int count = 0;
+  auto besideTheOthers = [&](ResonantIteration& it) {
+    return it.step == ResonantIteration::Step::kDone || it.curve.haveFit;
+  };
+  const bool currentBeside = (startResonant(iterations[0], material, session.core, session, MinPct, true),
+                              besideTheOthers(iterations[0]));
+  if (currentBeside) entryOfIteration[count++] = -1;
+  for (int k = 0; k < ahead; ++k) {
+    ResonantIteration& it = iterations[count];
+    startResonant(it, materials[k], prepared_[k], session, MinPct, true);
+    if (besideTheOthers(it)) entryOfIteration[count++] = entryOf[k];
+  }
+  solveResonantTogether(iterations, count);
+  float percent = 0;
+  bool currentSolved = false;
+  for (int k = 0; k < count; ++k) {
+    const ResonantIteration& it = iterations[k];
+    if (it.needsMessage) continue;
+    if (entryOfIteration[k] < 0) {
+      currentSolved = true;
+      percent = static_cast<float>(it.percent);
+      if (it.turns > 0) turns = it.turns;
+      continue;
+    }
+    AheadEntry& entry = ahead_[entryOfIteration[k]];
+    entry.solved = true;
+    entry.percent = static_cast<float>(it.percent);
+    entry.turns = it.turns;
+  }
+  if (!currentSolved)
+    percent = static_cast<float>(resonantSolution(material, session.core, session, MinPct, turns));
+  return percent;
 }
 
 int CorePreselection::selectCore(DesignSession& session, bool firstCall, float MinPct, float& N, float& P) {
@@ -681,6 +847,7 @@ int CorePreselection::selectCore(DesignSession& session, bool firstCall, float M
       listed_ = entry.listed;
       currentSolved_ = entry.solved;
       currentPercent_ = entry.percent;
+      currentTurns_ = entry.turns;
     } else {
       aheadNext_ = aheadCount_ = 0;
       catStatus_ =
@@ -727,7 +894,7 @@ int CorePreselection::selectCore(DesignSession& session, bool firstCall, float M
         if (percent < MinPct) percent = 0;
         break;
       default:  // "RESONANT"
-        percent = static_cast<float>(resonantSolution(material, session.core, session, MinPct, turns));
+        percent = resonantPercentFor(session, material, stack, MinPct, turns);
         break;
     }
     if (!(percent > 0)) continue;

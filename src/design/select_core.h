@@ -105,6 +105,18 @@ class CorePreselection {
   // The DC bias percent of the entry just read (session.core, scaled for
   // `stack`), solved together with the next entry's.
   float dcBiasPercentFor(DesignSession& session, CoreMaterial* material, float stack, float MinPct);
+  // The resonant percent and turns of the entry just read, solved together
+  // with the next entries' where their curves allow.
+  float resonantPercentFor(DesignSession& session, CoreMaterial* material, float stack, float MinPct,
+                           float& turns);
+  // True when the entries read ahead were solved for this requirement.
+  bool solvedAheadFor(const DesignSession& session, float current, float stack, float MinPct) const;
+  // Reads the next entries after the current one, each prepared as the walk
+  // will prepare it, into ahead_ and prepared_; the entry of each prepared
+  // core in `entryOf`, their materials in `materials`. Returns how many were
+  // prepared.
+  int readAhead(DesignSession& session, float current, float stack, float MinPct, int* entryOf,
+                CoreMaterial** materials);
   // The curve of `core` on `material`, asked once a run.
   DcBiasCurve& curveOf(CoreMaterial* material, const CoreRecord& core);
   static constexpr int kCurveSlots = 64;
@@ -121,6 +133,7 @@ class CorePreselection {
     int status = 0;       // what getListedCore answered
     bool solved = false;  // percent holds its DC bias solution
     float percent = 0;
+    float turns = 0;  // a resonant solution's
     CoreRecord listed;
   };
   AheadEntry ahead_[kReadAhead];
@@ -132,13 +145,15 @@ class CorePreselection {
   int aheadIndex_ = 0;  // list index of ahead_[0]
   ShapeCode aheadShape_ = kShapeToroid;
   const CoreCatalog* aheadCatalog_ = nullptr;
+  ApplicationType aheadApplication_ = kAppDcBiased;
   float aheadL_ = 0;
-  float aheadI_ = 0;
+  float aheadI_ = 0;  // the current the solution reads
   float aheadMinPct_ = 0;
   float aheadStack_ = 0;
   // The entry just taken from them: its solution, when it has one.
   bool currentSolved_ = false;
   float currentPercent_ = 0;
+  float currentTurns_ = 0;
   SwingStart swingStart_;
 };
 

@@ -230,54 +230,64 @@ void AcFluxSolve::start(float Bac, const AcFluxCurve& curve, bool quiet) {
   needsMessage_ = false;
 }
 
-bool AcFluxSolve::evaluate(float B) {
+bool AcFluxSolve::lookUp(float B) {
   const AcFluxCurve& c = *curve_;
   CoreMaterial& material = *c.material;
-  bool found = false;
-  if (c.haveFit) {
-    // As the material's own lookup evaluates its fit, the slope of the last
-    // pair standing where the fit has no root.
-    if (B > c.fit.Bm) {
-      pair_ = acFluxPastKnee(c.knee, B);
-      found = true;
-    } else if (!(B < 0)) {
-      pair_ = acFluxPercent(c.fit, c.grade, B, pair_);
-      found = true;
-    }
-  } else {
-    const PctPermPair* looked = c.powderFamily ? material.pctPermAC(c.shape, c.family, c.grade, B)
-                                               : material.pctPermACLegacy(c.family, B);
-    if (looked != nullptr) {
-      pair_ = *looked;
-      found = true;
-    }
-  }
-  if (found) {
-    evaluated_ = true;
-    return true;
-  }
+  const PctPermPair* looked = c.powderFamily ? material.pctPermAC(c.shape, c.family, c.grade, B)
+                                             : material.pctPermACLegacy(c.family, B);
+  if (looked == nullptr) return missing();
+  pair_ = *looked;
+  evaluated_ = true;
+  return true;
+}
+
+bool AcFluxSolve::missing() {
   if (quiet_) {
     needsMessage_ = true;
   } else {
-    material.messages().show("calc_pct_perm_ac ERROR ", cformat("Bac = %6.3f, pdata[1] = xxx", Bac_));
+    curve_->material->messages().show("calc_pct_perm_ac ERROR ",
+                                      cformat("Bac = %6.3f, pdata[1] = xxx", Bac_));
   }
   return false;
 }
 
-AcSolvePoint AcFluxSolve::pointAt(float B) const {
+inline bool AcFluxSolve::evaluate(float B) {
+  const AcFluxCurve& c = *curve_;
+  if (!c.haveFit) return lookUp(B);
+  // As the material's own lookup evaluates its fit, the slope of the last
+  // pair standing where the fit has no root.
+  if (B > c.fit.Bm) {
+    pair_ = acFluxPastKnee(c.knee, B);
+  } else if (!(B < 0)) {
+    pair_ = acFluxPercent(c.fit, c.grade, B, pair_);
+  } else {
+    return missing();
+  }
+  evaluated_ = true;
+  return true;
+}
+
+inline AcSolvePoint AcFluxSolve::pointAt(float B) const {
   const float p = 0.01f * pair_.percent;
   const float q = 0.01f * pair_.slope;
   return {B, p, q, B - Bac_ * p};
 }
 
-void AcFluxSolve::keep(const AcSolvePoint& last, int passes) {
+inline void AcFluxSolve::keep(const AcSolvePoint& last, int passes) {
   state_.p = last.p;
   state_.q = last.q;
   state_.permeability = last.p / (1.0f - Bac_ * last.q) * static_cast<float>(curve_->grade);
   state_.passes = passes;
 }
 
-void AcFluxSolve::finish(bool solved) {
+void AcFluxSolve::handBack() const {
+  CoreMaterial& material = *curve_->material;
+  material.acSolveState() = state_;
+  // The pair stays where the material's own lookups leave theirs.
+  if (evaluated_) material.keepAcPair(pair_);
+}
+
+inline void AcFluxSolve::finish(bool solved) {
   done_ = true;
   solved_ = solved;
 }
@@ -405,9 +415,7 @@ const PctPermPair* acPercentPermeability(float Bac, ShapeCode shape, std::string
   solve.start(Bac, curve, false);
   while (!solve.pass()) {
   }
-  material.acSolveState() = solve.state();
-  // The pair stays where the material's own lookups leave theirs.
-  if (solve.evaluated()) material.keepAcPair(solve.pair());
+  solve.handBack();
   return solve.solved() ? &material.lastAcPair() : nullptr;
 }
 

@@ -315,9 +315,15 @@ class AcFluxSolve {
   bool evaluated() const { return evaluated_; }
   bool needsMessage() const { return needsMessage_; }
   const AcSolveState& state() const { return state_; }
+  // Leaves the ended solve's state and last pair with the material, where
+  // acPercentPermeability leaves them.
+  void handBack() const;
 
  private:
+  // The curve's pair at B into pair(); false where it has none.
   bool evaluate(float B);
+  bool lookUp(float B);
+  bool missing();
   AcSolvePoint pointAt(float B) const;
   void keep(const AcSolvePoint& last, int passes);
   void finish(bool solved);
