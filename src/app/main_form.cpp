@@ -45,6 +45,7 @@
 #include "design/requirements.h"
 #include "display/design_charts.h"
 #include "files/design_log.h"
+#include "files/params_log_file.h"
 #include "files/requirement_file.h"
 #include "files/requirement_file_reader.h"
 #include "files/text_file_reading.h"
