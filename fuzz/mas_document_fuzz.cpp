@@ -11,6 +11,7 @@
 #include "exchange/mas_files.h"
 #include "exchange/mas_import.h"
 #include "forms/analysis_form.h"
+#include "forms/analysis_mas.h"
 #include "forms/workbench.h"
 #include "reader_harness.h"
 #include "toolkit/message_service.h"

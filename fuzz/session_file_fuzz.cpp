@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "forms/session_file.h"
+#include "files/session_file.h"
 #include "materials/zelkor_material.h"
 #include "reader_harness.h"
 #include "toolkit/message_service.h"

@@ -28,6 +28,7 @@
 #include "display/achieved_line.h"
 #include "display/design_graphs.h"
 #include "exchange/mas_files.h"
+#include "forms/analysis_mas.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"

@@ -24,6 +24,7 @@
 #include "app/tradeoff_window.h"
 #include "display/achieved_line.h"
 #include "exchange/mas_files.h"
+#include "forms/analysis_mas.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "util/fixed_text.h"

@@ -32,6 +32,7 @@
 #include "files/design_log.h"
 #include "files/json_text.h"
 #include "forms/analysis_form.h"
+#include "forms/analysis_mas.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 #include "toolkit/printer.h"

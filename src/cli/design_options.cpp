@@ -13,6 +13,7 @@
 #include "cli/standard_streams.h"
 #include "design/params_log.h"
 #include "design/requirement_fields.h"
+#include "files/params_log_file.h"
 #include "files/text_file_reading.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"

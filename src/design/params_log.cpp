@@ -1,35 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "design/params_log.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string_view>
-#include <system_error>
 
 #include "model/application.h"
-#include "toolkit/message_service.h"
-#include "util/cformat.h"
 #include "util/local_time.h"
 #include "util/number_text.h"
-#include "util/shown_text.h"
-#include "util/staged_file.h"
 
 namespace velquor {
 
 namespace {
-
-constexpr char kWriteFailCaption[] = "PARAMETER LOG NOT SAVED";
 
 // Reads one line of at most kParamsLogLineLimit characters into `line`,
 // skipping the rest of a longer line; the line end and a trailing CR are
@@ -261,17 +248,6 @@ std::string formatParamsLog(const DesignParams& params, const std::string& dateT
   return text;
 }
 
-bool writeParamsLog(const DesignParams& params, const std::filesystem::path& folder,
-                    const std::string& dateText, MessageService& messages) {
-  const std::filesystem::path target = folder / kParamsLogWriteName;
-  const bool ok = replaceFileWhole(target, formatParamsLog(params, dateText));
-  if (!ok) {
-    messages.show(kWriteFailCaption, cformat("The parameter settings could not be written to %s",
-                                             shownPath(target.string()).c_str()));
-  }
-  return ok;
-}
-
 namespace {
 
 // What the blocks read so far leave in the parameters: each block's values
@@ -384,123 +360,6 @@ int readParamsLog(DesignParams& params, std::istream& in, std::vector<int>* unus
   applier.shareCopperArea();
   if (unusedLines != nullptr) unusedLines->assign(applier.unused.begin(), applier.unused.end());
   return applier.applied;
-}
-
-namespace {
-
-// Opens `file` for reading without waiting on a pipe or a device: only a
-// regular file is read. -1 with `problem` set otherwise.
-int openRegularFile(const std::filesystem::path& file, std::string& problem) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    problem = std::strerror(errno);
-    return -1;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    problem = S_ISDIR(info.st_mode)    ? "it is a folder"
-              : S_ISFIFO(info.st_mode) ? "it is a pipe, not a file"
-                                       : "it is not a regular file";
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-// Up to kParamsLogByteLimit bytes of the file; nullopt on a read error.
-std::optional<std::string> readBytes(int fd, std::string& problem) {
-  std::string bytes;
-  char buffer[65536];
-  while (bytes.size() < kParamsLogByteLimit) {
-    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, kParamsLogByteLimit - bytes.size()));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      problem = std::strerror(errno);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    // A picture or a block of NUL bytes is no log: refused at its first
-    // chunk instead of read to the limit and named line by line.
-    for (ssize_t i = 0; i < n; ++i) {
-      const auto c = static_cast<unsigned char>(buffer[i]);
-      if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7f) {
-        problem = "it is not a text file (it holds binary data)";
-        return std::nullopt;
-      }
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return bytes;
-}
-
-// "line 7", "lines 5, 6 and 9", or the first ten and how many more.
-std::string lineList(const std::vector<int>& lines) {
-  constexpr std::size_t kShown = 10;
-  std::string text = lines.size() == 1 ? "line " : "lines ";
-  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
-    if (i > 0) text += i + 1 == lines.size() ? " and " : ", ";
-    text += std::to_string(lines[i]);
-  }
-  if (lines.size() > kShown) text += cformat(" and %zu more", lines.size() - kShown);
-  return text;
-}
-
-}  // namespace
-
-ParamsLogReading readParamsLogFile(DesignParams& params, const std::filesystem::path& file) {
-  ParamsLogReading reading;
-  const int fd = openRegularFile(file, reading.problem);
-  if (fd < 0) return reading;
-  std::optional<std::string> bytes = readBytes(fd, reading.problem);
-  ::close(fd);
-  if (!bytes) return reading;
-  reading.opened = true;
-  reading.bytes = std::move(*bytes);
-  std::istringstream in(reading.bytes);
-  reading.applied = readParamsLog(params, in, &reading.unusedLines);
-  return reading;
-}
-
-std::string ParamsLogReading::notice(const std::filesystem::path& file) const {
-  if (!opened)
-    return cformat("The parameter log %s cannot be read: %s.", shownPath(file.string()).c_str(),
-                   problem.c_str());
-  if (unusedLines.empty()) return {};
-  std::string lines = lineList(unusedLines);
-  lines[0] = 'L';
-  return cformat("%s of the parameter log %s could not be used; their values are the defaults.",
-                 lines.c_str(), shownPath(file.string()).c_str());
-}
-
-std::filesystem::path loadStartupParams(DesignParams& params, const std::filesystem::path& folder,
-                                        std::string* notice) {
-  std::filesystem::path read;
-  std::string told;
-  for (const char* name : {kParamsLogWriteName, kParamsLogReadName}) {
-    const std::filesystem::path file = folder / name;
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(file, error);
-    if (error || status.type() == std::filesystem::file_type::not_found) continue;
-    const ParamsLogReading reading = readParamsLogFile(params, file);
-    if (told.empty()) told = reading.notice(file);
-    if (!reading.opened) continue;
-    // A log with lines the reader could not use is kept beside the one the
-    // program writes at its end.
-    if (!reading.unusedLines.empty()) {
-      std::filesystem::path bad = file;
-      bad += kParamsLogBadSuffix;
-      if (replaceFileWhole(bad, reading.bytes)) {
-        told += cformat(" The file is kept as %s.", shownPath(bad.string()).c_str());
-      } else {
-        told += cformat(" A copy could not be kept as %s.", shownPath(bad.string()).c_str());
-      }
-    }
-    read = file;
-    break;
-  }
-  params.applyUnitSystem();
-  if (notice != nullptr) *notice = told;
-  return read;
 }
 
 }  // namespace velquor

@@ -1,33 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "exchange/mas_analysis.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <map>
+#include <string>
 
 #include "catalog/core_catalog.h"
-#include "design/design_params.h"
 #include "design/required_points.h"
-#include "design/requirement_fields.h"
-#include "design/requirements.h"
 #include "display/achieved_line.h"
 #include "exchange/mas_units.h"
-#include "forms/analysis_form.h"
 #include "util/cformat.h"
 #include "util/fixed_text.h"
 
 namespace velquor {
-std::string masFieldText(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
-  std::string text(buffer, result.ptr);
-  // The screen reads 13 characters of an entry.
-  if (text.size() > static_cast<std::size_t>(kAnalysisEntryCapacity)) text = cformat("%.6g", value);
-  return text;
-}
-
 namespace {
 
 // The typed inductance keeps its digits: 220 µH is 0.00022 H, not the
@@ -86,72 +70,33 @@ MasInductanceRequirement masRequirementOf(ApplicationType application, const Req
   return requirement;
 }
 
-MasInductanceRequirement masRequirementOfAnalysis(const AnalysisForm& form) {
+MasInductanceRequirement masRequirementOfAnalysis(const AnalysedDesign& design) {
   MasInductanceRequirement requirement;
-  requirement.henry = form.row().inductance;
+  requirement.henry = design.row.inductance;
   requirement.minimum = false;
-  requirement.name = std::string(applicationCode(form.application())) + " analysis: the inductance found";
+  requirement.name = std::string(applicationCode(design.application)) + " analysis: the inductance found";
   return requirement;
 }
 
-MasExportResult masDocumentOfAnalysis(const AnalysisForm& form, CoreCatalog& catalog, CoreMaterial& material,
-                                      const MasInductanceRequirement& requirement) {
+MasExportResult masDocumentOfDesign(const AnalysedDesign& design, CoreCatalog& catalog,
+                                    CoreMaterial& material, const MasInductanceRequirement& requirement) {
   MasExportResult result;
-  if (!form.reportShown() || form.lastResult() < 1) {
-    result.error = "(analysis): no analysed design to write";
-    return result;
-  }
   MasExportSource source{};
-  source.application = form.application();
-  source.op = form.operatingValues();
-  source.row = form.row();
+  source.application = design.application;
+  source.op = design.op;
+  source.row = design.row;
   source.material = &material;
-  source.winding = form.windingType();
+  source.winding = design.winding;
   source.requirement = requirement;
-  source.copperAtWindingTemperature = form.params().copperAtWindingTemperature;
-  const DesignRow& row = form.row();
-  if (const CoreRecord* custom = form.customCore()) {
-    source.core = *custom;  // one core, as the catalog's lookup gives it
+  source.copperAtWindingTemperature = design.copperAtWindingTemperature;
+  if (design.customCore != nullptr) {
+    source.core = *design.customCore;  // one core, as the catalog's lookup gives it
     source.customCore = true;
-  } else if (catalog.lookUpCore(source.core, fieldText(row.partNumber)) < 1) {
+  } else if (catalog.lookUpCore(source.core, fieldText(design.row.partNumber)) < 1) {
     result.error = "magnetic/core: the catalog no longer finds the analysed core";
     return result;
   }
   return buildMasDocument(source);
-}
-
-void loadDesignRowForMas(AnalysisForm& form, ApplicationType application, int tableRow,
-                         const RequirementRecord& r, WindingType winding) {
-  form.load(application, tableRow);
-  form.setWindingType(winding);
-  form.activate(false);
-  // The screen shows the requirement rounded to two decimals; the document
-  // carries what the search used.
-  for (const OperatingFieldInfo& f : operatingFields(application)) {
-    const float* value = recordValue(r, f.quantity);
-    if (value != nullptr) form.field(f.row).text = masFieldText(*value);
-  }
-  const WireRecord& wire = form.row().wire;
-  if (wire.gage_std == kGaugeMetric)
-    form.field(kAnalysisWireRow).text = cformat("%g mm", static_cast<double>(wire.gage));
-}
-
-void loadMasImport(AnalysisForm& form, const MasImportResult& imported) {
-  form.load(imported.application, -1);
-  form.setWindingType(imported.winding);
-  form.activate(false);
-  if (imported.customCore) form.setCustomCore(*imported.customCore);
-  form.field(kAnalysisPartRow).text = imported.partNumber;
-  form.field(kAnalysisWireRow).text = imported.wire;
-  form.field(kAnalysisTurnsRow).text = cformat("%d", imported.turns);
-  form.field(kAnalysisStackRow).text = cformat("%d", imported.stack);
-  form.field(kAnalysisStrandsRow).text = cformat("%d", imported.strands);
-  for (const OperatingFieldInfo& f : operatingFields(imported.application)) {
-    const auto value = imported.values.find(f.quantity);
-    // A value the document does not give (a resonant inductor's voltage,
-    // which the analysis shows but does not compute with) is left at 0.
-    form.field(f.row).text = value != imported.values.end() ? masFieldText(value->second) : std::string("0");
-  }
 }
 
 }  // namespace velquor

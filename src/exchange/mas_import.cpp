@@ -14,13 +14,11 @@
 #include "catalog/zelkor_catalog.h"
 #include "exchange/mas_export.h"
 #include "exchange/mas_units.h"
-#include "forms/analysis_form.h"
 #include "materials/material_set.h"
 #include "materials/zelkor_material.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"
 #include "util/number_text.h"
-#include "wire/tables/wire_tables.h"
 #include "wire/wire_table.h"
 
 namespace velquor {
@@ -223,8 +221,9 @@ class Reader {
       const double idMm = *id * kMillimetresPerMetre;
       const double htMm = *ht * kMillimetresPerMetre;
       const std::string name = customToroidName(wantedFamily, grade, odMm, idMm, htMm);
-      if (grade > 0 && odMm > idMm && idMm > 0 && htMm > 0 &&
-          name.size() <= static_cast<std::size_t>(kAnalysisPartCapacity)) {
+      // The name must fit the core record, whose part number the analysis
+      // screen's entry holds whole.
+      if (grade > 0 && odMm > idMm && idMm > 0 && htMm > 0 && name.size() < sizeof(CoreRecord::partNumber)) {
         result_.partNumber = name;
         result_.customCore = customToroid(wantedFamily, grade, odMm, idMm, htMm);
         return;
@@ -421,7 +420,7 @@ class Reader {
   // The table wire of a size, when the tables hold that exact size.
   static std::optional<WireRecord> tableWire(const WireSize& size) {
     if (size.standard == kGaugeMetric) {
-      for (float mm : kMetricSizesMm) {
+      for (float mm : metricWireSizesMm()) {
         if (std::fabs(mm - size.size) < 0.0005) {
           WireRecord wire;
           if (wireByGauge(wire, kGaugeMetric, mm, 20.0f) == 1) return wire;
@@ -432,7 +431,7 @@ class Reader {
     const double n = size.size;
     if (n != std::floor(n)) return std::nullopt;
     if (size.standard == kGaugeAwg && (n < kSmallestAwg || n > kLargestAwg)) return std::nullopt;
-    if (size.standard == kGaugeSwg && (n < 1 || n > static_cast<double>(kSwgCount))) return std::nullopt;
+    if (size.standard == kGaugeSwg && (n < 1 || n > static_cast<double>(swgGageCount()))) return std::nullopt;
     WireRecord wire;
     if (wireByGauge(wire, size.standard, static_cast<float>(n), 20.0f) != 1) return std::nullopt;
     return wire;
@@ -442,13 +441,12 @@ class Reader {
   static std::vector<WireSize> sizesOfDiameter(double metres, std::optional<std::uint8_t> standard) {
     std::vector<WireSize> candidates;
     if (!standard || *standard == kGaugeMetric)
-      for (float mm : kMetricSizesMm) candidates.push_back({kGaugeMetric, mm});
+      for (float mm : metricWireSizesMm()) candidates.push_back({kGaugeMetric, mm});
     if (!standard || *standard == kGaugeAwg)
       for (int n = kSmallestAwg; n <= kLargestAwg; ++n)
         candidates.push_back({kGaugeAwg, static_cast<double>(n)});
     if (!standard || *standard == kGaugeSwg)
-      for (int n = 1; n <= static_cast<int>(kSwgCount); ++n)
-        candidates.push_back({kGaugeSwg, static_cast<double>(n)});
+      for (int n = 1; n <= swgGageCount(); ++n) candidates.push_back({kGaugeSwg, static_cast<double>(n)});
     std::vector<WireSize> found;
     for (const WireSize& size : candidates) {
       const auto wire = tableWire(size);

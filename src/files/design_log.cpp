@@ -17,6 +17,7 @@
 #include "util/cformat.h"
 #include "util/fixed_text.h"
 #include "util/shown_text.h"
+#include "util/staged_file.h"
 #include "util/text_fields.h"
 
 namespace velquor {

@@ -99,7 +99,9 @@ TextFileReading readTextFile(const std::filesystem::path& file, std::size_t byte
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    reading.problem = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+    reading.problem = S_ISDIR(info.st_mode)    ? "it is a folder"
+                      : S_ISFIFO(info.st_mode) ? "it is a pipe, not a file"
+                                               : "it is not a regular file";
     ::close(fd);
     return reading;
   }

@@ -5,7 +5,7 @@
 
 #include "files/design_log.h"
 #include "files/requirement_file_reader.h"
-#include "forms/session_file.h"
+#include "files/session_file.h"
 
 namespace velquor {
 

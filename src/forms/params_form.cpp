@@ -5,6 +5,7 @@
 
 #include "design/design_params.h"
 #include "design/params_log.h"
+#include "files/params_log_file.h"
 #include "forms/field_caption.h"
 #include "toolkit/message_service.h"
 #include "util/cformat.h"

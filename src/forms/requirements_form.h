@@ -16,6 +16,7 @@
 #include "design/design_session.h"
 #include "design/requirement_fields.h"
 #include "design/requirements.h"
+#include "files/session_requirements.h"
 #include "forms/form_keys.h"
 #include "model/application.h"
 
@@ -50,17 +51,8 @@ int firstInvalidField(ApplicationType application,
 // (catalog, material, construction) before it calls this.
 using DesignStarter = std::function<void(DesignSession& session)>;
 
-// Everything the screen keeps between activations, for a session file.
-struct RequirementsFormState {
-  ApplicationType application = kAppDcBiased;
-  ShapeCode shape = kShapeToroid;
-  WindingType windg = kWindingFullWindow;
-  WindingType savedWindg = kWindingFullWindow;  // brought back when the resonant application is left
-  float stack = 1;
-  std::int32_t strands = 1;
-  std::array<RequirementRecord, kApplicationCount> entered{};  // per application
-  RequirementRecord record;                                    // the requirement record
-};
+// Everything the screen keeps between activations: what a session file holds of it.
+using RequirementsFormState = SessionRequirements;
 
 class RequirementsForm {
  public:

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "design/params_log.h"
-#include "forms/session_file.h"
+#include "files/session_file.h"
 
 namespace velquor {
 namespace {

@@ -250,4 +250,8 @@ int wireByGauge(WireRecord& wire, int standard, float size, float temperature) {
   return wireData(wire, standard, kWireBySize, size, temperature);
 }
 
+std::span<const float> metricWireSizesMm() { return kMetricSizesMm; }
+
+int swgGageCount() { return static_cast<int>(kSwgCount); }
+
 }  // namespace velquor

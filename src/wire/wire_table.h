@@ -3,6 +3,8 @@
 // copper area allowed, or by the largest overall diameter that fits.
 #pragma once
 
+#include <span>
+
 #include "model/wire_record.h"
 
 namespace velquor {
@@ -26,6 +28,12 @@ int wireData(WireRecord& wire, int standard, int mode, float value, float temper
 
 // The lookup by size.
 int wireByGauge(WireRecord& wire, int standard, float size, float temperature);
+
+// The sizes the tables hold, for a caller that walks them: the bare
+// diameters (mm) of the metric sizes, largest first, and the number of SWG
+// sizes (SWG 1 to SWG n).
+std::span<const float> metricWireSizesMm();
+int swgGageCount();
 
 // Copper's resistance at `temperature` (°C) over that at 20 °C: 1 + (T − 20)
 // / 254.4, copper's 0.00393 per °C, as every lookup computes it.

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/session_file.h"
 #include "forms/workbench.h"
+#include "forms/workbench_session.h"
 #include "support/cli_runner.h"
 #include "support/design_cases.h"
 #include "support/scratch_folder.h"

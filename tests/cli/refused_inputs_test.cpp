@@ -85,12 +85,14 @@ TEST_F(RefusedInputs, EachIsOneLineWithItsStatus) {
        1,
        "velquor design: cannot read the batch file " + path("binary.dat") +
            ": line 1: it is not a text file (bytes that are no UTF-8 text)\n"},
+      // The parameter log is read as every data file is: the first line at
+      // fault named, and a file past the limit refused before it is read.
       {design({"--params", path("binary.dat")}), 1,
        "velquor design: the parameter log " + path("binary.dat") +
-           " cannot be read: it is not a text file (it holds binary data).\n"},
+           " cannot be read: line 1: it is not a text file (bytes that are no UTF-8 text).\n"},
       {design({"--params", path("nul.dat")}), 1,
        "velquor design: the parameter log " + path("nul.dat") +
-           " cannot be read: it is not a text file (it holds binary data).\n"},
+           " cannot be read: it holds 209715200 bytes, more than the 16777216 a data file may have.\n"},
       {design({"--params", path("session.json")}), 1,
        "velquor design: the parameter log " + path("session.json") +
            " holds no parameter block that could be used (an application code, then its \"Units:\" and "

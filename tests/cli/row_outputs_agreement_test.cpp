@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "display/design_row_fields.h"
-#include "forms/session_file.h"
 #include "forms/workbench.h"
+#include "forms/workbench_session.h"
 #include "support/cli_runner.h"
 #include "support/design_cases.h"
 #include "support/scratch_folder.h"

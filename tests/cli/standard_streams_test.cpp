@@ -10,8 +10,8 @@
 
 #include "design/design_params.h"
 #include "design/params_log.h"
-#include "forms/session_file.h"
 #include "forms/workbench.h"
+#include "forms/workbench_session.h"
 #include "support/ci_skip.h"
 #include "support/cli_runner.h"
 #include "support/design_cases.h"

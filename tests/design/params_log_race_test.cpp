@@ -16,6 +16,7 @@
 #include <string>
 
 #include "design/params_log.h"
+#include "files/params_log_file.h"
 #include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 

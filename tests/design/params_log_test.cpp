@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "files/params_log_file.h"
 #include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "catalog/toroid_geometry.h"
-#include "exchange/mas_analysis.h"
 #include "exchange/mas_fixtures.h"
 #include "exchange/mas_import.h"
 #include "forms/analysis_form.h"
+#include "forms/analysis_mas.h"
 #include "forms/workbench.h"
 #include "toolkit/message_service.h"
 

@@ -211,7 +211,7 @@ TEST(MasImport, WhatCannotBeMappedNamesItsField) {
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const auto fifo = runCli({"analyze", "--mas", pipe.string()});
   EXPECT_EQ(fifo.status, 1);
-  EXPECT_NE(fifo.err.find(": it is not a regular file"), std::string::npos) << fifo.err;
+  EXPECT_NE(fifo.err.find(": it is a pipe, not a file"), std::string::npos) << fifo.err;
   EXPECT_EQ(runCli({"analyze", "--mas", "x.json", "--turns", "3"}).status, 2);
   EXPECT_EQ(runCli({"analyze", "--turns", "3"}).err, "velquor analyze: --part is required\n");
 }

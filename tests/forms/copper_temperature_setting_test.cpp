@@ -11,8 +11,8 @@
 
 #include "design/params_log.h"
 #include "forms/params_form.h"
-#include "forms/session_file.h"
 #include "forms/workbench.h"
+#include "forms/workbench_session.h"
 #include "support/design_cases.h"
 #include "toolkit/message_service.h"
 

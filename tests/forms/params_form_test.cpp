@@ -11,6 +11,7 @@
 
 #include "design/design_params.h"
 #include "design/params_log.h"
+#include "files/params_log_file.h"
 #include "support/scratch_folder.h"
 #include "toolkit/message_service.h"
 

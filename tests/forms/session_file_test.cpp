@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "forms/session_file.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 
 #include "display/design_row_fields.h"
 #include "forms/workbench.h"
+#include "forms/workbench_session.h"
 #include "support/design_cases.h"
 #include "support/row_fields.h"
 #include "support/scratch_folder.h"

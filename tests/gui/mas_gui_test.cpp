@@ -20,6 +20,7 @@
 #include "app/graph_windows.h"
 #include "cli/material_filter.h"
 #include "exchange/mas_files.h"
+#include "forms/analysis_mas.h"
 #include "forms/workbench.h"
 #include "gui/app_fixture.h"
 #include "gui/gui_test_registry.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/session_file.h"
+#include "files/session_file.h"
 
 #include <cstring>
 
@@ -8,27 +8,17 @@
 #include "files/json_text.h"
 #include "files/requirement_json.h"
 #include "files/text_file_reading.h"
-#include "forms/workbench.h"
+#include "materials/material_set.h"
 #include "materials/zelkor_material.h"
 #include "util/cformat.h"
 #include "util/shown_text.h"
+#include "util/staged_file.h"
 
 namespace velquor {
 namespace {
 
 const char* paramKey(int k) {
   return kDesignParamTable[k].logKey[0] != '\0' ? kDesignParamTable[k].logKey : "Ambient";
-}
-
-MaterialChoice choiceOf(const MaterialSet& set, ShapeCode shape) {
-  MaterialChoice choice;
-  for (int f = 0; f < kSelectFamilySlots; ++f) {
-    choice.families[static_cast<std::size_t>(f)] = set.selectedFamily(shape, f);
-    for (int g = 0; g < kSelectGradeSlots; ++g)
-      choice.grades[static_cast<std::size_t>(f)][static_cast<std::size_t>(g)] =
-          set.selectedGrade(shape, f, g);
-  }
-  return choice;
 }
 
 nlohmann::json choiceJson(const MaterialChoice& choice) {
@@ -80,15 +70,6 @@ bool readChoice(JsonChecker& c, const nlohmann::json& json, const std::string& a
   return true;
 }
 
-void applyChoice(MaterialSet& set, ShapeCode shape, const MaterialChoice& choice) {
-  for (int f = 0; f < kSelectFamilySlots; ++f) {
-    set.setSelectedFamily(shape, f, choice.families[static_cast<std::size_t>(f)].c_str());
-    for (int g = 0; g < kSelectGradeSlots; ++g)
-      set.setSelectedGrade(shape, f, g,
-                           choice.grades[static_cast<std::size_t>(f)][static_cast<std::size_t>(g)]);
-  }
-}
-
 bool readUnitsAndGauge(JsonChecker& c, const nlohmann::json& json, const std::string& at,
                        DesignParams& params) {
   std::string units;
@@ -108,26 +89,94 @@ bool readUnitsAndGauge(JsonChecker& c, const nlohmann::json& json, const std::st
   return true;
 }
 
-}  // namespace
-
-Session captureSession(const Workbench& bench, ApplicationType application, ShapeCode coreShape,
-                       const std::string& dateText) {
-  Session session;
-  session.saved = dateText;
-  session.application = application;
-  session.coreShape = coreShape;
-  session.requirements = bench.requirements.state();
-  session.params = bench.params;
-  session.toroidMaterials = choiceOf(bench.materials, kShapeToroid);
-  session.eCoreMaterials = choiceOf(bench.materials, kShapeECore);
-  session.materialShape = bench.materials.shape;
-  session.notes = bench.notes;
-  session.result = captureDesignLog(bench.table, bench.params, bench.requirements.accepted(), dateText);
-  return session;
+void readHeader(JsonChecker& c, const nlohmann::json& json, Session& s) {
+  std::string format;
+  int version = 0;
+  if (c.text(json, "", "format", format, 32)) {
+    if (format != kSessionFormat)
+      c.fail("/format", "is \"" + format + "\", not \"" + kSessionFormat + "\"");
+    else if (c.integer(json, "", "version", version, 1, 1000000) && version > kSessionVersion)
+      c.fail("/version", cformat("is %d; this program reads versions 1 to %d", version, kSessionVersion));
+  }
+  c.text(json, "", "saved", s.saved, 64);
+  readApplication(c, json, "", "application", s.application);
+  readShape(c, json, "", "coreShape", s.coreShape);
 }
 
+void readRequirements(JsonChecker& c, const nlohmann::json& r, SessionRequirements& state) {
+  readApplication(c, r, "/requirements", "application", state.application);
+  readShape(c, r, "/requirements", "shape", state.shape);
+  for (const char* key : {"winding", "windingBeforeResonant"}) {
+    std::string winding;
+    if (!c.text(r, "/requirements", key, winding, 8)) break;
+    if (winding != "full" && winding != "single")
+      c.fail(std::string("/requirements/") + key, "is neither \"full\" nor \"single\"");
+    (std::strcmp(key, "winding") == 0 ? state.windg : state.savedWindg) =
+        winding == "single" ? kWindingSingleLayer : kWindingFullWindow;
+  }
+  c.number(r, "/requirements", "stack", state.stack, 0.001, 100);
+  int strands = 1;
+  if (c.integer(r, "/requirements", "strands", strands, 1, 10000)) state.strands = strands;
+  if (const nlohmann::json* entered = c.member(r, "/requirements", "entered")) {
+    for (int a = 0; a < kApplicationCount && c.ok(); ++a) {
+      const std::string code = applicationCode(static_cast<ApplicationType>(a));
+      if (const nlohmann::json* record = c.member(*entered, "/requirements/entered", code))
+        readRequirementRecord(c, *record, "/requirements/entered/" + code,
+                              state.entered[static_cast<std::size_t>(a)]);
+    }
+  }
+  if (const nlohmann::json* record = c.member(r, "/requirements", "record"))
+    readRequirementRecord(c, *record, "/requirements/record", state.record);
+}
+
+// Each application's block of parameters, every value in its range.
+void readParameterBlocks(JsonChecker& c, const nlohmann::json& blocks, DesignParams& params) {
+  for (int a = 0; a < kApplicationCount && c.ok(); ++a) {
+    const std::string codeText = applicationCode(static_cast<ApplicationType>(a));
+    const std::string at = "/parameters/blocks/" + codeText;
+    const nlohmann::json* block = c.member(blocks, "/parameters/blocks", codeText);
+    for (int k = 0; k < kParamCheckedCount && block != nullptr && c.ok(); ++k) {
+      const DesignParamSpec& param = kDesignParamTable[k];
+      const bool copper = k == kParamCopperArea;
+      float value = 0;
+      if (c.number(*block, at, paramKey(k), value, copper ? kCopperAreaStoredMin : param.minimum,
+                   copper ? kCopperAreaStoredMax : param.maximum))
+        params.setValue(static_cast<ApplicationType>(a), k, value);
+    }
+  }
+}
+
+void readParameters(JsonChecker& c, const nlohmann::json& p, DesignParams& params) {
+  readUnitsAndGauge(c, p, "/parameters", params);
+  // A session saved before the setting existed took the copper at the ambient.
+  params.copperAtWindingTemperature = false;
+  if (p.is_object() && p.contains(kSessionCopperTemperatureKey))
+    c.boolean(p, "/parameters", kSessionCopperTemperatureKey, params.copperAtWindingTemperature);
+  ApplicationType shown = kAppDcBiased;
+  std::string code;
+  if (c.text(p, "/parameters", "application", code, 15)) {
+    const int a = applicationFromCode(code.c_str());
+    if (a < 0) c.fail("/parameters/application", "\"" + code + "\" names no application");
+    shown = static_cast<ApplicationType>(a < 0 ? 0 : a);
+  }
+  params.application = shown;
+  if (const nlohmann::json* blocks = c.member(p, "/parameters", "blocks"))
+    readParameterBlocks(c, *blocks, params);
+}
+
+void readMaterials(JsonChecker& c, const nlohmann::json& m, const ZelkorMaterial& material, Session& s) {
+  const MaterialSet offered(material);
+  readShape(c, m, "/materials", "shape", s.materialShape);
+  if (const nlohmann::json* t = c.member(m, "/materials", "toroid"))
+    readChoice(c, *t, "/materials/toroid", offered, kShapeToroid, s.toroidMaterials);
+  if (const nlohmann::json* e = c.member(m, "/materials", "ecore"))
+    readChoice(c, *e, "/materials/ecore", offered, kShapeECore, s.eCoreMaterials);
+}
+
+}  // namespace
+
 std::string sessionJson(const Session& s) {
-  const RequirementsFormState& r = s.requirements;
+  const SessionRequirements& r = s.requirements;
   nlohmann::json entered = nlohmann::json::object();
   for (int a = 0; a < kApplicationCount; ++a)
     entered[applicationCode(static_cast<ApplicationType>(a))] =
@@ -176,81 +225,10 @@ SessionReading parseSession(const std::string& text, const ZelkorMaterial& mater
   if (!parseJsonText(text, json, reading.problem, reading.line)) return reading;
   JsonChecker c(text);
   Session s;
-  std::string format;
-  int version = 0;
-  if (c.text(json, "", "format", format, 32)) {
-    if (format != kSessionFormat)
-      c.fail("/format", "is \"" + format + "\", not \"" + kSessionFormat + "\"");
-    else if (c.integer(json, "", "version", version, 1, 1000000) && version > kSessionVersion)
-      c.fail("/version", cformat("is %d; this program reads versions 1 to %d", version, kSessionVersion));
-  }
-  c.text(json, "", "saved", s.saved, 64);
-  readApplication(c, json, "", "application", s.application);
-  readShape(c, json, "", "coreShape", s.coreShape);
-  if (const nlohmann::json* r = c.member(json, "", "requirements")) {
-    RequirementsFormState& state = s.requirements;
-    readApplication(c, *r, "/requirements", "application", state.application);
-    readShape(c, *r, "/requirements", "shape", state.shape);
-    for (const char* key : {"winding", "windingBeforeResonant"}) {
-      std::string winding;
-      if (!c.text(*r, "/requirements", key, winding, 8)) break;
-      if (winding != "full" && winding != "single")
-        c.fail(std::string("/requirements/") + key, "is neither \"full\" nor \"single\"");
-      (std::strcmp(key, "winding") == 0 ? state.windg : state.savedWindg) =
-          winding == "single" ? kWindingSingleLayer : kWindingFullWindow;
-    }
-    c.number(*r, "/requirements", "stack", state.stack, 0.001, 100);
-    int strands = 1;
-    if (c.integer(*r, "/requirements", "strands", strands, 1, 10000)) state.strands = strands;
-    if (const nlohmann::json* entered = c.member(*r, "/requirements", "entered")) {
-      for (int a = 0; a < kApplicationCount && c.ok(); ++a) {
-        const std::string code = applicationCode(static_cast<ApplicationType>(a));
-        if (const nlohmann::json* record = c.member(*entered, "/requirements/entered", code))
-          readRequirementRecord(c, *record, "/requirements/entered/" + code,
-                                state.entered[static_cast<std::size_t>(a)]);
-      }
-    }
-    if (const nlohmann::json* record = c.member(*r, "/requirements", "record"))
-      readRequirementRecord(c, *record, "/requirements/record", state.record);
-  }
-  if (const nlohmann::json* p = c.member(json, "", "parameters")) {
-    readUnitsAndGauge(c, *p, "/parameters", s.params);
-    // A session saved before the setting existed took the copper at the ambient.
-    s.params.copperAtWindingTemperature = false;
-    if (p->is_object() && p->contains(kSessionCopperTemperatureKey))
-      c.boolean(*p, "/parameters", kSessionCopperTemperatureKey, s.params.copperAtWindingTemperature);
-    ApplicationType shown = kAppDcBiased;
-    std::string code;
-    if (c.text(*p, "/parameters", "application", code, 15)) {
-      const int a = applicationFromCode(code.c_str());
-      if (a < 0) c.fail("/parameters/application", "\"" + code + "\" names no application");
-      shown = static_cast<ApplicationType>(a < 0 ? 0 : a);
-    }
-    s.params.application = shown;
-    if (const nlohmann::json* blocks = c.member(*p, "/parameters", "blocks")) {
-      for (int a = 0; a < kApplicationCount && c.ok(); ++a) {
-        const std::string codeText = applicationCode(static_cast<ApplicationType>(a));
-        const std::string at = "/parameters/blocks/" + codeText;
-        const nlohmann::json* block = c.member(*blocks, "/parameters/blocks", codeText);
-        for (int k = 0; k < kParamCheckedCount && block != nullptr && c.ok(); ++k) {
-          const DesignParamSpec& param = kDesignParamTable[k];
-          const bool copper = k == kParamCopperArea;
-          float value = 0;
-          if (c.number(*block, at, paramKey(k), value, copper ? kCopperAreaStoredMin : param.minimum,
-                       copper ? kCopperAreaStoredMax : param.maximum))
-            s.params.setValue(static_cast<ApplicationType>(a), k, value);
-        }
-      }
-    }
-  }
-  if (const nlohmann::json* m = c.member(json, "", "materials")) {
-    const MaterialSet offered(material);
-    readShape(c, *m, "/materials", "shape", s.materialShape);
-    if (const nlohmann::json* t = c.member(*m, "/materials", "toroid"))
-      readChoice(c, *t, "/materials/toroid", offered, kShapeToroid, s.toroidMaterials);
-    if (const nlohmann::json* e = c.member(*m, "/materials", "ecore"))
-      readChoice(c, *e, "/materials/ecore", offered, kShapeECore, s.eCoreMaterials);
-  }
+  readHeader(c, json, s);
+  if (const nlohmann::json* r = c.member(json, "", "requirements")) readRequirements(c, *r, s.requirements);
+  if (const nlohmann::json* p = c.member(json, "", "parameters")) readParameters(c, *p, s.params);
+  if (const nlohmann::json* m = c.member(json, "", "materials")) readMaterials(c, *m, material, s);
   c.text(json, "", "notes", s.notes, 100000);
   if (const nlohmann::json* result = c.member(json, "", "result"))
     readDesignLogObject(c, *result, "/result", s.result);
@@ -274,19 +252,6 @@ SessionReading readSessionFile(const std::filesystem::path& file, const ZelkorMa
     return reading;
   }
   return parseSession(text.text, material);
-}
-
-void applySession(const Session& s, Workbench& bench) {
-  bench.params = s.params;
-  bench.params.applyUnitSystem();
-  applyChoice(bench.materials, kShapeToroid, s.toroidMaterials);
-  applyChoice(bench.materials, kShapeECore, s.eCoreMaterials);
-  bench.requirements.restoreState(s.requirements);
-  // After the screen, whose shape the selection follows.
-  bench.materials.shape = s.materialShape;
-  bench.notes = s.notes;
-  applyDesignLog(s.result, bench.table, &bench.material);
-  if (s.result.result.hasResults != 0) bench.requirements.setAccepted(s.result.requirement);
 }
 
 bool writeSessionFile(const Session& session, const std::filesystem::path& file, std::string& error) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "design/params_log.h"
+#include "files/params_log_file.h"
 #include "support/scratch_folder.h"
 
 namespace velquor {

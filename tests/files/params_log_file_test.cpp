@@ -4,6 +4,8 @@
 // written, and a pipe or a device in the place of the log. The old log
 // always survives, no temporary file is left behind, and the user is told
 // which log was not saved.
+#include "files/params_log_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -189,6 +191,22 @@ TEST_F(ParamsLogFile, ALogWithABadValueIsKeptAsBadAndTheLineNamed) {
   EXPECT_EQ(loadStartupParams(params, folder_, &notice), log_);
   EXPECT_EQ(notice, "");
   expectOnly({kParamsLogWriteName});
+}
+
+// A log past the byte limit is refused whole: a block beyond the limit is
+// never silently dropped while the ones before it are applied.
+TEST_F(ParamsLogFile, ALogPastTheByteLimitIsRefusedNotCut) {
+  DesignParams changed;
+  changed.setValue(kAppDcBiased, kParamTempRiseLimit, 45);
+  std::string text = formatParamsLog(DesignParams(), kDate);
+  text += std::string(kParamsLogByteLimit - text.size(), ' ') + "\n" + formatParamsLog(changed, kDate);
+  writeFile(log_, text);
+  DesignParams params;
+  const ParamsLogReading reading = readParamsLogFile(params, log_);
+  EXPECT_FALSE(reading.opened);
+  EXPECT_EQ(reading.problem, "it holds " + std::to_string(text.size()) + " bytes, more than the " +
+                                 std::to_string(kParamsLogByteLimit) + " a data file may have");
+  EXPECT_TRUE(sameSettings(params, DesignParams()));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // application, units and gauge standard, the material selection of both
 // shapes, the core shape, the current application, the analysis notes) and
 // the last search's result, so "Open  Last Session File" brings every screen
-// and the data table back without running the search again.
+// and the data table back without running the search again. This is the
+// file and its record; capturing the record from the screens and putting it
+// back is the form logic's (forms/workbench_session.h).
 #pragma once
 
 #include <array>
@@ -13,11 +15,12 @@
 
 #include "design/design_params.h"
 #include "files/design_log.h"
-#include "forms/requirements_form.h"
+#include "files/session_requirements.h"
+#include "model/application.h"
+#include "model/core_record.h"
 
 namespace velquor {
 
-struct Workbench;
 class ZelkorMaterial;
 
 inline constexpr const char* kSessionFormat = "velquor-session";
@@ -45,7 +48,7 @@ struct Session {
   std::string saved;
   ApplicationType application = kAppDcBiased;  // the main window's
   ShapeCode coreShape = kShapeToroid;          // the main window's
-  RequirementsFormState requirements;
+  SessionRequirements requirements;
   DesignParams params;
   MaterialChoice toroidMaterials;
   MaterialChoice eCoreMaterials;
@@ -54,8 +57,6 @@ struct Session {
   DesignLog result;                        // the last search's result
 };
 
-Session captureSession(const Workbench& bench, ApplicationType application, ShapeCode coreShape,
-                       const std::string& dateText);
 std::string sessionJson(const Session& session);
 
 struct SessionReading {
@@ -68,10 +69,6 @@ struct SessionReading {
 // grades of the material model, parameter ranges) before any is used.
 SessionReading parseSession(const std::string& text, const ZelkorMaterial& material);
 SessionReading readSessionFile(const std::filesystem::path& file, const ZelkorMaterial& material);
-
-// Puts the session into the workbench: parameters, material selection,
-// requirements screen, notes and the design table.
-void applySession(const Session& session, Workbench& bench);
 
 // Writes the session whole (through a temporary file); false with `error`.
 bool writeSessionFile(const Session& session, const std::filesystem::path& file, std::string& error);
