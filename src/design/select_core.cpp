@@ -374,114 +374,252 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
   return success ? static_cast<float>(P1) : -1.0f;
 }
 
-// Inductance, mH, of N turns at the AC permeability they settle at with
-// Irms; false when the material has no data. The analysis computes the same.
-bool acInductance(CoreMaterial* material, const CoreRecord& core, double N, double Irms, double& L,
-                  double& fraction) {
-  double percent = 0;
-  if (!acPercentPerm(material, core, static_cast<float>(N), static_cast<float>(Irms), percent)) return false;
-  fraction = 0.01 * percent;
-  L = inductanceOf(core, static_cast<float>(N), percent) * 1e3;
-  return std::isfinite(L);
-}
-
-// The real turns at which the inductance with Irms is L mH: N ← N·√(L/L(N))
-// from the full-permeability turns, a fixed point that converges while the
-// inductance grows with the turns. 0 when it does not settle or the data end.
-double acTurnsFor(CoreMaterial* material, const CoreRecord& core, double L, double Irms) {
-  double N = std::sqrt(L / core.AL) * 1000.0;
-  for (int pass = 0; pass < 60; ++pass) {
-    double Lx = 0;
-    double fraction = 0;
-    if (!acInductance(material, core, N, Irms, Lx, fraction) || !(Lx > 0)) return 0;
-    const double next = N * std::sqrt(L / Lx);
-    if (!(next > 0 && next <= kMaxAcTurns)) return 0;
-    const bool settled = std::fabs(next - N) < 0.05;
-    N = next;
-    if (settled) return N;
-  }
-  return N;  // a permeability curve with small steps may keep it moving by a fraction: the whole-turn search
-             // decides
-}
-
 // The powerline inductor: two AC operating points (L1 at I1rms, L2 at
-// I2rms), both minimums. Sets the turns N to the fewest whole turns whose
-// inductance at the operating flux meets both, and returns the AC
-// permeability fraction at the first point with those turns; 0 when the core
-// saturates or cannot meet an inductance.
-double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float& turnsOut) {
-  if (material == nullptr) return 0;
+// I2rms), both minimums. The solution finds the real turns of each point at
+// the AC permeability they settle at, N ← N·√(L/L(N)) from the
+// full-permeability turns (a fixed point that converges while the
+// inductance grows with the turns), then the fewest whole turns whose
+// inductance at the operating flux meets both. It sets those turns and gives
+// the AC permeability fraction at the first point with them; 0 when the
+// core saturates or cannot meet an inductance.
+//
+// Like the resonant solution, it is kept as an iteration advanced a pass of
+// its AC solves at a time, so that the candidates read ahead are solved side
+// by side, each exactly as it would be alone.
+struct AcIteration {
+  enum class Step { kTurnsOne, kTurnsTwo, kFewerTurns, kMoreTurns, kFinal, kDone };
+
+  const CoreRecord* core = nullptr;
+  AcFluxCurve curve;
+  bool quiet = false;
+  double L1 = 0;  // mH; one point left open takes the other's inductance
+  double L2 = 0;
+  double I1 = 0;  // A rms
+  double I2 = 0;
+  double Blim = 0;  // gauss
+
+  Step step = Step::kDone;
+  // The fixed point in flight: its inductance, current, turns and passes.
+  double targetL = 0;
+  double targetI = 0;
+  double N = 0;
+  int pass = 0;
+  double N1 = 0;  // the real turns of each point
+  double N2 = 0;
+  // The whole-turn search. It ends by asking again for the turns its last
+  // step tried; the answer depends on the turns alone (the AC fits have a
+  // root over all their flux range, so no solve reads what the one before it
+  // left), so the last answer stands for a repeat, p1 with it.
+  double turns = 0;
+  int steps = 0;
+  double lastN = -1;
+  bool lastMet = false;
+  double p1 = 0;
+  bool secondPoint = false;  // the question in flight has its first point's answer
+  double L1x = 0;
+  double fractionOne = 0;
+  // The solve in flight.
+  AcFluxSolve solve;
+  double solvedN = 0;
+
+  bool needsMessage = false;  // a quiet solve ended where a message is due
+  double fraction = 0;
+  float turnsOut = 0;
+};
+
+// The passes of each point's fixed point.
+constexpr int kAcTurnPasses = 60;
+
+void endAc(AcIteration& it, double fraction) {
+  it.fraction = fraction;
+  it.step = AcIteration::Step::kDone;
+}
+
+// The solve of the flux N turns reach at full permeability with Irms.
+void startAcSolve(AcIteration& it, double N, double Irms) {
+  it.solvedN = N;
+  const float B0 =
+      static_cast<float>(fullPermeabilityFlux(*it.core, static_cast<float>(N), static_cast<float>(Irms)));
+  it.solve.start(B0, it.curve, it.quiet);
+}
+
+void startAcTurns(AcIteration& it, double L, double Irms) {
+  it.targetL = L;
+  it.targetI = Irms;
+  it.pass = 0;
+  it.N = std::sqrt(L / it.core->AL) * 1000.0;
+  startAcSolve(it, it.N, Irms);
+}
+
+void askAcTurns(AcIteration& it, double N);
+
+// The question "do N turns meet both points" answered, and the search's next step.
+void answerAcTurns(AcIteration& it, bool met) {
+  switch (it.step) {
+    case AcIteration::Step::kFewerTurns:
+      if (met && it.steps++ < kWholeTurnSteps) {
+        it.turns -= 1;
+        if (it.turns > 1) return askAcTurns(it, it.turns - 1);
+      }
+      it.steps = 0;
+      it.step = AcIteration::Step::kMoreTurns;
+      return askAcTurns(it, it.turns);
+    case AcIteration::Step::kMoreTurns:
+      if (!met && it.steps++ < kWholeTurnSteps) {
+        it.turns += 1;
+        return askAcTurns(it, it.turns);
+      }
+      it.step = AcIteration::Step::kFinal;
+      return askAcTurns(it, it.turns);
+    case AcIteration::Step::kFinal: {
+      if (!met) return endAc(it, 0);
+      // The flux the core then reaches.
+      const double B = 0.1 * (it.turns * std::sqrt(2.0) * it.I1 * it.p1 * it.core->AL) / it.core->Ae;
+      if (!(B <= 1.25 * it.Blim)) return endAc(it, 0);
+      it.turnsOut = static_cast<float>(it.turns);
+      return endAc(it, it.p1);
+    }
+    default:
+      return;
+  }
+}
+
+void askAcTurns(AcIteration& it, double N) {
+  if (N == it.lastN) return answerAcTurns(it, it.lastMet);
+  it.lastN = N;
+  it.lastMet = false;
+  it.secondPoint = false;
+  startAcSolve(it, N, it.I1);
+}
+
+// The real turns of the point just solved, and the solution's next step.
+void endAcTurns(AcIteration& it, double N) {
+  if (it.step == AcIteration::Step::kTurnsOne) {
+    it.N1 = N;
+    it.step = AcIteration::Step::kTurnsTwo;
+    return startAcTurns(it, it.L2, it.I2);
+  }
+  it.N2 = N;
+  if (!(it.N1 > 0 && it.N2 > 0)) return endAc(it, 0);
+  it.turns = std::max(1.0, std::ceil(std::max(it.N1, it.N2) - 1e-6));
+  // A few steps either way absorb what the real solution left.
+  it.steps = 0;
+  if (it.turns > 1) {
+    it.step = AcIteration::Step::kFewerTurns;
+    return askAcTurns(it, it.turns - 1);
+  }
+  it.step = AcIteration::Step::kMoreTurns;
+  askAcTurns(it, it.turns);
+}
+
+// One pass of the solve in flight, and the solution's next step once it ends.
+void acPass(AcIteration& it) {
+  if (!it.solve.pass()) return;
+  it.solve.handBack();
+  if (!it.solve.solved() && it.solve.needsMessage()) {
+    it.needsMessage = true;
+    return endAc(it, 0);
+  }
+  // The inductance, mH, of the solved turns at the AC permeability they settle at.
+  double fraction = 0;
+  double L = 0;
+  bool inductance = it.solve.solved();
+  if (inductance) {
+    const double percent = it.solve.pair().percent;
+    fraction = 0.01 * percent;
+    L = inductanceOf(*it.core, static_cast<float>(it.solvedN), percent) * 1e3;
+    inductance = std::isfinite(L);
+  }
+  if (it.step == AcIteration::Step::kTurnsOne || it.step == AcIteration::Step::kTurnsTwo) {
+    if (!inductance || !(L > 0)) return endAcTurns(it, 0);
+    const double next = it.N * std::sqrt(it.targetL / L);
+    if (!(next > 0 && next <= kMaxAcTurns)) return endAcTurns(it, 0);
+    const bool settled = std::fabs(next - it.N) < 0.05;
+    it.N = next;
+    // A permeability curve with small steps may keep it moving by a
+    // fraction after its passes: the whole-turn search decides.
+    if (settled || ++it.pass >= kAcTurnPasses) return endAcTurns(it, it.N);
+    return startAcSolve(it, it.N, it.targetI);
+  }
+  if (!inductance) return answerAcTurns(it, false);
+  if (!it.secondPoint) {
+    it.L1x = L;
+    it.fractionOne = fraction;
+    it.secondPoint = true;
+    return startAcSolve(it, it.lastN, it.I2);
+  }
+  it.p1 = it.fractionOne;
+  it.lastMet = it.L1x >= it.L1 && L >= it.L2;
+  answerAcTurns(it, it.lastMet);
+}
+
+// Prepares the solution of `core`; false when it ends before its first
+// solve, with its result.
+bool startAc(AcIteration& it, CoreMaterial* material, const CoreRecord& core, const DesignSession& s,
+             bool quiet) {
+  it = AcIteration{};
+  it.core = &core;
+  it.quiet = quiet;
+  if (material == nullptr) return false;
   const std::string_view family = familyOf(core);
   const double AL = core.AL;
   const double Ae = core.Ae;
-  const double I1 = s.I1rms;
-  const double I2 = s.I2rms;
-  // One point may be left open; it then takes the other's inductance.
-  double L1 = s.L1;
-  double L2 = s.L2;
-  if (L1 * L2 == 0) {
-    if (L1 > 0) {
-      L2 = L1;
+  it.I1 = s.I1rms;
+  it.I2 = s.I2rms;
+  it.L1 = s.L1;
+  it.L2 = s.L2;
+  if (it.L1 * it.L2 == 0) {
+    if (it.L1 > 0) {
+      it.L2 = it.L1;
     } else {
-      L1 = L2;
+      it.L1 = it.L2;
     }
   }
-  if (!(L1 > 0 && L2 > 0 && AL > 0 && Ae > 0)) return 0;
+  if (!(it.L1 > 0 && it.L2 > 0 && AL > 0 && Ae > 0)) return false;
 
   // First flux estimate at full permeability from the point with the larger √L·I.
-  const double Bcur = std::sqrt(L1) * I1 <= std::sqrt(L2) * I2 ? std::sqrt(AL * L2) * (100.0 / Ae) * I2
-                                                               : std::sqrt(AL * L1) * (100.0 / Ae) * I1;
-  double Blim = 10000;
+  const double Bcur = std::sqrt(it.L1) * it.I1 <= std::sqrt(it.L2) * it.I2
+                          ? std::sqrt(AL * it.L2) * (100.0 / Ae) * it.I2
+                          : std::sqrt(AL * it.L1) * (100.0 / Ae) * it.I1;
+  it.Blim = 10000;
   if (isOneOf(family, kPowderFamilies)) {
     float limit = 0;
     float factor = 1;
-    Blim = 1.2 * material->acFluxLimit(family, core.permeability, limit, factor);
+    it.Blim = 1.2 * material->acFluxLimit(family, core.permeability, limit, factor);
   }
-  if (!(Bcur <= Blim)) return 0;
+  if (!(Bcur <= it.Blim)) return false;
 
   if (isOneOf(family, kIronPowderMixes)) {
-    turnsOut = static_cast<float>(std::floor(std::sqrt(L1 / AL) * 1000.0 + 0.5));
-    return 1;
+    it.turnsOut = static_cast<float>(std::floor(std::sqrt(it.L1 / AL) * 1000.0 + 0.5));
+    it.fraction = 1;
+    return false;
   }
+  // Every powder family, "QA" included, is solved on its own AC permeability
+  // (the grade taken as the analysis takes it).
+  if (!lookUpAcFluxCurve(*material, core.shape, family, static_cast<int>(core.permeability), it.curve))
+    return false;
+  it.step = AcIteration::Step::kTurnsOne;
+  startAcTurns(it, it.L1, it.I1);
+  return true;
+}
 
-  // Every powder family, "QA" included, is solved on its own AC permeability:
-  // the real turns of each point, then the fewest whole turns that meet both.
-  const double N1 = acTurnsFor(material, core, L1, I1);
-  const double N2 = acTurnsFor(material, core, L2, I2);
-  if (!(N1 > 0 && N2 > 0)) return 0;
-  double p1 = 0;
-  // The whole-turn search ends by asking again for the turns its last step
-  // tried. The answer depends on N alone (the AC fits have a root over all
-  // their flux range, so no solve reads what the one before it left), so the
-  // last answer stands for a repeat, p1 with it.
-  double lastN = -1;
-  bool lastMet = false;
-  auto meets = [&](double N) {
-    if (N == lastN) return lastMet;
-    lastN = N;
-    lastMet = false;
-    double L1x = 0;
-    double L2x = 0;
-    double p2 = 0;
-    double fraction = 0;
-    if (!acInductance(material, core, N, I1, L1x, fraction)) return false;
-    if (!acInductance(material, core, N, I2, L2x, p2)) return false;
-    p1 = fraction;
-    lastMet = L1x >= L1 && L2x >= L2;
-    return lastMet;
-  };
-  double N = std::max(1.0, std::ceil(std::max(N1, N2) - 1e-6));
-  // A few steps either way absorb what the real solution left.
-  int steps = 0;
-  while (N > 1 && meets(N - 1) && steps++ < kWholeTurnSteps) N -= 1;
-  steps = 0;
-  while (!meets(N) && steps++ < kWholeTurnSteps) N += 1;
-  if (!meets(N)) return 0;
-  // The flux the core then reaches.
-  const double B = 0.1 * (N * std::sqrt(2.0) * I1 * p1 * AL) / Ae;
-  if (!(B <= 1.25 * Blim)) return 0;
-  turnsOut = static_cast<float>(N);
-  return p1;
+// Runs the iterations in step until every one has ended.
+void solveAcTogether(AcIteration* iterations, int count) {
+  for (int running = count; running > 0;) {
+    running = 0;
+    for (int k = 0; k < count; ++k) {
+      if (iterations[k].step == AcIteration::Step::kDone) continue;
+      acPass(iterations[k]);
+      if (iterations[k].step != AcIteration::Step::kDone) ++running;
+    }
+  }
+}
+
+double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float& turnsOut) {
+  AcIteration it;
+  if (startAc(it, material, core, s, false)) solveAcTogether(&it, 1);
+  if (it.turnsOut > 0) turnsOut = it.turnsOut;
+  return it.fraction;
 }
 
 // The resonant inductor: L1 at the peak current Ipk, the inductance the tank
@@ -717,22 +855,33 @@ DcBiasCurve& CorePreselection::curveOf(CoreMaterial* material, const CoreRecord&
   return uncachedCurve_;
 }
 
-bool CorePreselection::solvedAheadFor(const DesignSession& session, float current, float stack,
-                                      float MinPct) const {
+namespace {
+
+// The inductances and currents of the requirement, bit for bit (a value the
+// application does not read may be anything, a NaN too).
+std::array<std::uint32_t, 7> requirementKey(const DesignSession& s) {
+  return {std::bit_cast<std::uint32_t>(s.L1),    std::bit_cast<std::uint32_t>(s.L2),
+          std::bit_cast<std::uint32_t>(s.I1),    std::bit_cast<std::uint32_t>(s.I2),
+          std::bit_cast<std::uint32_t>(s.I1rms), std::bit_cast<std::uint32_t>(s.I2rms),
+          std::bit_cast<std::uint32_t>(s.Ipk)};
+}
+
+}  // namespace
+
+bool CorePreselection::solvedAheadFor(const DesignSession& session, float stack, float MinPct) const {
   return currentSolved_ && aheadApplication_ == session.application && aheadShape_ == session.shape &&
-         aheadCatalog_ == session.catalog && aheadL_ == session.L1 && aheadI_ == current &&
+         aheadCatalog_ == session.catalog && aheadRequirement_ == requirementKey(session) &&
          aheadMinPct_ == MinPct && aheadStack_ == stack;
 }
 
-int CorePreselection::readAhead(DesignSession& session, float current, float stack, float MinPct,
-                                int* entryOf, CoreMaterial** materials) {
+int CorePreselection::readAhead(DesignSession& session, float stack, float MinPct, int* entryOf,
+                                CoreMaterial** materials) {
   aheadNext_ = aheadCount_ = 0;
   aheadIndex_ = index_;
   aheadApplication_ = session.application;
   aheadShape_ = session.shape;
   aheadCatalog_ = session.catalog;
-  aheadL_ = session.L1;
-  aheadI_ = current;
+  aheadRequirement_ = requirementKey(session);
   aheadMinPct_ = MinPct;
   aheadStack_ = stack;
   int count = 0;
@@ -755,13 +904,13 @@ int CorePreselection::readAhead(DesignSession& session, float current, float sta
 
 float CorePreselection::dcBiasPercentFor(DesignSession& session, CoreMaterial* material, float stack,
                                          float MinPct) {
-  if (solvedAheadFor(session, session.I1, stack, MinPct)) return currentPercent_;
+  if (solvedAheadFor(session, stack, MinPct)) return currentPercent_;
 
   // The next entries are read now and kept for the walk's next steps, each
   // prepared as that step will prepare it, and solved with this one.
   int entryOf[kReadAhead] = {};
   CoreMaterial* materials[kReadAhead] = {};
-  const int ahead = readAhead(session, session.I1, stack, MinPct, entryOf, materials);
+  const int ahead = readAhead(session, stack, MinPct, entryOf, materials);
   DcBiasIteration iterations[kReadAhead + 1];
   startDcBias(iterations[0], curveOf(material, session.core), session.core, session.L1, session.I1, MinPct,
               true);
@@ -776,53 +925,86 @@ float CorePreselection::dcBiasPercentFor(DesignSession& session, CoreMaterial* m
   return iterations[0].result;
 }
 
-float CorePreselection::resonantPercentFor(DesignSession& session, CoreMaterial* material, float stack,
-                                           float MinPct, float& turns) {
-  if (solvedAheadFor(session, session.Ipk, stack, MinPct)) {
+namespace {
+
+// The iteration kinds the pre-selection solves side by side, by what they
+// take and give.
+struct ResonantKind {
+  using Iteration = ResonantIteration;
+  static bool start(Iteration& it, CoreMaterial* material, const CoreRecord& core, const DesignSession& s,
+                    float MinPct) {
+    return startResonant(it, material, core, s, MinPct, true);
+  }
+  static bool ended(const Iteration& it) { return it.step == Iteration::Step::kDone; }
+  static void solveTogether(Iteration* iterations, int count) { solveResonantTogether(iterations, count); }
+  static float percent(const Iteration& it) { return static_cast<float>(it.percent); }
+  static float turns(const Iteration& it) { return it.turns; }
+  static float alone(CoreMaterial* material, const DesignSession& s, float MinPct, float& turns) {
+    return static_cast<float>(resonantSolution(material, s.core, s, MinPct, turns));
+  }
+};
+
+struct AcKind {
+  using Iteration = AcIteration;
+  static bool start(Iteration& it, CoreMaterial* material, const CoreRecord& core, const DesignSession& s,
+                    float /*MinPct*/) {
+    return startAc(it, material, core, s, true);
+  }
+  static bool ended(const Iteration& it) { return it.step == Iteration::Step::kDone; }
+  static void solveTogether(Iteration* iterations, int count) { solveAcTogether(iterations, count); }
+  static float percent(const Iteration& it) { return static_cast<float>(it.fraction * 100.0); }
+  static float turns(const Iteration& it) { return it.turnsOut; }
+  static float alone(CoreMaterial* material, const DesignSession& s, float /*MinPct*/, float& turns) {
+    return static_cast<float>(acSolution(material, s.core, s, turns) * 100.0);
+  }
+};
+
+}  // namespace
+
+template <typename Kind>
+float CorePreselection::solveWithAhead(DesignSession& session, CoreMaterial* material, float stack,
+                                       float MinPct, float& turns) {
+  if (solvedAheadFor(session, stack, MinPct)) {
     if (currentTurns_ > 0) turns = currentTurns_;
     return currentPercent_;
   }
-  // Solved side by side are the entries whose curve is a fit: quiet, as the
-  // walk has not reached them. One whose material answers by lookups, or
+  // Solved side by side are the entries whose curve is a fit: quietly, as
+  // the walk has not reached them. One whose material answers by lookups, or
   // whose solve ends where a message is due, is solved alone where the walk
   // stands.
   int entryOf[kReadAhead] = {};
   CoreMaterial* materials[kReadAhead] = {};
-  const int ahead = readAhead(session, session.Ipk, stack, MinPct, entryOf, materials);
-  ResonantIteration iterations[kReadAhead + 1];
+  const int ahead = readAhead(session, stack, MinPct, entryOf, materials);
+  typename Kind::Iteration iterations[kReadAhead + 1];
   int entryOfIteration[kReadAhead + 1] = {};
   int count = 0;
-  auto besideTheOthers = [&](ResonantIteration& it) {
-    return it.step == ResonantIteration::Step::kDone || it.curve.haveFit;
+  auto besideTheOthers = [](const typename Kind::Iteration& it) {
+    return Kind::ended(it) || it.curve.haveFit;
   };
-  const bool currentBeside = (startResonant(iterations[0], material, session.core, session, MinPct, true),
-                              besideTheOthers(iterations[0]));
-  if (currentBeside) entryOfIteration[count++] = -1;
+  Kind::start(iterations[0], material, session.core, session, MinPct);
+  if (besideTheOthers(iterations[0])) entryOfIteration[count++] = -1;
   for (int k = 0; k < ahead; ++k) {
-    ResonantIteration& it = iterations[count];
-    startResonant(it, materials[k], prepared_[k], session, MinPct, true);
+    typename Kind::Iteration& it = iterations[count];
+    Kind::start(it, materials[k], prepared_[k], session, MinPct);
     if (besideTheOthers(it)) entryOfIteration[count++] = entryOf[k];
   }
-  solveResonantTogether(iterations, count);
-  float percent = 0;
-  bool currentSolved = false;
+  Kind::solveTogether(iterations, count);
+  const typename Kind::Iteration* current = nullptr;
   for (int k = 0; k < count; ++k) {
-    const ResonantIteration& it = iterations[k];
+    const typename Kind::Iteration& it = iterations[k];
     if (it.needsMessage) continue;
     if (entryOfIteration[k] < 0) {
-      currentSolved = true;
-      percent = static_cast<float>(it.percent);
-      if (it.turns > 0) turns = it.turns;
+      current = &it;
       continue;
     }
     AheadEntry& entry = ahead_[entryOfIteration[k]];
     entry.solved = true;
-    entry.percent = static_cast<float>(it.percent);
-    entry.turns = it.turns;
+    entry.percent = Kind::percent(it);
+    entry.turns = Kind::turns(it);
   }
-  if (!currentSolved)
-    percent = static_cast<float>(resonantSolution(material, session.core, session, MinPct, turns));
-  return percent;
+  if (current == nullptr) return Kind::alone(material, session, MinPct, turns);
+  if (Kind::turns(*current) > 0) turns = Kind::turns(*current);
+  return Kind::percent(*current);
 }
 
 int CorePreselection::selectCore(DesignSession& session, bool firstCall, float MinPct, float& N, float& P) {
@@ -890,11 +1072,11 @@ int CorePreselection::selectCore(DesignSession& session, bool firstCall, float M
         if (percent < MinPct) percent = 0;
         break;
       case kAppAcInductor:
-        percent = static_cast<float>(acSolution(material, session.core, session, turns) * 100.0);
+        percent = solveWithAhead<AcKind>(session, material, stack, MinPct, turns);
         if (percent < MinPct) percent = 0;
         break;
       default:  // "RESONANT"
-        percent = resonantPercentFor(session, material, stack, MinPct, turns);
+        percent = solveWithAhead<ResonantKind>(session, material, stack, MinPct, turns);
         break;
     }
     if (!(percent > 0)) continue;

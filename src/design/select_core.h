@@ -5,6 +5,7 @@
 // its turns and its percent permeability at the operating point.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -105,18 +106,19 @@ class CorePreselection {
   // The DC bias percent of the entry just read (session.core, scaled for
   // `stack`), solved together with the next entry's.
   float dcBiasPercentFor(DesignSession& session, CoreMaterial* material, float stack, float MinPct);
-  // The resonant percent and turns of the entry just read, solved together
-  // with the next entries' where their curves allow.
-  float resonantPercentFor(DesignSession& session, CoreMaterial* material, float stack, float MinPct,
-                           float& turns);
-  // True when the entries read ahead were solved for this requirement.
-  bool solvedAheadFor(const DesignSession& session, float current, float stack, float MinPct) const;
+  // The percent (and turns, when it sets them) of the AC or resonant
+  // solution of the entry just read, solved together with the next entries'
+  // where their curves allow.
+  template <typename Kind>
+  float solveWithAhead(DesignSession& session, CoreMaterial* material, float stack, float MinPct,
+                       float& turns);
+  // True when the entry just taken was solved ahead for this requirement.
+  bool solvedAheadFor(const DesignSession& session, float stack, float MinPct) const;
   // Reads the next entries after the current one, each prepared as the walk
   // will prepare it, into ahead_ and prepared_; the entry of each prepared
   // core in `entryOf`, their materials in `materials`. Returns how many were
   // prepared.
-  int readAhead(DesignSession& session, float current, float stack, float MinPct, int* entryOf,
-                CoreMaterial** materials);
+  int readAhead(DesignSession& session, float stack, float MinPct, int* entryOf, CoreMaterial** materials);
   // The curve of `core` on `material`, asked once a run.
   DcBiasCurve& curveOf(CoreMaterial* material, const CoreRecord& core);
   static constexpr int kCurveSlots = 64;
@@ -146,8 +148,8 @@ class CorePreselection {
   ShapeCode aheadShape_ = kShapeToroid;
   const CoreCatalog* aheadCatalog_ = nullptr;
   ApplicationType aheadApplication_ = kAppDcBiased;
-  float aheadL_ = 0;
-  float aheadI_ = 0;  // the current the solution reads
+  // The requirement's inductances and currents the entries were solved for.
+  std::array<std::uint32_t, 7> aheadRequirement_ = {};
   float aheadMinPct_ = 0;
   float aheadStack_ = 0;
   // The entry just taken from them: its solution, when it has one.
