@@ -103,6 +103,87 @@ def test_design_many_writes_the_batchs_rows_unless_asked_for_texts_and_wire():
     assert velquor.design_many([CHOKE], full=True)[0]["rows"][0]["wire"] == full["rows"][0]["wire"]
 
 
+def same(a, b):
+    """Equal and of the same types all through, keys in the same order: 37 == 37.0, yet an int
+    and a float are not the same value to a script."""
+    if type(a) is not type(b):
+        return False
+    if isinstance(a, dict):
+        return list(a) == list(b) and all(same(a[key], b[key]) for key in a)
+    if isinstance(a, list):
+        return len(a) == len(b) and all(map(same, a, b))
+    return a == b or (a != a and b != b)  # NaN
+
+
+def batch_json(batch, *flags):
+    lines = "".join(json.dumps(requirement) + "\n" for requirement in batch)
+    done = subprocess.run([BINARY, "design", "--batch", "-", *flags], input=lines, capture_output=True,
+                          text=True, check=False)
+    results = [json.loads(line) for line in done.stdout.splitlines()]
+    for result in results:
+        del result["id"], result["line"]
+    return results
+
+
+# Every application, a refused requirement, the E-cores and the rows' nulls.
+MIXED = requirements(30) + [
+    dict(app="dcbiased", L1=-100, I1=10, Von=12, Voff=5, f=100),
+    dict(app="dcbiased", L1=47, I1=3, Von=24, Voff=12, f=200, shape="ecore"),
+    dict(app="pfcboost", L1=300, I1=3, Vpfc1=100, Vpfc2=400, f=100),
+    dict(app="acinductor", L1=5000, I1=3, f=60),
+    dict(app="resonant", L1=50, I1=3, Vpk=100),
+    dict(app="ctrlswng", L1=200, L2=100, I1=2, I2=6, Von=12, Voff=5, f=100),
+]
+
+
+@pytest.mark.parametrize("flags", [[], ["--best"], ["--texts", "--full"]], ids=["rows", "best", "texts and wire"])
+def test_design_many_gives_the_batchs_values_with_their_types(flags):
+    many = velquor.design_many(MIXED, best="--best" in flags, texts="--texts" in flags, full="--full" in flags)
+    assert same(many, batch_json(MIXED, *flags))
+
+
+def test_results_share_no_dict_or_list():
+    first, second = velquor.design_many([CHOKE, CHOKE], texts=True, full=True)
+    first["rows"][0]["turns"] = -1
+    first["rows"][0]["wire"]["gauge"] = -1
+    first["rows"][0]["texts"]["electrical"][0] = "changed"
+    first["messages"].append("changed")
+    assert same(second, velquor.design_many([CHOKE], texts=True, full=True)[0])
+
+
+# Texts the reader of design_many's results takes on itself and those it
+# leaves to json.loads (escapes, NaN, deep nesting): the values are the same.
+JSON_TEXTS = [
+    '{"a": 1, "b": 1.0, "c": 1e+05, "d": -0, "e": -0.0, "f": 1E400, "g": -1e-400, "h": null, "i": true,'
+    ' "j": false}',
+    '123456789012345678901234567890',
+    '[0.1019, 3e-04, 4, 1e+20, 3.4028235e+38, 1.4e-45, 2.5E-3]',
+    '"caf\\u00e9 \\"quoted\\" \\n tab\\t"',
+    '"L at I1 \u2265 L1, 5 \u00b5H"',
+    ' { "k" : [ 1 , 2 ] , "" : "" } \n',
+    '{"a": 1, "a": 2}',
+    '[[], {}, [1, [2, [3]]], ""]',
+    '[NaN, Infinity, -Infinity]',
+    "[" * 100 + "]" * 100,
+    json.dumps([i / 7 for i in range(40000)] + [str(i) for i in range(10000)] + list(range(10000))),
+]
+
+
+@pytest.mark.parametrize("text", JSON_TEXTS)
+def test_the_results_reader_gives_what_json_loads_gives(text):
+    assert same(velquor._json_values(text), json.loads(text))
+
+
+@pytest.mark.parametrize("text", ['{"a":}', "[1,]", "01", '"abc', '{"a" 1}', "1 2", "", "[-]", "1.", "1e",
+                                  '"a\x01b"', "tru"])
+def test_the_results_reader_refuses_what_json_loads_refuses(text):
+    with pytest.raises(json.JSONDecodeError) as expected:
+        json.loads(text)
+    with pytest.raises(json.JSONDecodeError) as raised:
+        velquor._json_values(text)
+    assert str(raised.value) == str(expected.value)
+
+
 def test_design_many_from_many_python_threads_gives_the_same_results():
     batch = requirements(60)
     expected = velquor.design_many(batch, jobs=1)
