@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "json_python_values.h"
 
+#include <charconv>
 #include <cstring>
+#include <system_error>
 
 namespace velquor::python {
 namespace {
@@ -9,37 +11,29 @@ namespace {
 // Deeper than any output of the commands; json.loads reads what is deeper.
 constexpr int kDeepest = 64;
 
-// FNV-1a, then its high bits folded down: the slots are picked by the low
-// ones, and texts that differ in their last digit must not share a slot.
+// The slot of a text: its bytes taken eight at a time, since the slots are
+// looked up for every text a result holds.
 std::uint32_t textHash(const char* text, std::size_t length) {
-  std::uint32_t hash = 2166136261u;
-  for (std::size_t i = 0; i < length; ++i) hash = (hash ^ static_cast<unsigned char>(text[i])) * 16777619u;
-  return hash ^ (hash >> 15);
+  std::uint64_t hash = length * 0x9E3779B97F4A7C15u;
+  std::size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, 8);
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDu;
+    hash ^= hash >> 29;
+  }
+  std::uint64_t tail = 0;
+  for (std::size_t k = 0; i < length; ++i, k += 8)
+    tail |= std::uint64_t(static_cast<unsigned char>(text[i])) << k;
+  hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53u;
+  return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// The object of a slot for `text`: the one it holds, or the one `make`
-// makes, kept in place of what the slot held. A new reference.
-template <typename Slot, typename Make>
-PyObject* shared(Slot& slot, const char* text, std::size_t length, Make make) {
-  if (slot.length == length && std::memcmp(slot.text, text, length) == 0) {
-    Py_INCREF(slot.object);
-    return slot.object;
-  }
-  PyObject* made = make();
-  if (made == nullptr) return nullptr;
-  Py_XDECREF(slot.object);
-  Py_INCREF(made);
-  slot.object = made;
-  slot.length = static_cast<std::uint8_t>(length);
-  std::memcpy(slot.text, text, length);
-  return made;
-}
-
 }  // namespace
 
-JsonValueReader::JsonValueReader() : texts_(kTextSlots), numbers_(kNumberSlots) {
+JsonValueReader::JsonValueReader() : texts_(kTextSlots), firstKeys_(kDeepest + 2, kNoSlot) {
   if (PyObject* json = PyImport_ImportModule("json")) {
     loads_ = PyObject_GetAttrString(json, "loads");
     Py_DECREF(json);
@@ -48,7 +42,6 @@ JsonValueReader::JsonValueReader() : texts_(kTextSlots), numbers_(kNumberSlots) 
 
 JsonValueReader::~JsonValueReader() {
   for (const TextSlot& slot : texts_) Py_XDECREF(slot.object);
-  for (const NumberSlot& slot : numbers_) Py_XDECREF(slot.object);
   Py_XDECREF(loads_);
 }
 
@@ -92,8 +85,10 @@ PyObject* JsonValueReader::value(int depth) {
       return object(depth);
     case '[':
       return array(depth);
-    case '"':
-      return string();
+    case '"': {
+      std::uint16_t slot = kNoSlot;
+      return string(slot);
+    }
     case 't':
       return literal("true", Py_True);
     case 'f':
@@ -114,10 +109,21 @@ PyObject* JsonValueReader::object(int depth) {
     ++at_;
     return dict;
   }
+  // The keys of the objects at a depth come in the same order, mostly: each
+  // is looked for first where the one before it says.
+  std::uint16_t previous = kNoSlot;
+  bool first = true;
   for (;;) {
     skipSpace();
-    PyObject* key = at_ < end_ && *at_ == '"' ? string() : giveUp();
+    std::uint16_t slot = first ? firstKeys_[depth] : previous == kNoSlot ? kNoSlot : texts_[previous].next;
+    PyObject* key = at_ < end_ && *at_ == '"' ? string(slot) : giveUp();
     if (key == nullptr) break;
+    if (first)
+      firstKeys_[depth] = slot;
+    else if (previous != kNoSlot)
+      texts_[previous].next = slot;
+    previous = slot;
+    first = false;
     skipSpace();
     PyObject* item = at_ < end_ && *at_ == ':' ? (++at_, value(depth + 1)) : giveUp();
     const int set = item != nullptr ? PyDict_SetItem(dict, key, item) : -1;
@@ -178,7 +184,7 @@ PyObject* JsonValueReader::array(int depth) {
   return list;
 }
 
-PyObject* JsonValueReader::string() {
+PyObject* JsonValueReader::string(std::uint16_t& slot) {
   const char* start = ++at_;
   for (; at_ < end_ && *at_ != '"'; ++at_) {
     // An escape is json.loads's to read; a control character is its to refuse.
@@ -187,10 +193,33 @@ PyObject* JsonValueReader::string() {
   if (at_ == end_) return giveUp();
   const auto length = static_cast<std::size_t>(at_ - start);
   ++at_;
-  auto make = [&] { return PyUnicode_DecodeUTF8(start, static_cast<Py_ssize_t>(length), "strict"); };
+  auto holds = [&](const TextSlot& kept) {
+    return kept.length == length && std::memcmp(kept.text, start, length) == 0;
+  };
+  if (slot != kNoSlot && holds(texts_[slot])) {
+    Py_INCREF(texts_[slot].object);
+    return texts_[slot].object;
+  }
   // A long text is a message, seldom twice the same.
-  if (length == 0 || length > sizeof TextSlot::text) return make();
-  return shared(texts_[textHash(start, length) % kTextSlots], start, length, make);
+  if (length == 0 || length > sizeof TextSlot::text) {
+    slot = kNoSlot;
+    return PyUnicode_DecodeUTF8(start, static_cast<Py_ssize_t>(length), "strict");
+  }
+  slot = static_cast<std::uint16_t>(textHash(start, length) % kTextSlots);
+  TextSlot& kept = texts_[slot];
+  if (holds(kept)) {
+    Py_INCREF(kept.object);
+    return kept.object;
+  }
+  PyObject* made = PyUnicode_DecodeUTF8(start, static_cast<Py_ssize_t>(length), "strict");
+  if (made == nullptr) return nullptr;
+  Py_XDECREF(kept.object);
+  Py_INCREF(made);
+  kept.object = made;
+  kept.next = kNoSlot;
+  kept.length = static_cast<std::uint8_t>(length);
+  std::memcpy(kept.text, start, length);
+  return made;
 }
 
 PyObject* JsonValueReader::number() {
@@ -219,19 +248,20 @@ PyObject* JsonValueReader::number() {
     while (at_ < end_ && digit(*at_)) ++at_;
     fraction = true;
   }
-  const auto length = static_cast<std::size_t>(at_ - start);
-  if (length > sizeof NumberSlot::text) return giveUp();
-  auto make = [&]() -> PyObject* {
-    // Made as json.loads makes them: float(text), int(text).
-    char text[sizeof NumberSlot::text + 1];
-    std::memcpy(text, start, length);
-    text[length] = '\0';
-    if (!fraction) return PyLong_FromString(text, nullptr, 10);
-    const double number = PyOS_string_to_double(text, nullptr, nullptr);
-    if (number == -1.0 && PyErr_Occurred()) return nullptr;
-    return PyFloat_FromDouble(number);
-  };
-  return shared(numbers_[textHash(start, length) % kNumberSlots], start, length, make);
+  // As json.loads makes them, int(text) and float(text): the text's
+  // nearest double, as from_chars gives it, for every text but those it
+  // refuses (beyond a double's range, a count beyond 64 bits), which
+  // json.loads reads.
+  if (fraction) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(start, at_, number);
+    if (error == std::errc() && end == at_) return PyFloat_FromDouble(number);
+  } else {
+    long long number = 0;
+    const auto [end, error] = std::from_chars(start, at_, number);
+    if (error == std::errc() && end == at_) return PyLong_FromLongLong(number);
+  }
+  return giveUp();
 }
 
 PyObject* JsonValueReader::literal(std::string_view word, PyObject* object) {

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 // JSON text as the Python values json.loads makes of it (the same types,
-// values and key order), made faster for the rows of a batch: its forty
-// thousand rows of forty values hold few distinct keys, texts and numbers
-// (a core's data, the wire sizes, the requirement's own values recur), so
-// each of those is made once and its object is shared by every place it
-// recurs. Only immutable values are shared (str, int, float): a dict or list
-// is always a new one, so what one result's caller changes no other sees.
+// values and key order), made faster for the rows of a batch: a thousand
+// results hold forty thousand rows of the same forty keys, so each key is
+// made once and every row's dict shares it (as json.loads's own memo of
+// keys does), found without hashing where it follows the key it followed
+// last time; a short text (a part number, a wire size) is shared by every
+// place it recurs. Only str objects are shared, which are immutable: every
+// dict, list and number is a new one, so what the caller changes in one
+// result no other result sees.
 #pragma once
 
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -29,28 +30,31 @@ class JsonValueReader {
 
   // A new reference to the value of `text`, one JSON value; nullptr with
   // the Python error set when it is no JSON. What the reader does not take
-  // on itself (escapes, deep nesting, a malformed text) json.loads reads,
-  // so the value or the error is always the one json.loads gives.
+  // on itself (escapes, NaN, deep nesting, a malformed text) json.loads
+  // reads, so the value or the error is always the one json.loads gives.
   PyObject* read(std::string_view text);
 
  private:
-  // An object shared by each place its text recurs; `length` 0 is an
-  // empty slot (the texts held are never empty: "" is not kept).
-  template <std::size_t TextBytes>
-  struct Slot {
+  // A text's str object, for each place the text recurs; `length` 0 is an
+  // empty slot ("" is not kept: Python has one empty str already).
+  struct TextSlot {
     PyObject* object = nullptr;
+    std::uint16_t next = 0;  // as a key: the slot of the key that followed it last time
     std::uint8_t length = 0;
-    char text[TextBytes] = {};
+    char text[53] = {};
   };
-  using TextSlot = Slot<55>;    // keys and short texts (part numbers, wire sizes, labels)
-  using NumberSlot = Slot<23>;  // a float's or a count's text
-  static constexpr std::size_t kTextSlots = 4096;
-  static constexpr std::size_t kNumberSlots = 16384;
+  // 64 KB: the processor's caches keep them, where a larger table that
+  // found more texts would cost more in misses than it saves.
+  static constexpr std::size_t kTextSlots = 1024;
+  static constexpr std::uint16_t kNoSlot = kTextSlots;
 
   PyObject* value(int depth);
   PyObject* object(int depth);
   PyObject* array(int depth);
-  PyObject* string();
+  // The text at the quote `at_` points to; `slot` names the slot it was
+  // found in or kept in (kNoSlot for none), and a key predicted there
+  // is taken without hashing it.
+  PyObject* string(std::uint16_t& slot);
   PyObject* number();
   PyObject* literal(std::string_view word, PyObject* object);
   // Marks the text as one json.loads is to read; nullptr.
@@ -60,11 +64,12 @@ class JsonValueReader {
   const char* at_ = nullptr;
   const char* end_ = nullptr;
   bool givenUp_ = false;
-  // The members or items read and not yet put into their dict or list, of
-  // every level being read (each level knows where its own start).
+  // The items read and not yet put into their list, of every list being
+  // read (each knows where its own start).
   std::vector<PyObject*> pending_;
   std::vector<TextSlot> texts_;
-  std::vector<NumberSlot> numbers_;
+  // The slot of the first key of the last object read at each depth.
+  std::vector<std::uint16_t> firstKeys_;
   PyObject* loads_ = nullptr;  // json.loads
 };
 

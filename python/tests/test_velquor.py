@@ -132,7 +132,7 @@ MIXED = requirements(30) + [
     dict(app="pfcboost", L1=300, I1=3, Vpfc1=100, Vpfc2=400, f=100),
     dict(app="acinductor", L1=5000, I1=3, f=60),
     dict(app="resonant", L1=50, I1=3, Vpk=100),
-    dict(app="ctrlswng", L1=200, L2=100, I1=2, I2=6, Von=12, Voff=5, f=100),
+    dict(app="ctrlswng", L1=100, L2=200, I1=10, I2=2, Von=12, Voff=5, f=100),
 ]
 
 
