@@ -3,6 +3,8 @@
 JSON, a batch gives what single designs give, bad input raises."""
 import json
 import os
+import random
+import struct
 import subprocess
 import threading
 
@@ -112,7 +114,9 @@ def same(a, b):
         return list(a) == list(b) and all(same(a[key], b[key]) for key in a)
     if isinstance(a, list):
         return len(a) == len(b) and all(map(same, a, b))
-    return a == b or (a != a and b != b)  # NaN
+    if isinstance(a, float):
+        return repr(a) == repr(b)  # -0.0 is not 0.0, and NaN is NaN
+    return a == b
 
 
 def batch_json(batch, *flags):
@@ -151,12 +155,31 @@ def test_results_share_no_dict_or_list():
     assert same(second, velquor.design_many([CHOKE], texts=True, full=True)[0])
 
 
+def number_texts():
+    # Doubles of every size, as Python writes them and to 17 digits; floats
+    # as the batch writes them (to 9 digits and fewer); the ends of the
+    # ranges of a double and of a 64-bit count (what lies beyond them is in
+    # JSON_TEXTS: json.loads reads it).
+    draw = random.Random(5)
+    doubles = [draw.uniform(-1, 1) * 10.0 ** draw.randint(-320, 308) for _ in range(3000)]
+    singles = [struct.unpack("f", struct.pack("f", draw.uniform(0, 1) * 10.0 ** draw.randint(-40, 38)))[0]
+               for _ in range(3000)]
+    texts = [repr(x) for x in doubles] + [f"{x:.17g}" for x in doubles] + [f"{x:.9g}" for x in singles]
+    texts += [f"{x:.{draw.randint(1, 8)}g}" for x in singles]
+    texts += ["5e-324", "4.9e-324", "2.2250738585072014e-308", "2.2250738585072011e-308",
+              "1.7976931348623157e308", "9223372036854775807", "-9223372036854775808", "0", "-0", "0.0", "-0.0",
+              "1E5", "1e+05", "1.0e-05", "123.456e-2"]
+    return "[" + ",".join(texts) + "]"
+
+
 # Texts the reader of design_many's results takes on itself and those it
 # leaves to json.loads (escapes, NaN, deep nesting): the values are the same.
 JSON_TEXTS = [
+    number_texts(),
     '{"a": 1, "b": 1.0, "c": 1e+05, "d": -0, "e": -0.0, "f": 1E400, "g": -1e-400, "h": null, "i": true,'
     ' "j": false}',
     '123456789012345678901234567890',
+    "[9223372036854775808, -9223372036854775809, 1.7976931348623159e308, 2.4703282292062327e-324]",
     '[0.1019, 3e-04, 4, 1e+20, 3.4028235e+38, 1.4e-45, 2.5E-3]',
     '"caf\\u00e9 \\"quoted\\" \\n tab\\t"',
     '"L at I1 \u2265 L1, 5 \u00b5H"',
@@ -172,6 +195,16 @@ JSON_TEXTS = [
 @pytest.mark.parametrize("text", JSON_TEXTS)
 def test_the_results_reader_gives_what_json_loads_gives(text):
     assert same(velquor._json_values(text), json.loads(text))
+
+
+def test_the_results_reader_reads_the_batchs_rows_without_json_loads(monkeypatch):
+    # json.loads is what the reader falls back on: here it may not.
+    def refuse(text, *args, **kwargs):
+        raise AssertionError("json.loads read " + text[:80])
+
+    monkeypatch.setattr(json, "loads", refuse)
+    velquor._json_values(number_texts())
+    velquor.design_many(MIXED, texts=True, full=True)
 
 
 @pytest.mark.parametrize("text", ['{"a":}', "[1,]", "01", '"abc', '{"a" 1}', "1 2", "", "[-]", "1.", "1e",
