@@ -192,8 +192,14 @@ class WrittenLines : public std::streambuf {
     written_.wait(lock, [&] { return finished_ || pending_.find('\n') != std::string::npos; });
     const std::size_t end = finished_ ? pending_.size() : pending_.rfind('\n') + 1;
     if (end == 0) return false;
-    lines.assign(pending_, 0, end);
-    pending_.erase(0, end);
+    // The writer writes whole lines: the text is mostly handed over whole.
+    if (end == pending_.size()) {
+      lines.swap(pending_);
+      pending_.clear();
+    } else {
+      lines.assign(pending_, 0, end);
+      pending_.erase(0, end);
+    }
     return true;
   }
   void finish() {
