@@ -11,19 +11,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/design_batch_command.h"
 #include "cli/design_options.h"
+#include "json_python_values.h"
 #include "velquor_version.h"
 
 namespace py = pybind11;
@@ -173,11 +180,66 @@ py::object sweep(const std::string& app, const std::string& vary, const py::kwar
   return runJsonCommand({"sweep", "--app", app, "--vary", vary}, options);
 }
 
+// The text a command writes, handed over line by line to a thread that
+// waits for it: a line is taken once it has its newline, so a reader never
+// sees half of one.
+class WrittenLines : public std::streambuf {
+ public:
+  // Waits for whole lines and puts them in place of `lines`' text; false
+  // when the writer has finished and every line has been taken.
+  bool take(std::string& lines) {
+    std::unique_lock lock(mutex_);
+    written_.wait(lock, [&] { return finished_ || pending_.find('\n') != std::string::npos; });
+    const std::size_t end = finished_ ? pending_.size() : pending_.rfind('\n') + 1;
+    if (end == 0) return false;
+    // The writer writes whole lines: the text is mostly handed over whole.
+    if (end == pending_.size()) {
+      lines.swap(pending_);
+      pending_.clear();
+    } else {
+      lines.assign(pending_, 0, end);
+      pending_.erase(0, end);
+    }
+    return true;
+  }
+  void finish() {
+    {
+      const std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    written_.notify_one();
+  }
+
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    const auto length = static_cast<std::size_t>(count);
+    bool line = false;
+    {
+      const std::lock_guard lock(mutex_);
+      pending_.append(text, length);
+      line = std::memchr(text, '\n', length) != nullptr;
+    }
+    if (line) written_.notify_one();
+    return count;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char character = traits_type::to_char_type(c);
+    xsputn(&character, 1);
+    return c;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable written_;
+  std::string pending_;
+  bool finished_ = false;
+};
+
 py::object designMany(const py::iterable& requirements, const py::object& jobs, bool best, bool texts,
                       bool full, const std::string& errors, const py::kwargs& defaults) {
   if (errors != "raise" && errors != "return")
     throw CommandFailure("velquor: errors is \"raise\" or \"return\", not \"" + errors + "\"");
-  const py::object loads = py::module_::import("json").attr("loads");
   // The requirements as the JSON Lines a batch file holds, each with its
   // place in the list as its id (in place of any id it has). A number is
   // written as Python writes it, the shortest text that reads back to it.
@@ -240,30 +302,66 @@ py::object designMany(const py::iterable& requirements, const py::object& jobs, 
 
   std::istringstream input(lines);
   batch.input = &input;
-  std::ostringstream out;
+  WrittenLines out;
+  std::ostream outStream(&out);
   std::ostringstream err;
-  int status = 0;
-  {
-    py::gil_scoped_release unlocked;
-    velquor::CommandContext context{out, err, 0, nullptr, nullptr};
-    status = velquor::runDesignBatchCommand(*options, batch, "json", "electrical", context);
-  }
-  (void)status;
+  // The batch runs on a thread of its own, and each line it writes is made
+  // into Python values here as soon as it is written: the interpreter lock
+  // is held only for that, and the values are made while the designs go on.
+  std::exception_ptr failure;
+  std::thread running([&] {
+    try {
+      velquor::CommandContext context{outStream, err, 0, nullptr, nullptr};
+      velquor::runDesignBatchCommand(*options, batch, "json", "electrical", context);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    out.finish();
+  });
+  // However the reading ends, the batch is waited for, without the lock.
+  struct Joined {
+    std::thread& thread;
+    ~Joined() {
+      if (!thread.joinable()) return;
+      py::gil_scoped_release unlocked;
+      thread.join();
+    }
+  } joined{running};
 
   // One result per requirement, in order; a requirement the batch skipped
   // has its reason instead.
   py::list results;
   for (std::size_t i = 0; i < count; ++i) results.append(py::none());
-  std::istringstream outLines(out.str());
-  std::string text;
-  while (std::getline(outLines, text)) {
-    if (text.empty()) continue;
-    py::dict result = loads(text);
-    const std::size_t index = std::stoul(result["id"].cast<std::string>());
-    result.attr("pop")("id");
-    result.attr("pop")("line");
-    results[index] = result;
+  const py::str idKey("id");
+  const py::str lineKey("line");
+  velquor::python::JsonValueReader reader;
+  std::string written;
+  for (;;) {
+    {
+      py::gil_scoped_release unlocked;
+      if (!out.take(written)) break;
+    }
+    for (std::size_t start = 0; start < written.size();) {
+      std::size_t end = written.find('\n', start);
+      if (end == std::string::npos) end = written.size();
+      const std::string_view line = std::string_view(written).substr(start, end - start);
+      start = end + 1;
+      if (line.empty()) continue;
+      const py::object value = py::reinterpret_steal<py::object>(reader.read(line));
+      if (!value) throw py::error_already_set();
+      py::dict result = value;
+      const std::size_t index = std::stoul(result[idKey].cast<std::string>());
+      if (PyDict_DelItem(result.ptr(), idKey.ptr()) < 0 || PyDict_DelItem(result.ptr(), lineKey.ptr()) < 0)
+        throw py::error_already_set();
+      results[index] = result;
+    }
   }
+  {
+    py::gil_scoped_release unlocked;
+    running.join();
+  }
+  if (failure) std::rethrow_exception(failure);
+  std::string text;
   const std::string errText = err.str();
   for (std::size_t i = 0; i < count; ++i) {
     if (!results[i].is_none()) continue;
@@ -286,6 +384,15 @@ py::object designMany(const py::iterable& requirements, const py::object& jobs, 
     results[i] = failed;
   }
   return results;
+}
+
+// The reader of design_many's results on its own, for its tests: the
+// values of one JSON text.
+py::object jsonValues(const std::string& text) {
+  velquor::python::JsonValueReader reader;
+  const py::object value = py::reinterpret_steal<py::object>(reader.read(text));
+  if (!value) throw py::error_already_set();
+  return value;
 }
 
 py::object toMas(const py::dict& row, const std::string& app, const py::kwargs& operating) {
@@ -404,6 +511,10 @@ PYBIND11_MODULE(velquor, m) {
         "requirement the batch refuses raises VelquorError, or with errors='return' gives\n"
         "{'error': message}.\n"
         "defaults: families, grades, params, units, gauge, as for design().");
+  m.def("_json_values", &jsonValues, py::arg("text"),
+        "_json_values(text) -> value\n\n"
+        "The values json.loads(text) gives, made as design_many makes its results (not for use: it\n"
+        "is there for the module's tests).");
   m.def("analyze", &analyze, py::arg("app"),
         (std::string("analyze(app, part=..., turns=..., wire=..., **operating) -> dict\n\n"
                      "Analysis of one design, as `velquor analyze --format json`: part number, turns,\n"

@@ -3,6 +3,8 @@
 JSON, a batch gives what single designs give, bad input raises."""
 import json
 import os
+import random
+import struct
 import subprocess
 import threading
 
@@ -101,6 +103,118 @@ def test_design_many_writes_the_batchs_rows_unless_asked_for_texts_and_wire():
         assert short == {key: value for key, value in whole.items() if key not in ("texts", "wire")}
     assert velquor.design_many([CHOKE], texts=True)[0]["rows"][0]["texts"] == full["rows"][0]["texts"]
     assert velquor.design_many([CHOKE], full=True)[0]["rows"][0]["wire"] == full["rows"][0]["wire"]
+
+
+def same(a, b):
+    """Equal and of the same types all through, keys in the same order: 37 == 37.0, yet an int
+    and a float are not the same value to a script."""
+    if type(a) is not type(b):
+        return False
+    if isinstance(a, dict):
+        return list(a) == list(b) and all(same(a[key], b[key]) for key in a)
+    if isinstance(a, list):
+        return len(a) == len(b) and all(map(same, a, b))
+    if isinstance(a, float):
+        return repr(a) == repr(b)  # -0.0 is not 0.0, and NaN is NaN
+    return a == b
+
+
+def batch_json(batch, *flags):
+    lines = "".join(json.dumps(requirement) + "\n" for requirement in batch)
+    done = subprocess.run([BINARY, "design", "--batch", "-", *flags], input=lines, capture_output=True,
+                          text=True, check=False)
+    results = [json.loads(line) for line in done.stdout.splitlines()]
+    for result in results:
+        del result["id"], result["line"]
+    return results
+
+
+# Every application, a refused requirement, the E-cores and the rows' nulls.
+MIXED = requirements(30) + [
+    dict(app="dcbiased", L1=-100, I1=10, Von=12, Voff=5, f=100),
+    dict(app="dcbiased", L1=47, I1=3, Von=24, Voff=12, f=200, shape="ecore"),
+    dict(app="pfcboost", L1=300, I1=3, Vpfc1=100, Vpfc2=400, f=100),
+    dict(app="acinductor", L1=5000, I1=3, f=60),
+    dict(app="resonant", L1=50, I1=3, Vpk=100),
+    dict(app="ctrlswng", L1=100, L2=200, I1=10, I2=2, Von=12, Voff=5, f=100),
+]
+
+
+@pytest.mark.parametrize("flags", [[], ["--best"], ["--texts", "--full"]], ids=["rows", "best", "texts and wire"])
+def test_design_many_gives_the_batchs_values_with_their_types(flags):
+    many = velquor.design_many(MIXED, best="--best" in flags, texts="--texts" in flags, full="--full" in flags)
+    assert same(many, batch_json(MIXED, *flags))
+
+
+def test_results_share_no_dict_or_list():
+    first, second = velquor.design_many([CHOKE, CHOKE], texts=True, full=True)
+    first["rows"][0]["turns"] = -1
+    first["rows"][0]["wire"]["gauge"] = -1
+    first["rows"][0]["texts"]["electrical"][0] = "changed"
+    first["messages"].append("changed")
+    assert same(second, velquor.design_many([CHOKE], texts=True, full=True)[0])
+
+
+def number_texts():
+    # Doubles of every size, as Python writes them and to 17 digits; floats
+    # as the batch writes them (to 9 digits and fewer); the ends of the
+    # ranges of a double and of a 64-bit count (what lies beyond them is in
+    # JSON_TEXTS: json.loads reads it).
+    draw = random.Random(5)
+    doubles = [draw.uniform(-1, 1) * 10.0 ** draw.randint(-320, 308) for _ in range(3000)]
+    singles = [struct.unpack("f", struct.pack("f", draw.uniform(0, 1) * 10.0 ** draw.randint(-40, 38)))[0]
+               for _ in range(3000)]
+    texts = [repr(x) for x in doubles] + [f"{x:.17g}" for x in doubles] + [f"{x:.9g}" for x in singles]
+    texts += [f"{x:.{draw.randint(1, 8)}g}" for x in singles]
+    texts += ["5e-324", "4.9e-324", "2.2250738585072014e-308", "2.2250738585072011e-308",
+              "1.7976931348623157e308", "9223372036854775807", "-9223372036854775808", "0", "-0", "0.0", "-0.0",
+              "1E5", "1e+05", "1.0e-05", "123.456e-2"]
+    return "[" + ",".join(texts) + "]"
+
+
+# Texts the reader of design_many's results takes on itself and those it
+# leaves to json.loads (escapes, NaN, deep nesting): the values are the same.
+JSON_TEXTS = [
+    number_texts(),
+    '{"a": 1, "b": 1.0, "c": 1e+05, "d": -0, "e": -0.0, "f": 1E400, "g": -1e-400, "h": null, "i": true,'
+    ' "j": false}',
+    '123456789012345678901234567890',
+    "[9223372036854775808, -9223372036854775809, 1.7976931348623159e308, 2.4703282292062327e-324]",
+    '[0.1019, 3e-04, 4, 1e+20, 3.4028235e+38, 1.4e-45, 2.5E-3]',
+    '"caf\\u00e9 \\"quoted\\" \\n tab\\t"',
+    '"L at I1 \u2265 L1, 5 \u00b5H"',
+    ' { "k" : [ 1 , 2 ] , "" : "" } \n',
+    '{"a": 1, "a": 2}',
+    '[[], {}, [1, [2, [3]]], ""]',
+    '[NaN, Infinity, -Infinity]',
+    "[" * 100 + "]" * 100,
+    json.dumps([i / 7 for i in range(40000)] + [str(i) for i in range(10000)] + list(range(10000))),
+]
+
+
+@pytest.mark.parametrize("text", JSON_TEXTS)
+def test_the_results_reader_gives_what_json_loads_gives(text):
+    assert same(velquor._json_values(text), json.loads(text))
+
+
+def test_the_results_reader_reads_the_batchs_rows_without_json_loads(monkeypatch):
+    # json.loads is what the reader falls back on: here it may not.
+    def refuse(text, *args, **kwargs):
+        raise AssertionError("json.loads read " + text[:80])
+
+    monkeypatch.setattr(json, "loads", refuse)
+    velquor._json_values(number_texts())
+    velquor.design_many(MIXED, texts=True, full=True)
+
+
+@pytest.mark.parametrize("text", ['{"a":}', "[1,]", "01", '"abc', '{"a" 1}', "1 2", "", "[-]", "1.", "1e",
+                                  '"a\x01b"', "tru"])
+def test_the_results_reader_refuses_what_json_loads_refuses(text):
+    with pytest.raises(json.JSONDecodeError) as expected:
+        json.loads(text)
+    with pytest.raises(json.JSONDecodeError) as raised:
+        velquor._json_values(text)
+    assert str(raised.value) == str(expected.value)
 
 
 def test_design_many_from_many_python_threads_gives_the_same_results():
