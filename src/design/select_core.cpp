@@ -615,13 +615,6 @@ void solveAcTogether(AcIteration* iterations, int count) {
   }
 }
 
-double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float& turnsOut) {
-  AcIteration it;
-  if (startAc(it, material, core, s, false)) solveAcTogether(&it, 1);
-  if (it.turnsOut > 0) turnsOut = it.turnsOut;
-  return it.fraction;
-}
-
 // The resonant inductor: L1 at the peak current Ipk, the inductance the tank
 // is tuned to. The core runs at the AC permeability of its own peak flux, so
 // the turns are found at that permeability, N ← N·√(L1/L(N)) from the
@@ -787,14 +780,6 @@ void solveResonantTogether(ResonantIteration* iterations, int count) {
   }
 }
 
-double resonantSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float MinPct,
-                        float& turnsOut) {
-  ResonantIteration it;
-  if (startResonant(it, material, core, s, MinPct, false)) solveResonantTogether(&it, 1);
-  if (it.turns > 0) turnsOut = it.turns;
-  return it.percent;
-}
-
 // True when the requirement values that the application's solution reads
 // are real numbers. A NaN fails every comparison, so a test written as
 // "reject when B > limit" would let it through, and an infinite current
@@ -820,6 +805,21 @@ bool requirementIsFinite(const DesignSession& s) {
 }
 
 }  // namespace
+
+double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float& turnsOut) {
+  AcIteration it;
+  if (startAc(it, material, core, s, false)) solveAcTogether(&it, 1);
+  if (it.turnsOut > 0) turnsOut = it.turnsOut;
+  return it.fraction;
+}
+
+double resonantSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float MinPct,
+                        float& turnsOut) {
+  ResonantIteration it;
+  if (startResonant(it, material, core, s, MinPct, false)) solveResonantTogether(&it, 1);
+  if (it.turns > 0) turnsOut = it.turns;
+  return it.percent;
+}
 
 float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, float I, float MinPct,
                      bool rootTable) {

@@ -76,6 +76,17 @@ struct DcBiasCurve {
 float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, float I, float MinPct,
                      bool rootTable = true);
 
+// The powerline inductor's solution for `core`: the AC permeability
+// fraction at L1's point with the fewest whole turns that meet both points
+// (set in `turnsOut`), or 0. The pre-selection gives each entry this answer.
+double acSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float& turnsOut);
+
+// The resonant inductor's solution for `core`: the percent permeability at
+// the whole turns nearest L1 within the limits (set in `turnsOut`), or 0.
+// The pre-selection gives each entry this answer.
+double resonantSolution(CoreMaterial* material, const CoreRecord& core, const DesignSession& s, float MinPct,
+                        float& turnsOut);
+
 class CorePreselection {
  public:
   explicit CorePreselection(MessageService& messages) : messages_(messages) {}

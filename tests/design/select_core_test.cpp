@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "catalog/core_catalog.h"
+#include "catalog/core_stack.h"
 #include "catalog/zelkor_catalog.h"
 #include "design/achieved_values.h"
 #include "design/design_session.h"
@@ -851,6 +852,72 @@ TEST(SelectCoreCatalog, StackedECoresAndAnImpossibleRequirement) {
   session.L1 = 1000;
   session.I1 = 100;
   EXPECT_EQ(preselection.selectCore(session, true, 40, N, P), -2);
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+// The walk solves the entries it reads ahead side by side; each must keep
+// the answer its own solution gives it alone, for every list entry, both
+// shapes and stacked cores, and requirements that keep many cores or few.
+TEST(SelectCoreCatalog, EntriesSolvedSideBySideKeepTheAnswersOfTheirOwnSolutions) {
+  RecordingMessageService messages;
+  ZelkorMaterial material(messages);
+  MaterialSet selection(material);
+  ZelkorCatalog catalog(selection, messages);
+  struct Case {
+    ApplicationType application;
+    ShapeCode shape;
+    float stack;
+    float L1, L2, current;  // mH; A rms or A peak
+  };
+  const Case cases[] = {
+      {kAppResonant, kShapeToroid, 1, 0.05f, 0, 5},  {kAppResonant, kShapeToroid, 2, 0.02f, 0, 30},
+      {kAppResonant, kShapeECore, 1, 0.2f, 0, 2},    {kAppAcInductor, kShapeToroid, 1, 5, 0, 5},
+      {kAppAcInductor, kShapeToroid, 1, 1, 3, 0.5f}, {kAppAcInductor, kShapeECore, 3, 20, 0, 2},
+  };
+  constexpr float kMinPct = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(applicationCode(c.application)) + " shape " + std::to_string(c.shape) + " L1 " +
+                 std::to_string(c.L1));
+    ASSERT_GT(catalog.buildCoreList(c.shape), 10);
+    DesignSession session;
+    session.catalog = &catalog;
+    session.defaultMaterial = &material;
+    session.application = c.application;
+    session.shape = c.shape;
+    session.stack = c.stack;
+    session.L1 = c.L1;
+    session.L2 = c.L2;
+    session.I1rms = session.Ipk = c.current;
+    session.I2rms = 0.5f * c.current;
+
+    // Each entry alone, as the walk prepares it.
+    std::vector<std::pair<std::string, std::pair<float, float>>> alone;
+    CoreRecord core;
+    for (int k = 0; catalog.getListedCore(core, k, c.shape) >= 1; ++k) {
+      if (c.stack > 1.001f) scaleForStack(core, c.stack);
+      CoreMaterial* coreMaterial = catalog.catalogMaterial(core);
+      if (coreMaterial == nullptr) coreMaterial = &material;
+      float turns = 0;
+      float percent = 0;
+      if (c.application == kAppResonant) {
+        percent = static_cast<float>(resonantSolution(coreMaterial, core, session, kMinPct, turns));
+      } else {
+        percent = static_cast<float>(acSolution(coreMaterial, core, session, turns) * 100.0);
+        if (percent < kMinPct) percent = 0;
+      }
+      if (percent > 0) alone.push_back({core.partNumber, {turns, percent}});
+    }
+
+    std::vector<std::pair<std::string, std::pair<float, float>>> walked;
+    CorePreselection preselection(messages);
+    float N = 0;
+    float P = 0;
+    for (int status = preselection.selectCore(session, true, kMinPct, N, P); status > 0;
+         status = preselection.selectCore(session, false, kMinPct, N, P))
+      walked.push_back({session.core.partNumber, {N, P}});
+    EXPECT_GT(alone.size(), 2u);
+    EXPECT_EQ(walked, alone);
+  }
   EXPECT_TRUE(messages.messages().empty());
 }
 
