@@ -473,120 +473,76 @@ void DesignSearch::reportEnd(const Run& run, DesignSession& session, Walk& walk)
                          params_.units, run.application);
 }
 
-DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, int altFactor, float altDiameter) {
-  const Run run = beginRun(session, altFactor, altDiameter);
-  const ApplicationType application = run.application;
-  const Limits& limits = run.limits;
-  // The position in the candidate list belongs to this run.
-  CorePreselection preselection(messages_);
-  Walk walk;
-  pending_.clear();
-  bool firstCall = true;
+void DesignSearch::spare(const CoreRecord& core, const CoreRecord& listedCore, const Candidate& candidate) {
+  Pending spared;
+  spared.spared = true;
+  spared.core = core;
+  // Only an E-core's bobbin reads the listed record.
+  if (core.shape == kShapeECore) spared.listed = listedCore;
+  spared.N = candidate.N;
+  spared.drive = candidate.drive;
+  spared.Pcore = candidate.Pcore;
+  pending_.push_back(spared);
+}
 
-  while (walk.count < kMaxKeptCores) {
-    float N = 0;
-    float P = 0;
-    if (session.defaultMaterial != nullptr) {
-      walk.status = preselection.selectCore(session, firstCall, limits.MinPct, N, P);
-      firstCall = false;
-    }
-    if (walk.status < 1) break;
-    const CoreRecord& core = session.core;
-    reportCoreDimensions(core);
-
-    CoreMaterial* material = materialFor(session);
-    if (isDcBiasSized(application) && material != nullptr) N = nearestWholeTurns(session, material, N);
-    const CoreDrive drive = driveOfApplication(session, application, core, N, P, material, messages_);
-    // A powerline inductor above its family's flux limit is skipped.
-    if (application == kAppAcInductor && drive.Bac > drive.Blimit) continue;
-
-    // Core loss, mW.
-    float Pcore = 0;
-    if (material != nullptr) {
-      Pcore = material->coreLoss(core.shape, core.family, static_cast<int>(core.permeability), core.volume,
-                                 drive.lossFrequency, static_cast<float>(drive.lossFluxFactor * drive.Bac),
-                                 application, static_cast<float>(drive.Ratio));
-    }
-
-    if (tooHotUnwound(run, session, core, preselection.listedCore(), N, Pcore)) {
-      Pending spared;
-      spared.spared = true;
-      spared.core = core;
-      // Only an E-core's bobbin reads the listed record.
-      if (core.shape == kShapeECore) spared.listed = preselection.listedCore();
-      spared.N = N;
-      spared.drive = drive;
-      spared.Pcore = Pcore;
-      pending_.push_back(spared);
-      continue;
-    }
-
-    // The working row is the next free slot.
-    DesignRow& row = table_.row(walk.count);
-    if (pending_.empty()) {
-      walk.wireResult = windCandidate(run, session, row, drive, N, preselection.listedCore(), walk);
-    } else {
-      // A winding that may read the build is given the one the spared windings left.
-      const bool readsBuild = mayReadBuild(run, core, preselection.listedCore(), N);
-      if (readsBuild) restoreBuild(run, session, walk);
-      Pending wound;
-      walk.wireResult =
-          windCandidate(run, session, row, drive, N, preselection.listedCore(), walk, &wound.looked,
-                        core.shape == kShapeECore && !readsBuild ? &wound.built : nullptr);
-      if (readsBuild || core.shape != kShapeECore) wound.built = true;
-      // One that reaches the temperature test replaces every trace.
-      if (walk.wireResult > 0) {
-        pending_.clear();
-      } else {
-        pending_.push_back(wound);
-      }
-    }
-    if (walk.wireResult == kWireTurnsInvalid || walk.wireResult == kWireNoFrequency) break;
-    if (walk.wireResult < 0) continue;
-
-    // Copper loss, surface and temperature rise.
-    float Pcu = static_cast<float>(drive.Isq * row.rac * 1000.0);
-    const float SA = calcSurfaceArea(run.windg, static_cast<int>(N), row.strands, row.wire.area_cmil,
-                                     row.wire.dia_nom, core, messages_);
-    float Trise = searchTemperatureRise(limits.TriseFactor, limits.TriseExp, Pcore, Pcu, SA);
-    // The copper at the winding's own temperature: resistance, copper loss
-    // and rise solved together, and the resistance limit held by the hot
-    // winding the row reports.
-    bool settled = true;
-    if (params_.copperAtWindingTemperature) {
-      const HotWinding hot =
-          heatWinding(row, limits.TriseFactor, limits.TriseExp, session.Ta, Pcore, drive.Isq, SA, true);
-      Pcu = hot.copperLoss;
-      Trise = hot.rise;
-      settled = hot.settled;
-    }
-
-    // The loss line of the last core that reached the temperature test.
-    copyBounded(walk.lossPart, fieldText(core.partNumber));
-    walk.lossCore = Pcore;
-    walk.lossCopper = Pcu;
-    walk.lossRise = Trise;
-    walk.lossLineFormed = true;
-
-    // Too hot, or a model that gave no number: not a design.
-    if (Trise > limits.TriseLimit || !settled) continue;
-    if (params_.copperAtWindingTemperature && session.Rs > 0 && row.rdc > session.Rs) {
-      walk.wireResult = kWireResistanceTooHigh;
-      continue;
-    }
-    if (!finite(Trise) || !finite(Pcore) || !finite(Pcu) || !finite(static_cast<float>(drive.Bac))) continue;
-
-    // What the whole turns deliver, by the analysis's own computation. The
-    // DC-bias and swing solutions found the minimum permeability at their
-    // real turns; the row must keep it at the turns it is wound with.
-    const AchievedValues achieved = achievedValues(application, core, material, row.turns, session);
-    if ((isDcBiasSized(application) || application == kAppWideSwing) && material != nullptr &&
-        !(achieved.percentPerm >= limits.MinPct))
-      continue;
-
-    acceptRow(run, session, row, drive, material, achieved, Heat{Pcore, Pcu, SA, Trise}, walk);
+int DesignSearch::windWithTraces(const Run& run, DesignSession& session, DesignRow& row,
+                                 const Candidate& candidate, const CoreRecord& listedCore, Walk& walk) {
+  if (pending_.empty())
+    return windCandidate(run, session, row, candidate.drive, candidate.N, listedCore, walk);
+  const CoreRecord& core = session.core;
+  // A winding that may read the build is given the one the spared windings left.
+  const bool readsBuild = mayReadBuild(run, core, listedCore, candidate.N);
+  if (readsBuild) restoreBuild(run, session, walk);
+  Pending wound;
+  const int wireResult =
+      windCandidate(run, session, row, candidate.drive, candidate.N, listedCore, walk, &wound.looked,
+                    core.shape == kShapeECore && !readsBuild ? &wound.built : nullptr);
+  if (readsBuild || core.shape != kShapeECore) wound.built = true;
+  // One that reaches the temperature test replaces every trace.
+  if (wireResult > 0) {
+    pending_.clear();
+  } else {
+    pending_.push_back(wound);
   }
+  return wireResult;
+}
 
+DesignSearch::Heat DesignSearch::heatOf(const Run& run, const DesignSession& session, DesignRow& row,
+                                        const Candidate& candidate, bool& settled) const {
+  const Limits& limits = run.limits;
+  Heat heat;
+  heat.Pcore = candidate.Pcore;
+  heat.Pcu = static_cast<float>(candidate.drive.Isq * row.rac * 1000.0);
+  heat.SA = calcSurfaceArea(run.windg, static_cast<int>(candidate.N), row.strands, row.wire.area_cmil,
+                            row.wire.dia_nom, session.core, messages_);
+  heat.Trise = searchTemperatureRise(limits.TriseFactor, limits.TriseExp, heat.Pcore, heat.Pcu, heat.SA);
+  // The copper at the winding's own temperature: resistance, copper loss
+  // and rise solved together, and the resistance limit held by the hot
+  // winding the row reports.
+  settled = true;
+  if (params_.copperAtWindingTemperature) {
+    const HotWinding hot = heatWinding(row, limits.TriseFactor, limits.TriseExp, session.Ta, heat.Pcore,
+                                       candidate.drive.Isq, heat.SA, true);
+    heat.Pcu = hot.copperLoss;
+    heat.Trise = hot.rise;
+    settled = hot.settled;
+  }
+  return heat;
+}
+
+bool DesignSearch::keepsHeat(const Run& run, const DesignSession& session, const DesignRow& row,
+                             const Candidate& candidate, const Heat& heat, bool settled, Walk& walk) const {
+  // Too hot, or a model that gave no number: not a design.
+  if (heat.Trise > run.limits.TriseLimit || !settled) return false;
+  if (params_.copperAtWindingTemperature && session.Rs > 0 && row.rdc > session.Rs) {
+    walk.wireResult = kWireResistanceTooHigh;
+    return false;
+  }
+  return finite(heat.Trise) && finite(heat.Pcore) && finite(heat.Pcu) &&
+         finite(static_cast<float>(candidate.drive.Bac));
+}
+
+DesignSearchOutcome DesignSearch::endRun(const Run& run, DesignSession& session, Walk& walk) {
   if (!pending_.empty()) settleSpared(run, session, walk);
   handOverResults(session, walk);
   DesignSearchOutcome outcome;
@@ -602,6 +558,74 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, int altFa
   reportEnd(run, session, walk);
   outcome.endRow = true;
   return outcome;
+}
+
+DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, int altFactor, float altDiameter) {
+  const Run run = beginRun(session, altFactor, altDiameter);
+  const ApplicationType application = run.application;
+  // The position in the candidate list belongs to this run.
+  CorePreselection preselection(messages_);
+  Walk walk;
+  pending_.clear();
+  bool firstCall = true;
+
+  while (walk.count < kMaxKeptCores) {
+    Candidate candidate;
+    float P = 0;
+    if (session.defaultMaterial != nullptr) {
+      walk.status = preselection.selectCore(session, firstCall, run.limits.MinPct, candidate.N, P);
+      firstCall = false;
+    }
+    if (walk.status < 1) break;
+    const CoreRecord& core = session.core;
+    reportCoreDimensions(core);
+
+    CoreMaterial* material = materialFor(session);
+    if (isDcBiasSized(application) && material != nullptr)
+      candidate.N = nearestWholeTurns(session, material, candidate.N);
+    candidate.drive = driveOfApplication(session, application, core, candidate.N, P, material, messages_);
+    const CoreDrive& drive = candidate.drive;
+    // A powerline inductor above its family's flux limit is skipped.
+    if (application == kAppAcInductor && drive.Bac > drive.Blimit) continue;
+
+    // Core loss, mW.
+    if (material != nullptr) {
+      candidate.Pcore = material->coreLoss(
+          core.shape, core.family, static_cast<int>(core.permeability), core.volume, drive.lossFrequency,
+          static_cast<float>(drive.lossFluxFactor * drive.Bac), application, static_cast<float>(drive.Ratio));
+    }
+    if (tooHotUnwound(run, session, core, preselection.listedCore(), candidate.N, candidate.Pcore)) {
+      spare(core, preselection.listedCore(), candidate);
+      continue;
+    }
+
+    // The working row is the next free slot.
+    DesignRow& row = table_.row(walk.count);
+    walk.wireResult = windWithTraces(run, session, row, candidate, preselection.listedCore(), walk);
+    if (walk.wireResult == kWireTurnsInvalid || walk.wireResult == kWireNoFrequency) break;
+    if (walk.wireResult < 0) continue;
+
+    bool settled = true;
+    const Heat heat = heatOf(run, session, row, candidate, settled);
+    // The loss line of the last core that reached the temperature test.
+    copyBounded(walk.lossPart, fieldText(core.partNumber));
+    walk.lossCore = heat.Pcore;
+    walk.lossCopper = heat.Pcu;
+    walk.lossRise = heat.Trise;
+    walk.lossLineFormed = true;
+    if (!keepsHeat(run, session, row, candidate, heat, settled, walk)) continue;
+
+    // What the whole turns deliver, by the analysis's own computation. The
+    // DC-bias and swing solutions found the minimum permeability at their
+    // real turns; the row must keep it at the turns it is wound with.
+    const AchievedValues achieved = achievedValues(application, core, material, row.turns, session);
+    if ((isDcBiasSized(application) || application == kAppWideSwing) && material != nullptr &&
+        !(achieved.percentPerm >= run.limits.MinPct))
+      continue;
+
+    acceptRow(run, session, row, drive, material, achieved, heat, walk);
+  }
+  return endRun(run, session, walk);
 }
 
 }  // namespace velquor

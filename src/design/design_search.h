@@ -101,6 +101,13 @@ class DesignSearch {
     float SA = 0;
     float Trise = 0;
   };
+  // A candidate the pre-selection found: its material's turns, how the
+  // application drives it, and its core loss, mW.
+  struct Candidate {
+    float N = 0;
+    CoreDrive drive;
+    float Pcore = 0;
+  };
   // What a run carries from candidate to candidate.
   struct Walk {
     BobbinRecord bobbin;
@@ -170,6 +177,23 @@ class DesignSearch {
   // Gives the walk and the working row what the last windings, spared ones
   // among them, would have left at the end of the run.
   void settleSpared(const Run& run, DesignSession& session, Walk& walk);
+  // Keeps a candidate rejected unwound, with what its winding needs.
+  void spare(const CoreRecord& core, const CoreRecord& listedCore, const Candidate& candidate);
+  // Winds the candidate into the working row, keeping the traces of the
+  // spared candidates before it; the wire selection's result.
+  int windWithTraces(const Run& run, DesignSession& session, DesignRow& row, const Candidate& candidate,
+                     const CoreRecord& listedCore, Walk& walk);
+  // Copper loss, surface and temperature rise of the wound candidate (with
+  // copper at the winding's temperature, the hot winding written into the
+  // row); `settled` false when the hot winding found no rise.
+  Heat heatOf(const Run& run, const DesignSession& session, DesignRow& row, const Candidate& candidate,
+              bool& settled) const;
+  // True when the heat is a design's: within the rise limit, the hot
+  // resistance within its limit (else the walk says so), every number real.
+  bool keepsHeat(const Run& run, const DesignSession& session, const DesignRow& row,
+                 const Candidate& candidate, const Heat& heat, bool settled, Walk& walk) const;
+  // What the run ended with, and its end messages and row.
+  DesignSearchOutcome endRun(const Run& run, DesignSession& session, Walk& walk);
   void acceptRow(const Run& run, const DesignSession& session, DesignRow& row, const CoreDrive& drive,
                  CoreMaterial* material, const AchievedValues& achieved, const Heat& heat, Walk& walk);
   static std::string lossLine(const Walk& walk);
