@@ -109,7 +109,7 @@ std::string requirementProblem(ApplicationType application, const RequirementRec
 }
 
 float requirementRipple(ApplicationType application, const RequirementRecord& r) {
-  const float L = r.L1 * 1000.0f;  // µH
+  const float L = valueToTyped(Quantity::L1, r.L1);  // µH
   switch (application) {
     case kAppDcBiased:
     case kAppCtrlSwing:
