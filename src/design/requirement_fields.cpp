@@ -42,25 +42,27 @@ constexpr double kMostInductance = 1.0e6;  // mH
 constexpr double kMostCurrent = 1.0e5;     // A
 constexpr double kMostVoltage = 1.0e6;     // V
 
+constexpr std::uint8_t kNeededPositive = kNeeded | kPositive;
+
 constexpr std::array<QuantityInfo, kQuantityCount> kQuantities = {{
-    {Quantity::L1, "L1", kInductance, 0, kMostInductance, "L1", &R::L1},
-    {Quantity::L2, "L2", kInductance, 0, kMostInductance, "L2", &R::L2},
-    {Quantity::I1, "I1", kAmperes, 0, kMostCurrent, "I1", &R::I1},
-    {Quantity::I2, "I2", kAmperes, 0, kMostCurrent, "I2", &R::I2},
-    {Quantity::I1rms, "I1rms", kAmperesRms, 0, kMostCurrent, "I1", &R::I1rms},
-    {Quantity::I2rms, "I2rms", kAmperesRms, 0, kMostCurrent, "I2", &R::I2rms},
-    {Quantity::Ipk, "Ipk", kAmperes, 0, kMostCurrent, "Ipk", &R::Ipk},
-    {Quantity::fHz, "fHz", kHertz, 0, 1.0e8, "f", &R::fHz},
-    {Quantity::fk, "fk", kKilohertz, 0, 1.0e5, "f", &R::fk},
-    {Quantity::Rs, "Rs", kOhms, 0, 1.0e6, "Rs", &R::Rs},
-    {Quantity::Ta, "Ta", kCelsius, -273.15, 250, "Ta", &R::Ta},
-    {Quantity::Von, "Von", kVolts, 0, kMostVoltage, "Von", &R::Von},
-    {Quantity::Voff, "Voff", kVolts, 0, kMostVoltage, "Voff", &R::Voff},
-    {Quantity::Vpk, "Vpk", kVolts, 0, kMostVoltage, "Vpk", &R::Vpk},
-    {Quantity::Vpfc1, "Vpfc1", kVolts, 0, kMostVoltage, "Vpfc1", &R::Vpfc1},
-    {Quantity::Vpfc2, "Vpfc2", kVolts, 0, kMostVoltage, "Vpfc2", &R::Vpfc2},
-    {Quantity::Stack, "stack", kCount, 0.001, 100, nullptr, nullptr},
-    {Quantity::Strands, "strands", kCount, 1, 10000, nullptr, nullptr},
+    {Quantity::L1, "L1", kInductance, 0, kMostInductance, "L1", &R::L1, kNoRule},
+    {Quantity::L2, "L2", kInductance, 0, kMostInductance, "L2", &R::L2, kMayBeEmpty},
+    {Quantity::I1, "I1", kAmperes, 0, kMostCurrent, "I1", &R::I1, kNeeded},
+    {Quantity::I2, "I2", kAmperes, 0, kMostCurrent, "I2", &R::I2, kMayBeEmpty},
+    {Quantity::I1rms, "I1rms", kAmperesRms, 0, kMostCurrent, "I1", &R::I1rms, kNeeded},
+    {Quantity::I2rms, "I2rms", kAmperesRms, 0, kMostCurrent, "I2", &R::I2rms, kMayBeEmpty},
+    {Quantity::Ipk, "Ipk", kAmperes, 0, kMostCurrent, "Ipk", &R::Ipk, kNeeded},
+    {Quantity::fHz, "fHz", kHertz, 0, 1.0e8, "f", &R::fHz, kNeededPositive},
+    {Quantity::fk, "fk", kKilohertz, 0, 1.0e5, "f", &R::fk, kNeededPositive},
+    {Quantity::Rs, "Rs", kOhms, 0, 1.0e6, "Rs", &R::Rs, kMayBeEmpty},
+    {Quantity::Ta, "Ta", kCelsius, -273.15, 250, "Ta", &R::Ta, kNoRule},
+    {Quantity::Von, "Von", kVolts, 0, kMostVoltage, "Von", &R::Von, kNeededPositive},
+    {Quantity::Voff, "Voff", kVolts, 0, kMostVoltage, "Voff", &R::Voff, kNeededPositive},
+    {Quantity::Vpk, "Vpk", kVolts, 0, kMostVoltage, "Vpk", &R::Vpk, kNoRule},
+    {Quantity::Vpfc1, "Vpfc1", kVolts, 0, kMostVoltage, "Vpfc1", &R::Vpfc1, kNeededPositive},
+    {Quantity::Vpfc2, "Vpfc2", kVolts, 0, kMostVoltage, "Vpfc2", &R::Vpfc2, kNeededPositive},
+    {Quantity::Stack, "stack", kCount, 0.001, 100, nullptr, nullptr, kNoRule},
+    {Quantity::Strands, "strands", kCount, 1, 10000, nullptr, nullptr, kNoRule},
 }};
 
 constexpr bool inQuantityOrder() {
@@ -403,36 +405,11 @@ std::string lineItemText(const RequirementLineItem& item, float value) {
 
 const char* quantityKey(Quantity quantity) { return quantityInfo(quantity).key; }
 
-bool isNeededOperatingValue(Quantity quantity) {
-  switch (quantity) {
-    case Quantity::I1:
-    case Quantity::I1rms:
-    case Quantity::Ipk:
-    case Quantity::Von:
-    case Quantity::Voff:
-    case Quantity::Vpfc1:
-    case Quantity::Vpfc2:
-    case Quantity::fk:
-    case Quantity::fHz:
-      return true;
-    default:
-      return false;
-  }
-}
+bool isNeededOperatingValue(Quantity quantity) { return (quantityInfo(quantity).rules & kNeeded) != 0; }
 
-bool isPositiveOperatingValue(Quantity quantity) {
-  switch (quantity) {
-    case Quantity::Von:
-    case Quantity::Voff:
-    case Quantity::Vpfc1:
-    case Quantity::Vpfc2:
-    case Quantity::fk:
-    case Quantity::fHz:
-      return true;
-    default:
-      return false;
-  }
-}
+bool isPositiveOperatingValue(Quantity quantity) { return (quantityInfo(quantity).rules & kPositive) != 0; }
+
+bool mayBeLeftEmpty(Quantity quantity) { return (quantityInfo(quantity).rules & kMayBeEmpty) != 0; }
 
 std::optional<Quantity> quantityOfKey(std::string_view key) {
   for (const QuantityInfo& info : kQuantities)

@@ -22,28 +22,6 @@
 
 namespace velquor {
 
-enum class Quantity : std::uint8_t {
-  L1,
-  L2,
-  I1,
-  I2,
-  I1rms,
-  I2rms,
-  Ipk,
-  fHz,
-  fk,
-  Rs,
-  Ta,
-  Von,
-  Voff,
-  Vpk,
-  Vpfc1,
-  Vpfc2,
-  Stack,    // construction: stacked cores, a count that may be fractional
-  Strands,  // construction: parallel wire strands, a whole count
-};
-inline constexpr int kQuantityCount = 18;
-
 // How the number typed into a field becomes the value the record holds.
 // Inductances are typed in microhenries and kept in millihenries.
 enum class EntryScale : std::uint8_t { None, MicroToMilli };
@@ -105,11 +83,20 @@ struct QuantityUnits {
   double valuePerLine;
 };
 
+// What the design and the analysis ask of a value, as the rules of its
+// quantity: isNeededOperatingValue, isPositiveOperatingValue and
+// mayBeLeftEmpty below say why.
+inline constexpr std::uint8_t kNoRule = 0;
+inline constexpr std::uint8_t kNeeded = 1;
+inline constexpr std::uint8_t kPositive = 2;
+inline constexpr std::uint8_t kMayBeEmpty = 4;
+
 // One quantity: its stable key (the name in files and on the command line),
 // its units, the range of its value in the record's unit (what a file may
 // hold and OK accepts), its label on the requirement line, and where the
 // requirement record holds it (null for the construction counts, which the
-// form keeps apart and the construction line writes).
+// form keeps apart and the construction line writes), and the rules its value
+// follows.
 struct QuantityInfo {
   Quantity quantity;
   const char* key;
@@ -118,6 +105,7 @@ struct QuantityInfo {
   double highest;
   const char* lineLabel;  // null for the construction counts
   float RequirementRecord::*member;
+  std::uint8_t rules;
 };
 
 const QuantityInfo& quantityInfo(Quantity quantity);
@@ -156,6 +144,11 @@ bool isNeededOperatingValue(Quantity quantity);
 // limited so. The resonant design also needs its peak voltage above 0, since
 // its frequency follows from it.
 bool isPositiveOperatingValue(Quantity quantity);
+
+// Whether 0 means none for `quantity` (no resistance limit, no second point
+// of an AC inductor; a swinging choke's own checks refuse a 0 there), so an
+// empty field gives no value rather than an error.
+bool mayBeLeftEmpty(Quantity quantity);
 
 // One entry field of the requirements screen for one application; its unit
 // label and scale are its quantity's.

@@ -38,13 +38,6 @@ bool showsRipple(ApplicationType a) {
 // temperature is a design parameter, stack and strands are the construction.
 bool keptApart(Quantity q) { return q == Quantity::Ta || q == Quantity::Stack || q == Quantity::Strands; }
 
-// The values whose 0 means none (no resistance limit, no second point of an
-// AC inductor; a swinging choke's own checks refuse a 0 there), so an empty
-// field gives no value rather than an error.
-bool mayBeLeftEmpty(Quantity q) {
-  return q == Quantity::Rs || q == Quantity::L2 || q == Quantity::I2 || q == Quantity::I2rms;
-}
-
 // The screen position of a field every application shows.
 int sharedField(Quantity q) { return requirementFieldOf(kAppDcBiased, q)->field; }
 
