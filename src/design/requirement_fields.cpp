@@ -34,10 +34,12 @@ constexpr QuantityUnits kVolts{Dimension::Voltage, "V", "Volts", kNone, "V", "",
 constexpr QuantityUnits kCount{Dimension::Count, "", "", kNone, "", "", kPlain, 1.0f, 1.0};
 
 // The ranges hold every requirement a powder core can be wound for, with
-// room to spare: up to 1000 H, 100 kA, 100 MHz, 1 MV and 1 Mohm. The
-// temperature goes from absolute zero to the parameters screen's ceiling
-// for the ambient (the requirements screen raises one below -100 C to it);
-// the construction counts keep the limits of their own fields.
+// room to spare: up to 1000 H, 100 kA, 1 MV and 1 Mohm. The frequencies go
+// to 1 THz, so that every resonant frequency the screen computes into its
+// field (up to eleven characters of kHz) is one. The temperature goes from
+// absolute zero to the parameters screen's ceiling for the ambient (the
+// requirements screen raises one below -100 C to it); the construction
+// counts keep the limits of their own fields.
 constexpr double kMostInductance = 1.0e6;  // mH
 constexpr double kMostCurrent = 1.0e5;     // A
 constexpr double kMostVoltage = 1.0e6;     // V
@@ -52,8 +54,8 @@ constexpr std::array<QuantityInfo, kQuantityCount> kQuantities = {{
     {Quantity::I1rms, "I1rms", kAmperesRms, 0, kMostCurrent, "I1", &R::I1rms, kNeeded},
     {Quantity::I2rms, "I2rms", kAmperesRms, 0, kMostCurrent, "I2", &R::I2rms, kMayBeEmpty},
     {Quantity::Ipk, "Ipk", kAmperes, 0, kMostCurrent, "Ipk", &R::Ipk, kNeeded},
-    {Quantity::fHz, "fHz", kHertz, 0, 1.0e8, "f", &R::fHz, kNeededPositive},
-    {Quantity::fk, "fk", kKilohertz, 0, 1.0e5, "f", &R::fk, kNeededPositive},
+    {Quantity::fHz, "fHz", kHertz, 0, 1.0e12, "f", &R::fHz, kNeededPositive},
+    {Quantity::fk, "fk", kKilohertz, 0, 1.0e9, "f", &R::fk, kNeededPositive},
     {Quantity::Rs, "Rs", kOhms, 0, 1.0e6, "Rs", &R::Rs, kMayBeEmpty},
     {Quantity::Ta, "Ta", kCelsius, -273.15, 250, "Ta", &R::Ta, kNoRule},
     {Quantity::Von, "Von", kVolts, 0, kMostVoltage, "Von", &R::Von, kNeededPositive},
