@@ -473,10 +473,12 @@ void RequirementsForm::raiseTemperature() {
   }
 }
 
-bool RequirementsForm::checkRanges(bool construction) {
+bool RequirementsForm::checkRanges() { return checkRangesOf(false); }
+
+bool RequirementsForm::checkRangesOf(bool counts) {
   for (const RequirementFieldInfo& f : requirementFields(application_)) {
     const bool count = f.quantity == Quantity::Stack || f.quantity == Quantity::Strands;
-    if (count != construction) continue;
+    if (count != counts) continue;
     const std::string& text = storedTexts_[static_cast<std::size_t>(f.field)];
     // An empty field that may stay so holds no value to judge.
     const std::optional<double> typed = readEntryNumber(text);
@@ -506,7 +508,7 @@ bool RequirementsForm::readConstruction() {
     messages_.show(kEntryErrorCaption, "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO");
     return false;
   }
-  return checkRanges(true);
+  return checkRangesOf(true);
 }
 
 void RequirementsForm::toRecord() {
@@ -579,7 +581,7 @@ bool RequirementsForm::accept() {
   readEntries();
   if (!checkCharacters() || !checkNumbers()) return false;
   raiseTemperature();
-  if (!checkRanges(false)) return false;
+  if (!checkRanges()) return false;
   // The entries are kept for the application even when a later check fails.
   storeEntries();
   if (!readConstruction()) return false;

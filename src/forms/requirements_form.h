@@ -181,12 +181,11 @@ class RequirementsForm {
   RequirementRecord& enteredValues(ApplicationType application);
 
   // The steps of OK, in their order.
-  void readEntries();       // the field texts, cut to their capacity, become the stored texts
-  bool checkCharacters();   // the first field with a character it does not take is reported
-  bool checkNumbers();      // the first field whose whole text is no number is reported
-  void raiseTemperature();  // a temperature below the wire tables' floor is raised to it
-  bool checkRanges(
-      bool construction);       // each value within its quantity's range; the counts after their own check
+  void readEntries();           // the field texts, cut to their capacity, become the stored texts
+  bool checkCharacters();       // the first field with a character it does not take is reported
+  bool checkNumbers();          // the first field whose whole text is no number is reported
+  void raiseTemperature();      // a temperature below the wire tables' floor is raised to it
+  bool checkRanges();           // each value within its quantity's range
   void storeEntries();          // the application's entries, in the record's units
   bool readConstruction();      // temperature, stacked cores and strands, with their check
   void toRecord();              // the application's values go into the requirement record
@@ -194,6 +193,9 @@ class RequirementsForm {
   void copyRequirementLines();
   bool startDesign();
   AcceptedRequirement currentEntries() const;
+  // The first field of the values (or of the construction counts) outside
+  // its quantity's range is reported.
+  bool checkRangesOf(bool counts);
   // Field k's text as readEntries stores it of a program's values.
   std::string programEntry(int k) const;
 
