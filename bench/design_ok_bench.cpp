@@ -30,7 +30,7 @@ bool pressOk(Workbench& bench, RecordingMessageService& messages, ApplicationTyp
   RequirementsForm& form = bench.requirements;
   form.open(application, shape, 0, &bench.catalog, &bench.material);
   for (const auto& [field, value] : requirement.fields) form.setFieldText(field, value);
-  form.fieldExit(kI1);
+  form.valuesEntered();
   const bool started = form.accept();
   messages.clear();
   return started;

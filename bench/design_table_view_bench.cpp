@@ -23,7 +23,7 @@ struct SearchedTable {
     const std::vector<std::string> texts = {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"};
     for (std::size_t k = 0; k < texts.size(); ++k)
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
-    bench.requirements.fieldExit(2);
+    bench.requirements.valuesEntered();
     bench.requirements.accept();
     view.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
     view.setScrollPosition(12);

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bench.requirements.setFieldText(
         k, std::string(input.substr(from, end == std::string_view::npos ? end : end - from)));
   }
-  bench.requirements.fieldExit(2);
+  bench.requirements.valuesEntered();
   if (!bench.requirements.accept()) {
     // A refusal always says why.
     if (messages.messages().empty()) std::abort();

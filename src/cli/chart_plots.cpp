@@ -95,7 +95,7 @@ int plotSelector(const DesignOptions& given, const ChartOptions& options, const 
   SelectorPoint point;
   point.current = session->I1;
   point.frequency = session->fk;
-  const float requiredInductance = valueToEntry(EntryScale::MicroToMilli, session->L1);
+  const float requiredInductance = valueToTyped(Quantity::L1, session->L1);
   if (hasRequirement) point.requiredInductance = requiredInductance;
   if (options.ripple) {
     point.ripple = static_cast<float>(*options.ripple);

@@ -184,8 +184,8 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   }
   if (options.stack) form.setFieldText(requirementFieldOf(app, Quantity::Stack)->field, *options.stack);
   if (options.strands) form.setFieldText(requirementFieldOf(app, Quantity::Strands)->field, *options.strands);
-  // Leaving the current field updates the resonant frequency, as on the screen.
-  form.fieldExit(2);
+  // The shown values follow the entries, as when a field is left on the screen.
+  form.valuesEntered();
 
   const bool started = form.accept();
   for (const RecordedMessage& m : messages.messages())

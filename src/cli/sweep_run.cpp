@@ -59,7 +59,7 @@ SweepRun runSweep(const DesignOptions& design, const SweepRange& range, std::opt
   if (application >= 0) {
     if (const RequirementFieldInfo* field =
             requirementFieldOfOption(static_cast<ApplicationType>(application), range.key))
-      run.unit = field->unit;
+      run.unit = quantityInfo(field->quantity).units.unitLabel;
   }
   run.steps = runSweepSteps(sweepValues(range), jobs, [&]() -> SweepStepRunner {
     auto own = std::make_shared<StepBench>();

@@ -171,7 +171,7 @@ float largestKept(CoreTrial& trial, int listIndex, double guess) {
 DesignSession selectorSession(const DesignSession& base, const SelectorPoint& point, float inductance) {
   DesignSession session = base;
   session.application = kAppDcBiased;
-  session.L1 = entryToValue(EntryScale::MicroToMilli, inductance);
+  session.L1 = typedToValue(Quantity::L1, inductance);
   session.I1 = point.current;
   session.fk = point.frequency;
   // Equal ON and OFF voltages V give a ripple of V / (2 f L) (µH, kHz:

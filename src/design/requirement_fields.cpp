@@ -11,32 +11,72 @@ namespace {
 
 using R = RequirementRecord;
 
+constexpr EntryScale kNone = EntryScale::None;
+constexpr EntryScale kMicro = EntryScale::MicroToMilli;
+constexpr LineNotation kEng = LineNotation::Engineering;
+constexpr LineNotation kPlain = LineNotation::Plain;
+
+// Inductances are typed in microhenries, kept in millihenries and written in
+// henries with a prefix.
+constexpr QuantityUnits kInductance{
+    Dimension::Inductance, "uH", "micro Henries", kMicro, "mH", "H", kEng, 0.001f, 1000.0};
+constexpr QuantityUnits kAmperes{Dimension::Current, "A", "Amperes", kNone, "A", "A", kEng, 1.0f, 1.0};
+constexpr QuantityUnits kAmperesRms{
+    Dimension::Current, "A rms", "Amperes rms", kNone, "A rms", "A rms", kEng, 1.0f, 1.0};
+constexpr QuantityUnits kHertz{Dimension::Frequency, "Hz", "Hertz", kNone, "Hz", "Hz", kPlain, 1.0f, 1.0};
+constexpr QuantityUnits kKilohertz{
+    Dimension::Frequency, "kHz", "kHertz", kNone, "kHz", "k", kPlain, 1.0f, 1.0};
+constexpr QuantityUnits kOhms{
+    Dimension::Resistance, "ohm", "Ohms (Optional)", kNone, "ohm", "", kPlain, 1.0f, 1.0};
+constexpr QuantityUnits kCelsius{
+    Dimension::Temperature, "C", "Degrees C", kNone, "C", "C", kPlain, 1.0f, 1.0};
+constexpr QuantityUnits kVolts{Dimension::Voltage, "V", "Volts", kNone, "V", "", kPlain, 1.0f, 1.0};
+constexpr QuantityUnits kCount{Dimension::Count, "", "", kNone, "", "", kPlain, 1.0f, 1.0};
+
+// The ranges hold every requirement a powder core can be wound for, with
+// room to spare: up to 1000 H, 100 kA, 1 MV and 1 Mohm. The frequencies go
+// to 1 THz, so that every resonant frequency the screen computes into its
+// field (up to eleven characters of kHz) is one. The temperature goes from
+// absolute zero to the parameters screen's ceiling for the ambient (the
+// requirements screen raises one below -100 C to it); the construction
+// counts keep the limits of their own fields.
+constexpr double kMostInductance = 1.0e6;  // mH
+constexpr double kMostCurrent = 1.0e5;     // A
+constexpr double kMostVoltage = 1.0e6;     // V
+
+constexpr std::uint8_t kNeededPositive = kNeeded | kPositive;
+
 constexpr std::array<QuantityInfo, kQuantityCount> kQuantities = {{
-    {Quantity::L1, "L1", "mH", &R::L1},
-    {Quantity::L2, "L2", "mH", &R::L2},
-    {Quantity::I1, "I1", "A", &R::I1},
-    {Quantity::I2, "I2", "A", &R::I2},
-    {Quantity::I1rms, "I1rms", "A rms", &R::I1rms},
-    {Quantity::I2rms, "I2rms", "A rms", &R::I2rms},
-    {Quantity::Ipk, "Ipk", "A", &R::Ipk},
-    {Quantity::fHz, "fHz", "Hz", &R::fHz},
-    {Quantity::fk, "fk", "kHz", &R::fk},
-    {Quantity::Rs, "Rs", "ohm", &R::Rs},
-    {Quantity::Ta, "Ta", "C", &R::Ta},
-    {Quantity::Von, "Von", "V", &R::Von},
-    {Quantity::Voff, "Voff", "V", &R::Voff},
-    {Quantity::Vpk, "Vpk", "V", &R::Vpk},
-    {Quantity::Vpfc1, "Vpfc1", "V", &R::Vpfc1},
-    {Quantity::Vpfc2, "Vpfc2", "V", &R::Vpfc2},
-    {Quantity::Stack, "stack", "", nullptr},
-    {Quantity::Strands, "strands", "", nullptr},
+    {Quantity::L1, "L1", kInductance, 0, kMostInductance, "L1", &R::L1, kNoRule},
+    {Quantity::L2, "L2", kInductance, 0, kMostInductance, "L2", &R::L2, kMayBeEmpty},
+    {Quantity::I1, "I1", kAmperes, 0, kMostCurrent, "I1", &R::I1, kNeeded},
+    {Quantity::I2, "I2", kAmperes, 0, kMostCurrent, "I2", &R::I2, kMayBeEmpty},
+    {Quantity::I1rms, "I1rms", kAmperesRms, 0, kMostCurrent, "I1", &R::I1rms, kNeeded},
+    {Quantity::I2rms, "I2rms", kAmperesRms, 0, kMostCurrent, "I2", &R::I2rms, kMayBeEmpty},
+    {Quantity::Ipk, "Ipk", kAmperes, 0, kMostCurrent, "Ipk", &R::Ipk, kNeeded},
+    {Quantity::fHz, "fHz", kHertz, 0, 1.0e12, "f", &R::fHz, kNeededPositive},
+    {Quantity::fk, "fk", kKilohertz, 0, 1.0e9, "f", &R::fk, kNeededPositive},
+    {Quantity::Rs, "Rs", kOhms, 0, 1.0e6, "Rs", &R::Rs, kMayBeEmpty},
+    {Quantity::Ta, "Ta", kCelsius, -273.15, 250, "Ta", &R::Ta, kNoRule},
+    {Quantity::Von, "Von", kVolts, 0, kMostVoltage, "Von", &R::Von, kNeededPositive},
+    {Quantity::Voff, "Voff", kVolts, 0, kMostVoltage, "Voff", &R::Voff, kNeededPositive},
+    {Quantity::Vpk, "Vpk", kVolts, 0, kMostVoltage, "Vpk", &R::Vpk, kNoRule},
+    {Quantity::Vpfc1, "Vpfc1", kVolts, 0, kMostVoltage, "Vpfc1", &R::Vpfc1, kNeededPositive},
+    {Quantity::Vpfc2, "Vpfc2", kVolts, 0, kMostVoltage, "Vpfc2", &R::Vpfc2, kNeededPositive},
+    {Quantity::Stack, "stack", kCount, 0.001, 100, nullptr, nullptr, kNoRule},
+    {Quantity::Strands, "strands", kCount, 1, 10000, nullptr, nullptr, kNoRule},
 }};
+
+constexpr bool inQuantityOrder() {
+  for (std::size_t k = 0; k < kQuantities.size(); ++k)
+    if (static_cast<std::size_t>(kQuantities[k].quantity) != k) return false;
+  return true;
+}
+static_assert(inQuantityOrder(), "the quantity table lists every quantity once, in the order of Quantity");
 
 // --- the requirements screen
 
 using F = RequirementFieldInfo;
-constexpr EntryScale kNone = EntryScale::None;
-constexpr EntryScale kMicro = EntryScale::MicroToMilli;
 constexpr EntryFormat kF2 = EntryFormat::Fixed2;
 
 // The fields every application shares.
@@ -44,8 +84,6 @@ constexpr F kL1{0,
                 Quantity::L1,
                 "Inductance at Maximum Current:",
                 "Inductance at Maximum Current indicated below",
-                "micro Henries",
-                kMicro,
                 kF2,
                 kTypingNumber,
                 kAcceptedNumber,
@@ -54,8 +92,6 @@ constexpr F kRs{1,
                 Quantity::Rs,
                 "Maximum DC Resistance:",
                 "Maximum allowable dc resistance.  Enter 0.0 if not applicable",
-                "Ohms (Optional)",
-                kNone,
                 kF2,
                 kTypingNumber,
                 kAcceptedNumber,
@@ -64,8 +100,6 @@ constexpr F kTa{8,
                 Quantity::Ta,
                 "Temperature:",
                 "Abient temperature used in calculating wire resistance",
-                "Degrees C",
-                kNone,
                 EntryFormat::Fixed1,
                 kTypingSignedNumber,  // the temperature may be negative
                 kAcceptedSignedNumber,
@@ -74,8 +108,6 @@ constexpr F kStack{9,
                    Quantity::Stack,
                    "Stacked Cores:",
                    "Number of cores to be stacked.  Minimum = 1",
-                   "",
-                   kNone,
                    EntryFormat::Compact,
                    kTypingNumber,
                    kAcceptedFraction,
@@ -84,32 +116,27 @@ constexpr F kStrands{10,
                      Quantity::Strands,
                      "Wire Strands:",
                      "Number of parallel connected magnet wires to use",
-                     "",
-                     kNone,
                      EntryFormat::Count,
                      kTypingNumber,
                      kAcceptedCount,
                      "strands"};
 
 // A plain number of field `k`.
-constexpr F number(int k, Quantity q, const char* label, const char* hint, const char* unit,
-                   const char* option) {
-  return F{k, q, label, hint, unit, kNone, kF2, kTypingNumber, kAcceptedNumber, option};
+constexpr F number(int k, Quantity q, const char* label, const char* hint, const char* option) {
+  return F{k, q, label, hint, kF2, kTypingNumber, kAcceptedNumber, option};
 }
 
 constexpr const char* kPwmHint = "Switchmode PWM frequency";
-constexpr F kOnVoltage = number(
-    5, Quantity::Von, "Switch Mode Inductor ON Voltage:", "Switch Mode Inductor ON voltage", "Volts", "Von");
-constexpr F kOffVoltage =
-    number(6, Quantity::Voff, "Switch Mode Inductor OFF Voltage:", "Switch Mode Inductor OFF voltage",
-           "Volts", "Voff");
-constexpr F kPwmFrequency = number(7, Quantity::fk, "Frequency:", kPwmHint, "kHertz", "f");
+constexpr F kOnVoltage =
+    number(5, Quantity::Von, "Switch Mode Inductor ON Voltage:", "Switch Mode Inductor ON voltage", "Von");
+constexpr F kOffVoltage = number(
+    6, Quantity::Voff, "Switch Mode Inductor OFF Voltage:", "Switch Mode Inductor OFF voltage", "Voff");
+constexpr F kPwmFrequency = number(7, Quantity::fk, "Frequency:", kPwmHint, "f");
 
 constexpr F kDcBiased[] = {
     kL1,
     kRs,
-    number(2, Quantity::I1, "Maximum Current:", "Maximum peak current for switchmode operation", "Amperes",
-           "I1"),
+    number(2, Quantity::I1, "Maximum Current:", "Maximum peak current for switchmode operation", "I1"),
     kOnVoltage,
     kOffVoltage,
     kPwmFrequency,
@@ -121,12 +148,11 @@ constexpr F kDcBiased[] = {
 constexpr F kCtrlSwing[] = {
     kL1,
     kRs,
-    number(2, Quantity::I1, "Maximum Current:", "Maximum peak current for switchmode operation", "Amperes",
-           "I1"),
-    {3, Quantity::L2, "Inductance at Minimum Current:", "Inductance at the Minimum Current below",
-     "micro Henries", kMicro, kF2, kTypingNumber, kAcceptedNumber, "L2"},
+    number(2, Quantity::I1, "Maximum Current:", "Maximum peak current for switchmode operation", "I1"),
+    number(3, Quantity::L2, "Inductance at Minimum Current:", "Inductance at the Minimum Current below",
+           "L2"),
     number(4, Quantity::I2, "Minimum Current:", "Minimum average operating current for Swinging Inductor",
-           "Amperes", "I2"),
+           "I2"),
     kOnVoltage,
     kOffVoltage,
     kPwmFrequency,
@@ -140,11 +166,11 @@ constexpr F kPfcBoost[] = {
     kL1,
     kRs,
     number(2, Quantity::I1, "Maximum Current:", "Maximum peak inductor current for Switchmode Operation",
-           "Amperes", "I1"),
-    number(5, Quantity::Vpfc2, "Peak Regulator Input voltage:", "Peak AC voltage at Regulator Input", "Volts",
+           "I1"),
+    number(5, Quantity::Vpfc2, "Peak Regulator Input voltage:", "Peak AC voltage at Regulator Input",
            "Vpfc2"),
     number(6, Quantity::Vpfc1, "Regulator DC Output voltage:", "DC voltage at Boost Regulator Output",
-           "Volts", "Vpfc1"),
+           "Vpfc1"),
     kPwmFrequency,
     kTa,
     kStack,
@@ -155,12 +181,11 @@ constexpr F kAcInductor[] = {
     kL1,
     kRs,
     number(2, Quantity::I1rms, "Maximum Current:", "Maximum AC operating current, for Inductance above",
-           "Amperes rms", "I1"),
-    {3, Quantity::L2, "Inductance at Minimum Current:", "Inductance at the Minimum Current indicated below",
-     "micro Henries", kMicro, kF2, kTypingNumber, kAcceptedNumber, "L2"},
-    number(4, Quantity::I2rms, "Minimum Current:", "Minimum AC current for Inductance above", "Amperes rms",
-           "I2"),
-    number(7, Quantity::fHz, "Frequency:", "AC Sinewave Operating Frequency", "Hertz", "f"),
+           "I1"),
+    number(3, Quantity::L2,
+           "Inductance at Minimum Current:", "Inductance at the Minimum Current indicated below", "L2"),
+    number(4, Quantity::I2rms, "Minimum Current:", "Minimum AC current for Inductance above", "I2"),
+    number(7, Quantity::fHz, "Frequency:", "AC Sinewave Operating Frequency", "f"),
     kTa,
     kStack,
     kStrands,
@@ -170,18 +195,45 @@ constexpr F kAcInductor[] = {
 constexpr F kResonant[] = {
     kL1,
     kRs,
-    number(2, Quantity::Ipk, "Peak inductor current:", "Peak AC sinewave inductor current", "Amperes", "I1"),
-    number(3, Quantity::Vpk, "Peak inductor voltage:", "Peak AC sinewave inductor voltage", "Volts", "Vpk"),
+    number(2, Quantity::Ipk, "Peak inductor current:", "Peak AC sinewave inductor current", "I1"),
+    number(3, Quantity::Vpk, "Peak inductor voltage:", "Peak AC sinewave inductor voltage", "Vpk"),
     number(7, Quantity::fk, "Frequency:",
            "This value is calculated from the Specified voltage, current, and inductance and CANNOT BE "
            "CHANGED HERE.",
-           "kHertz", nullptr),
+           nullptr),
     kTa,
     kStack,
     kStrands,
 };
 
 constexpr F kSharedOnly[] = {kL1, kRs, kTa, kStack, kStrands};
+
+// --- the requirement lines of the requirement file
+
+using Item = RequirementLineItem;
+constexpr Item kDcBiasedLine[] = {{Quantity::L1},   {Quantity::Rs}, {Quantity::I1}, {Quantity::Von},
+                                  {Quantity::Voff}, {Quantity::fk}, {Quantity::Ta}};
+// Both swing applications write this line, the frequency's unit in its label.
+constexpr Item kSwingLine[] = {{Quantity::L1},   {Quantity::Rs},       {Quantity::I1},
+                               {Quantity::L2},   {Quantity::I2},       {Quantity::Von},
+                               {Quantity::Voff}, {Quantity::fk, true}, {Quantity::Ta}};
+constexpr Item kPfcBoostLine[] = {{Quantity::L1},    {Quantity::Rs}, {Quantity::I1}, {Quantity::Vpfc1},
+                                  {Quantity::Vpfc2}, {Quantity::fk}, {Quantity::Ta}};
+constexpr Item kAcInductorLine[] = {{Quantity::L1},    {Quantity::Rs},  {Quantity::I1rms}, {Quantity::L2},
+                                    {Quantity::I2rms}, {Quantity::fHz}, {Quantity::Ta}};
+constexpr Item kResonantLine[] = {{Quantity::L1},  {Quantity::Rs}, {Quantity::Ipk},
+                                  {Quantity::Vpk}, {Quantity::fk}, {Quantity::Ta}};
+
+constexpr RequirementLineLayout kLineLayouts[kApplicationCount] = {
+    {"DC BIASED", kDcBiasedLine},
+    {"WIDESWNG", kSwingLine},
+    {"WIDESWNG", kSwingLine},
+    {"PFCBOOST", kPfcBoostLine},
+    {"ACINDUCTOR", kAcInductorLine},
+    {"RESONANT", kResonantLine},
+    {nullptr, {}},
+    {nullptr, {}},
+};
 
 // --- the analysis screen
 
@@ -272,38 +324,94 @@ const QuantityInfo& quantityInfo(Quantity quantity) {
   return kQuantities[static_cast<std::size_t>(quantity)];
 }
 
+const char* dimensionName(Dimension dimension) {
+  switch (dimension) {
+    case Dimension::Inductance:
+      return "inductance";
+    case Dimension::Current:
+      return "current";
+    case Dimension::Frequency:
+      return "frequency";
+    case Dimension::Resistance:
+      return "resistance";
+    case Dimension::Temperature:
+      return "temperature";
+    case Dimension::Voltage:
+      return "voltage";
+    case Dimension::Count:
+    default:
+      return "count";
+  }
+}
+
+float typedToValue(Quantity quantity, float typed) {
+  return entryToValue(quantityInfo(quantity).units.scale, typed);
+}
+
+float valueToTyped(Quantity quantity, float value) {
+  return valueToEntry(quantityInfo(quantity).units.scale, value);
+}
+
+bool isInRange(Quantity quantity, double value) {
+  const QuantityInfo& info = quantityInfo(quantity);
+  return value >= info.lowest && value <= info.highest;
+}
+
+namespace {
+
+std::string rangeIn(double lowest, double highest, const char* unit) {
+  std::string text = cformat("%g to %g", lowest, highest);
+  if (unit[0] != '\0') text += std::string(" ") + unit;
+  return text;
+}
+
+}  // namespace
+
+std::string rangeText(Quantity quantity) {
+  const QuantityInfo& info = quantityInfo(quantity);
+  return rangeIn(info.lowest, info.highest, info.units.value);
+}
+
+std::string typedRangeText(Quantity quantity) {
+  const QuantityInfo& info = quantityInfo(quantity);
+  return rangeIn(static_cast<double>(valueToTyped(quantity, static_cast<float>(info.lowest))),
+                 static_cast<double>(valueToTyped(quantity, static_cast<float>(info.highest))),
+                 info.units.typed);
+}
+
+const RequirementLineLayout& requirementLineLayout(ApplicationType application) {
+  static constexpr RequirementLineLayout kNoLine{nullptr, {}};
+  return application < kApplicationCount ? kLineLayouts[application] : kNoLine;
+}
+
+std::string lineItemLabel(const RequirementLineItem& item) {
+  const QuantityInfo& info = quantityInfo(item.quantity);
+  std::string label = info.lineLabel;
+  if (item.unitInLabel) label += std::string(" ") + info.units.line;
+  return label;
+}
+
+std::string lineItemSuffix(const RequirementLineItem& item) {
+  const QuantityUnits& units = quantityInfo(item.quantity).units;
+  if (units.notation == LineNotation::Engineering) return units.line;
+  if (item.unitInLabel || units.line[0] == '\0') return {};
+  return std::string(" ") + units.line;
+}
+
+std::string lineItemText(const RequirementLineItem& item, float value) {
+  const QuantityUnits& units = quantityInfo(item.quantity).units;
+  const float written = value * units.linePerValue;
+  if (units.notation == LineNotation::Engineering) return engFormat(written, 4, units.line);
+  return cformat("%g", static_cast<double>(written)) + lineItemSuffix(item);
+}
+
 const char* quantityKey(Quantity quantity) { return quantityInfo(quantity).key; }
 
-bool isNeededOperatingValue(Quantity quantity) {
-  switch (quantity) {
-    case Quantity::I1:
-    case Quantity::I1rms:
-    case Quantity::Ipk:
-    case Quantity::Von:
-    case Quantity::Voff:
-    case Quantity::Vpfc1:
-    case Quantity::Vpfc2:
-    case Quantity::fk:
-    case Quantity::fHz:
-      return true;
-    default:
-      return false;
-  }
-}
+bool isNeededOperatingValue(Quantity quantity) { return (quantityInfo(quantity).rules & kNeeded) != 0; }
 
-bool isPositiveOperatingValue(Quantity quantity) {
-  switch (quantity) {
-    case Quantity::Von:
-    case Quantity::Voff:
-    case Quantity::Vpfc1:
-    case Quantity::Vpfc2:
-    case Quantity::fk:
-    case Quantity::fHz:
-      return true;
-    default:
-      return false;
-  }
-}
+bool isPositiveOperatingValue(Quantity quantity) { return (quantityInfo(quantity).rules & kPositive) != 0; }
+
+bool mayBeLeftEmpty(Quantity quantity) { return (quantityInfo(quantity).rules & kMayBeEmpty) != 0; }
 
 std::optional<Quantity> quantityOfKey(std::string_view key) {
   for (const QuantityInfo& info : kQuantities)

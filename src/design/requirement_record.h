@@ -4,7 +4,35 @@
 // carries it for a search, and the analysis computes at one.
 #pragma once
 
+#include <cstdint>
+
 namespace velquor {
+
+// Every value a requirement or an analysis operating point is made of, in the
+// record's order, and the construction counts after them. What each one is
+// (key, units, range, fields, requirement line) is in the table of
+// requirement_fields.cpp.
+enum class Quantity : std::uint8_t {
+  L1,
+  L2,
+  I1,
+  I2,
+  I1rms,
+  I2rms,
+  Ipk,
+  fHz,
+  fk,
+  Rs,
+  Ta,
+  Von,
+  Voff,
+  Vpk,
+  Vpfc1,
+  Vpfc2,
+  Stack,    // construction: stacked cores, a count that may be fractional
+  Strands,  // construction: parallel wire strands, a whole count
+};
+inline constexpr int kQuantityCount = static_cast<int>(Quantity::Strands) + 1;
 
 // The requirement values in session order.
 struct RequirementRecord {

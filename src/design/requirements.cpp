@@ -11,37 +11,15 @@ namespace velquor {
 
 namespace {
 
-// Quantities in the summary lines: four significant digits, short prefixes.
-std::string quantity(float value, const char* unit) { return engFormat(value, 4, unit); }
-
 double d(float value) { return static_cast<double>(value); }
 
 std::string requirementLine(ApplicationType application, const RequirementRecord& r) {
-  const std::string l1 = quantity(henries(r.L1), "H");
-  switch (application) {
-    case kAppDcBiased:
-      return cformat("DC BIASED, L1: %s, Rs: %g, I1: %s, Von: %g, Voff: %g, f: %g k, Ta: %g C \n", l1.c_str(),
-                     d(r.Rs), quantity(r.I1, "A").c_str(), d(r.Von), d(r.Voff), d(r.fk), d(r.Ta));
-    case kAppCtrlSwing:
-    case kAppWideSwing:
-      return cformat(
-          "WIDESWNG, L1: %s, Rs: %g, I1: %s, L2: %s, I2: %s, Von: %g, Voff: %g, f k: %g, Ta: %g C \n",
-          l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), quantity(henries(r.L2), "H").c_str(),
-          quantity(r.I2, "A").c_str(), d(r.Von), d(r.Voff), d(r.fk), d(r.Ta));
-    case kAppPfcBoost:
-      return cformat("PFCBOOST, L1: %s, Rs: %g, I1: %s, Vpfc1: %g, Vpfc2: %g, f: %g k, Ta: %g C \n",
-                     l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), d(r.Vpfc1), d(r.Vpfc2), d(r.fk),
-                     d(r.Ta));
-    case kAppAcInductor:
-      return cformat("ACINDUCTOR, L1: %s, Rs: %g, I1: %s, L2: %s, I2: %s, f: %g Hz, Ta: %g C \n", l1.c_str(),
-                     d(r.Rs), quantity(r.I1rms, "A rms").c_str(), quantity(henries(r.L2), "H").c_str(),
-                     quantity(r.I2rms, "A rms").c_str(), d(r.fHz), d(r.Ta));
-    case kAppResonant:
-      return cformat("RESONANT, L1: %s, Rs: %g, Ipk: %s, Vpk: %g, f: %g k, Ta: %g C \n", l1.c_str(), d(r.Rs),
-                     quantity(r.Ipk, "A").c_str(), d(r.Vpk), d(r.fk), d(r.Ta));
-    default:
-      return {};
-  }
+  const RequirementLineLayout& layout = requirementLineLayout(application);
+  if (layout.code == nullptr) return {};
+  std::string line = layout.code;
+  for (const RequirementLineItem& item : layout.items)
+    line += ", " + lineItemLabel(item) + ": " + lineItemText(item, *recordValue(r, item.quantity));
+  return line + " \n";
 }
 
 const char* shapeCode(ShapeCode shape) {
@@ -58,8 +36,11 @@ const char* shapeCode(ShapeCode shape) {
 }  // namespace
 
 std::array<float, kRequirementBlockSize> requirementBlock(const RequirementRecord& r) {
-  return {r.L1, r.L2, r.I1, r.I2,  r.I1rms, r.I2rms, r.Ipk,   r.fHz,
-          r.fk, r.Rs, r.Ta, r.Von, r.Voff,  r.Vpk,   r.Vpfc1, r.Vpfc2};
+  std::array<float, kRequirementBlockSize> block{};
+  std::size_t k = 0;
+  for (int q = 0; q < kQuantityCount; ++q)
+    if (const float* value = recordValue(r, static_cast<Quantity>(q))) block.at(k++) = *value;
+  return block;
 }
 
 DesignSession makeDesignSession(std::uint8_t catalogId, const RequirementRecord& r, std::uint8_t gaugeStd) {
@@ -128,7 +109,7 @@ std::string requirementProblem(ApplicationType application, const RequirementRec
 }
 
 float requirementRipple(ApplicationType application, const RequirementRecord& r) {
-  const float L = r.L1 * 1000.0f;  // µH
+  const float L = valueToTyped(Quantity::L1, r.L1);  // µH
   switch (application) {
     case kAppDcBiased:
     case kAppCtrlSwing:

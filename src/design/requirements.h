@@ -16,7 +16,8 @@
 
 namespace velquor {
 
-inline constexpr int kRequirementBlockSize = 16;
+inline constexpr int kRequirementBlockSize =
+    kQuantityCount - 2;  // every quantity but the construction counts
 
 // The record as one block of values in record order.
 std::array<float, kRequirementBlockSize> requirementBlock(const RequirementRecord& record);

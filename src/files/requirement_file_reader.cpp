@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "design/requirement_fields.h"
 #include "files/text_file_reading.h"
 #include "util/autoformat.h"
 #include "util/cformat.h"
@@ -102,77 +103,6 @@ bool splitItems(const std::string& body, std::vector<std::pair<std::string, std:
   return true;
 }
 
-struct ItemReader {
-  const char* key;
-  // "H" and "A"-like units are engFormat quantities; others are suffixes
-  // ("" for a plain number).
-  enum Kind { Engineering, Suffix } kind;
-  const char* unit;
-  // Stores the value in the record's unit and returns what was stored.
-  float (*store)(RequirementRecord& record, double value);
-};
-
-#define STORE(expr) [](RequirementRecord& r, double v) -> float { return expr; }
-
-const ItemReader kL1{"L1", ItemReader::Engineering, "H", STORE(r.L1 = asFloat(v * 1000.0))};
-const ItemReader kRs{"Rs", ItemReader::Suffix, "", STORE(r.Rs = asFloat(v))};
-const ItemReader kTa{"Ta", ItemReader::Suffix, " C", STORE(r.Ta = asFloat(v))};
-const ItemReader kFk{"f", ItemReader::Suffix, " k", STORE(r.fk = asFloat(v))};
-const ItemReader kVon{"Von", ItemReader::Suffix, "", STORE(r.Von = asFloat(v))};
-const ItemReader kVoff{"Voff", ItemReader::Suffix, "", STORE(r.Voff = asFloat(v))};
-const ItemReader kI1{"I1", ItemReader::Engineering, "A", STORE(r.I1 = asFloat(v))};
-const ItemReader kL2{"L2", ItemReader::Engineering, "H", STORE(r.L2 = asFloat(v * 1000.0))};
-
-const std::vector<ItemReader>& readersOf(ApplicationType application) {
-  static const std::vector<ItemReader> dc = {kL1, kRs, kI1, kVon, kVoff, kFk, kTa};
-  static const std::vector<ItemReader> swing = {
-      kL1,
-      kRs,
-      kI1,
-      kL2,
-      {"I2", ItemReader::Engineering, "A", STORE(r.I2 = asFloat(v))},
-      kVon,
-      kVoff,
-      {"f k", ItemReader::Suffix, "", STORE(r.fk = asFloat(v))},
-      kTa};
-  static const std::vector<ItemReader> pfc = {kL1,
-                                              kRs,
-                                              kI1,
-                                              {"Vpfc1", ItemReader::Suffix, "", STORE(r.Vpfc1 = asFloat(v))},
-                                              {"Vpfc2", ItemReader::Suffix, "", STORE(r.Vpfc2 = asFloat(v))},
-                                              kFk,
-                                              kTa};
-  static const std::vector<ItemReader> ac = {
-      kL1,
-      kRs,
-      {"I1", ItemReader::Engineering, "A rms", STORE(r.I1rms = asFloat(v))},
-      kL2,
-      {"I2", ItemReader::Engineering, "A rms", STORE(r.I2rms = asFloat(v))},
-      {"f", ItemReader::Suffix, " Hz", STORE(r.fHz = asFloat(v))},
-      kTa};
-  static const std::vector<ItemReader> resonant = {
-      kL1,
-      kRs,
-      {"Ipk", ItemReader::Engineering, "A", STORE(r.Ipk = asFloat(v))},
-      {"Vpk", ItemReader::Suffix, "", STORE(r.Vpk = asFloat(v))},
-      kFk,
-      kTa};
-  switch (application) {
-    case kAppCtrlSwing:
-      return swing;
-    case kAppPfcBoost:
-      return pfc;
-    case kAppAcInductor:
-      return ac;
-    case kAppResonant:
-      return resonant;
-    default:
-      return dc;
-  }
-}
-
-#undef STORE
-
 bool parseConstruction(const std::string& line, AcceptedRequirement& requirement, std::string& why) {
   char shape[4] = {};
   char stack[32] = {};
@@ -198,8 +128,9 @@ bool parseConstruction(const std::string& line, AcceptedRequirement& requirement
     return false;
   }
   const std::optional<double> stackValue = wholeNumber(stack);
-  if (!stackValue || *stackValue <= 0 || *stackValue > 100) {
-    why = cformat("the stack \"%s\" is not a count from above 0 to 100", stack);
+  const QuantityInfo& stackInfo = quantityInfo(Quantity::Stack);
+  if (!stackValue || *stackValue <= 0 || *stackValue > stackInfo.highest) {
+    why = cformat("the stack \"%s\" is not a count from above 0 to %g", stack, stackInfo.highest);
     return false;
   }
   requirement.stack = asFloat(*stackValue);
@@ -209,8 +140,9 @@ bool parseConstruction(const std::string& line, AcceptedRequirement& requirement
     return false;
   }
   requirement.windg = w == "Full" ? kWindingFullWindow : kWindingSingleLayer;
-  if (strands < 1 || strands > 10000) {
-    why = cformat("the strands %d are not a count from 1 to 10000", strands);
+  if (!isInRange(Quantity::Strands, strands)) {
+    const QuantityInfo& info = quantityInfo(Quantity::Strands);
+    why = cformat("the strands %d are not a count from %g to %g", strands, info.lowest, info.highest);
     return false;
   }
   requirement.strands = strands;
@@ -224,47 +156,52 @@ bool parseRequirementSummary(const std::string& requirementLine, const std::stri
   const std::string line = trimmed(requirementLine);
   const std::size_t comma = line.find(", ");
   const std::string code = line.substr(0, comma);
-  ApplicationType application = kAppDcBiased;
-  if (code == "DC BIASED") {
-    application = kAppDcBiased;
-  } else if (code == "WIDESWNG") {
-    // The swing applications share this line; the screen's is the controlled swing.
-    application = kAppCtrlSwing;
-  } else if (code == "PFCBOOST") {
-    application = kAppPfcBoost;
-  } else if (code == "ACINDUCTOR") {
-    application = kAppAcInductor;
-  } else if (code == "RESONANT") {
-    application = kAppResonant;
-  } else {
+  // The first application whose line has the code: the swing applications
+  // share theirs, and the screen's is the controlled swing.
+  std::optional<ApplicationType> found;
+  for (int a = 0; a < kApplicationCount && !found; ++a) {
+    const char* lineCode = requirementLineLayout(static_cast<ApplicationType>(a)).code;
+    if (lineCode != nullptr && code == lineCode) found = static_cast<ApplicationType>(a);
+  }
+  if (!found) {
     why = cformat("\"%s\" names no application", code.substr(0, 40).c_str());
     return false;
   }
+  const ApplicationType application = *found;
   if (comma == std::string::npos) {
     why = "the requirement line holds no values";
     return false;
   }
   std::vector<std::pair<std::string, std::string>> items;
   if (!splitItems(line.substr(comma + 2), items, why)) return false;
-  const std::vector<ItemReader>& readers = readersOf(application);
-  if (items.size() != readers.size()) {
-    why = cformat("the %s line holds %zu values, not %zu", code.c_str(), items.size(), readers.size());
+  const std::span<const RequirementLineItem> expected = requirementLineLayout(application).items;
+  if (items.size() != expected.size()) {
+    why = cformat("the %s line holds %zu values, not %zu", code.c_str(), items.size(), expected.size());
     return false;
   }
   AcceptedRequirement read;
   read.application = application;
-  for (std::size_t k = 0; k < readers.size(); ++k) {
-    const ItemReader& reader = readers[k];
-    if (items[k].first != reader.key) {
-      why = cformat("\"%s\" stands where \"%s\" belongs", items[k].first.c_str(), reader.key);
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    const RequirementLineItem& item = expected[k];
+    const QuantityInfo& info = quantityInfo(item.quantity);
+    const std::string label = lineItemLabel(item);
+    if (items[k].first != label) {
+      why = cformat("\"%s\" stands where \"%s\" belongs", items[k].first.c_str(), label.c_str());
       return false;
     }
-    const std::optional<double> value = reader.kind == ItemReader::Engineering
-                                            ? engineeringValue(items[k].second, reader.unit)
-                                            : numberWithSuffix(items[k].second, reader.unit);
+    const std::optional<double> value = info.units.notation == LineNotation::Engineering
+                                            ? engineeringValue(items[k].second, info.units.line)
+                                            : numberWithSuffix(items[k].second, lineItemSuffix(item));
     // Finite as the record keeps it: henries become millihenries.
-    if (!value || !std::isfinite(reader.store(read.record, *value))) {
-      why = cformat("the value of %s, \"%s\", cannot be read", reader.key, items[k].second.c_str());
+    float& stored = *recordValue(read.record, item.quantity);
+    if (value) stored = asFloat(*value * info.units.valuePerLine);
+    if (!value || !std::isfinite(stored)) {
+      why = cformat("the value of %s, \"%s\", cannot be read", label.c_str(), items[k].second.c_str());
+      return false;
+    }
+    if (!isInRange(item.quantity, stored)) {
+      why = cformat("the value of %s, \"%s\", is outside its range, %s", label.c_str(),
+                    items[k].second.c_str(), rangeText(item.quantity).c_str());
       return false;
     }
   }
@@ -349,7 +286,7 @@ std::string requirementEntryTitle(const RequirementFileEntry& entry) {
                         : r.application == kAppResonant ? r.record.Ipk
                                                         : r.record.I1;
   return cformat("%s  %s  L1 %s, I %s", entry.date.c_str(), applicationCode(r.application),
-                 trimmed(engFormat(r.record.L1 * 0.001f, 4, "H")).c_str(),
+                 trimmed(lineItemText({Quantity::L1}, r.record.L1)).c_str(),
                  trimmed(engFormat(current, 4, "A")).c_str());
 }
 

@@ -3,17 +3,57 @@
 
 #include "design/requirement_fields.h"
 #include "files/json_reading.h"
+#include "util/cformat.h"
 
 namespace velquor {
 namespace {
 
-// Requirement values beyond these are no requirement anyone enters; the
-// requirements screen checks the rest when OK is pressed.
-constexpr double kLargestValue = 1.0e9;
-
 bool isRecordQuantity(const QuantityInfo& info) { return info.member != nullptr; }
 
+// The number under `key`, or null with the checker told why.
+const nlohmann::json* numberMember(JsonChecker& checker, const nlohmann::json& object,
+                                   const std::string& pointer, const char* key, bool whole) {
+  const nlohmann::json* value = checker.member(object, pointer, key);
+  if (value == nullptr) return nullptr;
+  if (whole ? !value->is_number_integer() : !value->is_number()) {
+    checker.fail(pointer + "/" + key, whole ? "is not a whole number" : "is not a number");
+    return nullptr;
+  }
+  return value;
+}
+
+bool refuseOutOfRange(JsonChecker& checker, const std::string& pointer, Quantity quantity, double value) {
+  if (isInRange(quantity, value)) return true;
+  const QuantityInfo& info = quantityInfo(quantity);
+  checker.fail(pointer + "/" + info.key,
+               cformat("is %g, outside the %s range of %s, %s", value, dimensionName(info.units.dimension),
+                       info.key, rangeText(quantity).c_str()));
+  return false;
+}
+
 }  // namespace
+
+bool readQuantityValue(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
+                       Quantity quantity, float& value) {
+  const nlohmann::json* json = numberMember(checker, object, pointer, quantityKey(quantity), false);
+  if (json == nullptr) return false;
+  // No range reaches past a float, so a value in range is one.
+  const double v = json->get<double>();
+  if (!refuseOutOfRange(checker, pointer, quantity, v)) return false;
+  value = static_cast<float>(v);
+  return true;
+}
+
+bool readQuantityCount(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
+                       Quantity quantity, std::int32_t& count) {
+  const nlohmann::json* json = numberMember(checker, object, pointer, quantityKey(quantity), true);
+  if (json == nullptr) return false;
+  const double v = json->is_number_unsigned() ? static_cast<double>(json->get<unsigned long long>())
+                                              : static_cast<double>(json->get<long long>());
+  if (!refuseOutOfRange(checker, pointer, quantity, v)) return false;
+  count = static_cast<std::int32_t>(v);
+  return true;
+}
 
 nlohmann::json requirementRecordJson(const RequirementRecord& record) {
   nlohmann::json json = nlohmann::json::object();
@@ -29,11 +69,9 @@ bool readRequirementRecord(JsonChecker& checker, const nlohmann::json& object, c
   RequirementRecord read;
   for (int q = 0; q < kQuantityCount; ++q) {
     const QuantityInfo& info = quantityInfo(static_cast<Quantity>(q));
-    if (!isRecordQuantity(info)) continue;
-    // Only the temperature may be below 0; no inductance, current,
-    // voltage, frequency or resistance of a requirement is.
-    const double lowest = info.quantity == Quantity::Ta ? -273.15 : 0.0;
-    if (!checker.number(object, pointer, info.key, read.*info.member, lowest, kLargestValue)) return false;
+    if (isRecordQuantity(info) &&
+        !readQuantityValue(checker, object, pointer, info.quantity, read.*info.member))
+      return false;
   }
   record = read;
   return true;
@@ -87,7 +125,7 @@ bool readAcceptedRequirement(JsonChecker& checker, const nlohmann::json& object,
   if (record == nullptr || !readRequirementRecord(checker, *record, pointer + "/record", read.record))
     return false;
   if (!readShape(checker, object, pointer, "shape", read.shape)) return false;
-  if (!checker.number(object, pointer, quantityKey(Quantity::Stack), read.stack, 0.001, 100)) return false;
+  if (!readQuantityValue(checker, object, pointer, Quantity::Stack, read.stack)) return false;
   std::string winding;
   if (!checker.text(object, pointer, "winding", winding, 8)) return false;
   if (winding != "full" && winding != "single") {
@@ -95,9 +133,7 @@ bool readAcceptedRequirement(JsonChecker& checker, const nlohmann::json& object,
     return false;
   }
   read.windg = winding == "single" ? kWindingSingleLayer : kWindingFullWindow;
-  int strands = 1;
-  if (!checker.integer(object, pointer, quantityKey(Quantity::Strands), strands, 1, 10000)) return false;
-  read.strands = strands;
+  if (!readQuantityCount(checker, object, pointer, Quantity::Strands, read.strands)) return false;
   requirement = read;
   return true;
 }

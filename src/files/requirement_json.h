@@ -4,6 +4,7 @@
 // (shape, stacked cores, winding, strands).
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -12,6 +13,14 @@
 namespace velquor {
 
 class JsonChecker;
+
+// The value of `quantity` under its key in `object` (whose place is
+// `pointer`), within the quantity's range; a value out of it is refused with
+// the quantity and its range named. The count reads a whole number.
+bool readQuantityValue(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
+                       Quantity quantity, float& value);
+bool readQuantityCount(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
+                       Quantity quantity, std::int32_t& count);
 
 // {"L1": 0.47, "L2": 0, ..., "Vpfc2": 0} in the record's units (the keys of
 // the requirement vocabulary).

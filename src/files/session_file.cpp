@@ -114,9 +114,8 @@ void readRequirements(JsonChecker& c, const nlohmann::json& r, SessionRequiremen
     (std::strcmp(key, "winding") == 0 ? state.windg : state.savedWindg) =
         winding == "single" ? kWindingSingleLayer : kWindingFullWindow;
   }
-  c.number(r, "/requirements", "stack", state.stack, 0.001, 100);
-  int strands = 1;
-  if (c.integer(r, "/requirements", "strands", strands, 1, 10000)) state.strands = strands;
+  readQuantityValue(c, r, "/requirements", Quantity::Stack, state.stack);
+  readQuantityCount(c, r, "/requirements", Quantity::Strands, state.strands);
   if (const nlohmann::json* entered = c.member(r, "/requirements", "entered")) {
     for (int a = 0; a < kApplicationCount && c.ok(); ++a) {
       const std::string code = applicationCode(static_cast<ApplicationType>(a));

@@ -41,8 +41,8 @@ bool DesignWorker::run(const DesignRequest& request, const DesignParams& params,
   form.takeProgramNumbers();
   if (request.winding) form.WindingBoxChange(*request.winding);
   for (const auto& [field, text] : request.entries) form.setFieldText(field, text);
-  // Leaving the current field updates the resonant frequency, as on the screen.
-  form.fieldExit(2);
+  // The shown values follow the entries, as when a field is left on the screen.
+  form.valuesEntered();
   return form.accept();
 }
 

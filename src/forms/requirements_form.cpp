@@ -38,19 +38,30 @@ bool showsRipple(ApplicationType a) {
 // temperature is a design parameter, stack and strands are the construction.
 bool keptApart(Quantity q) { return q == Quantity::Ta || q == Quantity::Stack || q == Quantity::Strands; }
 
-// The values whose 0 means none (no resistance limit, no second point of an
-// AC inductor; a swinging choke's own checks refuse a 0 there), so an empty
-// field gives no value rather than an error.
-bool mayBeLeftEmpty(Quantity q) {
-  return q == Quantity::Rs || q == Quantity::L2 || q == Quantity::I2 || q == Quantity::I2rms;
-}
-
 // The screen position of a field every application shows.
 int sharedField(Quantity q) { return requirementFieldOf(kAppDcBiased, q)->field; }
 
-// The design-time unit labels; a hidden field keeps its own.
-constexpr const char* kDesignTimeUnits[kRequirementFieldCount] = {
-    "micro Henries", "Ohms (Optional)", "", "", "", "Volts", "Volts", "kHertz", "Degrees C", "", ""};
+// The unit labels hidden fields keep from the screen's design: the switching
+// voltages' and the frequency's, which the requirement lines of the AC and
+// resonant screens carry for their hidden fields. The fields every
+// application shows need none.
+constexpr const char* kDesignTimeUnits[kRequirementFieldCount] = {"",      "",       "", "", "", "Volts",
+                                                                  "Volts", "kHertz", "", "", ""};
+
+// Leaving the field of an inductance, a voltage, a frequency or the full-load
+// current recomputes the ripple and the resonant frequency shown.
+bool feedsShownValues(Quantity q) {
+  switch (quantityInfo(q).units.dimension) {
+    case Dimension::Inductance:
+    case Dimension::Voltage:
+    case Dimension::Frequency:
+      return true;
+    case Dimension::Current:
+      return q == Quantity::I1 || q == Quantity::I1rms || q == Quantity::Ipk;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -182,7 +193,7 @@ std::string RequirementsForm::activationText(int k) const {
       return formatEntry(info->format, strands_);
     default:
       return formatEntry(info->format,
-                         valueToEntry(info->scale, *recordValue(entered(application_), info->quantity)));
+                         valueToTyped(info->quantity, *recordValue(entered(application_), info->quantity)));
   }
 }
 
@@ -193,7 +204,7 @@ void RequirementsForm::relabel() {
     if (const RequirementFieldInfo* info = requirementField(application_, k)) {
       f.label = info->label;
       f.hint = info->hint;
-      f.unit = info->unit;
+      f.unit = quantityInfo(info->quantity).units.unitLabel;
       f.visible = true;
       f.computed = info->option == nullptr;
     } else {
@@ -207,17 +218,22 @@ void RequirementsForm::relabel() {
   rippleVisible_ = showsRipple(application_);
 }
 
-float RequirementsForm::fieldValue(int k) const { return leadingFloat(field(k).text); }
+float RequirementsForm::fieldValue(Quantity q) const {
+  const RequirementFieldInfo* info = requirementFieldOf(application_, q);
+  return info != nullptr ? leadingFloat(field(info->field).text) : 0.0f;
+}
 
 float RequirementsForm::currentRipple() const {
-  // The boost choke sees the output voltage (field 6), not the buck's on and off voltages.
+  // The boost choke sees the output voltage, not the buck's on and off voltages.
   if (application_ == kAppPfcBoost)
-    return boostRippleCurrent(fieldValue(0), fieldValue(2), fieldValue(6), fieldValue(7));
-  return rippleCurrent(fieldValue(0), fieldValue(2), fieldValue(5), fieldValue(6), fieldValue(7));
+    return boostRippleCurrent(fieldValue(Quantity::L1), fieldValue(Quantity::I1), fieldValue(Quantity::Vpfc1),
+                              fieldValue(Quantity::fk));
+  return rippleCurrent(fieldValue(Quantity::L1), fieldValue(Quantity::I1), fieldValue(Quantity::Von),
+                       fieldValue(Quantity::Voff), fieldValue(Quantity::fk));
 }
 
 float RequirementsForm::currentResonantFrequency() const {
-  return resonantFrequency(fieldValue(0), fieldValue(2), fieldValue(3));
+  return resonantFrequency(fieldValue(Quantity::L1), fieldValue(Quantity::Ipk), fieldValue(Quantity::Vpk));
 }
 
 void RequirementsForm::updateRipple() {
@@ -239,25 +255,26 @@ void RequirementsForm::fieldExit(int k) {
   // temperature too: otherwise the next field keeps its padded "  0.00" and
   // the key filter eats each digit typed into it.
   typeOver_ = true;
-  switch (k) {
-    case 0:
-    case 2:
-    case 3:
-    case 5:
-    case 6:
-    case 7:
-      if (showsRipple(application_)) {
-        updateRipple();
-      } else if (application_ == kAppResonant) {
-        // Only a frequency that is a number goes into the field: an input
-        // too large for one leaves it empty, and OK names that input.
-        const float f = currentResonantFrequency();
-        const std::string text = cformat("%4.1f", static_cast<double>(f));
-        field(7).text = std::isfinite(f) && text.size() <= kRequirementTextCapacity ? text : std::string();
-      }
-      break;
-    default:
-      break;
+  const RequirementFieldInfo* info = requirementField(application_, k);
+  if (info != nullptr && feedsShownValues(info->quantity)) updateShownValues();
+}
+
+void RequirementsForm::valuesEntered() {
+  typeOver_ = true;
+  updateShownValues();
+}
+
+void RequirementsForm::updateShownValues() {
+  if (showsRipple(application_)) {
+    updateRipple();
+  } else if (const RequirementFieldInfo* frequency = requirementFieldOf(application_, Quantity::fk);
+             application_ == kAppResonant && frequency != nullptr) {
+    // Only a frequency that is a number goes into the field: an input
+    // too large for one leaves it empty, and OK names that input.
+    const float f = currentResonantFrequency();
+    const std::string text = cformat("%4.1f", static_cast<double>(f));
+    field(frequency->field).text =
+        std::isfinite(f) && text.size() <= kRequirementTextCapacity ? text : std::string();
   }
 }
 
@@ -441,11 +458,11 @@ void RequirementsForm::storeEntries() {
   RequirementRecord& values = enteredValues(application_);
   for (const RequirementFieldInfo& f : requirementFields(application_)) {
     if (!keptApart(f.quantity))
-      *recordValue(values, f.quantity) = entryToValue(f.scale, storedValue(f.field));
+      *recordValue(values, f.quantity) = typedToValue(f.quantity, storedValue(f.field));
   }
 }
 
-bool RequirementsForm::readConstruction() {
+void RequirementsForm::raiseTemperature() {
   // The wire tables stop at -100 degrees, as on the analysis screen: far
   // below it copper would have a negative resistance and every loss a
   // negative value.
@@ -454,6 +471,30 @@ bool RequirementsForm::readConstruction() {
     storedTexts_[static_cast<std::size_t>(ta)] = cformat("%4.0f", -100.0);
     field(ta).text = storedTexts_[static_cast<std::size_t>(ta)];
   }
+}
+
+bool RequirementsForm::checkRanges() { return checkRangesOf(false); }
+
+bool RequirementsForm::checkRangesOf(bool counts) {
+  for (const RequirementFieldInfo& f : requirementFields(application_)) {
+    const bool count = f.quantity == Quantity::Stack || f.quantity == Quantity::Strands;
+    if (count != counts) continue;
+    const std::string& text = storedTexts_[static_cast<std::size_t>(f.field)];
+    // An empty field that may stay so holds no value to judge.
+    const std::optional<double> typed = readEntryNumber(text);
+    if (!typed) continue;
+    const float value = typedToValue(f.quantity, static_cast<float>(*typed));
+    if (isInRange(f.quantity, value)) continue;
+    problemField_ = f.field;
+    messages_.show(kEntryErrorCaption, cformat("%s must be from %s.  %s ", fieldName(f.field).c_str(),
+                                               typedRangeText(f.quantity).c_str(), text.c_str()));
+    return false;
+  }
+  return true;
+}
+
+bool RequirementsForm::readConstruction() {
+  const int ta = sharedField(Quantity::Ta);
   params_.setAmbientTemperature(application_, storedValue(ta));
   stack_ = storedValue(sharedField(Quantity::Stack));
   // Read as checkNumbers read it (a whole number, "1e1" too), the 32-bit
@@ -467,7 +508,7 @@ bool RequirementsForm::readConstruction() {
     messages_.show(kEntryErrorCaption, "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO");
     return false;
   }
-  return true;
+  return checkRangesOf(true);
 }
 
 void RequirementsForm::toRecord() {
@@ -506,7 +547,7 @@ void RequirementsForm::copyRequirementLines() {
     const RequirementFieldInfo* i2 = requirementFieldOf(application_, Quantity::I2rms);
     if (!light.given && l2 != nullptr) {
       RequirementLine& line = table_.requirementLines[static_cast<std::size_t>(l2->field)];
-      copyBounded(line.value, trimFormat(valueToEntry(l2->scale, light.inductance)));
+      copyBounded(line.value, trimFormat(valueToTyped(Quantity::L2, light.inductance)));
       copyBounded(line.units, field(l2->field).unit + " (L1, none given)");
     }
     if (!(light.current > 0) && i2 != nullptr) {
@@ -539,6 +580,8 @@ bool RequirementsForm::accept() {
   problemField_ = -1;
   readEntries();
   if (!checkCharacters() || !checkNumbers()) return false;
+  raiseTemperature();
+  if (!checkRanges()) return false;
   // The entries are kept for the application even when a later check fails.
   storeEntries();
   if (!readConstruction()) return false;

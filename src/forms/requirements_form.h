@@ -90,6 +90,9 @@ class RequirementsForm {
   void activate();
   void stepApplication();  // cycles the applications
   void fieldExit(int field);
+  // Every field filled at once (a paste, the command line, a batch): the
+  // shown values follow them, as when a field is left.
+  void valuesEntered();
   // Key-down in a field. `fieldText` is the field's text before the key takes
   // effect; the logic may clear it (type-over) or drop its last character.
   KeyOutcome ParamKyDown(int field, FormKey key, char character, std::string& fieldText);
@@ -163,7 +166,9 @@ class RequirementsForm {
   std::string activationText(int k) const;
   void updateRipple();
   int nextVisible(int from, int step) const;
-  float fieldValue(int k) const;
+  // The leading number of the field that holds `q`; 0 when none does.
+  float fieldValue(Quantity q) const;
+  void updateShownValues();
   float storedValue(int k) const;
   RequirementRecord& enteredValues(ApplicationType application);
 
@@ -171,6 +176,8 @@ class RequirementsForm {
   void readEntries();           // the field texts, cut to their capacity, become the stored texts
   bool checkCharacters();       // the first field with a character it does not take is reported
   bool checkNumbers();          // the first field whose whole text is no number is reported
+  void raiseTemperature();      // a temperature below the wire tables' floor is raised to it
+  bool checkRanges();           // each value within its quantity's range
   void storeEntries();          // the application's entries, in the record's units
   bool readConstruction();      // temperature, stacked cores and strands, with their check
   void toRecord();              // the application's values go into the requirement record
@@ -178,6 +185,9 @@ class RequirementsForm {
   void copyRequirementLines();
   bool startDesign();
   AcceptedRequirement currentEntries() const;
+  // The first field of the values (or of the construction counts) outside
+  // its quantity's range is reported.
+  bool checkRangesOf(bool counts);
   // Field k's text as readEntries stores it of a program's values.
   std::string programEntry(int k) const;
 

@@ -23,7 +23,7 @@ SelectorSetup selectorSetup(const RequirementsForm& form, const DesignParams& pa
     setup.fromRequirement = true;
     setup.point.current = record.I1;
     setup.point.frequency = record.fk;
-    const float inductance = valueToEntry(EntryScale::MicroToMilli, record.L1);
+    const float inductance = valueToTyped(Quantity::L1, record.L1);
     setup.point.requiredInductance = inductance;
     const float ripple = rippleCurrent(inductance, record.I1, record.Von, record.Voff, record.fk) / record.I1;
     // Without switching voltages the ripple stays the stated default.
@@ -31,7 +31,7 @@ SelectorSetup selectorSetup(const RequirementsForm& form, const DesignParams& pa
   } else {
     // The defaults: only the construction and the temperature of the
     // session are searched with; the selector sets the rest per core.
-    record.L1 = entryToValue(EntryScale::MicroToMilli, 100);
+    record.L1 = typedToValue(Quantity::L1, 100);
     record.I1 = setup.point.current;
     record.fk = setup.point.frequency;
     record.Von = 1;

@@ -35,7 +35,7 @@ std::vector<SweepChoice> sweepChoices(ApplicationType application) {
   std::vector<SweepChoice> choices;
   for (const RequirementFieldInfo& field : requirementFields(application)) {
     if (field.option == nullptr) continue;
-    choices.push_back({field.option, field.label, field.unit, field.field});
+    choices.push_back({field.option, field.label, quantityInfo(field.quantity).units.unitLabel, field.field});
   }
   return choices;
 }

@@ -55,7 +55,7 @@ SweepRun runScreenSweep(const Workbench& bench, const ScreenSweepStart& start, c
   SweepRun run;
   run.range = range;
   const RequirementFieldInfo* field = requirementFieldOfOption(start.application, range.key);
-  if (field != nullptr) run.unit = field->unit;
+  if (field != nullptr) run.unit = quantityInfo(field->quantity).units.unitLabel;
   // One thread's workbench, with the parameters and material selection in force.
   struct StepBench {
     RecordingMessageService messages;
@@ -83,8 +83,8 @@ SweepRun runScreenSweep(const Workbench& bench, const ScreenSweepStart& start, c
       for (int k = 0; k < kRequirementFieldCount; ++k)
         form.setFieldText(k, start.texts[static_cast<std::size_t>(k)]);
       form.setFieldText(field->field, step.valueText);
-      // Leaving the current field updates the resonant frequency, as on the screen.
-      form.fieldExit(2);
+      // The shown values follow the entries, as when a field is left on the screen.
+      form.valuesEntered();
       const bool started = form.accept();
       std::string why;
       if (!own->messages.messages().empty()) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "design/design_params.h"
 #include "design/requirements.h"
 
 namespace velquor {
@@ -118,12 +119,83 @@ TEST(RequirementFields, TheHelpListsEveryOptionAFieldTakesAndNoOther) {
 }
 
 TEST(RequirementFields, InductancesAreTypedInMicrohenriesAndKeptInMillihenries) {
-  EXPECT_EQ(requirementField(kAppCtrlSwing, 3)->scale, EntryScale::MicroToMilli);
-  EXPECT_EQ(requirementField(kAppAcInductor, 3)->scale, EntryScale::MicroToMilli);
-  EXPECT_EQ(requirementField(kAppResonant, 3)->scale, EntryScale::None);  // Vpk shares the position
+  EXPECT_EQ(quantityInfo(requirementField(kAppCtrlSwing, 3)->quantity).units.scale, EntryScale::MicroToMilli);
+  EXPECT_EQ(quantityInfo(requirementField(kAppAcInductor, 3)->quantity).units.scale,
+            EntryScale::MicroToMilli);
+  // Vpk shares the position.
+  EXPECT_EQ(quantityInfo(requirementField(kAppResonant, 3)->quantity).units.scale, EntryScale::None);
+  EXPECT_FLOAT_EQ(typedToValue(Quantity::L1, 470.0f), 0.47f);
+  EXPECT_FLOAT_EQ(valueToTyped(Quantity::L2, 0.47f), 470.0f);
+  EXPECT_EQ(typedToValue(Quantity::Vpk, 12.5f), 12.5f);
   EXPECT_FLOAT_EQ(entryToValue(EntryScale::MicroToMilli, 470.0f), 0.47f);
   EXPECT_FLOAT_EQ(valueToEntry(EntryScale::MicroToMilli, 0.47f), 470.0f);
   EXPECT_EQ(entryToValue(EntryScale::None, 12.5f), 12.5f);
+}
+
+// The requirement line of each application writes exactly the values its
+// screen asks for (the construction has a line of its own), each under one
+// label.
+TEST(RequirementFields, EachRequirementLineWritesTheValuesItsScreenAsksFor) {
+  for (ApplicationType a : kScreenApplications) {
+    const RequirementLineLayout& line = requirementLineLayout(a);
+    ASSERT_NE(line.code, nullptr) << applicationCode(a);
+    std::set<Quantity> written;
+    std::set<std::string> labels;
+    for (const RequirementLineItem& item : line.items) {
+      EXPECT_NE(requirementFieldOf(a, item.quantity), nullptr)
+          << applicationCode(a) << " " << lineItemLabel(item);
+      EXPECT_TRUE(written.insert(item.quantity).second);
+      EXPECT_TRUE(labels.insert(lineItemLabel(item)).second) << lineItemLabel(item);
+    }
+    for (const RequirementFieldInfo& f : requirementFields(a)) {
+      const bool construction = f.quantity == Quantity::Stack || f.quantity == Quantity::Strands;
+      EXPECT_EQ(written.count(f.quantity) == 1, !construction) << applicationCode(a) << " " << f.field;
+    }
+  }
+  EXPECT_EQ(requirementLineLayout(kAppInverterOut).code, nullptr);
+}
+
+TEST(RequirementFields, LineItemsAreWrittenInTheirQuantitysUnits) {
+  struct Case {
+    RequirementLineItem item;
+    float value;  // in the record's unit
+    const char* label;
+    const char* text;
+  } cases[] = {
+      {{Quantity::L1}, 0.47f, "L1", "470.0 uH"},   {{Quantity::L2}, 1.5f, "L2", "1.500 mH"},
+      {{Quantity::I1rms}, 3, "I1", "3.000 A rms"}, {{Quantity::fk}, 100, "f", "100 k"},
+      {{Quantity::fk, true}, 100, "f k", "100"},   {{Quantity::fHz}, 60, "f", "60 Hz"},
+      {{Quantity::Ta}, -10, "Ta", "-10 C"},        {{Quantity::Rs}, 0.05f, "Rs", "0.05"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(lineItemLabel(c.item), c.label);
+    EXPECT_EQ(lineItemText(c.item, c.value), c.text) << c.label;
+  }
+}
+
+// Every range holds the record's default and what the screens let through
+// unchanged: the parameters screen's ambient temperatures, one core and one
+// strand; the typed range follows the typed unit.
+TEST(RequirementFields, EachQuantityHasItsOwnRange) {
+  const RequirementRecord record;
+  for (int i = 0; i < kQuantityCount; ++i) {
+    const auto q = static_cast<Quantity>(i);
+    const QuantityInfo& info = quantityInfo(q);
+    EXPECT_LT(info.lowest, info.highest) << info.key;
+    if (const float* value = recordValue(record, q)) {
+      EXPECT_TRUE(isInRange(q, *value)) << info.key;
+    }
+  }
+  const DesignParamSpec& ambient = kDesignParamTable[kParamAmbient];
+  EXPECT_TRUE(isInRange(Quantity::Ta, ambient.minimum));
+  EXPECT_TRUE(isInRange(Quantity::Ta, ambient.maximum));
+  EXPECT_FALSE(isInRange(Quantity::Ta, ambient.maximum + 1.0));
+  EXPECT_TRUE(isInRange(Quantity::Stack, 1) && isInRange(Quantity::Strands, 1));
+  EXPECT_FALSE(isInRange(Quantity::Strands, 0));
+  EXPECT_EQ(rangeText(Quantity::L1), "0 to 1e+06 mH");
+  EXPECT_EQ(typedRangeText(Quantity::L1), "0 to 1e+09 uH");
+  EXPECT_EQ(rangeText(Quantity::Strands), "1 to 10000");
+  EXPECT_EQ(rangeText(Quantity::Ta), "-273.15 to 250 C");
 }
 
 TEST(RequirementFields, EntryTextsKeepTheScreensFormats) {

@@ -204,6 +204,8 @@ TEST(DesignLog, BadFilesAreRefusedWithTheirFirstBadLine) {
        lineOf(good, "\"turns\"")},
       {"parameter out of range", replaced("\"Fill%\": ", "\"Fill%\": 1000, \"y\": "), "outside 0.1 to 99",
        lineOf(good, "\"Fill%\"")},
+      {"requirement out of range", replaced("\"Vpfc1\": ", "\"Vpfc1\": 2e6, \"y\": "),
+       "outside the voltage range of Vpfc1, 0 to 1e+06 V", lineOf(good, "\"Vpfc1\"")},
       {"missing field", replaced("\"rdc\":", "\"rdcx\":"), "lacks \"rdc\"", 0},
       {"not JSON at all", "DC BIASED, L1: 100.0 uH\n", "not valid JSON", 1},
   };

@@ -147,9 +147,9 @@ TEST(RequirementFileReader, AnUnreadableEntryIsNamedAndSkipped) {
   EXPECT_NE(reading.skipped[1].find("Wed Dec 30 10:00:00 2026"), std::string::npos) << reading.skipped[1];
 }
 
-// Values the requirements screen would refuse, or that a float cannot
-// hold once in the record's unit, skip their entry with the reason; the
-// sound entry after them still loads.
+// Values the requirements screen would refuse, beyond their quantity's
+// range, or that a float cannot hold once in the record's unit, skip their
+// entry with the reason; the sound entry after them still loads.
 TEST(RequirementFileReader, AValueTheScreenWouldRefuseSkipsItsEntry) {
   struct Case {
     const char* l1;
@@ -159,6 +159,7 @@ TEST(RequirementFileReader, AValueTheScreenWouldRefuseSkipsItsEntry) {
       {"-00.0 uH", "lower Limit"},
       {"1e-30 uH", "lower Limit"},
       {"1.1e37 H", "cannot be read"},  // 1.1e40 mH
+      {"2.000 kH", "the value of L1, \"2.000 kH\", is outside its range, 0 to 1e+06 mH"},
       {"10999999999999999999999999999999999999999999.0 uH", "cannot be read"},
   };
   for (const Case& c : cases) {

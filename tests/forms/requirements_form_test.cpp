@@ -178,6 +178,24 @@ TEST_F(RequirementsFormTest, OkMessagesInTheirOrder) {
       {kAppAcInductor,
        {"100", "0", "0", "200", "1", "", "", "60", "25", "1", "1"},
        "Peak Current must be greater than 1 uA"},
+      // Each value within its quantity's range, in the unit it is typed in;
+      // the range comes before the requirement's own checks.
+      {kAppDcBiased,
+       {"99999999999", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
+       "Inductance at Maximum Current must be from 0 to 1e+09 uH.  99999999999 "},
+      {kAppDcBiased,
+       {"100", "0", "10", "", "", "12", "5", "9999999999", "25", "1", "1"},
+       "Frequency must be from 0 to 1e+09 kHz.  9999999999 "},
+      {kAppDcBiased,
+       {"100", "0", "10", "", "", "12", "5", "100", "300", "1", "1"},
+       "Temperature must be from -273.15 to 250 C.  300 "},
+      // The construction after its own check.
+      {kAppDcBiased,
+       {"100", "0", "10", "", "", "12", "5", "100", "25", "200", "0"},
+       "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO"},
+      {kAppDcBiased,
+       {"100", "0", "10", "", "", "12", "5", "100", "25", "200", "1"},
+       "Stacked Cores must be from 0.001 to 100.  200 "},
   };
   for (const Case& c : cases) {
     messages.clear();
@@ -195,16 +213,20 @@ TEST_F(RequirementsFormTest, OkMessagesInTheirOrder) {
 TEST_F(RequirementsFormTest, LongAndHugeEntriesAreReadSafely) {
   openFor(kAppDcBiased);
   // Eleven digits are read; a twelfth is refused with the field named, never
-  // cut without a word. An eleven-digit strand count saturates.
+  // cut without a word.
   enter(0, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "999999999999999"});
   EXPECT_FALSE(form.accept());
   EXPECT_EQ(lastMessage(), "Wire Strands. 999999999999999 has more than 11 characters");
   enter(0, {"100", "0", "000000000010", "", "", "12", "5", "100", "25", "1", "1"});
   EXPECT_FALSE(form.accept());
   EXPECT_EQ(lastMessage(), "Maximum Current. 000000000010 has more than 11 characters");
+  // An eleven-digit count is read whole, and refused beyond the strands' range.
   enter(0, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "99999999999"});
+  EXPECT_FALSE(form.accept());
+  EXPECT_EQ(lastMessage(), "Wire Strands must be from 1 to 10000.  99999999999 ");
+  enter(0, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "10000"});
   ASSERT_TRUE(form.accept()) << lastMessage();
-  EXPECT_EQ(started->strands, 2147483647);
+  EXPECT_EQ(started->strands, 10000);
 }
 
 TEST_F(RequirementsFormTest, AProgramsNumbersAreTakenWholeAndStoredAsTheFloatTheyRoundTo) {

@@ -135,6 +135,13 @@ TEST(SessionFile, BadSessionsAreRefusedAndChangeNothing) {
       {"a grade the slot does not offer", replacedAfter("\"grades\"", "14", "15"), "grade 14 of this slot"},
       {"a parameter out of range", replacedAfter("\"blocks\"", "\"Trise_lim\": 55", "\"Trise_lim\": 555"),
        "outside 0 to 200"},
+      // Each requirement value is held to its own quantity's range.
+      {"an inductance out of range", replacedAfter("\"record\"", "\"L1\": ", "\"L1\": 2e6, \"x\": "),
+       "\"requirements/record/L1\" is 2e+06, outside the inductance range of L1, 0 to 1e+06 mH"},
+      {"a temperature out of range", replacedAfter("\"entered\"", "\"Ta\": ", "\"Ta\": 300, \"x\": "),
+       "outside the temperature range of Ta, -273.15 to 250 C"},
+      {"strands out of range", replaced("\"strands\": ", "\"strands\": 20000, \"x\": "),
+       "\"requirements/strands\" is 20000, outside the count range of strands, 1 to 10000"},
       {"an unknown application",
        replaced("\"application\": \"DC BIASED\",\n  \"coreShape\"",
                 "\"application\": \"BUCK\",\n  \"coreShape\""),

@@ -43,7 +43,7 @@ inline bool typeRequirementTexts(Workbench& bench, ApplicationType application, 
   bench.requirements.open(application, shape, 0, &bench.catalog, &bench.material);
   for (std::size_t k = 0; k < texts.size(); ++k)
     bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
-  bench.requirements.fieldExit(2);
+  bench.requirements.valuesEntered();
   return bench.requirements.accept();
 }
 
