@@ -35,10 +35,6 @@ float dcField(const CoreRecord& core, float N, float I) {
   return static_cast<float>(N * kOerstedPerAmpereTurnPerCm * I / core.le);
 }
 
-double fullPermeabilityFlux(const CoreRecord& core, float N, float Irms) {
-  return 0.1 * std::sqrt(2.0) * N * Irms * core.AL / core.Ae;
-}
-
 bool acPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, float Irms, double& percent) {
   percent = 100.0;
   if (material == nullptr) return true;
@@ -47,10 +43,6 @@ bool acPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, floa
   if (pair == nullptr) return false;
   percent = pair->percent;
   return true;
-}
-
-double fullPermeabilityPeakFlux(const CoreRecord& core, float N, float Ipk) {
-  return 0.1 * N * Ipk * core.AL / core.Ae;
 }
 
 bool resonantPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, float Ipk,
@@ -66,10 +58,6 @@ bool resonantPercentPerm(CoreMaterial* material, const CoreRecord& core, float N
 
 float resonantPeakFlux(const CoreRecord& core, float N, float Ipk, double percent) {
   return static_cast<float>(0.01 * percent * fullPermeabilityPeakFlux(core, N, Ipk));
-}
-
-double inductanceOf(const CoreRecord& core, float N, double percent) {
-  return core.AL * 1e-9 * percent * 0.01 * (static_cast<double>(N) * N);
 }
 
 AchievedValues achievedValues(ApplicationType application, const CoreRecord& core, CoreMaterial* material,

@@ -6,6 +6,8 @@
 // design row and the analysis of that row cannot disagree.
 #pragma once
 
+#include <cmath>
+
 #include "design/requirement_record.h"
 #include "model/application.h"
 #include "model/core_record.h"
@@ -34,7 +36,9 @@ float dcField(const CoreRecord& core, float N, float I);
 
 // Peak flux density, gauss, that Irms (rms) drives through N turns at the
 // core's full permeability: 0.1·√2·N·Irms·AL / Ae.
-double fullPermeabilityFlux(const CoreRecord& core, float N, float Irms);
+inline double fullPermeabilityFlux(const CoreRecord& core, float N, float Irms) {
+  return 0.1 * std::sqrt(2.0) * N * Irms * core.AL / core.Ae;
+}
 
 // The percent AC permeability the core settles at when N turns carry Irms
 // (acPercentPermeability at the full-permeability flux); false when the material
@@ -43,7 +47,9 @@ bool acPercentPerm(CoreMaterial* material, const CoreRecord& core, float N, floa
 
 // Peak flux density, gauss, that the peak current Ipk drives through N turns
 // at the core's full permeability: 0.1·N·Ipk·AL / Ae.
-double fullPermeabilityPeakFlux(const CoreRecord& core, float N, float Ipk);
+inline double fullPermeabilityPeakFlux(const CoreRecord& core, float N, float Ipk) {
+  return 0.1 * N * Ipk * core.AL / core.Ae;
+}
 
 // The percent AC permeability the core settles at when N turns carry the
 // sinewave of peak Ipk (acPercentPermeability at the full-permeability peak flux);
@@ -55,7 +61,9 @@ bool resonantPercentPerm(CoreMaterial* material, const CoreRecord& core, float N
 float resonantPeakFlux(const CoreRecord& core, float N, float Ipk, double percent);
 
 // N turns on the core at `percent` of its permeability, henries.
-double inductanceOf(const CoreRecord& core, float N, double percent);
+inline double inductanceOf(const CoreRecord& core, float N, double percent) {
+  return core.AL * 1e-9 * percent * 0.01 * (static_cast<double>(N) * N);
+}
 
 // The achieved values of N turns on `core` (already scaled for stacking) in
 // `application` at the operating point `op` (the swinging chokes read I2,
