@@ -122,6 +122,12 @@ class Reader {
 
   // ---- core ------------------------------------------------------------------
 
+  struct ToroidSize {
+    double od, id, ht;  // m
+  };
+
+  // A core is a catalog part by its name, else a toroid matched by its
+  // dimensions and permeability.
   void readCore(const json& core) {
     RecordingMessageService messages;
     ZelkorMaterial material(messages);
@@ -129,25 +135,40 @@ class Reader {
     ZelkorCatalog catalog(selection, messages);
 
     const json* functional = member(&core, "functionalDescription");
+    if (!readStack(functional)) return;
+    const json* name = member(&core, "name");
+    if (readCatalogPart(catalog, name)) return;
+    const std::optional<ToroidSize> size = toroidDimensions(member(functional, "shape"), name != nullptr);
+    if (!size) return;
+    matchToroid(catalog, material, functional, *size);
+  }
+
+  bool readStack(const json* functional) {
     if (const json* stacks = member(functional, "numberStacks")) {
       if (!stacks->is_number_integer() || stacks->get<long long>() < 1 || stacks->get<long long>() > 100) {
         refuse("magnetic/core/functionalDescription/numberStacks", "not a count of 1 to 100 cores");
-        return;
+        return false;
       }
       result_.stack = static_cast<int>(stacks->get<long long>());
     }
+    return true;
+  }
 
-    const json* name = member(&core, "name");
-    if (name != nullptr && name->is_string()) {
-      CoreRecord record;
-      const std::string part = name->get<std::string>();
-      if (!part.empty() && part.size() < sizeof record.partNumber && catalog.lookUpCore(record, part) >= 1) {
-        result_.partNumber = part;
-        return;
-      }
-    }
-    // Not a part number: a toroid by its dimensions and permeability.
-    const json* shape = member(functional, "shape");
+  // True when the core's name is a part number of the catalog, which is
+  // then the core read.
+  bool readCatalogPart(ZelkorCatalog& catalog, const json* name) {
+    if (name == nullptr || !name->is_string()) return false;
+    CoreRecord record;
+    const std::string part = name->get<std::string>();
+    if (part.empty() || part.size() >= sizeof record.partNumber || catalog.lookUpCore(record, part) < 1)
+      return false;
+    result_.partNumber = part;
+    return true;
+  }
+
+  // The toroid a shape describes: by its name alone, or by its dimensions;
+  // nothing, refused, when it describes none.
+  std::optional<ToroidSize> toroidDimensions(const json* shape, bool named) {
     const std::string shapePath = "magnetic/core/functionalDescription/shape";
     std::optional<double> od, id, ht;
     // A shape given by its name alone ("T 24.66/13.59/11.23", as Velquor
@@ -156,80 +177,58 @@ class Reader {
     const bool hasDimensions =
         shape != nullptr && shape->is_object() && member(shape, "dimensions") != nullptr;
     if (!hasDimensions && shapeName != nullptr && shapeName->is_string()) {
-      const auto named = toroidOfName(shapeName->get<std::string>());
-      if (!named) {
+      const auto size = toroidOfName(shapeName->get<std::string>());
+      if (!size) {
         refuse(shape->is_string() ? shapePath : shapePath + "/name",
                "the shape \"" + shapeName->get<std::string>() +
                    "\" is not a toroid's \"T OD/ID/height\" in mm, and no dimensions are given");
-        return;
+        return std::nullopt;
       }
-      od = named->od;
-      id = named->id;
-      ht = named->ht;
+      od = size->od;
+      id = size->id;
+      ht = size->ht;
     } else {
       if (shape == nullptr || !shape->is_object()) {
-        refuse(name != nullptr ? "magnetic/core/name" : shapePath,
+        refuse(named ? "magnetic/core/name" : shapePath,
                "names no core of the catalog, and no toroid dimensions are given to find one by");
-        return;
+        return std::nullopt;
       }
       const json* family = member(shape, "family");
       if (family == nullptr || !family->is_string() || lower(family->get<std::string>()) != "t") {
         refuse(shapePath + "/family",
                "not a catalog part number, and only toroids are matched by their dimensions");
-        return;
+        return std::nullopt;
       }
       const json* dims = member(shape, "dimensions");
       od = dimension(dims, "A", shapePath + "/dimensions/A");
       id = dimension(dims, "B", shapePath + "/dimensions/B");
       ht = dimension(dims, "C", shapePath + "/dimensions/C");
-      if (failed()) return;
+      if (failed()) return std::nullopt;
     }
     if (!od || !id || !ht) {
       refuse(shapePath + "/dimensions",
              "a toroid needs its outside diameter A, inside diameter B and height C");
-      return;
+      return std::nullopt;
     }
+    return ToroidSize{*od, *id, *ht};
+  }
+
+  // The catalog toroid of a size and material; a custom toroid when the
+  // catalog has none of that size.
+  void matchToroid(ZelkorCatalog& catalog, const ZelkorMaterial& material, const json* functional,
+                   const ToroidSize& size) {
     // The material first: a material the catalog lacks is said to be so,
     // whatever the dimensions.
     catalog.buildCoreList(kShapeToroid);
-    std::vector<std::string> families;
-    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid))
-      if (std::find(families.begin(), families.end(), entry.family) == families.end())
-        families.push_back(entry.family);
     const json* materialValue = member(functional, "material");
-    if (!isCatalogMaterial(materialValue, families)) return;
+    if (!isCatalogMaterial(materialValue, toroidFamilies(catalog))) return;
     const auto mu = initialPermeability(materialValue);
     if (failed()) return;
     const std::string wantedFamily = familyOf(materialValue);
 
-    std::vector<std::string> matches;
-    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid)) {
-      CoreRecord record;
-      if (catalog.lookUpCore(record, entry.partNumber) < 1) continue;
-      if (near(*od, record.OD * kMetresPerInch, kMasCoreMatchTolerance) &&
-          near(*id, record.ID * kMetresPerInch, kMasCoreMatchTolerance) &&
-          near(*ht, record.Ht * kMetresPerInch, kMasCoreMatchTolerance) &&
-          near(*mu, record.permeability, kMasCoreMatchTolerance) &&
-          (wantedFamily.empty() || wantedFamily == entry.family))
-        matches.push_back(entry.partNumber);
-    }
+    const std::vector<std::string> matches = catalogToroids(catalog, size, *mu, wantedFamily);
     if (matches.empty()) {
-      // A toroid of a family and grade the material model knows is analysed
-      // as what it is, though no catalog part has its size.
-      const int grade = modelGrade(material, wantedFamily, *mu);
-      const double odMm = *od * kMillimetresPerMetre;
-      const double idMm = *id * kMillimetresPerMetre;
-      const double htMm = *ht * kMillimetresPerMetre;
-      const std::string name = customToroidName(wantedFamily, grade, odMm, idMm, htMm);
-      // The name must fit the core record, whose part number the analysis
-      // screen's entry holds whole.
-      if (grade > 0 && odMm > idMm && idMm > 0 && htMm > 0 && name.size() < sizeof(CoreRecord::partNumber)) {
-        result_.partNumber = name;
-        result_.customCore = customToroid(wantedFamily, grade, odMm, idMm, htMm);
-        return;
-      }
-      refuse(shapePath,
-             cformat("no catalog toroid has these dimensions and a permeability of %g within 1 %%", *mu));
+      readCustomToroid(material, wantedFamily, *mu, size);
       return;
     }
     if (matches.size() > 1) {
@@ -240,6 +239,53 @@ class Reader {
       return;
     }
     result_.partNumber = matches.front();
+  }
+
+  // The families of the catalog's toroids, in catalog order; the core list
+  // is built.
+  static std::vector<std::string> toroidFamilies(ZelkorCatalog& catalog) {
+    std::vector<std::string> families;
+    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid))
+      if (std::find(families.begin(), families.end(), entry.family) == families.end())
+        families.push_back(entry.family);
+    return families;
+  }
+
+  // The catalog toroids whose dimensions and permeability come within the
+  // match tolerance (of `family` only, unless it is empty).
+  static std::vector<std::string> catalogToroids(ZelkorCatalog& catalog, const ToroidSize& size, double mu,
+                                                 const std::string& family) {
+    std::vector<std::string> matches;
+    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid)) {
+      CoreRecord record;
+      if (catalog.lookUpCore(record, entry.partNumber) < 1) continue;
+      if (near(size.od, record.OD * kMetresPerInch, kMasCoreMatchTolerance) &&
+          near(size.id, record.ID * kMetresPerInch, kMasCoreMatchTolerance) &&
+          near(size.ht, record.Ht * kMetresPerInch, kMasCoreMatchTolerance) &&
+          near(mu, record.permeability, kMasCoreMatchTolerance) && (family.empty() || family == entry.family))
+        matches.push_back(entry.partNumber);
+    }
+    return matches;
+  }
+
+  // A toroid of a family and grade the material model knows is analysed
+  // as what it is, though no catalog part has its size.
+  void readCustomToroid(const ZelkorMaterial& material, const std::string& family, double mu,
+                        const ToroidSize& size) {
+    const int grade = modelGrade(material, family, mu);
+    const double odMm = size.od * kMillimetresPerMetre;
+    const double idMm = size.id * kMillimetresPerMetre;
+    const double htMm = size.ht * kMillimetresPerMetre;
+    const std::string name = customToroidName(family, grade, odMm, idMm, htMm);
+    // The name must fit the core record, whose part number the analysis
+    // screen's entry holds whole.
+    if (grade > 0 && odMm > idMm && idMm > 0 && htMm > 0 && name.size() < sizeof(CoreRecord::partNumber)) {
+      result_.partNumber = name;
+      result_.customCore = customToroid(family, grade, odMm, idMm, htMm);
+      return;
+    }
+    refuse("magnetic/core/functionalDescription/shape",
+           cformat("no catalog toroid has these dimensions and a permeability of %g within 1 %%", mu));
   }
 
   // The grade of `family` in the material model that `mu` names (within
@@ -287,9 +333,6 @@ class Reader {
     return false;
   }
 
-  struct ToroidSize {
-    double od, id, ht;  // m
-  };
   // "T 24.66/13.59/11.23": outside diameter, inside diameter and height in
   // mm, as the export names a toroid; nothing for any other text.
   static std::optional<ToroidSize> toroidOfName(const std::string& text) {
