@@ -743,103 +743,139 @@ class Reader {
                 path.c_str(), ripple, on, off, frequency / kHertzPerKilohertz, henry * 1e6, expected));
   }
 
+  // The one excitation of the first operating point, with what every
+  // application reads of it.
+  struct Excitation {
+    const json* point = nullptr;
+    const json* excitation = nullptr;
+    const json* current = nullptr;  // its processed description
+    double frequency = 0;           // Hz
+    double ambient = 0;             // °C
+    std::string path;               // of the excitation, for refusals
+  };
+
   void readOperatingPoint(const json& inputs) {
+    const std::optional<Excitation> excitation = excitationOf(inputs);
+    if (!excitation) return;
+    const json* requirements = member(&inputs, "designRequirements");
+    readInductanceRequirement(requirements);
+    const ApplicationType app = applicationOf(excitation->point, requirements, excitation->current,
+                                              excitation->frequency, excitation->path);
+    if (failed()) return;
+    result_.application = app;
+    result_.values[Quantity::Ta] = excitation->ambient;
+    switch (app) {
+      case kAppAcInductor:
+      case kAppResonant:
+        readSinusoidalCurrent(app, *excitation);
+        return;
+      default:
+        readSwitchedCurrent(app, *excitation);
+        return;
+    }
+  }
+
+  // Nothing, refused, when the document has no operating point of one
+  // excitation with a frequency and a processed current.
+  std::optional<Excitation> excitationOf(const json& inputs) {
     const json* points = member(&inputs, "operatingPoints");
     if (points == nullptr || !points->is_array() || points->empty()) {
       refuse("inputs/operatingPoints", "missing; the analysis needs an operating point");
-      return;
+      return std::nullopt;
     }
     const std::string p = "inputs/operatingPoints/0";
-    const json* point = &points->front();
-    const json* conditions = object(point, "conditions", p + "/conditions");
-    if (failed()) return;
+    Excitation found;
+    found.point = &points->front();
+    const json* conditions = object(found.point, "conditions", p + "/conditions");
+    if (failed()) return std::nullopt;
     const auto ta = number(conditions, "ambientTemperature", p + "/conditions/ambientTemperature", true);
-    const json* excitations = member(point, "excitationsPerWinding");
-    if (failed()) return;
+    const json* excitations = member(found.point, "excitationsPerWinding");
+    if (failed()) return std::nullopt;
     if (excitations == nullptr || !excitations->is_array() || excitations->size() != 1) {
       refuse(p + "/excitationsPerWinding", "the one winding needs exactly one excitation");
-      return;
+      return std::nullopt;
     }
-    const std::string e = p + "/excitationsPerWinding/0";
-    const json* excitation = &excitations->front();
-    const auto frequency = number(excitation, "frequency", e + "/frequency", true);
-    const json* current = processedOf(excitation, "current", e, true);
-    if (failed()) return;
+    found.path = p + "/excitationsPerWinding/0";
+    found.excitation = &excitations->front();
+    const auto frequency = number(found.excitation, "frequency", found.path + "/frequency", true);
+    found.current = processedOf(found.excitation, "current", found.path, true);
+    if (failed()) return std::nullopt;
     if (!(*frequency > 0)) {
-      refuse(e + "/frequency", "an operating point needs a frequency above 0");
+      refuse(found.path + "/frequency", "an operating point needs a frequency above 0");
+      return std::nullopt;
+    }
+    found.frequency = *frequency;
+    found.ambient = *ta;
+    return found;
+  }
+
+  // A powerline or resonant inductor's current is a sinusoid.
+  void readSinusoidalCurrent(ApplicationType app, const Excitation& x) {
+    auto& v = result_.values;
+    const std::string& e = x.path;
+    const std::string c = e + "/current/processed";
+    auto peak = number(x.current, "peak", c + "/peak", false);
+    const auto rms = number(x.current, "rms", c + "/rms", false);
+    const auto swing = number(x.current, "peakToPeak", c + "/peakToPeak", false);
+    if (failed()) return;
+    if (!peak && rms) peak = *rms * std::sqrt(2.0);
+    if (!peak && swing) peak = *swing / 2.0;
+    if (!peak) {
+      refuse(c, "a sinusoidal current needs its peak, rms or peak to peak");
       return;
     }
-    const json* requirements = member(&inputs, "designRequirements");
-    readInductanceRequirement(requirements);
-    const ApplicationType app = applicationOf(point, requirements, current, *frequency, e);
-    if (failed()) return;
-    result_.application = app;
+    if (app == kAppAcInductor) {
+      v[Quantity::I1rms] = rms ? *rms : *peak / std::sqrt(2.0);
+      v[Quantity::fHz] = x.frequency;
+      return;
+    }
+    v[Quantity::Ipk] = *peak;
+    v[Quantity::fk] = x.frequency / kHertzPerKilohertz;
+    if (const json* voltage = processedOf(x.excitation, "voltage", e, false)) {
+      auto vpk = number(voltage, "peak", e + "/voltage/processed/peak", false);
+      const auto vswing = number(voltage, "peakToPeak", e + "/voltage/processed/peakToPeak", false);
+      if (!vpk && vswing) vpk = *vswing / 2.0;
+      if (vpk) v[Quantity::Vpk] = *vpk;
+    }
+  }
+
+  // A switch-mode inductor's current is a DC current under its switch
+  // voltages.
+  void readSwitchedCurrent(ApplicationType app, const Excitation& x) {
     auto& v = result_.values;
-    v[Quantity::Ta] = *ta;
+    const std::string& e = x.path;
     const std::string c = e + "/current/processed";
-    switch (app) {
-      case kAppAcInductor:
-      case kAppResonant: {
-        auto peak = number(current, "peak", c + "/peak", false);
-        const auto rms = number(current, "rms", c + "/rms", false);
-        const auto swing = number(current, "peakToPeak", c + "/peakToPeak", false);
-        if (failed()) return;
-        if (!peak && rms) peak = *rms * std::sqrt(2.0);
-        if (!peak && swing) peak = *swing / 2.0;
-        if (!peak) {
-          refuse(c, "a sinusoidal current needs its peak, rms or peak to peak");
-          return;
-        }
-        if (app == kAppAcInductor) {
-          v[Quantity::I1rms] = rms ? *rms : *peak / std::sqrt(2.0);
-          v[Quantity::fHz] = *frequency;
-          return;
-        }
-        v[Quantity::Ipk] = *peak;
-        v[Quantity::fk] = *frequency / kHertzPerKilohertz;
-        if (const json* voltage = processedOf(excitation, "voltage", e, false)) {
-          auto vpk = number(voltage, "peak", e + "/voltage/processed/peak", false);
-          const auto vswing = number(voltage, "peakToPeak", e + "/voltage/processed/peakToPeak", false);
-          if (!vpk && vswing) vpk = *vswing / 2.0;
-          if (vpk) v[Quantity::Vpk] = *vpk;
-        }
-        return;
-      }
-      default: {
-        auto dc = number(current, "offset", c + "/offset", false);
-        if (!dc) dc = number(current, "average", c + "/average", false);
-        if (failed()) return;
-        if (!dc) {
-          refuse(c + "/offset", "missing; the DC current of the inductor");
-          return;
-        }
-        const json* voltage = processedOf(excitation, "voltage", e, false);
-        if (failed()) return;
-        if (voltage == nullptr) {
-          refuse(e + "/voltage",
-                 "missing; the switch voltages of a switch-mode inductor cannot be reduced from its "
-                 "current alone");
-          return;
-        }
-        double on = 0;
-        double off = 0;
-        if (!switchVoltages(voltage, e + "/voltage/processed", on, off)) return;
-        const auto ripple = number(current, "peakToPeak", c + "/peakToPeak", false);
-        if (failed()) return;
-        if (ripple && app != kAppPfcBoost) checkRipple(*ripple, on, off, *frequency, c + "/peakToPeak");
-        v[Quantity::I1] = *dc;
-        v[Quantity::fk] = *frequency / kHertzPerKilohertz;
-        if (app == kAppPfcBoost) {
-          // The peak of the line: the input during the on time, the output
-          // less the input during the off time.
-          v[Quantity::Vpfc2] = on;
-          v[Quantity::Vpfc1] = on + off;
-        } else {
-          v[Quantity::Von] = on;
-          v[Quantity::Voff] = off;
-        }
-        return;
-      }
+    auto dc = number(x.current, "offset", c + "/offset", false);
+    if (!dc) dc = number(x.current, "average", c + "/average", false);
+    if (failed()) return;
+    if (!dc) {
+      refuse(c + "/offset", "missing; the DC current of the inductor");
+      return;
+    }
+    const json* voltage = processedOf(x.excitation, "voltage", e, false);
+    if (failed()) return;
+    if (voltage == nullptr) {
+      refuse(e + "/voltage",
+             "missing; the switch voltages of a switch-mode inductor cannot be reduced from its "
+             "current alone");
+      return;
+    }
+    double on = 0;
+    double off = 0;
+    if (!switchVoltages(voltage, e + "/voltage/processed", on, off)) return;
+    const auto ripple = number(x.current, "peakToPeak", c + "/peakToPeak", false);
+    if (failed()) return;
+    if (ripple && app != kAppPfcBoost) checkRipple(*ripple, on, off, x.frequency, c + "/peakToPeak");
+    v[Quantity::I1] = *dc;
+    v[Quantity::fk] = x.frequency / kHertzPerKilohertz;
+    if (app == kAppPfcBoost) {
+      // The peak of the line: the input during the on time, the output
+      // less the input during the off time.
+      v[Quantity::Vpfc2] = on;
+      v[Quantity::Vpfc1] = on + off;
+    } else {
+      v[Quantity::Von] = on;
+      v[Quantity::Voff] = off;
     }
   }
 
