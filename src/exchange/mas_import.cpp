@@ -513,67 +513,93 @@ class Reader {
     return cformat("%d/0 AWG", static_cast<int>(1.0 - size.size));
   }
 
-  void readWire(const json& wire, const std::string& path) {
+  // What a document says of its wire: a size by name, a bare diameter, the
+  // standard the diameter is of.
+  struct WireDescription {
     std::optional<WireSize> named;
-    std::optional<double> diameter;
+    std::optional<double> diameter;  // m
     std::optional<std::uint8_t> standard;
-    if (wire.is_string()) {
-      named = sizeFromName(wire.get<std::string>());
-      if (!named) {
-        refuse(path, "the wire \"" + wire.get<std::string>() + "\" names no AWG, SWG or metric size");
-        return;
-      }
-    } else if (wire.is_object()) {
-      const json* type = member(&wire, "type");
-      if (type != nullptr && (!type->is_string() || type->get<std::string>() != "round")) {
-        refuse(path + "/type", (type->is_string() ? type->get<std::string>() : std::string("this")) +
-                                   " wire; Velquor's tables hold round magnet wire only");
-        return;
-      }
-      const json* material = member(&wire, "material");
-      const json* materialName =
-          material != nullptr && material->is_object() ? member(material, "name") : material;
-      if (materialName != nullptr &&
-          (!materialName->is_string() || lower(materialName->get<std::string>()) != "copper")) {
-        refuse(path + "/material", "Velquor's wire tables are of copper wire");
-        return;
-      }
-      const json* strands = member(&wire, "numberConductors");
-      if (strands != nullptr && (!strands->is_number_integer() || strands->get<long long>() != 1)) {
-        refuse(path + "/numberConductors",
-               "a round wire of several conductors is a litz wire, which the tables lack");
-        return;
-      }
-      if (const json* s = member(&wire, "standard"); s != nullptr && s->is_string()) {
-        if (s->get<std::string>() == "NEMA MW 1000 C") standard = kGaugeAwg;
-        if (s->get<std::string>() == "IEC 60317") standard = kGaugeMetric;
-      }
-      for (const char* key : {"standardName", "name"}) {
-        const json* text = member(&wire, key);
-        if (!named && text != nullptr && text->is_string()) named = sizeFromName(text->get<std::string>());
-      }
-      diameter = dimension(&wire, "conductingDiameter", path + "/conductingDiameter");
-      if (failed()) return;
-    } else {
-      refuse(path, "neither a wire nor the name of one");
-      return;
-    }
+  };
 
-    if (named) {
-      const auto table = tableWire(*named);
-      if (!table) {
-        refuse(path, sizeName(*named) + " is not a size of Velquor's wire tables");
-        return;
+  // A wire is a table wire by its name (which a diameter given too must
+  // agree with), else by its bare diameter.
+  void readWire(const json& wire, const std::string& path) {
+    const std::optional<WireDescription> described = describedWire(wire, path);
+    if (!described) return;
+    if (described->named)
+      readNamedWire(*described->named, described->diameter, path);
+    else
+      readWireOfDiameter(described->diameter, described->standard, path);
+  }
+
+  // Nothing, refused, when the wire is not round copper magnet wire of one
+  // conductor.
+  std::optional<WireDescription> describedWire(const json& wire, const std::string& path) {
+    WireDescription described;
+    if (wire.is_string()) {
+      described.named = sizeFromName(wire.get<std::string>());
+      if (!described.named) {
+        refuse(path, "the wire \"" + wire.get<std::string>() + "\" names no AWG, SWG or metric size");
+        return std::nullopt;
       }
-      if (diameter && !near(*diameter, table->dia_bare * kMetresPerInch, kMasWireMatchTolerance)) {
-        refuse(path + "/conductingDiameter",
-               cformat("%g m is not the %.6g m of %s", *diameter, table->dia_bare * kMetresPerInch,
-                       sizeName(*named).c_str()));
-        return;
-      }
-      result_.wire = typedText(*named);
+      return described;
+    }
+    if (!wire.is_object()) {
+      refuse(path, "neither a wire nor the name of one");
+      return std::nullopt;
+    }
+    const json* type = member(&wire, "type");
+    if (type != nullptr && (!type->is_string() || type->get<std::string>() != "round")) {
+      refuse(path + "/type", (type->is_string() ? type->get<std::string>() : std::string("this")) +
+                                 " wire; Velquor's tables hold round magnet wire only");
+      return std::nullopt;
+    }
+    const json* material = member(&wire, "material");
+    const json* materialName =
+        material != nullptr && material->is_object() ? member(material, "name") : material;
+    if (materialName != nullptr &&
+        (!materialName->is_string() || lower(materialName->get<std::string>()) != "copper")) {
+      refuse(path + "/material", "Velquor's wire tables are of copper wire");
+      return std::nullopt;
+    }
+    const json* strands = member(&wire, "numberConductors");
+    if (strands != nullptr && (!strands->is_number_integer() || strands->get<long long>() != 1)) {
+      refuse(path + "/numberConductors",
+             "a round wire of several conductors is a litz wire, which the tables lack");
+      return std::nullopt;
+    }
+    if (const json* s = member(&wire, "standard"); s != nullptr && s->is_string()) {
+      if (s->get<std::string>() == "NEMA MW 1000 C") described.standard = kGaugeAwg;
+      if (s->get<std::string>() == "IEC 60317") described.standard = kGaugeMetric;
+    }
+    for (const char* key : {"standardName", "name"}) {
+      const json* text = member(&wire, key);
+      if (!described.named && text != nullptr && text->is_string())
+        described.named = sizeFromName(text->get<std::string>());
+    }
+    described.diameter = dimension(&wire, "conductingDiameter", path + "/conductingDiameter");
+    if (failed()) return std::nullopt;
+    return described;
+  }
+
+  void readNamedWire(const WireSize& named, std::optional<double> diameter, const std::string& path) {
+    const auto table = tableWire(named);
+    if (!table) {
+      refuse(path, sizeName(named) + " is not a size of Velquor's wire tables");
       return;
     }
+    if (diameter && !near(*diameter, table->dia_bare * kMetresPerInch, kMasWireMatchTolerance)) {
+      refuse(path + "/conductingDiameter",
+             cformat("%g m is not the %.6g m of %s", *diameter, table->dia_bare * kMetresPerInch,
+                     sizeName(named).c_str()));
+      return;
+    }
+    result_.wire = typedText(named);
+  }
+
+  // The one table wire of a bare diameter (of the standard, when one is given).
+  void readWireOfDiameter(std::optional<double> diameter, std::optional<std::uint8_t> standard,
+                          const std::string& path) {
     if (!diameter) {
       refuse(path, "names no size and gives no conducting diameter");
       return;
