@@ -71,7 +71,8 @@ constexpr std::size_t kDeliveryRun = 8;
 static_assert(kDeliveryRun <= 16, "the window of a single worker holds a whole run");
 
 // One stream's shared state: the reader, the workers and the delivery each
-// run a loop of their own over it, and every field is guarded by `mutex`.
+// run a loop of their own over it, and what they share changes only under
+// `mutex_`.
 class DesignStream {
  public:
   DesignStream(std::size_t workers, std::size_t readAhead, const Fetch& fetch, const Job& job,
