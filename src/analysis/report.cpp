@@ -286,25 +286,44 @@ std::vector<std::string> wrapText(Canvas& canvas, const std::string& text, int w
   return lines;
 }
 
-bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
-                 const ElectricalReport& electrical, const MechanicalReport& mechanical,
-                 const DesignParams& params, const ReportExtras* extras) {
-  // The document's name carries the part number, so a saved PDF names its design.
+namespace {
+
+// The printed page's measures, all from its size, and the pen's height as
+// the report goes down the page.
+struct PrintedPage {
+  Canvas& canvas;
+  int W;
+  int H;
+  int lineHeight;
+  int c;  // the margin
+  int v;  // the width of a value column
+  int nameColumn;
+  int y;
+};
+
+PrintedPage printedPage(Printer& printer) {
+  const int W = printer.pageWidth();
+  const int H = printer.pageHeight();
+  return PrintedPage{printer.canvas(), W, H, H / 60, W / 17, static_cast<int>(W * 2.0 / 7.0), W / 5, H / 10};
+}
+
+// The document's name carries the part number, so a saved PDF names its design.
+std::string reportDocumentName(const ReportInputs& inputs) {
   std::string documentName = inputs.applicationTitle + "  ANALYSIS";
   const std::string& part = inputs.rows[0].entry;
   if (part.find_first_not_of(' ') != std::string::npos)
     documentName += "  " + part.substr(part.find_first_not_of(' '));
-  if (!printer.beginDocument(PageOrientation::Portrait, documentName)) return false;
-  Canvas& canvas = printer.canvas();
-  const int W = printer.pageWidth();
-  const int H = printer.pageHeight();
-  const int lineHeight = H / 60;
-  const int c = W / 17;
-  const int v = static_cast<int>(W * 2.0 / 7.0);
-  const int nameColumn = W / 5;
-  int e = static_cast<int>(0.54 * W);
-  int y = H / 10;
+  return documentName;
+}
 
+// The title, the application, the date and the requirement the design was
+// made for; the page's font is set here.
+void printHeading(PrintedPage& page, int fontSize, const ReportInputs& inputs, const ReportExtras* extras) {
+  Canvas& canvas = page.canvas;
+  const int W = page.W;
+  const int c = page.c;
+  const int lineHeight = page.lineHeight;
+  int& y = page.y;
   canvas.setFontColor(colors::kBlack);
   canvas.setFontSize(fontSize);
   canvas.setFontHeight(static_cast<int>(1.25 * canvas.fontHeight()));
@@ -326,7 +345,16 @@ bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
     }
     y += lineHeight;
   }
+}
 
+// The analysis screen's entries, each with its label and unit.
+void printInputRows(PrintedPage& page, const ReportInputs& inputs) {
+  Canvas& canvas = page.canvas;
+  const int W = page.W;
+  const int c = page.c;
+  const int nameColumn = page.nameColumn;
+  int& y = page.y;
+  int e = static_cast<int>(0.54 * W);
   // A long part number would run into its label: the entries move right.
   const ReportInputRow& first = inputs.rows[0];
   if (e - canvas.textWidth(first.entry) < nameColumn + canvas.textWidth(first.label))
@@ -345,26 +373,35 @@ bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
     } else if (number >= 4) {
       canvas.textOut(e + c, y, row.unit);
     }
-    y += lineHeight;
+    y += page.lineHeight;
   }
+}
 
+void printTable(PrintedPage& page, const char* heading, std::span<const ReportLine> lines,
+                const DesignParams& params) {
+  const int lineHeight = page.lineHeight;
+  int& y = page.y;
   ColumnLayout layout{};
   layout.lineHeight = lineHeight;
-  layout.margin = c;
-  layout.valueWidth = v;
-  layout.width = W;
-  auto table = [&](const char* heading, std::span<const ReportLine> lines) {
-    canvas.textOut(c, y, heading);
-    y += static_cast<int>(1.5 * lineHeight);
-    layout.top = y;
-    drawLines(canvas, lines, layout, params, true);
-    const int n = static_cast<int>(lines.size());
-    // The pen ends under the right column's last line, then moves half a line more.
-    y += (n - (n + 1) / 2) * lineHeight + (n % 2) * lineHeight + lineHeight / 2;
-  };
-  y += 2 * lineHeight;
-  table("ELECTRICAL PROPERTIES:", electrical);
-  table("MECHANICAL PROPERTIES:", mechanical);
+  layout.margin = page.c;
+  layout.valueWidth = page.v;
+  layout.width = page.W;
+  page.canvas.textOut(page.c, y, heading);
+  y += static_cast<int>(1.5 * lineHeight);
+  layout.top = y;
+  drawLines(page.canvas, lines, layout, params, true);
+  const int n = static_cast<int>(lines.size());
+  // The pen ends under the right column's last line, then moves half a line more.
+  y += (n - (n + 1) / 2) * lineHeight + (n % 2) * lineHeight + lineHeight / 2;
+}
+
+// The copper and core notes, then the user's notes as far as the page holds them.
+void printNotes(PrintedPage& page, const ReportInputs& inputs, const ReportExtras* extras) {
+  Canvas& canvas = page.canvas;
+  const int c = page.c;
+  const int H = page.H;
+  const int lineHeight = page.lineHeight;
+  int& y = page.y;
   if (!inputs.copperNote.empty()) {
     canvas.textOut(c, y, inputs.copperNote);
     y += lineHeight;
@@ -377,7 +414,7 @@ bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
     y += lineHeight;
     canvas.textOut(c, y, "NOTES:");
     y += static_cast<int>(1.5 * lineHeight);
-    const std::vector<std::string> lines = wrapText(canvas, extras->notes, W - 3 * c);
+    const std::vector<std::string> lines = wrapText(canvas, extras->notes, page.W - 3 * c);
     const int bottom = H - H / 20;
     for (std::size_t k = 0; k < lines.size(); ++k) {
       // The page is one page: what does not fit is said to be cut.
@@ -390,6 +427,21 @@ bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
       y += lineHeight;
     }
   }
+}
+
+}  // namespace
+
+bool printReport(Printer& printer, int fontSize, const ReportInputs& inputs,
+                 const ElectricalReport& electrical, const MechanicalReport& mechanical,
+                 const DesignParams& params, const ReportExtras* extras) {
+  if (!printer.beginDocument(PageOrientation::Portrait, reportDocumentName(inputs))) return false;
+  PrintedPage page = printedPage(printer);
+  printHeading(page, fontSize, inputs, extras);
+  printInputRows(page, inputs);
+  page.y += 2 * page.lineHeight;
+  printTable(page, "ELECTRICAL PROPERTIES:", electrical, params);
+  printTable(page, "MECHANICAL PROPERTIES:", mechanical, params);
+  printNotes(page, inputs, extras);
   return printer.endDocument();
 }
 

@@ -256,97 +256,14 @@ class BatchInput {
     error.clear();
     if (!usageError.empty() || !readError.empty()) return false;
     std::string text;
-    for (;; ++number_) {
-      if (!in_.next(text)) {
-        if (!in_.error().empty()) {
-          // A file of one endless line is mostly a binary one; a character cut
-          // at the limit is no fault of the file.
-          std::size_t end = text.size();
-          for (int k = 0; k < 3 && end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0x80); ++k) --end;
-          const std::string notText = notTextProblem(text.substr(0, end));
-          readError = "line " + std::to_string(number_) + ": " + (notText.empty() ? in_.error() : notText);
-        }
-        return false;
-      }
-      if (!text.empty() && text.back() == '\r') text.pop_back();
-      if (first_ && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-      const std::string notText = notTextProblem(text);
-      // A binary file is refused at its first line, not read to its end.
-      if (first_ && !notText.empty()) {
-        readError = "line " + std::to_string(number_) + ": " + notText;
-        return false;
-      }
-      if (!notText.empty()) {
-        line.number = number_++;
-        error = notText;
-        return true;
-      }
-      if (blank(text)) continue;
-      if (first_) {
-        first_ = false;
-        json_ = text[text.find_first_not_of(" \t")] == '{';
-        if (!json_) {
-          separator_ = csvSeparator(text);
-          for (const std::string& name : csvFields(text, separator_)) {
-            heading_.push_back(trimmed(name));
-            if (!isColumnName(heading_.back())) {
-              usageError = "line " + std::to_string(number_) + ": unknown column \"" +
-                           shownText(heading_.back()) + "\"";
-              return false;
-            }
-          }
-          continue;
-        }
-      }
-      line.number = number_++;
-      break;
-    }
-    if (json_) {
-      // The key being read, so a number beyond the range of a double
-      // (1e400), which the parser cannot hold, is named by its key.
-      std::string key;
-      nlohmann::json object;
-      try {
-        object = nlohmann::json::parse(
-            text, [&key](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-              if (depth == 1 && event == nlohmann::json::parse_event_t::key) key = parsed.get<std::string>();
-              return true;
-            });
-      } catch (const nlohmann::json::out_of_range&) {
-        error = "the value of \"" + shownText(key) + "\" is no finite number";
-      } catch (const nlohmann::json::exception&) {
-        object = nullptr;
-      }
-      if (error.empty() && !object.is_object()) {
-        error = "not a JSON object";
-      } else if (error.empty()) {
-        for (const auto& [key, value] : object.items()) {
-          if (!isColumnName(key)) {
-            error = "unknown key \"" + shownText(key) + "\"";
-            break;
-          }
-          if (value.is_string()) {
-            line.fields[key] = value.get<std::string>();
-          } else if (value.is_number()) {
-            line.fields[key] = value.dump();
-          } else {
-            error = "the value of \"" + shownText(key) + "\" is neither a number nor a text";
-            break;
-          }
-        }
-      }
-    } else {
-      const std::vector<std::string> cells = csvFields(text, separator_);
-      if (cells.size() != heading_.size()) {
-        error = std::to_string(cells.size()) + " fields where the heading names " +
-                std::to_string(heading_.size());
-      } else {
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-          // An empty cell gives no value: the line's application may not have it.
-          if (!trimmed(cells[c]).empty()) line.fields[heading_[c]] = cells[c];
-        }
-      }
-    }
+    const LineKind kind = nextLine(text, error);
+    if (kind == LineKind::End) return false;
+    line.number = number_++;
+    if (kind == LineKind::NotText) return true;
+    if (json_)
+      readJsonFields(text, line, error);
+    else
+      readCsvFields(text, line, error);
     return true;
   }
 
@@ -354,6 +271,115 @@ class BatchInput {
   std::string readError;
 
  private:
+  enum class LineKind { End, NotText, Record };
+
+  // Reads on to the next line that holds anything, taking the heading on the
+  // way: a record, or a line that is not text (`notText` says why); End at
+  // the end of the input, or when the input is refused.
+  LineKind nextLine(std::string& text, std::string& notText) {
+    for (;; ++number_) {
+      if (!in_.next(text)) {
+        if (!in_.error().empty()) refuseUnreadable(text);
+        return LineKind::End;
+      }
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      if (first_ && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+      const std::string problem = notTextProblem(text);
+      // A binary file is refused at its first line, not read to its end.
+      if (first_ && !problem.empty()) {
+        readError = "line " + std::to_string(number_) + ": " + problem;
+        return LineKind::End;
+      }
+      if (!problem.empty()) {
+        notText = problem;
+        return LineKind::NotText;
+      }
+      if (blank(text)) continue;
+      if (first_) {
+        first_ = false;
+        json_ = text[text.find_first_not_of(" \t")] == '{';
+        if (!json_) {
+          if (!readHeading(text)) return LineKind::End;
+          continue;
+        }
+      }
+      return LineKind::Record;
+    }
+  }
+
+  // `text` is what was read of a line the reader could not finish.
+  void refuseUnreadable(const std::string& text) {
+    // A file of one endless line is mostly a binary one; a character cut
+    // at the limit is no fault of the file.
+    std::size_t end = text.size();
+    for (int k = 0; k < 3 && end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0x80); ++k) --end;
+    const std::string notText = notTextProblem(text.substr(0, end));
+    readError = "line " + std::to_string(number_) + ": " + (notText.empty() ? in_.error() : notText);
+  }
+
+  // False, with the usage error, when the heading names an unknown column.
+  bool readHeading(const std::string& text) {
+    separator_ = csvSeparator(text);
+    for (const std::string& name : csvFields(text, separator_)) {
+      heading_.push_back(trimmed(name));
+      if (!isColumnName(heading_.back())) {
+        usageError =
+            "line " + std::to_string(number_) + ": unknown column \"" + shownText(heading_.back()) + "\"";
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void readJsonFields(const std::string& text, InputLine& line, std::string& error) {
+    // The key being read, so a number beyond the range of a double
+    // (1e400), which the parser cannot hold, is named by its key.
+    std::string key;
+    nlohmann::json object;
+    try {
+      object = nlohmann::json::parse(
+          text, [&key](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            if (depth == 1 && event == nlohmann::json::parse_event_t::key) key = parsed.get<std::string>();
+            return true;
+          });
+    } catch (const nlohmann::json::out_of_range&) {
+      error = "the value of \"" + shownText(key) + "\" is no finite number";
+    } catch (const nlohmann::json::exception&) {
+      object = nullptr;
+    }
+    if (error.empty() && !object.is_object()) {
+      error = "not a JSON object";
+    } else if (error.empty()) {
+      for (const auto& [key, value] : object.items()) {
+        if (!isColumnName(key)) {
+          error = "unknown key \"" + shownText(key) + "\"";
+          break;
+        }
+        if (value.is_string()) {
+          line.fields[key] = value.get<std::string>();
+        } else if (value.is_number()) {
+          line.fields[key] = value.dump();
+        } else {
+          error = "the value of \"" + shownText(key) + "\" is neither a number nor a text";
+          break;
+        }
+      }
+    }
+  }
+
+  void readCsvFields(const std::string& text, InputLine& line, std::string& error) const {
+    const std::vector<std::string> cells = csvFields(text, separator_);
+    if (cells.size() != heading_.size()) {
+      error =
+          std::to_string(cells.size()) + " fields where the heading names " + std::to_string(heading_.size());
+      return;
+    }
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      // An empty cell gives no value: the line's application may not have it.
+      if (!trimmed(cells[c]).empty()) line.fields[heading_[c]] = cells[c];
+    }
+  }
+
   BatchLineReader& in_;
   std::vector<std::string> heading_;
   bool json_ = false;

@@ -122,6 +122,12 @@ class Reader {
 
   // ---- core ------------------------------------------------------------------
 
+  struct ToroidSize {
+    double od, id, ht;  // m
+  };
+
+  // A core is a catalog part by its name, else a toroid matched by its
+  // dimensions and permeability.
   void readCore(const json& core) {
     RecordingMessageService messages;
     ZelkorMaterial material(messages);
@@ -129,25 +135,40 @@ class Reader {
     ZelkorCatalog catalog(selection, messages);
 
     const json* functional = member(&core, "functionalDescription");
+    if (!readStack(functional)) return;
+    const json* name = member(&core, "name");
+    if (readCatalogPart(catalog, name)) return;
+    const std::optional<ToroidSize> size = toroidDimensions(member(functional, "shape"), name != nullptr);
+    if (!size) return;
+    matchToroid(catalog, material, functional, *size);
+  }
+
+  bool readStack(const json* functional) {
     if (const json* stacks = member(functional, "numberStacks")) {
       if (!stacks->is_number_integer() || stacks->get<long long>() < 1 || stacks->get<long long>() > 100) {
         refuse("magnetic/core/functionalDescription/numberStacks", "not a count of 1 to 100 cores");
-        return;
+        return false;
       }
       result_.stack = static_cast<int>(stacks->get<long long>());
     }
+    return true;
+  }
 
-    const json* name = member(&core, "name");
-    if (name != nullptr && name->is_string()) {
-      CoreRecord record;
-      const std::string part = name->get<std::string>();
-      if (!part.empty() && part.size() < sizeof record.partNumber && catalog.lookUpCore(record, part) >= 1) {
-        result_.partNumber = part;
-        return;
-      }
-    }
-    // Not a part number: a toroid by its dimensions and permeability.
-    const json* shape = member(functional, "shape");
+  // True when the core's name is a part number of the catalog, which is
+  // then the core read.
+  bool readCatalogPart(ZelkorCatalog& catalog, const json* name) {
+    if (name == nullptr || !name->is_string()) return false;
+    CoreRecord record;
+    const std::string part = name->get<std::string>();
+    if (part.empty() || part.size() >= sizeof record.partNumber || catalog.lookUpCore(record, part) < 1)
+      return false;
+    result_.partNumber = part;
+    return true;
+  }
+
+  // The toroid a shape describes: by its name alone, or by its dimensions;
+  // nothing, refused, when it describes none.
+  std::optional<ToroidSize> toroidDimensions(const json* shape, bool named) {
     const std::string shapePath = "magnetic/core/functionalDescription/shape";
     std::optional<double> od, id, ht;
     // A shape given by its name alone ("T 24.66/13.59/11.23", as Velquor
@@ -156,80 +177,58 @@ class Reader {
     const bool hasDimensions =
         shape != nullptr && shape->is_object() && member(shape, "dimensions") != nullptr;
     if (!hasDimensions && shapeName != nullptr && shapeName->is_string()) {
-      const auto named = toroidOfName(shapeName->get<std::string>());
-      if (!named) {
+      const auto size = toroidOfName(shapeName->get<std::string>());
+      if (!size) {
         refuse(shape->is_string() ? shapePath : shapePath + "/name",
                "the shape \"" + shapeName->get<std::string>() +
                    "\" is not a toroid's \"T OD/ID/height\" in mm, and no dimensions are given");
-        return;
+        return std::nullopt;
       }
-      od = named->od;
-      id = named->id;
-      ht = named->ht;
+      od = size->od;
+      id = size->id;
+      ht = size->ht;
     } else {
       if (shape == nullptr || !shape->is_object()) {
-        refuse(name != nullptr ? "magnetic/core/name" : shapePath,
+        refuse(named ? "magnetic/core/name" : shapePath,
                "names no core of the catalog, and no toroid dimensions are given to find one by");
-        return;
+        return std::nullopt;
       }
       const json* family = member(shape, "family");
       if (family == nullptr || !family->is_string() || lower(family->get<std::string>()) != "t") {
         refuse(shapePath + "/family",
                "not a catalog part number, and only toroids are matched by their dimensions");
-        return;
+        return std::nullopt;
       }
       const json* dims = member(shape, "dimensions");
       od = dimension(dims, "A", shapePath + "/dimensions/A");
       id = dimension(dims, "B", shapePath + "/dimensions/B");
       ht = dimension(dims, "C", shapePath + "/dimensions/C");
-      if (failed()) return;
+      if (failed()) return std::nullopt;
     }
     if (!od || !id || !ht) {
       refuse(shapePath + "/dimensions",
              "a toroid needs its outside diameter A, inside diameter B and height C");
-      return;
+      return std::nullopt;
     }
+    return ToroidSize{*od, *id, *ht};
+  }
+
+  // The catalog toroid of a size and material; a custom toroid when the
+  // catalog has none of that size.
+  void matchToroid(ZelkorCatalog& catalog, const ZelkorMaterial& material, const json* functional,
+                   const ToroidSize& size) {
     // The material first: a material the catalog lacks is said to be so,
     // whatever the dimensions.
     catalog.buildCoreList(kShapeToroid);
-    std::vector<std::string> families;
-    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid))
-      if (std::find(families.begin(), families.end(), entry.family) == families.end())
-        families.push_back(entry.family);
     const json* materialValue = member(functional, "material");
-    if (!isCatalogMaterial(materialValue, families)) return;
+    if (!isCatalogMaterial(materialValue, toroidFamilies(catalog))) return;
     const auto mu = initialPermeability(materialValue);
     if (failed()) return;
     const std::string wantedFamily = familyOf(materialValue);
 
-    std::vector<std::string> matches;
-    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid)) {
-      CoreRecord record;
-      if (catalog.lookUpCore(record, entry.partNumber) < 1) continue;
-      if (near(*od, record.OD * kMetresPerInch, kMasCoreMatchTolerance) &&
-          near(*id, record.ID * kMetresPerInch, kMasCoreMatchTolerance) &&
-          near(*ht, record.Ht * kMetresPerInch, kMasCoreMatchTolerance) &&
-          near(*mu, record.permeability, kMasCoreMatchTolerance) &&
-          (wantedFamily.empty() || wantedFamily == entry.family))
-        matches.push_back(entry.partNumber);
-    }
+    const std::vector<std::string> matches = catalogToroids(catalog, size, *mu, wantedFamily);
     if (matches.empty()) {
-      // A toroid of a family and grade the material model knows is analysed
-      // as what it is, though no catalog part has its size.
-      const int grade = modelGrade(material, wantedFamily, *mu);
-      const double odMm = *od * kMillimetresPerMetre;
-      const double idMm = *id * kMillimetresPerMetre;
-      const double htMm = *ht * kMillimetresPerMetre;
-      const std::string name = customToroidName(wantedFamily, grade, odMm, idMm, htMm);
-      // The name must fit the core record, whose part number the analysis
-      // screen's entry holds whole.
-      if (grade > 0 && odMm > idMm && idMm > 0 && htMm > 0 && name.size() < sizeof(CoreRecord::partNumber)) {
-        result_.partNumber = name;
-        result_.customCore = customToroid(wantedFamily, grade, odMm, idMm, htMm);
-        return;
-      }
-      refuse(shapePath,
-             cformat("no catalog toroid has these dimensions and a permeability of %g within 1 %%", *mu));
+      readCustomToroid(material, wantedFamily, *mu, size);
       return;
     }
     if (matches.size() > 1) {
@@ -240,6 +239,53 @@ class Reader {
       return;
     }
     result_.partNumber = matches.front();
+  }
+
+  // The families of the catalog's toroids, in catalog order; the core list
+  // is built.
+  static std::vector<std::string> toroidFamilies(ZelkorCatalog& catalog) {
+    std::vector<std::string> families;
+    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid))
+      if (std::find(families.begin(), families.end(), entry.family) == families.end())
+        families.push_back(entry.family);
+    return families;
+  }
+
+  // The catalog toroids whose dimensions and permeability come within the
+  // match tolerance (of `family` only, unless it is empty).
+  static std::vector<std::string> catalogToroids(ZelkorCatalog& catalog, const ToroidSize& size, double mu,
+                                                 const std::string& family) {
+    std::vector<std::string> matches;
+    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid)) {
+      CoreRecord record;
+      if (catalog.lookUpCore(record, entry.partNumber) < 1) continue;
+      if (near(size.od, record.OD * kMetresPerInch, kMasCoreMatchTolerance) &&
+          near(size.id, record.ID * kMetresPerInch, kMasCoreMatchTolerance) &&
+          near(size.ht, record.Ht * kMetresPerInch, kMasCoreMatchTolerance) &&
+          near(mu, record.permeability, kMasCoreMatchTolerance) && (family.empty() || family == entry.family))
+        matches.push_back(entry.partNumber);
+    }
+    return matches;
+  }
+
+  // A toroid of a family and grade the material model knows is analysed
+  // as what it is, though no catalog part has its size.
+  void readCustomToroid(const ZelkorMaterial& material, const std::string& family, double mu,
+                        const ToroidSize& size) {
+    const int grade = modelGrade(material, family, mu);
+    const double odMm = size.od * kMillimetresPerMetre;
+    const double idMm = size.id * kMillimetresPerMetre;
+    const double htMm = size.ht * kMillimetresPerMetre;
+    const std::string name = customToroidName(family, grade, odMm, idMm, htMm);
+    // The name must fit the core record, whose part number the analysis
+    // screen's entry holds whole.
+    if (grade > 0 && odMm > idMm && idMm > 0 && htMm > 0 && name.size() < sizeof(CoreRecord::partNumber)) {
+      result_.partNumber = name;
+      result_.customCore = customToroid(family, grade, odMm, idMm, htMm);
+      return;
+    }
+    refuse("magnetic/core/functionalDescription/shape",
+           cformat("no catalog toroid has these dimensions and a permeability of %g within 1 %%", mu));
   }
 
   // The grade of `family` in the material model that `mu` names (within
@@ -287,9 +333,6 @@ class Reader {
     return false;
   }
 
-  struct ToroidSize {
-    double od, id, ht;  // m
-  };
   // "T 24.66/13.59/11.23": outside diameter, inside diameter and height in
   // mm, as the export names a toroid; nothing for any other text.
   static std::optional<ToroidSize> toroidOfName(const std::string& text) {
@@ -470,67 +513,93 @@ class Reader {
     return cformat("%d/0 AWG", static_cast<int>(1.0 - size.size));
   }
 
-  void readWire(const json& wire, const std::string& path) {
+  // What a document says of its wire: a size by name, a bare diameter, the
+  // standard the diameter is of.
+  struct WireDescription {
     std::optional<WireSize> named;
-    std::optional<double> diameter;
+    std::optional<double> diameter;  // m
     std::optional<std::uint8_t> standard;
-    if (wire.is_string()) {
-      named = sizeFromName(wire.get<std::string>());
-      if (!named) {
-        refuse(path, "the wire \"" + wire.get<std::string>() + "\" names no AWG, SWG or metric size");
-        return;
-      }
-    } else if (wire.is_object()) {
-      const json* type = member(&wire, "type");
-      if (type != nullptr && (!type->is_string() || type->get<std::string>() != "round")) {
-        refuse(path + "/type", (type->is_string() ? type->get<std::string>() : std::string("this")) +
-                                   " wire; Velquor's tables hold round magnet wire only");
-        return;
-      }
-      const json* material = member(&wire, "material");
-      const json* materialName =
-          material != nullptr && material->is_object() ? member(material, "name") : material;
-      if (materialName != nullptr &&
-          (!materialName->is_string() || lower(materialName->get<std::string>()) != "copper")) {
-        refuse(path + "/material", "Velquor's wire tables are of copper wire");
-        return;
-      }
-      const json* strands = member(&wire, "numberConductors");
-      if (strands != nullptr && (!strands->is_number_integer() || strands->get<long long>() != 1)) {
-        refuse(path + "/numberConductors",
-               "a round wire of several conductors is a litz wire, which the tables lack");
-        return;
-      }
-      if (const json* s = member(&wire, "standard"); s != nullptr && s->is_string()) {
-        if (s->get<std::string>() == "NEMA MW 1000 C") standard = kGaugeAwg;
-        if (s->get<std::string>() == "IEC 60317") standard = kGaugeMetric;
-      }
-      for (const char* key : {"standardName", "name"}) {
-        const json* text = member(&wire, key);
-        if (!named && text != nullptr && text->is_string()) named = sizeFromName(text->get<std::string>());
-      }
-      diameter = dimension(&wire, "conductingDiameter", path + "/conductingDiameter");
-      if (failed()) return;
-    } else {
-      refuse(path, "neither a wire nor the name of one");
-      return;
-    }
+  };
 
-    if (named) {
-      const auto table = tableWire(*named);
-      if (!table) {
-        refuse(path, sizeName(*named) + " is not a size of Velquor's wire tables");
-        return;
+  // A wire is a table wire by its name (which a diameter given too must
+  // agree with), else by its bare diameter.
+  void readWire(const json& wire, const std::string& path) {
+    const std::optional<WireDescription> described = describedWire(wire, path);
+    if (!described) return;
+    if (described->named)
+      readNamedWire(*described->named, described->diameter, path);
+    else
+      readWireOfDiameter(described->diameter, described->standard, path);
+  }
+
+  // Nothing, refused, when the wire is not round copper magnet wire of one
+  // conductor.
+  std::optional<WireDescription> describedWire(const json& wire, const std::string& path) {
+    WireDescription described;
+    if (wire.is_string()) {
+      described.named = sizeFromName(wire.get<std::string>());
+      if (!described.named) {
+        refuse(path, "the wire \"" + wire.get<std::string>() + "\" names no AWG, SWG or metric size");
+        return std::nullopt;
       }
-      if (diameter && !near(*diameter, table->dia_bare * kMetresPerInch, kMasWireMatchTolerance)) {
-        refuse(path + "/conductingDiameter",
-               cformat("%g m is not the %.6g m of %s", *diameter, table->dia_bare * kMetresPerInch,
-                       sizeName(*named).c_str()));
-        return;
-      }
-      result_.wire = typedText(*named);
+      return described;
+    }
+    if (!wire.is_object()) {
+      refuse(path, "neither a wire nor the name of one");
+      return std::nullopt;
+    }
+    const json* type = member(&wire, "type");
+    if (type != nullptr && (!type->is_string() || type->get<std::string>() != "round")) {
+      refuse(path + "/type", (type->is_string() ? type->get<std::string>() : std::string("this")) +
+                                 " wire; Velquor's tables hold round magnet wire only");
+      return std::nullopt;
+    }
+    const json* material = member(&wire, "material");
+    const json* materialName =
+        material != nullptr && material->is_object() ? member(material, "name") : material;
+    if (materialName != nullptr &&
+        (!materialName->is_string() || lower(materialName->get<std::string>()) != "copper")) {
+      refuse(path + "/material", "Velquor's wire tables are of copper wire");
+      return std::nullopt;
+    }
+    const json* strands = member(&wire, "numberConductors");
+    if (strands != nullptr && (!strands->is_number_integer() || strands->get<long long>() != 1)) {
+      refuse(path + "/numberConductors",
+             "a round wire of several conductors is a litz wire, which the tables lack");
+      return std::nullopt;
+    }
+    if (const json* s = member(&wire, "standard"); s != nullptr && s->is_string()) {
+      if (s->get<std::string>() == "NEMA MW 1000 C") described.standard = kGaugeAwg;
+      if (s->get<std::string>() == "IEC 60317") described.standard = kGaugeMetric;
+    }
+    for (const char* key : {"standardName", "name"}) {
+      const json* text = member(&wire, key);
+      if (!described.named && text != nullptr && text->is_string())
+        described.named = sizeFromName(text->get<std::string>());
+    }
+    described.diameter = dimension(&wire, "conductingDiameter", path + "/conductingDiameter");
+    if (failed()) return std::nullopt;
+    return described;
+  }
+
+  void readNamedWire(const WireSize& named, std::optional<double> diameter, const std::string& path) {
+    const auto table = tableWire(named);
+    if (!table) {
+      refuse(path, sizeName(named) + " is not a size of Velquor's wire tables");
       return;
     }
+    if (diameter && !near(*diameter, table->dia_bare * kMetresPerInch, kMasWireMatchTolerance)) {
+      refuse(path + "/conductingDiameter",
+             cformat("%g m is not the %.6g m of %s", *diameter, table->dia_bare * kMetresPerInch,
+                     sizeName(named).c_str()));
+      return;
+    }
+    result_.wire = typedText(named);
+  }
+
+  // The one table wire of a bare diameter (of the standard, when one is given).
+  void readWireOfDiameter(std::optional<double> diameter, std::optional<std::uint8_t> standard,
+                          const std::string& path) {
     if (!diameter) {
       refuse(path, "names no size and gives no conducting diameter");
       return;
@@ -700,103 +769,139 @@ class Reader {
                 path.c_str(), ripple, on, off, frequency / kHertzPerKilohertz, henry * 1e6, expected));
   }
 
+  // The one excitation of the first operating point, with what every
+  // application reads of it.
+  struct Excitation {
+    const json* point = nullptr;
+    const json* excitation = nullptr;
+    const json* current = nullptr;  // its processed description
+    double frequency = 0;           // Hz
+    double ambient = 0;             // °C
+    std::string path;               // of the excitation, for refusals
+  };
+
   void readOperatingPoint(const json& inputs) {
+    const std::optional<Excitation> excitation = excitationOf(inputs);
+    if (!excitation) return;
+    const json* requirements = member(&inputs, "designRequirements");
+    readInductanceRequirement(requirements);
+    const ApplicationType app = applicationOf(excitation->point, requirements, excitation->current,
+                                              excitation->frequency, excitation->path);
+    if (failed()) return;
+    result_.application = app;
+    result_.values[Quantity::Ta] = excitation->ambient;
+    switch (app) {
+      case kAppAcInductor:
+      case kAppResonant:
+        readSinusoidalCurrent(app, *excitation);
+        return;
+      default:
+        readSwitchedCurrent(app, *excitation);
+        return;
+    }
+  }
+
+  // Nothing, refused, when the document has no operating point of one
+  // excitation with a frequency and a processed current.
+  std::optional<Excitation> excitationOf(const json& inputs) {
     const json* points = member(&inputs, "operatingPoints");
     if (points == nullptr || !points->is_array() || points->empty()) {
       refuse("inputs/operatingPoints", "missing; the analysis needs an operating point");
-      return;
+      return std::nullopt;
     }
     const std::string p = "inputs/operatingPoints/0";
-    const json* point = &points->front();
-    const json* conditions = object(point, "conditions", p + "/conditions");
-    if (failed()) return;
+    Excitation found;
+    found.point = &points->front();
+    const json* conditions = object(found.point, "conditions", p + "/conditions");
+    if (failed()) return std::nullopt;
     const auto ta = number(conditions, "ambientTemperature", p + "/conditions/ambientTemperature", true);
-    const json* excitations = member(point, "excitationsPerWinding");
-    if (failed()) return;
+    const json* excitations = member(found.point, "excitationsPerWinding");
+    if (failed()) return std::nullopt;
     if (excitations == nullptr || !excitations->is_array() || excitations->size() != 1) {
       refuse(p + "/excitationsPerWinding", "the one winding needs exactly one excitation");
-      return;
+      return std::nullopt;
     }
-    const std::string e = p + "/excitationsPerWinding/0";
-    const json* excitation = &excitations->front();
-    const auto frequency = number(excitation, "frequency", e + "/frequency", true);
-    const json* current = processedOf(excitation, "current", e, true);
-    if (failed()) return;
+    found.path = p + "/excitationsPerWinding/0";
+    found.excitation = &excitations->front();
+    const auto frequency = number(found.excitation, "frequency", found.path + "/frequency", true);
+    found.current = processedOf(found.excitation, "current", found.path, true);
+    if (failed()) return std::nullopt;
     if (!(*frequency > 0)) {
-      refuse(e + "/frequency", "an operating point needs a frequency above 0");
+      refuse(found.path + "/frequency", "an operating point needs a frequency above 0");
+      return std::nullopt;
+    }
+    found.frequency = *frequency;
+    found.ambient = *ta;
+    return found;
+  }
+
+  // A powerline or resonant inductor's current is a sinusoid.
+  void readSinusoidalCurrent(ApplicationType app, const Excitation& x) {
+    auto& v = result_.values;
+    const std::string& e = x.path;
+    const std::string c = e + "/current/processed";
+    auto peak = number(x.current, "peak", c + "/peak", false);
+    const auto rms = number(x.current, "rms", c + "/rms", false);
+    const auto swing = number(x.current, "peakToPeak", c + "/peakToPeak", false);
+    if (failed()) return;
+    if (!peak && rms) peak = *rms * std::sqrt(2.0);
+    if (!peak && swing) peak = *swing / 2.0;
+    if (!peak) {
+      refuse(c, "a sinusoidal current needs its peak, rms or peak to peak");
       return;
     }
-    const json* requirements = member(&inputs, "designRequirements");
-    readInductanceRequirement(requirements);
-    const ApplicationType app = applicationOf(point, requirements, current, *frequency, e);
-    if (failed()) return;
-    result_.application = app;
+    if (app == kAppAcInductor) {
+      v[Quantity::I1rms] = rms ? *rms : *peak / std::sqrt(2.0);
+      v[Quantity::fHz] = x.frequency;
+      return;
+    }
+    v[Quantity::Ipk] = *peak;
+    v[Quantity::fk] = x.frequency / kHertzPerKilohertz;
+    if (const json* voltage = processedOf(x.excitation, "voltage", e, false)) {
+      auto vpk = number(voltage, "peak", e + "/voltage/processed/peak", false);
+      const auto vswing = number(voltage, "peakToPeak", e + "/voltage/processed/peakToPeak", false);
+      if (!vpk && vswing) vpk = *vswing / 2.0;
+      if (vpk) v[Quantity::Vpk] = *vpk;
+    }
+  }
+
+  // A switch-mode inductor's current is a DC current under its switch
+  // voltages.
+  void readSwitchedCurrent(ApplicationType app, const Excitation& x) {
     auto& v = result_.values;
-    v[Quantity::Ta] = *ta;
+    const std::string& e = x.path;
     const std::string c = e + "/current/processed";
-    switch (app) {
-      case kAppAcInductor:
-      case kAppResonant: {
-        auto peak = number(current, "peak", c + "/peak", false);
-        const auto rms = number(current, "rms", c + "/rms", false);
-        const auto swing = number(current, "peakToPeak", c + "/peakToPeak", false);
-        if (failed()) return;
-        if (!peak && rms) peak = *rms * std::sqrt(2.0);
-        if (!peak && swing) peak = *swing / 2.0;
-        if (!peak) {
-          refuse(c, "a sinusoidal current needs its peak, rms or peak to peak");
-          return;
-        }
-        if (app == kAppAcInductor) {
-          v[Quantity::I1rms] = rms ? *rms : *peak / std::sqrt(2.0);
-          v[Quantity::fHz] = *frequency;
-          return;
-        }
-        v[Quantity::Ipk] = *peak;
-        v[Quantity::fk] = *frequency / kHertzPerKilohertz;
-        if (const json* voltage = processedOf(excitation, "voltage", e, false)) {
-          auto vpk = number(voltage, "peak", e + "/voltage/processed/peak", false);
-          const auto vswing = number(voltage, "peakToPeak", e + "/voltage/processed/peakToPeak", false);
-          if (!vpk && vswing) vpk = *vswing / 2.0;
-          if (vpk) v[Quantity::Vpk] = *vpk;
-        }
-        return;
-      }
-      default: {
-        auto dc = number(current, "offset", c + "/offset", false);
-        if (!dc) dc = number(current, "average", c + "/average", false);
-        if (failed()) return;
-        if (!dc) {
-          refuse(c + "/offset", "missing; the DC current of the inductor");
-          return;
-        }
-        const json* voltage = processedOf(excitation, "voltage", e, false);
-        if (failed()) return;
-        if (voltage == nullptr) {
-          refuse(e + "/voltage",
-                 "missing; the switch voltages of a switch-mode inductor cannot be reduced from its "
-                 "current alone");
-          return;
-        }
-        double on = 0;
-        double off = 0;
-        if (!switchVoltages(voltage, e + "/voltage/processed", on, off)) return;
-        const auto ripple = number(current, "peakToPeak", c + "/peakToPeak", false);
-        if (failed()) return;
-        if (ripple && app != kAppPfcBoost) checkRipple(*ripple, on, off, *frequency, c + "/peakToPeak");
-        v[Quantity::I1] = *dc;
-        v[Quantity::fk] = *frequency / kHertzPerKilohertz;
-        if (app == kAppPfcBoost) {
-          // The peak of the line: the input during the on time, the output
-          // less the input during the off time.
-          v[Quantity::Vpfc2] = on;
-          v[Quantity::Vpfc1] = on + off;
-        } else {
-          v[Quantity::Von] = on;
-          v[Quantity::Voff] = off;
-        }
-        return;
-      }
+    auto dc = number(x.current, "offset", c + "/offset", false);
+    if (!dc) dc = number(x.current, "average", c + "/average", false);
+    if (failed()) return;
+    if (!dc) {
+      refuse(c + "/offset", "missing; the DC current of the inductor");
+      return;
+    }
+    const json* voltage = processedOf(x.excitation, "voltage", e, false);
+    if (failed()) return;
+    if (voltage == nullptr) {
+      refuse(e + "/voltage",
+             "missing; the switch voltages of a switch-mode inductor cannot be reduced from its "
+             "current alone");
+      return;
+    }
+    double on = 0;
+    double off = 0;
+    if (!switchVoltages(voltage, e + "/voltage/processed", on, off)) return;
+    const auto ripple = number(x.current, "peakToPeak", c + "/peakToPeak", false);
+    if (failed()) return;
+    if (ripple && app != kAppPfcBoost) checkRipple(*ripple, on, off, x.frequency, c + "/peakToPeak");
+    v[Quantity::I1] = *dc;
+    v[Quantity::fk] = x.frequency / kHertzPerKilohertz;
+    if (app == kAppPfcBoost) {
+      // The peak of the line: the input during the on time, the output
+      // less the input during the off time.
+      v[Quantity::Vpfc2] = on;
+      v[Quantity::Vpfc1] = on + off;
+    } else {
+      v[Quantity::Von] = on;
+      v[Quantity::Voff] = off;
     }
   }
 

@@ -6,7 +6,9 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace velquor {
 
@@ -56,150 +58,204 @@ void runDesignBatch(std::size_t count, int threads,
       deliver);
 }
 
-void runDesignStream(int threads, std::size_t readAhead, const std::function<bool(std::size_t index)>& fetch,
-                     const std::function<BatchResult(DesignWorker& worker, std::size_t index)>& job,
-                     const std::function<void(std::size_t index, BatchResult& result)>& deliver) {
-  const auto workers = static_cast<std::size_t>(std::max(threads, 1));
-  readAhead = std::max<std::size_t>(readAhead, 1);
-  // How far the workers may run ahead of the delivery: the results waiting
-  // are tens of kilobytes each, the jobs read ahead a few hundred bytes.
-  const std::size_t window = std::min(workers * 8 + 16, readAhead);
-  // The delivery, once it has caught up, is woken for a run of this many
-  // results in order (or the rest of the batch), not for each one: on a
-  // machine with no core to spare every wake-up takes one from a worker.
-  constexpr std::size_t kDeliveryRun = 8;
-  static_assert(kDeliveryRun <= 16, "the window of a single worker holds a whole run");
+namespace {
 
-  std::mutex mutex;
-  std::condition_variable resultsReady;     // the delivery waits on it
-  std::condition_variable windowOpen;       // workers at the end of the window or of the input wait on it
-  std::condition_variable readAheadOpen;    // the reader waits on it when it is far enough ahead
-  std::map<std::size_t, BatchResult> done;  // finished, not yet delivered
-  std::size_t fetched = 0;                  // jobs ready to start
-  bool ended = false;                       // fetch found no more
-  std::size_t next = 0;                     // next job to hand out
-  std::size_t delivered = 0;                // jobs delivered so far
-  std::size_t waitingWorkers = 0;           // workers waiting for the window to move or for input
-  bool readerWaiting = false;
-  std::exception_ptr failure;
+using Fetch = std::function<bool(std::size_t index)>;
+using Job = std::function<BatchResult(DesignWorker& worker, std::size_t index)>;
+using Deliver = std::function<void(std::size_t index, BatchResult& result)>;
 
+// The delivery, once it has caught up, is woken for a run of this many
+// results in order (or the rest of the batch), not for each one: on a
+// machine with no core to spare every wake-up takes one from a worker.
+constexpr std::size_t kDeliveryRun = 8;
+static_assert(kDeliveryRun <= 16, "the window of a single worker holds a whole run");
+
+// One stream's shared state: the reader, the workers and the delivery each
+// run a loop of their own over it, and what they share changes only under
+// `mutex_`.
+class DesignStream {
+ public:
+  DesignStream(std::size_t workers, std::size_t readAhead, const Fetch& fetch, const Job& job,
+               const Deliver& deliver)
+      : workers_(workers),
+        readAhead_(readAhead),
+        // How far the workers may run ahead of the delivery: the results
+        // waiting are tens of kilobytes each, the jobs read ahead a few
+        // hundred bytes.
+        window_(std::min(workers * 8 + 16, readAhead)),
+        fetch_(fetch),
+        job_(job),
+        deliver_(deliver) {}
+
+  void run() {
+    std::thread reader([this] { readLoop(); });
+    std::vector<std::thread> pool;
+    pool.reserve(workers_);
+    for (std::size_t t = 0; t < workers_; ++t) pool.emplace_back([this] { workLoop(); });
+    deliverLoop();
+    reader.join();
+    for (std::thread& t : pool) t.join();
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
   // True when the next run to deliver is complete; called with the lock held.
   // Of input that comes slowly the run is what has been read.
-  auto runReady = [&] {
-    const std::size_t length = std::min(kDeliveryRun, fetched - delivered);
+  bool runReady() const {
+    const std::size_t length = std::min(kDeliveryRun, fetched_ - delivered_);
     if (length == 0) return false;
     for (std::size_t k = 0; k < length; ++k) {
-      if (done.count(delivered + k) == 0) return false;
+      if (done_.count(delivered_ + k) == 0) return false;
     }
     return true;
-  };
-  auto fail = [&](std::exception_ptr error) {
-    if (!failure) failure = error;
-    resultsReady.notify_all();
-    windowOpen.notify_all();
-    readAheadOpen.notify_all();
-  };
+  }
+
+  // Called with the lock held: every loop wakes to see the failure and stop.
+  void fail(std::exception_ptr error) {
+    if (!failure_) failure_ = error;
+    resultsReady_.notify_all();
+    windowOpen_.notify_all();
+    readAheadOpen_.notify_all();
+  }
+
+  // The index of the next job to fetch, once the reader may run ahead again;
+  // nothing once the stream has failed.
+  std::optional<std::size_t> nextFetch() {
+    std::unique_lock lock(mutex_);
+    if (fetched_ >= delivered_ + readAhead_) {
+      readerWaiting_ = true;
+      readAheadOpen_.wait(lock, [&] { return failure_ || fetched_ - delivered_ <= readAhead_ / 2; });
+      readerWaiting_ = false;
+    }
+    if (failure_) return std::nullopt;
+    return fetched_;
+  }
 
   // The reader refills the ring by halves, so that it wakes seldom too.
-  auto read = [&] {
+  void readLoop() {
     for (;;) {
-      std::size_t index = 0;
-      {
-        std::unique_lock lock(mutex);
-        if (fetched >= delivered + readAhead) {
-          readerWaiting = true;
-          readAheadOpen.wait(lock, [&] { return failure || fetched - delivered <= readAhead / 2; });
-          readerWaiting = false;
-        }
-        if (failure) return;
-        index = fetched;
-      }
+      const std::optional<std::size_t> index = nextFetch();
+      if (!index) return;
       bool more = false;
       try {
-        more = fetch(index);
+        more = fetch_(*index);
       } catch (...) {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(mutex_);
         fail(std::current_exception());
         return;
       }
-      std::lock_guard lock(mutex);
+      std::lock_guard lock(mutex_);
       if (!more) {
-        ended = true;
-        resultsReady.notify_all();
-        windowOpen.notify_all();
+        ended_ = true;
+        resultsReady_.notify_all();
+        windowOpen_.notify_all();
         return;
       }
-      ++fetched;
-      if (waitingWorkers > 0) windowOpen.notify_all();
+      ++fetched_;
+      if (waitingWorkers_ > 0) windowOpen_.notify_all();
     }
-  };
+  }
 
-  auto work = [&] {
+  // The index of the next job for a worker, once one is read and inside the
+  // window; nothing when the input has ended or the stream has failed.
+  std::optional<std::size_t> nextJob() {
+    std::unique_lock lock(mutex_);
+    auto mayStart = [&] {
+      return failure_ || (next_ < fetched_ && next_ < delivered_ + window_) || (ended_ && next_ >= fetched_);
+    };
+    if (!mayStart()) {
+      ++waitingWorkers_;
+      windowOpen_.wait(lock, mayStart);
+      --waitingWorkers_;
+    }
+    if (failure_ || next_ >= fetched_) return std::nullopt;
+    return next_++;
+  }
+
+  void workLoop() {
     DesignWorker worker;
     for (;;) {
-      std::size_t index = 0;
-      {
-        std::unique_lock lock(mutex);
-        auto mayStart = [&] {
-          return failure || (next < fetched && next < delivered + window) || (ended && next >= fetched);
-        };
-        if (!mayStart()) {
-          ++waitingWorkers;
-          windowOpen.wait(lock, mayStart);
-          --waitingWorkers;
-        }
-        if (failure || next >= fetched) return;
-        index = next++;
-      }
+      const std::optional<std::size_t> index = nextJob();
+      if (!index) return;
       BatchResult result;
       try {
-        result = job(worker, index);
+        result = job_(worker, *index);
       } catch (...) {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(mutex_);
         fail(std::current_exception());
         return;
       }
-      std::lock_guard lock(mutex);
-      done.emplace(index, std::move(result));
-      if (runReady()) resultsReady.notify_one();
+      std::lock_guard lock(mutex_);
+      done_.emplace(*index, std::move(result));
+      if (runReady()) resultsReady_.notify_one();
     }
-  };
-
-  std::thread reader(read);
-  std::vector<std::thread> pool;
-  pool.reserve(workers);
-  for (std::size_t t = 0; t < workers; ++t) pool.emplace_back(work);
-
-  for (;;) {
-    BatchResult result;
-    {
-      std::unique_lock lock(mutex);
-      auto finished = [&] { return ended && delivered == fetched; };
-      // Results already in order are delivered at once; otherwise the
-      // delivery waits for a whole run.
-      if (!failure && done.count(delivered) == 0) {
-        resultsReady.wait(lock, [&] { return failure || runReady() || finished(); });
-      }
-      if (failure || finished()) break;
-      auto found = done.find(delivered);
-      result = std::move(found->second);
-      done.erase(found);
-    }
-    try {
-      deliver(delivered, result);
-    } catch (...) {
-      std::lock_guard lock(mutex);
-      fail(std::current_exception());
-      break;
-    }
-    std::lock_guard lock(mutex);
-    ++delivered;
-    if (waitingWorkers > 0) windowOpen.notify_all();
-    if (readerWaiting && fetched - delivered <= readAhead / 2) readAheadOpen.notify_one();
   }
-  reader.join();
-  for (std::thread& t : pool) t.join();
-  if (failure) std::rethrow_exception(failure);
+
+  // Takes the next result in order out of the finished ones, waiting for it
+  // if need be; nothing when all are delivered or the stream has failed.
+  std::optional<BatchResult> nextResult() {
+    std::unique_lock lock(mutex_);
+    auto finished = [&] { return ended_ && delivered_ == fetched_; };
+    // Results already in order are delivered at once; otherwise the
+    // delivery waits for a whole run.
+    if (!failure_ && done_.count(delivered_) == 0) {
+      resultsReady_.wait(lock, [&] { return failure_ || runReady() || finished(); });
+    }
+    if (failure_ || finished()) return std::nullopt;
+    auto found = done_.find(delivered_);
+    BatchResult result = std::move(found->second);
+    done_.erase(found);
+    return result;
+  }
+
+  // Runs on the calling thread, so that `deliver` sees the results in order
+  // on the thread that asked for them.
+  void deliverLoop() {
+    for (;;) {
+      std::optional<BatchResult> result = nextResult();
+      if (!result) return;
+      try {
+        deliver_(delivered_, *result);
+      } catch (...) {
+        std::lock_guard lock(mutex_);
+        fail(std::current_exception());
+        return;
+      }
+      std::lock_guard lock(mutex_);
+      ++delivered_;
+      if (waitingWorkers_ > 0) windowOpen_.notify_all();
+      if (readerWaiting_ && fetched_ - delivered_ <= readAhead_ / 2) readAheadOpen_.notify_one();
+    }
+  }
+
+  const std::size_t workers_;
+  const std::size_t readAhead_;
+  const std::size_t window_;
+  const Fetch& fetch_;
+  const Job& job_;
+  const Deliver& deliver_;
+
+  std::mutex mutex_;
+  std::condition_variable resultsReady_;     // the delivery waits on it
+  std::condition_variable windowOpen_;       // workers at the end of the window or of the input wait on it
+  std::condition_variable readAheadOpen_;    // the reader waits on it when it is far enough ahead
+  std::map<std::size_t, BatchResult> done_;  // finished, not yet delivered
+  std::size_t fetched_ = 0;                  // jobs ready to start
+  bool ended_ = false;                       // fetch found no more
+  std::size_t next_ = 0;                     // next job to hand out
+  std::size_t delivered_ = 0;                // jobs delivered so far
+  std::size_t waitingWorkers_ = 0;           // workers waiting for the window to move or for input
+  bool readerWaiting_ = false;
+  std::exception_ptr failure_;
+};
+
+}  // namespace
+
+void runDesignStream(int threads, std::size_t readAhead, const Fetch& fetch, const Job& job,
+                     const Deliver& deliver) {
+  DesignStream(static_cast<std::size_t>(std::max(threads, 1)), std::max<std::size_t>(readAhead, 1), fetch,
+               job, deliver)
+      .run();
 }
 
 }  // namespace velquor
