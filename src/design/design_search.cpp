@@ -65,8 +65,9 @@ bool finite(float v) { return std::isfinite(v); }
 
 // The applications whose turns come from a DC-bias solution of L1 at I1
 // (a wide swing may size them at its light-load point instead).
-bool isDcBiasSized(ApplicationType application) {
-  return application == kAppDcBiased || application == kAppPfcBoost || application == kAppCtrlSwing;
+bool isDcBiasSized(Application application) {
+  return application == Application::DcBiased || application == Application::PfcBoost ||
+         application == Application::ControlledSwing;
 }
 
 // The bias solution settles to about 1 % of its field, which can leave the
@@ -107,14 +108,13 @@ std::string DesignSearch::lossLine(const Walk& walk) {
                  static_cast<double>(walk.lossRise));
 }
 
-CoreDrive driveOfApplication(const DesignSession& session, ApplicationType application,
-                             const CoreRecord& core, float N, float P, CoreMaterial* material,
-                             MessageService& messages) {
+CoreDrive driveOfApplication(const DesignSession& session, Application application, const CoreRecord& core,
+                             float N, float P, CoreMaterial* material, MessageService& messages) {
   CoreDrive drive;
   drive.lossFrequency = session.fk;
   const double sqrt2 = std::sqrt(2.0);
   switch (application) {
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       drive.Isq = 0.5 * session.I1 * session.I1;
       drive.Bac = 0.25 * session.Vpfc1 / N / core.Ae / session.fk * kGaussCm2PerVoltPerKilohertz * 0.5;
       drive.currentScale = core.le / (kOerstedPerAmpereTurnPerCm * N);
@@ -122,7 +122,7 @@ CoreDrive driveOfApplication(const DesignSession& session, ApplicationType appli
       // The loss is rated at the full swing of the line's peak.
       drive.lossFluxFactor = 2.0f;
       break;
-    case kAppAcInductor: {
+    case Application::AcInductor: {
       const double I = session.I1rms > session.I2rms ? session.I1rms : session.I2rms;
       drive.Isq = I * I;
       if (N * core.Ae < 0.0001f) {
@@ -139,14 +139,18 @@ CoreDrive driveOfApplication(const DesignSession& session, ApplicationType appli
       drive.currentScale = (10.0 / sqrt2) * core.Ae / N / core.AL;
       break;
     }
-    case kAppResonant: {
+    case Application::Resonant: {
       drive.Isq = 0.5 * session.Ipk * session.Ipk;
       // The peak flux at the permeability the turns were found at, as the analysis reports it.
       drive.Bac = resonantPeakFlux(core, N, session.Ipk, P);
       drive.currentScale = (10.0 / sqrt2) * core.Ae / N / core.AL;
       break;
     }
-    default: {
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::WideSwing:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput: {
       drive.Isq = static_cast<double>(session.I1) * session.I1;
       if (N * core.Ae * session.fk * session.Von * session.Voff > 0) {
         // The flux swing of a buck-type filter: the volt-seconds of the switching period.
@@ -163,8 +167,8 @@ CoreDrive driveOfApplication(const DesignSession& session, ApplicationType appli
 DesignSearch::DesignSearch(MessageService& messages, const DesignParams& params, DesignTable& table)
     : messages_(messages), params_(params), table_(table) {}
 
-DesignSearch::Limits DesignSearch::beginRun(DesignSession& session, ApplicationType application,
-                                            ShapeCode shape, float stack, WindingType windg, int strands) {
+DesignSearch::Limits DesignSearch::beginRun(DesignSession& session, Application application, CoreShape shape,
+                                            float stack, Winding windg, int strands) {
   Limits limits;
   limits.TriseLimit = params_.tempRiseLimit(application);
   limits.MinPct = params_.minPercentPerm(application);
@@ -184,7 +188,7 @@ DesignSearch::Limits DesignSearch::beginRun(DesignSession& session, ApplicationT
 }
 
 void DesignSearch::reportCoreDimensions(const CoreRecord& core) {
-  if (core.shape == kShapeToroid && core.Aw * core.ID * core.OD * core.Ht < 0.001f) {
+  if (core.shape == CoreShape::Toroid && core.Aw * core.ID * core.OD * core.Ht < 0.001f) {
     messages_.show("DESIGN CORE DIMENSIONS: ",
                    cformat("Core %s Dimension: Aw = %4.0f kcm, ID = %4.3f, oD = %4.3f, Ht = %4.3f",
                            core.partNumber, core.Aw * 1000.0, static_cast<double>(core.ID),
@@ -192,8 +196,8 @@ void DesignSearch::reportCoreDimensions(const CoreRecord& core) {
   }
 }
 
-int DesignSearch::windCandidate(DesignSession& session, ApplicationType application, DesignRow& row,
-                                const CoreDrive& drive, float N, float stack, WindingType windg, int strands,
+int DesignSearch::windCandidate(DesignSession& session, Application application, DesignRow& row,
+                                const CoreDrive& drive, float N, float stack, Winding windg, int strands,
                                 int altFactor, float altDiameter, const CoreRecord& listedCore, Walk& walk,
                                 bool* looked, bool* built) {
   CoreRecord& core = session.core;
@@ -215,12 +219,12 @@ int DesignSearch::windCandidate(DesignSession& session, ApplicationType applicat
   WireSelectionContext wireContext{params_, messages_};
   const float Irms = static_cast<float>(std::sqrt(drive.Isq));
   int wireResult = 0;
-  if (windg == 2 || windg == 3) {
+  if (windg == Winding::AlternativeLayerMultiple || windg == Winding::AlternativeWindowShare) {
     wireResult = selectWireAlternative(session, application, row, Irms, session.Ta, session.Rs, core.shape,
                                        windg, altFactor, altDiameter, core, wireContext);
   } else {
     // The bobbin of an E-core follows from the core as listed (one core, before stacking).
-    if (core.shape == kShapeECore) computeBobbin(walk.bobbin, listedCore, stack);
+    if (core.shape == CoreShape::ECore) computeBobbin(walk.bobbin, listedCore, stack);
     wireResult = selectWire(session, application, row, Irms, session.Ta, session.Rs, core.shape, windg, core,
                             walk.bobbin, wireContext);
   }
@@ -236,18 +240,18 @@ int DesignSearch::windCandidate(DesignSession& session, ApplicationType applicat
   return wireResult;
 }
 
-bool DesignSearch::tooHotUnwound(const DesignSession& session, ApplicationType application,
+bool DesignSearch::tooHotUnwound(const DesignSession& session, Application application,
                                  const CoreRecord& core, const CoreRecord& listedCore, float N, float Pcore,
-                                 float stack, WindingType windg, const Limits& limits) const {
+                                 float stack, Winding windg, const Limits& limits) const {
   // Only selectWire's windings, and not a resonant one, whose strands and
   // AC resistance follow the wire; no candidate whose winding would show a
   // message or end the run.
-  if (windg != kWindingFullWindow && windg != kWindingSingleLayer) return false;
-  if (application == kAppResonant) return false;
+  if (windg != Winding::FullWindow && windg != Winding::SingleLayer) return false;
+  if (application == Application::Resonant) return false;
   if (!(N >= 1.0f && N <= kMaxWindingTurns)) return false;
   if (isToroidal(core.shape)) {
     if (core.Aw * core.ID * core.OD * core.Ht < 0.001f) return false;
-  } else if (core.shape != kShapeECore) {
+  } else if (core.shape != CoreShape::ECore) {
     return false;
   }
   // The rise grows with the loss and falls with the surface; the copper
@@ -257,7 +261,7 @@ bool DesignSearch::tooHotUnwound(const DesignSession& session, ApplicationType a
   double largestBare = 0;
   const double copper = largestWindingCopper(application, core, N, largestBare);
   if (!(copper > 0 && std::isfinite(copper))) return false;
-  if (core.shape == kShapeECore) {
+  if (core.shape == CoreShape::ECore) {
     if (mayReadBuild(session, application, core, listedCore, N, stack)) return false;
     // The fit loop names its fiftieth step in a message: AWG has 53 sizes
     // finer than 4/0, but fewer than 50 finer than AWG 1 (and metric and
@@ -275,10 +279,10 @@ bool DesignSearch::tooHotUnwound(const DesignSession& session, ApplicationType a
          limits.TriseLimit * 1.001f + 0.001f;
 }
 
-bool DesignSearch::mayReadBuild(const DesignSession& /*session*/, ApplicationType application,
+bool DesignSearch::mayReadBuild(const DesignSession& /*session*/, Application application,
                                 const CoreRecord& core, const CoreRecord& listedCore, float N,
                                 float stack) const {
-  if (core.shape != kShapeECore) return false;
+  if (core.shape != CoreShape::ECore) return false;
   if (!(N >= 1.0f)) return true;
   double largestBare = 0;
   largestWindingCopper(application, core, N, largestBare);
@@ -287,7 +291,7 @@ bool DesignSearch::mayReadBuild(const DesignSession& /*session*/, ApplicationTyp
   return !(bobbin.windingLength >= 2.0 * largestDiaNom(largestBare) * 1.01);
 }
 
-double DesignSearch::largestWindingCopper(ApplicationType application, const CoreRecord& core, float N,
+double DesignSearch::largestWindingCopper(Application application, const CoreRecord& core, float N,
                                           double& largestBare) const {
   // selectWire keeps no winding above the maximum fill, so no wire of it is
   // thicker than one turn of all that copper.
@@ -296,8 +300,8 @@ double DesignSearch::largestWindingCopper(ApplicationType application, const Cor
   return copper;
 }
 
-DesignSearch::SparedWinding DesignSearch::windSpared(DesignSession& session, ApplicationType application,
-                                                     const Pending& spared, float stack, WindingType windg,
+DesignSearch::SparedWinding DesignSearch::windSpared(DesignSession& session, Application application,
+                                                     const Pending& spared, float stack, Winding windg,
                                                      int strands, int altFactor, float altDiameter,
                                                      const Limits& limits, const Walk& walk) {
   SparedWinding wound;
@@ -307,7 +311,7 @@ DesignSearch::SparedWinding DesignSearch::windSpared(DesignSession& session, App
   Walk scratch = walk;
   wound.wireResult = windCandidate(session, application, wound.row, spared.drive, spared.N, stack, windg,
                                    strands, altFactor, altDiameter, spared.listed, scratch, &wound.looked,
-                                   spared.core.shape == kShapeECore ? &wound.built : nullptr);
+                                   spared.core.shape == CoreShape::ECore ? &wound.built : nullptr);
   wound.bobbin = scratch.bobbin;
   if (wound.wireResult > 0) {
     // As the walk works them out.
@@ -327,9 +331,9 @@ DesignSearch::SparedWinding DesignSearch::windSpared(DesignSession& session, App
   return wound;
 }
 
-void DesignSearch::restoreBuild(DesignSession& session, ApplicationType application, float stack,
-                                WindingType windg, int strands, int altFactor, float altDiameter,
-                                const Limits& limits, Walk& walk) {
+void DesignSearch::restoreBuild(DesignSession& session, Application application, float stack, Winding windg,
+                                int strands, int altFactor, float altDiameter, const Limits& limits,
+                                Walk& walk) {
   for (auto p = pending_.rbegin(); p != pending_.rend(); ++p) {
     if (!p->spared) {
       if (p->built) return;
@@ -344,9 +348,9 @@ void DesignSearch::restoreBuild(DesignSession& session, ApplicationType applicat
   }
 }
 
-void DesignSearch::settleSpared(DesignSession& session, ApplicationType application, float stack,
-                                WindingType windg, int strands, int altFactor, float altDiameter,
-                                const Limits& limits, Walk& walk) {
+void DesignSearch::settleSpared(DesignSession& session, Application application, float stack, Winding windg,
+                                int strands, int altFactor, float altDiameter, const Limits& limits,
+                                Walk& walk) {
   DesignRow& row = table_.row(walk.count);
   bool haveResult = false;  // the last winding's result, turns and bobbin
   bool haveWire = false;    // the last wire looked up
@@ -384,7 +388,7 @@ void DesignSearch::settleSpared(DesignSession& session, ApplicationType applicat
   pending_.clear();
 }
 
-void DesignSearch::acceptRow(const DesignSession& session, ApplicationType application, DesignRow& row,
+void DesignSearch::acceptRow(const DesignSession& session, Application application, DesignRow& row,
                              const CoreDrive& drive, CoreMaterial* material, const AchievedValues& achieved,
                              float Pcore, float Pcu, float SA, float Trise, float stack, Walk& walk) {
   const CoreRecord& core = session.core;
@@ -436,7 +440,7 @@ void DesignSearch::handOverResults(const DesignSession& session, const Walk& wal
   if (showTable_) showTable_();
 }
 
-void DesignSearch::reportEnd(DesignSession& session, ApplicationType application, float stack,
+void DesignSearch::reportEnd(DesignSession& session, Application application, float stack,
                              const Limits& limits, Walk& walk) {
   const int count = walk.count;
   if (walk.wireResult < 0 && session.L1 > 0.1f) {
@@ -480,8 +484,8 @@ void DesignSearch::reportEnd(DesignSession& session, ApplicationType application
                          application);
 }
 
-DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, ApplicationType application,
-                                               ShapeCode shape, float stack, WindingType windg, int strands,
+DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, Application application,
+                                               CoreShape shape, float stack, Winding windg, int strands,
                                                int altFactor, float altDiameter) {
   const Limits limits = beginRun(session, application, shape, stack, windg, strands);
   // The position in the candidate list belongs to this run.
@@ -505,7 +509,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, Applicati
     if (isDcBiasSized(application) && material != nullptr) N = nearestWholeTurns(session, material, N);
     const CoreDrive drive = driveOfApplication(session, application, core, N, P, material, messages_);
     // A powerline inductor above its family's flux limit is skipped.
-    if (application == kAppAcInductor && drive.Bac > drive.Blimit) continue;
+    if (application == Application::AcInductor && drive.Bac > drive.Blimit) continue;
 
     // Core loss, mW.
     float Pcore = 0;
@@ -521,7 +525,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, Applicati
       spared.spared = true;
       spared.core = core;
       // Only an E-core's bobbin reads the listed record.
-      if (core.shape == kShapeECore) spared.listed = preselection.listedCore();
+      if (core.shape == CoreShape::ECore) spared.listed = preselection.listedCore();
       spared.N = N;
       spared.drive = drive;
       spared.Pcore = Pcore;
@@ -542,8 +546,8 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, Applicati
       Pending wound;
       walk.wireResult = windCandidate(session, application, row, drive, N, stack, windg, strands, altFactor,
                                       altDiameter, preselection.listedCore(), walk, &wound.looked,
-                                      core.shape == kShapeECore && !readsBuild ? &wound.built : nullptr);
-      if (readsBuild || core.shape != kShapeECore) wound.built = true;
+                                      core.shape == CoreShape::ECore && !readsBuild ? &wound.built : nullptr);
+      if (readsBuild || core.shape != CoreShape::ECore) wound.built = true;
       // One that reaches the temperature test replaces every trace.
       if (walk.wireResult > 0) {
         pending_.clear();
@@ -590,7 +594,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, Applicati
     // DC-bias and swing solutions found the minimum permeability at their
     // real turns; the row must keep it at the turns it is wound with.
     const AchievedValues achieved = achievedValues(application, core, material, row.turns, session);
-    if ((isDcBiasSized(application) || application == kAppWideSwing) && material != nullptr &&
+    if ((isDcBiasSized(application) || application == Application::WideSwing) && material != nullptr &&
         !(achieved.percentPerm >= limits.MinPct))
       continue;
 

@@ -50,9 +50,8 @@ struct CoreDrive {
 // The drive of `core` in `session` for `application`. `material` gives the
 // powerline flux limit; a core too small for a powerline inductor is named
 // in a message.
-CoreDrive driveOfApplication(const DesignSession& session, ApplicationType application,
-                             const CoreRecord& core, float N, float P, CoreMaterial* material,
-                             MessageService& messages);
+CoreDrive driveOfApplication(const DesignSession& session, Application application, const CoreRecord& core,
+                             float N, float P, CoreMaterial* material, MessageService& messages);
 
 class DesignSearch {
  public:
@@ -69,8 +68,8 @@ class DesignSearch {
   // Runs one design. The candidate list of `shape` must have been built.
   // `altFactor` and `altDiameter` serve the alternative wire sizing of
   // winding types 2 and 3 (the requirements form passes 1 and 0).
-  DesignSearchOutcome designSearch(DesignSession& session, ApplicationType application, ShapeCode shape,
-                                   float stack, WindingType windg, int strands, int altFactor = 1,
+  DesignSearchOutcome designSearch(DesignSession& session, Application application, CoreShape shape,
+                                   float stack, Winding windg, int strands, int altFactor = 1,
                                    float altDiameter = 0);
 
  private:
@@ -95,17 +94,16 @@ class DesignSearch {
     char lastWireStandard[sizeof(WireRecord::std_name)] = {};
   };
 
-  Limits beginRun(DesignSession& session, ApplicationType application, ShapeCode shape, float stack,
-                  WindingType windg, int strands);
+  Limits beginRun(DesignSession& session, Application application, CoreShape shape, float stack,
+                  Winding windg, int strands);
   void reportCoreDimensions(const CoreRecord& core);
   // Winds the candidate into the next free row; the wire selection's result.
   // What the winding leaves of the row's earlier wire and build is told, when
   // asked, in `looked` (a wire size was looked up) and `built` (an E-core's
   // build was written).
-  int windCandidate(DesignSession& session, ApplicationType application, DesignRow& row,
-                    const CoreDrive& drive, float N, float stack, WindingType windg, int strands,
-                    int altFactor, float altDiameter, const CoreRecord& listedCore, Walk& walk,
-                    bool* looked = nullptr, bool* built = nullptr);
+  int windCandidate(DesignSession& session, Application application, DesignRow& row, const CoreDrive& drive,
+                    float N, float stack, Winding windg, int strands, int altFactor, float altDiameter,
+                    const CoreRecord& listedCore, Walk& walk, bool* looked = nullptr, bool* built = nullptr);
 
   // A candidate whose core loss alone is too hot is rejected unwound. The
   // winding it was spared would have left its traces in the working row (its
@@ -127,16 +125,16 @@ class DesignSearch {
   };
   // True when the candidate cannot meet the temperature limit on its core
   // loss, mW, at the largest surface any winding selectWire could give it.
-  bool tooHotUnwound(const DesignSession& session, ApplicationType application, const CoreRecord& core,
-                     const CoreRecord& listedCore, float N, float Pcore, float stack, WindingType windg,
+  bool tooHotUnwound(const DesignSession& session, Application application, const CoreRecord& core,
+                     const CoreRecord& listedCore, float N, float Pcore, float stack, Winding windg,
                      const Limits& limits) const;
   // True when the winding of this E-core candidate might begin with a wire
   // too wide for two turns to a layer, which reads the build the row holds.
-  bool mayReadBuild(const DesignSession& session, ApplicationType application, const CoreRecord& core,
+  bool mayReadBuild(const DesignSession& session, Application application, const CoreRecord& core,
                     const CoreRecord& listedCore, float N, float stack) const;
   // The most copper, circular mils, selectWire winds on `core` with N turns,
   // and in `largestBare` the bare diameter, inch, of a wire of all of it.
-  double largestWindingCopper(ApplicationType application, const CoreRecord& core, float N,
+  double largestWindingCopper(Application application, const CoreRecord& core, float N,
                               double& largestBare) const;
   // Winds a spared candidate into a copy of the working row: its result,
   // and with a result of 0 or more its losses and rise.
@@ -149,22 +147,22 @@ class DesignSearch {
     float Pcu = 0;
     float Trise = 0;
   };
-  SparedWinding windSpared(DesignSession& session, ApplicationType application, const Pending& spared,
-                           float stack, WindingType windg, int strands, int altFactor, float altDiameter,
+  SparedWinding windSpared(DesignSession& session, Application application, const Pending& spared,
+                           float stack, Winding windg, int strands, int altFactor, float altDiameter,
                            const Limits& limits, const Walk& walk);
   // Gives the working row the build the spared windings would have left.
-  void restoreBuild(DesignSession& session, ApplicationType application, float stack, WindingType windg,
-                    int strands, int altFactor, float altDiameter, const Limits& limits, Walk& walk);
+  void restoreBuild(DesignSession& session, Application application, float stack, Winding windg, int strands,
+                    int altFactor, float altDiameter, const Limits& limits, Walk& walk);
   // Gives the walk and the working row what the last windings, spared ones
   // among them, would have left at the end of the run.
-  void settleSpared(DesignSession& session, ApplicationType application, float stack, WindingType windg,
-                    int strands, int altFactor, float altDiameter, const Limits& limits, Walk& walk);
-  void acceptRow(const DesignSession& session, ApplicationType application, DesignRow& row,
+  void settleSpared(DesignSession& session, Application application, float stack, Winding windg, int strands,
+                    int altFactor, float altDiameter, const Limits& limits, Walk& walk);
+  void acceptRow(const DesignSession& session, Application application, DesignRow& row,
                  const CoreDrive& drive, CoreMaterial* material, const AchievedValues& achieved, float Pcore,
                  float Pcu, float SA, float Trise, float stack, Walk& walk);
   static std::string lossLine(const Walk& walk);
   void handOverResults(const DesignSession& session, const Walk& walk);
-  void reportEnd(DesignSession& session, ApplicationType application, float stack, const Limits& limits,
+  void reportEnd(DesignSession& session, Application application, float stack, const Limits& limits,
                  Walk& walk);
 
   MessageService& messages_;

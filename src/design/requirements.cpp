@@ -16,43 +16,47 @@ std::string quantity(float value, const char* unit) { return engFormat(value, 4,
 
 double d(float value) { return static_cast<double>(value); }
 
-std::string requirementLine(ApplicationType application, const RequirementRecord& r) {
+std::string requirementLine(Application application, const RequirementRecord& r) {
   const std::string l1 = quantity(henries(r.L1), "H");
   switch (application) {
-    case kAppDcBiased:
+    case Application::DcBiased:
       return cformat("DC BIASED, L1: %s, Rs: %g, I1: %s, Von: %g, Voff: %g, f: %g k, Ta: %g C \n", l1.c_str(),
                      d(r.Rs), quantity(r.I1, "A").c_str(), d(r.Von), d(r.Voff), d(r.fk), d(r.Ta));
-    case kAppCtrlSwing:
-    case kAppWideSwing:
+    case Application::ControlledSwing:
+    case Application::WideSwing:
       return cformat(
           "WIDESWNG, L1: %s, Rs: %g, I1: %s, L2: %s, I2: %s, Von: %g, Voff: %g, f k: %g, Ta: %g C \n",
           l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), quantity(henries(r.L2), "H").c_str(),
           quantity(r.I2, "A").c_str(), d(r.Von), d(r.Voff), d(r.fk), d(r.Ta));
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       return cformat("PFCBOOST, L1: %s, Rs: %g, I1: %s, Vpfc1: %g, Vpfc2: %g, f: %g k, Ta: %g C \n",
                      l1.c_str(), d(r.Rs), quantity(r.I1, "A").c_str(), d(r.Vpfc1), d(r.Vpfc2), d(r.fk),
                      d(r.Ta));
-    case kAppAcInductor:
+    case Application::AcInductor:
       return cformat("ACINDUCTOR, L1: %s, Rs: %g, I1: %s, L2: %s, I2: %s, f: %g Hz, Ta: %g C \n", l1.c_str(),
                      d(r.Rs), quantity(r.I1rms, "A rms").c_str(), quantity(henries(r.L2), "H").c_str(),
                      quantity(r.I2rms, "A rms").c_str(), d(r.fHz), d(r.Ta));
-    case kAppResonant:
+    case Application::Resonant:
       return cformat("RESONANT, L1: %s, Rs: %g, Ipk: %s, Vpk: %g, f: %g k, Ta: %g C \n", l1.c_str(), d(r.Rs),
                      quantity(r.Ipk, "A").c_str(), d(r.Vpk), d(r.fk), d(r.Ta));
-    default:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       return {};
   }
+  return {};
 }
 
-const char* shapeCode(ShapeCode shape) {
+const char* shapeCode(CoreShape shape) {
   switch (shape) {
-    case kShapeECore:
+    case CoreShape::ECore:
       return "E";
-    case kShapeComposite:
+    case CoreShape::Composite:
       return "CM";
-    default:
+    case CoreShape::Toroid:
+    case CoreShape::AlternateToroid:
       return "T";
   }
+  return "T";
 }
 
 }  // namespace
@@ -70,18 +74,18 @@ DesignSession makeDesignSession(std::uint8_t catalogId, const RequirementRecord&
   return session;
 }
 
-RequirementProblem requirementProblemOf(ApplicationType application, const RequirementRecord& r) {
+RequirementProblem requirementProblemOf(Application application, const RequirementRecord& r) {
   RequirementProblem pending;
   const auto fail = [&pending](Quantity quantity, std::string message) {
     pending = {std::move(message), quantity};
   };
   float current = r.I1;
   Quantity currentQuantity = Quantity::I1;
-  if (application == kAppAcInductor) {
+  if (application == Application::AcInductor) {
     current = r.I1rms;
     currentQuantity = Quantity::I1rms;
   }
-  if (application == kAppResonant) {
+  if (application == Application::Resonant) {
     current = r.Ipk;
     currentQuantity = Quantity::Ipk;
   }
@@ -92,8 +96,9 @@ RequirementProblem requirementProblemOf(ApplicationType application, const Requi
   // peak current means the current falls to zero in every period, where
   // neither holds. A boost choke's worst ripple is at half the output
   // voltage, where the line current is below its peak: no such test.
-  const bool buckFilter =
-      application == kAppDcBiased || application == kAppCtrlSwing || application == kAppWideSwing;
+  const bool buckFilter = application == Application::DcBiased ||
+                          application == Application::ControlledSwing ||
+                          application == Application::WideSwing;
   const float ripple = requirementRipple(application, r);
   if (buckFilter && ripple > current)
     fail(
@@ -102,7 +107,7 @@ RequirementProblem requirementProblemOf(ApplicationType application, const Requi
                 "inductor current would stop in every period (discontinuous conduction), which these designs "
                 "do not cover. Raise the inductance or the frequency",
                 d(ripple), d(current)));
-  if (application == kAppPfcBoost && r.Vpfc1 * r.Vpfc2 * r.fk < 0.0001f) {
+  if (application == Application::PfcBoost && r.Vpfc1 * r.Vpfc2 * r.fk < 0.0001f) {
     // The first of the three entries that makes the product vanish.
     const Quantity culprit = !(r.Vpfc1 > 0)   ? Quantity::Vpfc1
                              : !(r.Vpfc2 > 0) ? Quantity::Vpfc2
@@ -112,7 +117,7 @@ RequirementProblem requirementProblemOf(ApplicationType application, const Requi
   if (r.L1 < 0.0001f)
     fail(Quantity::L1,
          cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 nano H lower Limit ", nanohenries(r.L1)));
-  if (application == kAppCtrlSwing || application == kAppWideSwing) {
+  if (application == Application::ControlledSwing || application == Application::WideSwing) {
     if (r.L2 < 0.0001f)
       fail(Quantity::L2,
            cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 uH lower Limit ", nanohenries(r.L2)));
@@ -123,22 +128,26 @@ RequirementProblem requirementProblemOf(ApplicationType application, const Requi
   return pending;
 }
 
-std::string requirementProblem(ApplicationType application, const RequirementRecord& r) {
+std::string requirementProblem(Application application, const RequirementRecord& r) {
   return requirementProblemOf(application, r).message;
 }
 
-float requirementRipple(ApplicationType application, const RequirementRecord& r) {
+float requirementRipple(Application application, const RequirementRecord& r) {
   const float L = r.L1 * 1000.0f;  // µH
   switch (application) {
-    case kAppDcBiased:
-    case kAppCtrlSwing:
-    case kAppWideSwing:
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::WideSwing:
       return rippleCurrent(L, r.I1, r.Von, r.Voff, r.fk);
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       return boostRippleCurrent(L, r.I1, r.Vpfc1, r.fk);
-    default:
+    case Application::AcInductor:
+    case Application::Resonant:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       return 0.0f;
   }
+  return 0.0f;
 }
 
 float rippleCurrent(float L_uH, float I, float Von, float Voff, float f_kHz) {
@@ -172,14 +181,14 @@ float resonantFrequency(float L_uH, float Ipk, float Vpk) {
   return static_cast<float>(159.15507752443827 / L * static_cast<double>(Vpk) / current);
 }
 
-int requirementSummary(ApplicationType application, const AcceptedRequirement& accepted, std::string& text) {
+int requirementSummary(Application application, const AcceptedRequirement& accepted, std::string& text) {
   if (application != accepted.application || accepted.record.L1 == 0) return 0;
   text += requirementLine(application, accepted.record);
   // The stack is written as a whole number when it is one, else with its
   // decimals; the format's integer would drop them.
-  const WindingType windg = accepted.windg;
+  const Winding windg = accepted.windg;
   text += cformat("    Shape: %s, Stack: %s, Windg: %s, Strands: %d \n", shapeCode(accepted.shape),
-                  trimFormat(accepted.stack).c_str(), windg == kWindingSingleLayer ? "Singl" : "Full",
+                  trimFormat(accepted.stack).c_str(), windg == Winding::SingleLayer ? "Singl" : "Full",
                   accepted.strands);
   return 1;
 }

@@ -43,24 +43,24 @@ double singleLayerDiameter(float turns, int strands, float insideDiameter) {
 // its copper within the fill the window may take, the strands of each turn,
 // twisted into one bundle, within the one layer when one layer was asked, and
 // on an E-core the layers within the bobbin's build.
-bool strandsFit(const DesignRow& row, const CoreRecord& core, ShapeCode shape, WindingType windg,
+bool strandsFit(const DesignRow& row, const CoreRecord& core, CoreShape shape, Winding windg,
                 double copperLimit, const BobbinRecord& bobbin) {
   const WireRecord& wire = row.wire;
   const double strandTurns = static_cast<double>(row.strands) * row.turns;
   if (static_cast<double>(wire.area_cmil) * strandTurns > copperLimit) return false;
-  if (windg != kWindingFullWindow) {
+  if (windg != Winding::FullWindow) {
     const double bundle = wire.dia_nom * std::sqrt(row.strands / kBundlePacking);
     const double layerDiameter = isToroidal(shape) ? singleLayerDiameter(row.turns, 1, core.ID)
                                                    : bobbin.windingLength / (row.turns + 1.0);
     if (bundle > layerDiameter) return false;
   }
-  return !(shape == kShapeECore && bobbin.build - wire.dia_nom < row.build) && row.rdc > 0;
+  return !(shape == CoreShape::ECore && bobbin.build - wire.dia_nom < row.build) && row.rdc > 0;
 }
 
 }  // namespace
 
-int selectWire(const DesignSession& /*session*/, ApplicationType application, DesignRow& row, float Irms,
-               float Ta, float Rs, ShapeCode shape, WindingType windg, const CoreRecord& core,
+int selectWire(const DesignSession& /*session*/, Application application, DesignRow& row, float Irms,
+               float Ta, float Rs, CoreShape shape, Winding windg, const CoreRecord& core,
                const BobbinRecord& bobbin, const WireSelectionContext& context) {
   MessageService& messages = context.messages;
   const DesignParams& params = context.params;
@@ -72,7 +72,7 @@ int selectWire(const DesignSession& /*session*/, ApplicationType application, De
   const double maxFill = params.value(application, kParamWindowFill) / 100.0;
 
   // 1. A toroid without a window or dimensions: say so, and size it anyway.
-  if (shape == kShapeToroid && core.Aw * core.ID * core.OD * core.Ht < 0.001f) {
+  if (shape == CoreShape::Toroid && core.Aw * core.ID * core.OD * core.Ht < 0.001f) {
     messages.show("SELECT WIRE CORE DIMENSION ERROR: ",
                   cformat("Core %s Missing Dimension: Aw = %4.0f kcm, ID = %4.3f, oD = %4.3f, Ht = %4.3f",
                           core.partNumber, catalogWindow, static_cast<double>(core.ID),
@@ -81,7 +81,7 @@ int selectWire(const DesignSession& /*session*/, ApplicationType application, De
   // 2. Turns.
   if (!(row.turns >= 0.5f)) {
     messages.show("ERROR: in select_wire, invalid number of turns",
-                  cformat("Application:%2d, CORE: %s,  turns:%6.0f, Window: %3.1f", application,
+                  cformat("Application:%2d, CORE: %s,  turns:%6.0f, Window: %3.1f", indexOf(application),
                           core.partNumber, static_cast<double>(row.turns), catalogWindow));
     return kWireTurnsInvalid;
   }
@@ -98,7 +98,7 @@ int selectWire(const DesignSession& /*session*/, ApplicationType application, De
   // The copper the window may take: every shape to the user's maximum fill
   // (an E-core's bobbin may then take a smaller wire); a full-window winding is sized to it.
   const double copperLimit = maxFill * windowCmil;
-  if (windg == kWindingFullWindow) {
+  if (windg == Winding::FullWindow) {
     targetArea = copperLimit / N / strands;
     if (wireData(wire, standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) == 0)
       return kWireNoFillArea;
@@ -144,7 +144,7 @@ int selectWire(const DesignSession& /*session*/, ApplicationType application, De
   bool fits = false;
   for (int pass = 0; pass < kFitPasses; ++pass) {
     Rdc = windCore(row, core, wholeTurns, standard, wire.gage, leadLength, Ta, windg, bobbin);
-    if (isToroidal(shape) || (shape == kShapeECore && bobbin.build - wire.dia_nom >= row.build)) {
+    if (isToroidal(shape) || (shape == CoreShape::ECore && bobbin.build - wire.dia_nom >= row.build)) {
       fits = true;
       break;
     }
@@ -160,7 +160,7 @@ int selectWire(const DesignSession& /*session*/, ApplicationType application, De
   // 9. Resonant inductors: strands of wire no thicker than three skin depths,
   // as many as keep the copper of the wire they replace.
   float Fr = 1.0f;
-  if (application == kAppResonant) {
+  if (application == Application::Resonant) {
     if (row.frequency == 0.0f) {
       messages.show("ERROR from select_wire", "Error: Peak Current, Voltage, or frequency Not Specified");
       return kWireNoFrequency;
@@ -191,22 +191,21 @@ int selectWire(const DesignSession& /*session*/, ApplicationType application, De
   return kWireChosen;
 }
 
-int selectWireAlternative(const DesignSession& /*session*/, ApplicationType application, DesignRow& row,
-                          float /*Irms*/, float Ta, float /*Rs*/, ShapeCode shape, WindingType windg,
-                          int factor, float diameter, const CoreRecord& core,
-                          const WireSelectionContext& context) {
+int selectWireAlternative(const DesignSession& /*session*/, Application application, DesignRow& row,
+                          float /*Irms*/, float Ta, float /*Rs*/, CoreShape shape, Winding windg, int factor,
+                          float diameter, const CoreRecord& core, const WireSelectionContext& context) {
   WireRecord& wire = row.wire;
   const int standard = wire.gage_std;
   const double windowCmil = static_cast<double>(core.Aw) * 1000.0;
   const float N = row.turns;
   const int strands = row.strands;
   if (!(N > 0.0f && N <= kMaxWindingTurns) || strands < 1) return kWireNoFillArea;
-  if (windg == 3) {
+  if (windg == Winding::AlternativeWindowShare) {
     const double x = core.ID != 0.0f ? diameter / core.ID : 0.0;
     const double area = 4.0 * (x - x * x) * windowCmil / N / strands;
     if (wireData(wire, standard, kWireByArea, static_cast<float>(area), kWireLookupTemperature) == 0)
       return kWireNoFillArea;
-  } else if (windg == 2) {
+  } else if (windg == Winding::AlternativeLayerMultiple) {
     const double d = isToroidal(shape) ? singleLayerDiameter(N, strands, core.ID) : 0.0;
     if (wireData(wire, standard, kWireByFit, static_cast<float>(factor * d), kWireLookupTemperature) == 0)
       return kWireNoDiameter;

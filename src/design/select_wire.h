@@ -45,15 +45,15 @@ struct WireSelectionContext {
 // row's wire, winding geometry, rdc and rac (and strands for resonant
 // designs). An E-core is wound on `bobbin`, which the caller has filled. Turns
 // above kMaxWindingTurns find no wire (kWireNoFillArea).
-int selectWire(const DesignSession& session, ApplicationType application, DesignRow& row, float Irms,
-               float Ta, float Rs, ShapeCode shape, WindingType windg, const CoreRecord& core,
-               const BobbinRecord& bobbin, const WireSelectionContext& context);
+int selectWire(const DesignSession& session, Application application, DesignRow& row, float Irms, float Ta,
+               float Rs, CoreShape shape, Winding windg, const CoreRecord& core, const BobbinRecord& bobbin,
+               const WireSelectionContext& context);
 
 // The simpler sizing of winding types 2 and 3: by a wall-thickness area rule
 // (3) or by the single-layer diameter times `factor` (2). `Irms` and `Rs` are
 // not used.
-int selectWireAlternative(const DesignSession& session, ApplicationType application, DesignRow& row,
-                          float Irms, float Ta, float Rs, ShapeCode shape, WindingType windg, int factor,
-                          float diameter, const CoreRecord& core, const WireSelectionContext& context);
+int selectWireAlternative(const DesignSession& session, Application application, DesignRow& row, float Irms,
+                          float Ta, float Rs, CoreShape shape, Winding windg, int factor, float diameter,
+                          const CoreRecord& core, const WireSelectionContext& context);
 
 }  // namespace velquor

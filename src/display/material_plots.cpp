@@ -26,7 +26,7 @@ void copyCurve(GraphState& window, int k, const CurvePoint* points, int n) {
   for (int i = 0; i < n; ++i) window.points[k][i] = {points[i].x, points[i].y};
 }
 
-void fillMaterialCurve(GraphState& window, CoreMaterial& model, int kind, ShapeCode shape,
+void fillMaterialCurve(GraphState& window, CoreMaterial& model, int kind, CoreShape shape,
                        std::string_view family, int grade, int k) {
   const int n = usablePointCount(window);
   switch (kind) {
@@ -269,7 +269,7 @@ int labelCrossingIndex(const GraphState& window, int k, const LabelReferenceLine
 }
 
 void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
-                        ShapeCode shape, std::string_view family, std::span<const int> grades, int slot) {
+                        CoreShape shape, std::string_view family, std::span<const int> grades, int slot) {
   clearCurves(window);
   if (family.empty()) return;
   limitCurveCount(window, messages);
@@ -296,7 +296,7 @@ void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService&
 }
 
 void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
-                        ShapeCode shape, const MaterialSet& selection, int slot) {
+                        CoreShape shape, const MaterialSet& selection, int slot) {
   int grades[kSelectGradeSlots] = {};
   for (int g = 0; g < kSelectGradeSlots; ++g) grades[g] = selection.selectedGrade(shape, slot, g);
   plotMaterialFamily(window, model, messages, kind, shape, selection.selectedFamily(shape, slot), grades,
@@ -304,7 +304,7 @@ void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService&
 }
 
 void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
-                     ShapeCode shape, std::span<const std::string_view> names, float grade) {
+                     CoreShape shape, std::span<const std::string_view> names, float grade) {
   window.graphKind = static_cast<std::uint8_t>(kind);
   clearCurves(window);
   limitCurveCount(window, messages);
@@ -389,7 +389,8 @@ void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& me
         if (kind == 5 && n > 50) window.labelY[k] = window.points[k][50].y;
         break;
       case kInductanceGraphKind: {
-        const bool acDesign = window.applicationKind == 4 || window.applicationKind == 5;
+        const bool acDesign = window.applicationKind == Application::AcInductor ||
+                              window.applicationKind == Application::Resonant;
         curve = acDesign ? model.acPermCurve(shape, family, g, 1, n, model)
                          : model.dcBiasCurve(shape, family, n, 0, g, model);
         copyCurve(window, k, curve ? curve->data() : nullptr, n);

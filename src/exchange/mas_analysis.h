@@ -18,7 +18,7 @@ struct RequirementRecord;
 
 // The inductance a design requirement asks for, as MAS names it: a minimum
 // at the full current, a nominal value for a resonant inductor.
-MasInductanceRequirement masRequirementOf(ApplicationType application, const RequirementRecord& record);
+MasInductanceRequirement masRequirementOf(Application application, const RequirementRecord& record);
 // The inductance of an analysis without a requirement: what it found, as nominal.
 MasInductanceRequirement masRequirementOfAnalysis(const AnalysisForm& form);
 
@@ -34,8 +34,8 @@ void loadMasImport(AnalysisForm& form, const MasImportResult& imported);
 // Loads row `tableRow` (0 for the first) of the form's design table with the
 // requirement the search ran with, every value at full precision, and the
 // design's winding, ready for OK: the analysis of a design row as exported.
-void loadDesignRowForMas(AnalysisForm& form, ApplicationType application, int tableRow,
-                         const RequirementRecord& record, WindingType winding);
+void loadDesignRowForMas(AnalysisForm& form, Application application, int tableRow,
+                         const RequirementRecord& record, Winding winding);
 
 // A value as an entry field takes it: the shortest text that reads back as
 // the same float.

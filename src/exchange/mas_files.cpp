@@ -57,7 +57,7 @@ bool exportDesignRowMas(Workbench& bench, int tableRow, const std::filesystem::p
   }
   // The row's own requirement, whatever the requirements screen shows now.
   const AcceptedRequirement accepted = bench.requirements.accepted();
-  const ApplicationType application = accepted.application;
+  const Application application = accepted.application;
   AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
   loadDesignRowForMas(form, application, tableRow, accepted.record, accepted.windg);
   if (!form.analyse()) return false;  // the analysis showed why

@@ -123,7 +123,7 @@ const ItemReader kVoff{"Voff", ItemReader::Suffix, "", STORE(r.Voff = asFloat(v)
 const ItemReader kI1{"I1", ItemReader::Engineering, "A", STORE(r.I1 = asFloat(v))};
 const ItemReader kL2{"L2", ItemReader::Engineering, "H", STORE(r.L2 = asFloat(v * 1000.0))};
 
-const std::vector<ItemReader>& readersOf(ApplicationType application) {
+const std::vector<ItemReader>& readersOf(Application application) {
   static const std::vector<ItemReader> dc = {kL1, kRs, kI1, kVon, kVoff, kFk, kTa};
   static const std::vector<ItemReader> swing = {
       kL1,
@@ -158,17 +158,21 @@ const std::vector<ItemReader>& readersOf(ApplicationType application) {
       kFk,
       kTa};
   switch (application) {
-    case kAppCtrlSwing:
+    case Application::ControlledSwing:
       return swing;
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       return pfc;
-    case kAppAcInductor:
+    case Application::AcInductor:
       return ac;
-    case kAppResonant:
+    case Application::Resonant:
       return resonant;
-    default:
+    case Application::DcBiased:
+    case Application::WideSwing:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       return dc;
   }
+  return dc;
 }
 
 #undef STORE
@@ -188,11 +192,11 @@ bool parseConstruction(const std::string& line, AcceptedRequirement& requirement
   }
   const std::string s = shape;
   if (s == "T") {
-    requirement.shape = kShapeToroid;
+    requirement.shape = CoreShape::Toroid;
   } else if (s == "E") {
-    requirement.shape = kShapeECore;
+    requirement.shape = CoreShape::ECore;
   } else if (s == "CM") {
-    requirement.shape = kShapeComposite;
+    requirement.shape = CoreShape::Composite;
   } else {
     why = cformat("the shape \"%s\" is none of T, E and CM", shape);
     return false;
@@ -208,7 +212,7 @@ bool parseConstruction(const std::string& line, AcceptedRequirement& requirement
     why = cformat("the winding \"%s\" is neither Full nor Singl", winding);
     return false;
   }
-  requirement.windg = w == "Full" ? kWindingFullWindow : kWindingSingleLayer;
+  requirement.windg = w == "Full" ? Winding::FullWindow : Winding::SingleLayer;
   if (strands < 1 || strands > 10000) {
     why = cformat("the strands %d are not a count from 1 to 10000", strands);
     return false;
@@ -224,18 +228,18 @@ bool parseRequirementSummary(const std::string& requirementLine, const std::stri
   const std::string line = trimmed(requirementLine);
   const std::size_t comma = line.find(", ");
   const std::string code = line.substr(0, comma);
-  ApplicationType application = kAppDcBiased;
+  Application application = Application::DcBiased;
   if (code == "DC BIASED") {
-    application = kAppDcBiased;
+    application = Application::DcBiased;
   } else if (code == "WIDESWNG") {
     // The swing applications share this line; the screen's is the controlled swing.
-    application = kAppCtrlSwing;
+    application = Application::ControlledSwing;
   } else if (code == "PFCBOOST") {
-    application = kAppPfcBoost;
+    application = Application::PfcBoost;
   } else if (code == "ACINDUCTOR") {
-    application = kAppAcInductor;
+    application = Application::AcInductor;
   } else if (code == "RESONANT") {
-    application = kAppResonant;
+    application = Application::Resonant;
   } else {
     why = cformat("\"%s\" names no application", code.substr(0, 40).c_str());
     return false;
@@ -345,9 +349,9 @@ RequirementFileReading readRequirementFile(const std::filesystem::path& file) {
 
 std::string requirementEntryTitle(const RequirementFileEntry& entry) {
   const AcceptedRequirement& r = entry.requirement;
-  const float current = r.application == kAppAcInductor ? r.record.I1rms
-                        : r.application == kAppResonant ? r.record.Ipk
-                                                        : r.record.I1;
+  const float current = r.application == Application::AcInductor ? r.record.I1rms
+                        : r.application == Application::Resonant ? r.record.Ipk
+                                                                 : r.record.I1;
   return cformat("%s  %s  L1 %s, I %s", entry.date.c_str(), applicationCode(r.application),
                  trimmed(engFormat(r.record.L1 * 0.001f, 4, "H")).c_str(),
                  trimmed(engFormat(current, 4, "A")).c_str());

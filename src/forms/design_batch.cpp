@@ -32,7 +32,7 @@ bool DesignWorker::run(const DesignRequest& request, const DesignParams& params,
     bench.lastSearch = bench.search.designSearch(session, session.application, session.shape, session.stack,
                                                  session.windg, session.strands);
   });
-  form_->setMaterialSelectionHooks([this](ShapeCode shape) { bench.materials.shape = shape; }, nullptr);
+  form_->setMaterialSelectionHooks([this](CoreShape shape) { bench.materials.shape = shape; }, nullptr);
 
   RequirementsForm& form = *form_;
   form.open(request.application, request.shape, 0, &bench.catalog, &bench.material);
@@ -40,7 +40,7 @@ bool DesignWorker::run(const DesignRequest& request, const DesignParams& params,
   // names the value so.
   form.nameFieldsByOption("");
   form.takeProgramNumbers();
-  if (request.winding) form.WindingBoxChange(*request.winding);
+  if (request.winding) form.WindingBoxChange(indexOf(*request.winding));
   for (const auto& [field, text] : request.entries) form.setFieldText(field, text);
   // Leaving the current field updates the resonant frequency, as on the screen.
   form.fieldExit(2);

@@ -30,8 +30,9 @@ bool onlyFrom(const std::string& text, const char* allowed) {
 // A field's text as a float, as the C library reads it: leading blanks
 // skipped, reading stops at the first character that does not fit.
 
-bool showsRipple(ApplicationType a) {
-  return a == kAppDcBiased || a == kAppCtrlSwing || a == kAppWideSwing || a == kAppPfcBoost;
+bool showsRipple(Application a) {
+  return a == Application::DcBiased || a == Application::ControlledSwing || a == Application::WideSwing ||
+         a == Application::PfcBoost;
 }
 
 // Values the form keeps apart from the per-application entries: the
@@ -46,7 +47,7 @@ bool mayBeLeftEmpty(Quantity q) {
 }
 
 // The screen position of a field every application shows.
-int sharedField(Quantity q) { return requirementFieldOf(kAppDcBiased, q)->field; }
+int sharedField(Quantity q) { return requirementFieldOf(Application::DcBiased, q)->field; }
 
 // The design-time unit labels; a hidden field keeps its own.
 constexpr const char* kDesignTimeUnits[kRequirementFieldCount] = {
@@ -54,8 +55,7 @@ constexpr const char* kDesignTimeUnits[kRequirementFieldCount] = {
 
 }  // namespace
 
-int firstInvalidField(ApplicationType application,
-                      const std::array<std::string, kRequirementFieldCount>& texts) {
+int firstInvalidField(Application application, const std::array<std::string, kRequirementFieldCount>& texts) {
   for (int k = 0; k < kRequirementFieldCount; ++k) {
     const RequirementFieldInfo* info = requirementField(application, k);
     if (!onlyFrom(texts[static_cast<std::size_t>(k)], info != nullptr ? info->accepted : kAcceptedNumber))
@@ -69,21 +69,24 @@ RequirementsForm::RequirementsForm(MessageService& messages, DesignParams& param
   relabel();
 }
 
-const char* RequirementsForm::titleSlot(ApplicationType a) const {
+const char* RequirementsForm::titleSlot(Application a) const {
   // The screen offers five applications; the other slots stay empty.
   switch (a) {
-    case kAppDcBiased:
-    case kAppCtrlSwing:
-    case kAppPfcBoost:
-    case kAppAcInductor:
-    case kAppResonant:
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::PfcBoost:
+    case Application::AcInductor:
+    case Application::Resonant:
       return applicationTitle(a);
-    default:
+    case Application::WideSwing:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       return "";
   }
+  return "";
 }
 
-void RequirementsForm::open(ApplicationType application, ShapeCode shape, std::uint8_t catalogId,
+void RequirementsForm::open(Application application, CoreShape shape, std::uint8_t catalogId,
                             CoreCatalog* catalog, CoreMaterial* material) {
   application_ = application;
   shape_ = shape;
@@ -93,8 +96,8 @@ void RequirementsForm::open(ApplicationType application, ShapeCode shape, std::u
   activate();
 }
 
-void RequirementsForm::setMaterialSelectionHooks(std::function<void(ShapeCode)> shapeChanged,
-                                                 std::function<void(ShapeCode)> showSelection) {
+void RequirementsForm::setMaterialSelectionHooks(std::function<void(CoreShape)> shapeChanged,
+                                                 std::function<void(CoreShape)> showSelection) {
   shapeChanged_ = std::move(shapeChanged);
   showSelection_ = std::move(showSelection);
 }
@@ -102,9 +105,9 @@ void RequirementsForm::setMaterialSelectionHooks(std::function<void(ShapeCode)> 
 void RequirementsForm::activate() {
   // Resonant designs wind a single layer; leaving them brings back the winding used before.
   if (application_ != lastActivated_) {
-    if (application_ == kAppResonant) {
+    if (application_ == Application::Resonant) {
       savedWindg_ = windg_;
-      windg_ = kWindingSingleLayer;
+      windg_ = Winding::SingleLayer;
     } else {
       windg_ = savedWindg_;
     }
@@ -211,7 +214,7 @@ float RequirementsForm::fieldValue(int k) const { return leadingFloat(field(k).t
 
 float RequirementsForm::currentRipple() const {
   // The boost choke sees the output voltage (field 6), not the buck's on and off voltages.
-  if (application_ == kAppPfcBoost)
+  if (application_ == Application::PfcBoost)
     return boostRippleCurrent(fieldValue(0), fieldValue(2), fieldValue(6), fieldValue(7));
   return rippleCurrent(fieldValue(0), fieldValue(2), fieldValue(5), fieldValue(6), fieldValue(7));
 }
@@ -227,7 +230,7 @@ void RequirementsForm::updateRipple() {
 void RequirementsForm::stepApplication() {
   // Step through the applications until one with a title; five of eight have one.
   for (int step = 0; step < kApplicationCount; ++step) {
-    application_ = static_cast<ApplicationType>((application_ + 1) % kApplicationCount);
+    application_ = kAllApplications[(indexOf(application_) + 1) % kApplicationCount];
     if (titleSlot(application_)[0] != '\0') break;
   }
   activate();
@@ -248,7 +251,7 @@ void RequirementsForm::fieldExit(int k) {
     case 7:
       if (showsRipple(application_)) {
         updateRipple();
-      } else if (application_ == kAppResonant) {
+      } else if (application_ == Application::Resonant) {
         // Only a frequency that is a number goes into the field: an input
         // too large for one leaves it empty, and OK names that input.
         const float f = currentResonantFrequency();
@@ -340,12 +343,14 @@ AcceptedRequirement RequirementsForm::currentEntries() const {
   return a;
 }
 
-RequirementRecord& RequirementsForm::enteredValues(ApplicationType a) {
-  return entered_.at(a < entered_.size() ? a : 0);
+RequirementRecord& RequirementsForm::enteredValues(Application a) {
+  const auto slot = static_cast<std::size_t>(indexOf(a));
+  return entered_.at(slot < entered_.size() ? slot : 0);
 }
 
-const RequirementRecord& RequirementsForm::entered(ApplicationType a) const {
-  return entered_.at(a < entered_.size() ? a : 0);
+const RequirementRecord& RequirementsForm::entered(Application a) const {
+  const auto slot = static_cast<std::size_t>(indexOf(a));
+  return entered_.at(slot < entered_.size() ? slot : 0);
 }
 
 void RequirementsForm::readEntries() {
@@ -482,8 +487,8 @@ void RequirementsForm::toRecord() {
 
 bool RequirementsForm::checkOperatingValues() {
   for (const RequirementFieldInfo& f : requirementFields(application_)) {
-    const bool positive =
-        isPositiveOperatingValue(f.quantity) || (application_ == kAppResonant && f.quantity == Quantity::Vpk);
+    const bool positive = isPositiveOperatingValue(f.quantity) ||
+                          (application_ == Application::Resonant && f.quantity == Quantity::Vpk);
     if (!positive || *recordValue(record_, f.quantity) > 0) continue;
     messages_.show(kEntryErrorCaption, cformat("%s must be greater than 0", fieldName(f.field).c_str()));
     return false;
@@ -500,7 +505,7 @@ void RequirementsForm::copyRequirementLines() {
   }
   // A powerline inductor given one point is held to L1 at light load; the
   // lines say so rather than show the open fields as 0.00.
-  if (application_ == kAppAcInductor) {
+  if (application_ == Application::AcInductor) {
     const RequiredPoint light = requiredPoints(application_, record_).points[1];
     const RequirementFieldInfo* l2 = requirementFieldOf(application_, Quantity::L2);
     const RequirementFieldInfo* i2 = requirementFieldOf(application_, Quantity::I2rms);

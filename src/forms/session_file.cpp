@@ -20,7 +20,7 @@ const char* paramKey(int k) {
   return kDesignParamTable[k].logKey[0] != '\0' ? kDesignParamTable[k].logKey : "Ambient";
 }
 
-MaterialChoice choiceOf(const MaterialSet& set, ShapeCode shape) {
+MaterialChoice choiceOf(const MaterialSet& set, CoreShape shape) {
   MaterialChoice choice;
   for (int f = 0; f < kSelectFamilySlots; ++f) {
     choice.families[static_cast<std::size_t>(f)] = set.selectedFamily(shape, f);
@@ -43,7 +43,7 @@ nlohmann::json choiceJson(const MaterialChoice& choice) {
 
 // A choice may name only what the material model offers in each slot.
 bool readChoice(JsonChecker& c, const nlohmann::json& json, const std::string& at, const MaterialSet& offered,
-                ShapeCode shape, MaterialChoice& choice) {
+                CoreShape shape, MaterialChoice& choice) {
   const nlohmann::json* families = c.array(json, at, "families", kSelectFamilySlots);
   const nlohmann::json* grades = c.array(json, at, "grades", kSelectFamilySlots);
   if (families == nullptr || grades == nullptr) return false;
@@ -80,7 +80,7 @@ bool readChoice(JsonChecker& c, const nlohmann::json& json, const std::string& a
   return true;
 }
 
-void applyChoice(MaterialSet& set, ShapeCode shape, const MaterialChoice& choice) {
+void applyChoice(MaterialSet& set, CoreShape shape, const MaterialChoice& choice) {
   for (int f = 0; f < kSelectFamilySlots; ++f) {
     set.setSelectedFamily(shape, f, choice.families[static_cast<std::size_t>(f)].c_str());
     for (int g = 0; g < kSelectGradeSlots; ++g)
@@ -110,7 +110,7 @@ bool readUnitsAndGauge(JsonChecker& c, const nlohmann::json& json, const std::st
 
 }  // namespace
 
-Session captureSession(const Workbench& bench, ApplicationType application, ShapeCode coreShape,
+Session captureSession(const Workbench& bench, Application application, CoreShape coreShape,
                        const std::string& dateText) {
   Session session;
   session.saved = dateText;
@@ -118,8 +118,8 @@ Session captureSession(const Workbench& bench, ApplicationType application, Shap
   session.coreShape = coreShape;
   session.requirements = bench.requirements.state();
   session.params = bench.params;
-  session.toroidMaterials = choiceOf(bench.materials, kShapeToroid);
-  session.eCoreMaterials = choiceOf(bench.materials, kShapeECore);
+  session.toroidMaterials = choiceOf(bench.materials, CoreShape::Toroid);
+  session.eCoreMaterials = choiceOf(bench.materials, CoreShape::ECore);
   session.materialShape = bench.materials.shape;
   session.notes = bench.notes;
   session.result = captureDesignLog(bench.table, bench.params, bench.requirements.accepted(), dateText);
@@ -129,24 +129,22 @@ Session captureSession(const Workbench& bench, ApplicationType application, Shap
 std::string sessionJson(const Session& s) {
   const RequirementsFormState& r = s.requirements;
   nlohmann::json entered = nlohmann::json::object();
-  for (int a = 0; a < kApplicationCount; ++a)
-    entered[applicationCode(static_cast<ApplicationType>(a))] =
-        requirementRecordJson(r.entered[static_cast<std::size_t>(a)]);
+  for (const Application a : kAllApplications)
+    entered[applicationCode(a)] = requirementRecordJson(r.entered[static_cast<std::size_t>(indexOf(a))]);
   const nlohmann::json requirements = {
       {"application", applicationCode(r.application)},
       {"shape", shapeKey(r.shape)},
-      {"winding", r.windg == kWindingSingleLayer ? "single" : "full"},
-      {"windingBeforeResonant", r.savedWindg == kWindingSingleLayer ? "single" : "full"},
+      {"winding", r.windg == Winding::SingleLayer ? "single" : "full"},
+      {"windingBeforeResonant", r.savedWindg == Winding::SingleLayer ? "single" : "full"},
       {"stack", floatToJson(r.stack)},
       {"strands", r.strands},
       {"entered", entered},
       {"record", requirementRecordJson(r.record)}};
   nlohmann::json blocks = nlohmann::json::object();
-  for (int a = 0; a < kApplicationCount; ++a) {
+  for (const Application a : kAllApplications) {
     nlohmann::json block = nlohmann::json::object();
-    for (int k = 0; k < kParamCheckedCount; ++k)
-      block[paramKey(k)] = floatToJson(s.params.value(static_cast<ApplicationType>(a), k));
-    blocks[applicationCode(static_cast<ApplicationType>(a))] = block;
+    for (int k = 0; k < kParamCheckedCount; ++k) block[paramKey(k)] = floatToJson(s.params.value(a, k));
+    blocks[applicationCode(a)] = block;
   }
   nlohmann::json parameters = {{"units", unitSystemSpec(s.params.units).name},
                                {"gauge", gaugeLogCode(s.params.gaugeStd)},
@@ -197,14 +195,14 @@ SessionReading parseSession(const std::string& text, const ZelkorMaterial& mater
       if (winding != "full" && winding != "single")
         c.fail(std::string("/requirements/") + key, "is neither \"full\" nor \"single\"");
       (std::strcmp(key, "winding") == 0 ? state.windg : state.savedWindg) =
-          winding == "single" ? kWindingSingleLayer : kWindingFullWindow;
+          winding == "single" ? Winding::SingleLayer : Winding::FullWindow;
     }
     c.number(*r, "/requirements", "stack", state.stack, 0.001, 100);
     int strands = 1;
     if (c.integer(*r, "/requirements", "strands", strands, 1, 10000)) state.strands = strands;
     if (const nlohmann::json* entered = c.member(*r, "/requirements", "entered")) {
       for (int a = 0; a < kApplicationCount && c.ok(); ++a) {
-        const std::string code = applicationCode(static_cast<ApplicationType>(a));
+        const std::string code = applicationCode(kAllApplications[a]);
         if (const nlohmann::json* record = c.member(*entered, "/requirements/entered", code))
           readRequirementRecord(c, *record, "/requirements/entered/" + code,
                                 state.entered[static_cast<std::size_t>(a)]);
@@ -219,17 +217,17 @@ SessionReading parseSession(const std::string& text, const ZelkorMaterial& mater
     s.params.copperAtWindingTemperature = false;
     if (p->is_object() && p->contains(kSessionCopperTemperatureKey))
       c.boolean(*p, "/parameters", kSessionCopperTemperatureKey, s.params.copperAtWindingTemperature);
-    ApplicationType shown = kAppDcBiased;
+    Application shown = Application::DcBiased;
     std::string code;
     if (c.text(*p, "/parameters", "application", code, 15)) {
-      const int a = applicationFromCode(code.c_str());
-      if (a < 0) c.fail("/parameters/application", "\"" + code + "\" names no application");
-      shown = static_cast<ApplicationType>(a < 0 ? 0 : a);
+      const std::optional<Application> a = applicationFromCode(code.c_str());
+      if (!a) c.fail("/parameters/application", "\"" + code + "\" names no application");
+      shown = a.value_or(Application::DcBiased);
     }
     s.params.application = shown;
     if (const nlohmann::json* blocks = c.member(*p, "/parameters", "blocks")) {
       for (int a = 0; a < kApplicationCount && c.ok(); ++a) {
-        const std::string codeText = applicationCode(static_cast<ApplicationType>(a));
+        const std::string codeText = applicationCode(kAllApplications[a]);
         const std::string at = "/parameters/blocks/" + codeText;
         const nlohmann::json* block = c.member(*blocks, "/parameters/blocks", codeText);
         for (int k = 0; k < kParamCheckedCount && block != nullptr && c.ok(); ++k) {
@@ -238,7 +236,7 @@ SessionReading parseSession(const std::string& text, const ZelkorMaterial& mater
           float value = 0;
           if (c.number(*block, at, paramKey(k), value, copper ? kCopperAreaStoredMin : param.minimum,
                        copper ? kCopperAreaStoredMax : param.maximum))
-            s.params.setValue(static_cast<ApplicationType>(a), k, value);
+            s.params.setValue(kAllApplications[a], k, value);
         }
       }
     }
@@ -247,9 +245,9 @@ SessionReading parseSession(const std::string& text, const ZelkorMaterial& mater
     const MaterialSet offered(material);
     readShape(c, *m, "/materials", "shape", s.materialShape);
     if (const nlohmann::json* t = c.member(*m, "/materials", "toroid"))
-      readChoice(c, *t, "/materials/toroid", offered, kShapeToroid, s.toroidMaterials);
+      readChoice(c, *t, "/materials/toroid", offered, CoreShape::Toroid, s.toroidMaterials);
     if (const nlohmann::json* e = c.member(*m, "/materials", "ecore"))
-      readChoice(c, *e, "/materials/ecore", offered, kShapeECore, s.eCoreMaterials);
+      readChoice(c, *e, "/materials/ecore", offered, CoreShape::ECore, s.eCoreMaterials);
   }
   c.text(json, "", "notes", s.notes, 100000);
   if (const nlohmann::json* result = c.member(json, "", "result"))
@@ -279,8 +277,8 @@ SessionReading readSessionFile(const std::filesystem::path& file, const ZelkorMa
 void applySession(const Session& s, Workbench& bench) {
   bench.params = s.params;
   bench.params.applyUnitSystem();
-  applyChoice(bench.materials, kShapeToroid, s.toroidMaterials);
-  applyChoice(bench.materials, kShapeECore, s.eCoreMaterials);
+  applyChoice(bench.materials, CoreShape::Toroid, s.toroidMaterials);
+  applyChoice(bench.materials, CoreShape::ECore, s.eCoreMaterials);
   bench.requirements.restoreState(s.requirements);
   // After the screen, whose shape the selection follows.
   bench.materials.shape = s.materialShape;

@@ -43,18 +43,18 @@ struct MaterialChoice {
 
 struct Session {
   std::string saved;
-  ApplicationType application = kAppDcBiased;  // the main window's
-  ShapeCode coreShape = kShapeToroid;          // the main window's
+  Application application = Application::DcBiased;  // the main window's
+  CoreShape coreShape = CoreShape::Toroid;          // the main window's
   RequirementsFormState requirements;
   DesignParams params;
   MaterialChoice toroidMaterials;
   MaterialChoice eCoreMaterials;
-  ShapeCode materialShape = kShapeToroid;  // the selection screen's shape
-  std::string notes;                       // the analysis screen's notes
-  DesignLog result;                        // the last search's result
+  CoreShape materialShape = CoreShape::Toroid;  // the selection screen's shape
+  std::string notes;                            // the analysis screen's notes
+  DesignLog result;                             // the last search's result
 };
 
-Session captureSession(const Workbench& bench, ApplicationType application, ShapeCode coreShape,
+Session captureSession(const Workbench& bench, Application application, CoreShape coreShape,
                        const std::string& dateText);
 std::string sessionJson(const Session& session);
 

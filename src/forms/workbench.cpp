@@ -17,7 +17,7 @@ Workbench::Workbench(MessageService& messageService)
     lastSearch = search.designSearch(session, session.application, session.shape, session.stack,
                                      session.windg, session.strands);
   });
-  requirements.setMaterialSelectionHooks([this](ShapeCode shape) { materials.shape = shape; }, nullptr);
+  requirements.setMaterialSelectionHooks([this](CoreShape shape) { materials.shape = shape; }, nullptr);
 }
 
 }  // namespace velquor

@@ -45,7 +45,7 @@ struct AcceptedRequirement {
   // The part numbers the whole search keeps at `inductance`.
   std::vector<std::string> kept(const SelectorPoint& point, float inductance) {
     DesignSession search = selectorSession(*session, point, inductance);
-    const DesignSearchOutcome outcome = bench.search.designSearch(search, kAppDcBiased, search.shape,
+    const DesignSearchOutcome outcome = bench.search.designSearch(search, Application::DcBiased, search.shape,
                                                                   search.stack, search.windg, search.strands);
     std::vector<std::string> parts;
     for (int i = 0; i < outcome.count; ++i) parts.emplace_back(bench.table.row(i).partNumber);

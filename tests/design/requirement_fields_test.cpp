@@ -11,8 +11,9 @@
 namespace velquor {
 namespace {
 
-constexpr ApplicationType kScreenApplications[] = {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor,
-                                                   kAppResonant};
+constexpr Application kScreenApplications[] = {Application::DcBiased, Application::ControlledSwing,
+                                               Application::PfcBoost, Application::AcInductor,
+                                               Application::Resonant};
 
 TEST(RequirementFields, EveryQuantityHasOneKeyAndItsOwnRecordMember) {
   std::set<std::string> keys;
@@ -43,7 +44,7 @@ TEST(RequirementFields, RecordValueReachesTheNamedMember) {
 }
 
 TEST(RequirementFields, EachApplicationListsItsFieldsOnceInScreenOrder) {
-  for (ApplicationType a : kScreenApplications) {
+  for (Application a : kScreenApplications) {
     int last = -1;
     std::set<Quantity> quantities;
     for (const RequirementFieldInfo& f : requirementFields(a)) {
@@ -60,7 +61,7 @@ TEST(RequirementFields, EachApplicationListsItsFieldsOnceInScreenOrder) {
 }
 
 struct FieldCase {
-  ApplicationType application;
+  Application application;
   const char* option;
   int field;  // -1: not a value of the application
   Quantity quantity;
@@ -68,12 +69,18 @@ struct FieldCase {
 
 TEST(RequirementFields, CommandLineOptionsNameTheScreensFields) {
   const FieldCase cases[] = {
-      {kAppDcBiased, "L1", 0, Quantity::L1},       {kAppDcBiased, "f", 7, Quantity::fk},
-      {kAppDcBiased, "L2", -1, Quantity::L2},      {kAppCtrlSwing, "I2", 4, Quantity::I2},
-      {kAppPfcBoost, "Vpfc2", 5, Quantity::Vpfc2}, {kAppPfcBoost, "Vpfc1", 6, Quantity::Vpfc1},
-      {kAppAcInductor, "I1", 2, Quantity::I1rms},  {kAppAcInductor, "I2", 4, Quantity::I2rms},
-      {kAppAcInductor, "f", 7, Quantity::fHz},     {kAppResonant, "I1", 2, Quantity::Ipk},
-      {kAppResonant, "Vpk", 3, Quantity::Vpk},     {kAppResonant, "f", -1, Quantity::fk},
+      {Application::DcBiased, "L1", 0, Quantity::L1},
+      {Application::DcBiased, "f", 7, Quantity::fk},
+      {Application::DcBiased, "L2", -1, Quantity::L2},
+      {Application::ControlledSwing, "I2", 4, Quantity::I2},
+      {Application::PfcBoost, "Vpfc2", 5, Quantity::Vpfc2},
+      {Application::PfcBoost, "Vpfc1", 6, Quantity::Vpfc1},
+      {Application::AcInductor, "I1", 2, Quantity::I1rms},
+      {Application::AcInductor, "I2", 4, Quantity::I2rms},
+      {Application::AcInductor, "f", 7, Quantity::fHz},
+      {Application::Resonant, "I1", 2, Quantity::Ipk},
+      {Application::Resonant, "Vpk", 3, Quantity::Vpk},
+      {Application::Resonant, "f", -1, Quantity::fk},
   };
   for (const FieldCase& c : cases) {
     const RequirementFieldInfo* f = requirementFieldOfOption(c.application, c.option);
@@ -97,7 +104,7 @@ TEST(RequirementFields, TheHelpListsEveryOptionAFieldTakesAndNoOther) {
   std::set<std::string> design;
   std::set<std::string> analysis;
   for (int a = 0; a < kApplicationCount; ++a) {
-    const auto app = static_cast<ApplicationType>(a);
+    const auto app = static_cast<Application>(a);
     for (const RequirementFieldInfo& f : requirementFields(app)) {
       // The construction has options of its own beside the requirement values.
       if (f.option == nullptr || f.quantity == Quantity::Stack || f.quantity == Quantity::Strands) continue;
@@ -118,9 +125,9 @@ TEST(RequirementFields, TheHelpListsEveryOptionAFieldTakesAndNoOther) {
 }
 
 TEST(RequirementFields, InductancesAreTypedInMicrohenriesAndKeptInMillihenries) {
-  EXPECT_EQ(requirementField(kAppCtrlSwing, 3)->scale, EntryScale::MicroToMilli);
-  EXPECT_EQ(requirementField(kAppAcInductor, 3)->scale, EntryScale::MicroToMilli);
-  EXPECT_EQ(requirementField(kAppResonant, 3)->scale, EntryScale::None);  // Vpk shares the position
+  EXPECT_EQ(requirementField(Application::ControlledSwing, 3)->scale, EntryScale::MicroToMilli);
+  EXPECT_EQ(requirementField(Application::AcInductor, 3)->scale, EntryScale::MicroToMilli);
+  EXPECT_EQ(requirementField(Application::Resonant, 3)->scale, EntryScale::None);  // Vpk shares the position
   EXPECT_FLOAT_EQ(entryToValue(EntryScale::MicroToMilli, 470.0f), 0.47f);
   EXPECT_FLOAT_EQ(valueToEntry(EntryScale::MicroToMilli, 0.47f), 470.0f);
   EXPECT_EQ(entryToValue(EntryScale::None, 12.5f), 12.5f);
@@ -134,20 +141,20 @@ TEST(RequirementFields, EntryTextsKeepTheScreensFormats) {
 }
 
 TEST(RequirementFields, TheAnalysisOperatingPointKeepsItsRows) {
-  const OperatingFieldInfo* current = operatingFieldOfOption(kAppAcInductor, "I1rms");
+  const OperatingFieldInfo* current = operatingFieldOfOption(Application::AcInductor, "I1rms");
   ASSERT_NE(current, nullptr);
-  EXPECT_EQ(current, operatingFieldOfOption(kAppAcInductor, "I1"));
+  EXPECT_EQ(current, operatingFieldOfOption(Application::AcInductor, "I1"));
   EXPECT_EQ(current->row, 4);
   EXPECT_EQ(current->quantity, Quantity::I1rms);
-  EXPECT_EQ(operatingFieldOfOption(kAppAcInductor, "Von"), nullptr);
-  EXPECT_EQ(operatingFieldOfOption(kAppPfcBoost, "Vpfc2")->row, 5);
+  EXPECT_EQ(operatingFieldOfOption(Application::AcInductor, "Von"), nullptr);
+  EXPECT_EQ(operatingFieldOfOption(Application::PfcBoost, "Vpfc2")->row, 5);
   for (int a = 0; a < kApplicationCount; ++a)
-    EXPECT_EQ(operatingFieldOfOption(static_cast<ApplicationType>(a), "Ta")->row, 8);
+    EXPECT_EQ(operatingFieldOfOption(static_cast<Application>(a), "Ta")->row, 8);
 }
 
 struct ProblemCase {
   const char* name;
-  ApplicationType application;
+  Application application;
   RequirementRecord record;
   const char* message;
 };
@@ -165,15 +172,15 @@ TEST(RequirementProblem, TheLastFailingCheckNamesTheProblem) {
     return r;
   };
   const ProblemCase cases[] = {
-      {"fine", kAppDcBiased, record(0.1f, 10, 0, 0), ""},
-      {"no current", kAppDcBiased, record(0.1f, 0, 0, 0), "Peak Current must be greater than 1 uA"},
-      {"no current, no inductance", kAppDcBiased, record(0, 0, 0, 0),
+      {"fine", Application::DcBiased, record(0.1f, 10, 0, 0), ""},
+      {"no current", Application::DcBiased, record(0.1f, 0, 0, 0), "Peak Current must be greater than 1 uA"},
+      {"no current, no inductance", Application::DcBiased, record(0, 0, 0, 0),
        "SPECIFIED INDUCTANCE:  0.0 nH is beyond the 100 nano H lower Limit "},
-      {"swing inverted", kAppCtrlSwing, record(0.1f, 10, 0.1f, 2),
+      {"swing inverted", Application::ControlledSwing, record(0.1f, 10, 0.1f, 2),
        "Inductance at Max current must be < Inductance at Min current "},
-      {"swing currents", kAppCtrlSwing, record(0.1f, 10, 0.2f, 10),
+      {"swing currents", Application::ControlledSwing, record(0.1f, 10, 0.2f, 10),
        "Min Current must be less than Max Current"},
-      {"AC current is the rms one", kAppAcInductor, record(0.1f, 10, 0, 0),
+      {"AC current is the rms one", Application::AcInductor, record(0.1f, 10, 0, 0),
        "Peak Current must be greater than 1 uA"},
   };
   for (const ProblemCase& c : cases)

@@ -31,11 +31,11 @@ TEST(SelectWireRegression, AbsurdOrInfiniteTurnsFindNoWire) {
       row.strands = strands;
       row.stackedCores = 1;
       const BobbinRecord bobbin;
-      EXPECT_EQ(selectWire(session, kAppDcBiased, row, 0.0f, 25, 0, kShapeToroid, kWindingFullWindow, core,
-                           bobbin, context),
+      EXPECT_EQ(selectWire(session, Application::DcBiased, row, 0.0f, 25, 0, CoreShape::Toroid,
+                           Winding::FullWindow, core, bobbin, context),
                 kWireNoFillArea);
-      EXPECT_EQ(selectWireAlternative(session, kAppDcBiased, row, 0.0f, 25, 0, kShapeToroid,
-                                      static_cast<WindingType>(2), 1, 0, core, context),
+      EXPECT_EQ(selectWireAlternative(session, Application::DcBiased, row, 0.0f, 25, 0, CoreShape::Toroid,
+                                      Winding::AlternativeLayerMultiple, 1, 0, core, context),
                 kWireNoFillArea);
     }
   }
