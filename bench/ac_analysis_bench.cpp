@@ -27,7 +27,7 @@ struct AcAnalysis {
   DesignRow design;
   CoreRecord core;
   BobbinRecord bobbin;
-  AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, kWindingFullWindow, 0, 0};
+  AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, Winding::FullWindow, 0, 0};
 
   AcAnalysis() {
     design.stackedCores = 1;
@@ -48,7 +48,7 @@ struct AcAnalysis {
   int once() {
     DesignRow row = design;
     clearAnalysisResults(row);
-    const int status = analyseDesign(context, kAppAcInductor, core, bobbin, row, op);
+    const int status = analyseDesign(context, Application::AcInductor, core, bobbin, row, op);
     benchmark::DoNotOptimize(row.tempRise);
     return status;
   }
@@ -80,7 +80,7 @@ struct SweepPoint {
 std::vector<SweepPoint> sweepAllParts(AcAnalysis& a) {
   std::vector<SweepPoint> points;
   constexpr float kTurns = 10;
-  for (ShapeCode shape : {kShapeToroid, kShapeECore}) {
+  for (CoreShape shape : {CoreShape::Toroid, CoreShape::ECore}) {
     const int count = a.bench.catalog.buildCoreList(shape);
     for (int k = 0; k < count; ++k) {
       CoreRecord listed;

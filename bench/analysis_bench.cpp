@@ -28,9 +28,9 @@ struct Analysis {
     design.wire.gage = gage;
   }
 
-  void run(benchmark::State& state, velquor::ApplicationType application) {
+  void run(benchmark::State& state, velquor::Application application) {
     const velquor::AnalysisContext context{
-        messages, bench.params,    &bench.catalog, &bench.material, velquor::kWindingFullWindow,
+        messages, bench.params,    &bench.catalog, &bench.material, velquor::Winding::FullWindow,
         0,        design.wire.gage};
     for (auto _ : state) {
       velquor::DesignRow row = design;
@@ -50,7 +50,7 @@ void BM_AnalyzeToroidDcBiased(benchmark::State& state) {
   analysis.op.Voff = 5;
   analysis.op.fk = 100;
   analysis.op.Ta = 25;
-  analysis.run(state, velquor::kAppDcBiased);
+  analysis.run(state, velquor::Application::DcBiased);
 }
 BENCHMARK(BM_AnalyzeToroidDcBiased);
 
@@ -61,7 +61,7 @@ void BM_AnalyzeResonant(benchmark::State& state) {
   analysis.op.Vpk = 100;
   analysis.op.fk = 63.7f;
   analysis.op.Ta = 55;
-  analysis.run(state, velquor::kAppResonant);
+  analysis.run(state, velquor::Application::Resonant);
 }
 BENCHMARK(BM_AnalyzeResonant);
 
@@ -74,7 +74,7 @@ void BM_AnalyzeLastRowOfLargestFamily(benchmark::State& state) {
   analysis.op.Voff = 5;
   analysis.op.fk = 100;
   analysis.op.Ta = 55;
-  analysis.run(state, velquor::kAppDcBiased);
+  analysis.run(state, velquor::Application::DcBiased);
 }
 BENCHMARK(BM_AnalyzeLastRowOfLargestFamily);
 
@@ -86,7 +86,7 @@ void BM_AnalyzeECore(benchmark::State& state) {
   analysis.op.Voff = 5;
   analysis.op.fk = 100;
   analysis.op.Ta = 55;
-  analysis.run(state, velquor::kAppDcBiased);
+  analysis.run(state, velquor::Application::DcBiased);
 }
 BENCHMARK(BM_AnalyzeECore);
 

@@ -24,7 +24,7 @@ void BM_BuildToroidList(benchmark::State& state) {
   const int offered = grade;
   for (auto _ : state) {
     grade = grade == 0 ? offered : 0;
-    benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::kShapeToroid));
+    benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::CoreShape::Toroid));
   }
 }
 BENCHMARK(BM_BuildToroidList)->Unit(benchmark::kMicrosecond);
@@ -35,7 +35,7 @@ void BM_BuildECoreList(benchmark::State& state) {
   const int offered = grade;
   for (auto _ : state) {
     grade = grade == 0 ? offered : 0;
-    benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::kShapeECore));
+    benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::CoreShape::ECore));
   }
 }
 BENCHMARK(BM_BuildECoreList)->Unit(benchmark::kMicrosecond);
@@ -43,7 +43,7 @@ BENCHMARK(BM_BuildECoreList)->Unit(benchmark::kMicrosecond);
 // The list asked for again under the same selection: the kept list answers.
 void BM_KeptToroidList(benchmark::State& state) {
   Catalog c;
-  for (auto _ : state) benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::kShapeToroid));
+  for (auto _ : state) benchmark::DoNotOptimize(c.catalog.buildCoreList(velquor::CoreShape::Toroid));
 }
 BENCHMARK(BM_KeptToroidList)->Unit(benchmark::kMicrosecond);
 

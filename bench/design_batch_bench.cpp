@@ -21,15 +21,15 @@ using namespace benchtable;
 
 // 10,000 requirements: every started application in turn, one in four an E-core.
 std::vector<DesignRequest> batchTable() {
-  const ApplicationType applications[] = {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor,
-                                          kAppResonant};
+  const Application applications[] = {Application::DcBiased, Application::ControlledSwing,
+                                      Application::PfcBoost, Application::AcInductor, Application::Resonant};
   std::vector<std::vector<Requirement>> perApplication;
-  for (ApplicationType a : applications) perApplication.push_back(requirementTable(a, 2000));
+  for (Application a : applications) perApplication.push_back(requirementTable(a, 2000));
   std::vector<DesignRequest> table;
   for (int i = 0; i < 10000; ++i) {
     DesignRequest request;
     request.application = applications[i % 5];
-    request.shape = i % 4 == 3 ? kShapeECore : kShapeToroid;
+    request.shape = i % 4 == 3 ? CoreShape::ECore : CoreShape::Toroid;
     request.entries = perApplication[static_cast<std::size_t>(i % 5)][static_cast<std::size_t>(i / 5)].fields;
     table.push_back(request);
   }

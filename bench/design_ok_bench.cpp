@@ -25,8 +25,8 @@ namespace {
 using namespace benchtable;
 
 // One OK on the requirements screen; true when the search ran.
-bool pressOk(Workbench& bench, RecordingMessageService& messages, ApplicationType application,
-             ShapeCode shape, const Requirement& requirement) {
+bool pressOk(Workbench& bench, RecordingMessageService& messages, Application application, CoreShape shape,
+             const Requirement& requirement) {
   RequirementsForm& form = bench.requirements;
   form.open(application, shape, 0, &bench.catalog, &bench.material);
   for (const auto& [field, value] : requirement.fields) form.setFieldText(field, value);
@@ -41,8 +41,8 @@ bool pressOk(Workbench& bench, RecordingMessageService& messages, ApplicationTyp
 // fastest pass, so the counters are the worst, 99th percentile and median
 // of the table without the noise of the machine.
 void BM_DesignOkTable(benchmark::State& state) {
-  const auto application = static_cast<ApplicationType>(state.range(0));
-  const auto shape = static_cast<ShapeCode>(state.range(1));
+  const auto application = static_cast<Application>(state.range(0));
+  const auto shape = static_cast<CoreShape>(state.range(1));
   const std::vector<Requirement> table = requirementTable(application, static_cast<int>(state.range(2)));
   RecordingMessageService messages;
   Workbench bench(messages);
@@ -71,26 +71,26 @@ void BM_DesignOkTable(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignOkTable)
     ->ArgNames({"app", "shape", "reqs"})
-    ->Args({kAppDcBiased, kShapeToroid, 600})
-    ->Args({kAppCtrlSwing, kShapeToroid, 600})
-    ->Args({kAppPfcBoost, kShapeToroid, 600})
-    ->Args({kAppAcInductor, kShapeToroid, 600})
-    ->Args({kAppResonant, kShapeToroid, 600})
-    ->Args({kAppDcBiased, kShapeECore, 600})
-    ->Args({kAppPfcBoost, kShapeECore, 600})
-    ->Args({kAppAcInductor, kShapeECore, 600})
-    ->Args({kAppDcBiased, kShapeToroid, 3000})
-    ->Args({kAppCtrlSwing, kShapeToroid, 3000})
-    ->Args({kAppWideSwing, kShapeToroid, 3000})
-    ->Args({kAppPfcBoost, kShapeToroid, 3000})
-    ->Args({kAppAcInductor, kShapeToroid, 3000})
-    ->Args({kAppResonant, kShapeToroid, 3000})
-    ->Args({kAppDcBiased, kShapeECore, 3000})
-    ->Args({kAppCtrlSwing, kShapeECore, 3000})
-    ->Args({kAppWideSwing, kShapeECore, 3000})
-    ->Args({kAppPfcBoost, kShapeECore, 3000})
-    ->Args({kAppAcInductor, kShapeECore, 3000})
-    ->Args({kAppResonant, kShapeECore, 3000})
+    ->Args({indexOf(Application::DcBiased), indexOf(CoreShape::Toroid), 600})
+    ->Args({indexOf(Application::ControlledSwing), indexOf(CoreShape::Toroid), 600})
+    ->Args({indexOf(Application::PfcBoost), indexOf(CoreShape::Toroid), 600})
+    ->Args({indexOf(Application::AcInductor), indexOf(CoreShape::Toroid), 600})
+    ->Args({indexOf(Application::Resonant), indexOf(CoreShape::Toroid), 600})
+    ->Args({indexOf(Application::DcBiased), indexOf(CoreShape::ECore), 600})
+    ->Args({indexOf(Application::PfcBoost), indexOf(CoreShape::ECore), 600})
+    ->Args({indexOf(Application::AcInductor), indexOf(CoreShape::ECore), 600})
+    ->Args({indexOf(Application::DcBiased), indexOf(CoreShape::Toroid), 3000})
+    ->Args({indexOf(Application::ControlledSwing), indexOf(CoreShape::Toroid), 3000})
+    ->Args({indexOf(Application::WideSwing), indexOf(CoreShape::Toroid), 3000})
+    ->Args({indexOf(Application::PfcBoost), indexOf(CoreShape::Toroid), 3000})
+    ->Args({indexOf(Application::AcInductor), indexOf(CoreShape::Toroid), 3000})
+    ->Args({indexOf(Application::Resonant), indexOf(CoreShape::Toroid), 3000})
+    ->Args({indexOf(Application::DcBiased), indexOf(CoreShape::ECore), 3000})
+    ->Args({indexOf(Application::ControlledSwing), indexOf(CoreShape::ECore), 3000})
+    ->Args({indexOf(Application::WideSwing), indexOf(CoreShape::ECore), 3000})
+    ->Args({indexOf(Application::PfcBoost), indexOf(CoreShape::ECore), 3000})
+    ->Args({indexOf(Application::AcInductor), indexOf(CoreShape::ECore), 3000})
+    ->Args({indexOf(Application::Resonant), indexOf(CoreShape::ECore), 3000})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -9,23 +9,26 @@
 namespace velquor {
 namespace {
 
-RequirementRecord requirementOf(ApplicationType application) {
+RequirementRecord requirementOf(Application application) {
   RequirementRecord r;
   r.Ta = 25;
   switch (application) {
-    case kAppCtrlSwing:
+    case Application::ControlledSwing:
       r.L1 = 0.1f, r.L2 = 0.2f, r.I1 = 10, r.I2 = 2, r.Von = 12, r.Voff = 5, r.fk = 100;
       break;
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       r.L1 = 0.5f, r.I1 = 5, r.Vpfc1 = 400, r.Vpfc2 = 300, r.fk = 100;
       break;
-    case kAppAcInductor:
+    case Application::AcInductor:
       r.L1 = 5.0f, r.I1rms = 5, r.fHz = 60;
       break;
-    case kAppResonant:
+    case Application::Resonant:
       r.L1 = 0.1f, r.Ipk = 2, r.Vpk = 100, r.fk = 79.6f;
       break;
-    default:
+    case Application::DcBiased:
+    case Application::WideSwing:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       r.L1 = 0.1f, r.I1 = 10, r.Von = 12, r.Voff = 5, r.fk = 100;
       break;
   }
@@ -35,13 +38,13 @@ RequirementRecord requirementOf(ApplicationType application) {
 // Arguments: application, shape, and 1 to walk the whole list (no core may
 // rise at all, so none is kept) or 0 to stop at the 40th kept core.
 void BM_DesignSearch(benchmark::State& state) {
-  const auto application = static_cast<ApplicationType>(state.range(0));
-  const auto shape = static_cast<ShapeCode>(state.range(1));
+  const auto application = static_cast<Application>(state.range(0));
+  const auto shape = static_cast<CoreShape>(state.range(1));
   RecordingMessageService messages;
   Workbench bench(messages);
   if (state.range(2) == 1) bench.params.setValue(application, kParamTempRiseLimit, 0.0f);
   bench.catalog.buildCoreList(shape);
-  const WindingType winding = application == kAppResonant ? kWindingSingleLayer : kWindingFullWindow;
+  const Winding winding = application == Application::Resonant ? Winding::SingleLayer : Winding::FullWindow;
   int kept = 0;
   for (auto _ : state) {
     DesignSession session = makeDesignSession(0, requirementOf(application), kGaugeAwg);
@@ -60,18 +63,18 @@ void BM_DesignSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignSearch)
     ->ArgNames({"app", "shape", "wholeList"})
-    ->Args({kAppDcBiased, kShapeToroid, 0})
-    ->Args({kAppCtrlSwing, kShapeToroid, 0})
-    ->Args({kAppPfcBoost, kShapeToroid, 0})
-    ->Args({kAppAcInductor, kShapeToroid, 0})
-    ->Args({kAppResonant, kShapeToroid, 0})
-    ->Args({kAppDcBiased, kShapeECore, 0})
-    ->Args({kAppDcBiased, kShapeToroid, 1})
-    ->Args({kAppCtrlSwing, kShapeToroid, 1})
-    ->Args({kAppPfcBoost, kShapeToroid, 1})
-    ->Args({kAppAcInductor, kShapeToroid, 1})
-    ->Args({kAppResonant, kShapeToroid, 1})
-    ->Args({kAppDcBiased, kShapeECore, 1})
+    ->Args({indexOf(Application::DcBiased), indexOf(CoreShape::Toroid), 0})
+    ->Args({indexOf(Application::ControlledSwing), indexOf(CoreShape::Toroid), 0})
+    ->Args({indexOf(Application::PfcBoost), indexOf(CoreShape::Toroid), 0})
+    ->Args({indexOf(Application::AcInductor), indexOf(CoreShape::Toroid), 0})
+    ->Args({indexOf(Application::Resonant), indexOf(CoreShape::Toroid), 0})
+    ->Args({indexOf(Application::DcBiased), indexOf(CoreShape::ECore), 0})
+    ->Args({indexOf(Application::DcBiased), indexOf(CoreShape::Toroid), 1})
+    ->Args({indexOf(Application::ControlledSwing), indexOf(CoreShape::Toroid), 1})
+    ->Args({indexOf(Application::PfcBoost), indexOf(CoreShape::Toroid), 1})
+    ->Args({indexOf(Application::AcInductor), indexOf(CoreShape::Toroid), 1})
+    ->Args({indexOf(Application::Resonant), indexOf(CoreShape::Toroid), 1})
+    ->Args({indexOf(Application::DcBiased), indexOf(CoreShape::ECore), 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,7 +19,8 @@ struct SearchedTable {
   velquor::DesignTableView view{bench.table, bench.params, std::tm{}};
 
   SearchedTable() {
-    bench.requirements.open(velquor::kAppDcBiased, velquor::kShapeToroid, 0, &bench.catalog, &bench.material);
+    bench.requirements.open(velquor::Application::DcBiased, velquor::CoreShape::Toroid, 0, &bench.catalog,
+                            &bench.material);
     const std::vector<std::string> texts = {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"};
     for (std::size_t k = 0; k < texts.size(); ++k)
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);

@@ -22,7 +22,8 @@ void BM_FillMaterialWindowNineCurves(benchmark::State& state) {
   auto window = std::make_unique<velquor::GraphState>();
   const int kind = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    velquor::fillMaterialGraph(*window, material, messages, kind, selection, velquor::kShapeToroid, 0);
+    velquor::fillMaterialGraph(*window, material, messages, kind, selection,
+                               velquor::indexOf(velquor::CoreShape::Toroid), 0);
     benchmark::DoNotOptimize(window->points[8][99]);
   }
 }
@@ -43,7 +44,8 @@ void BM_FillAcInductanceGraph(benchmark::State& state) {
   row.permeability = 60;
   row.currentScale = 0.01f;
   for (auto _ : state) {
-    velquor::plotDesignInductance(*window, material, messages, row, velquor::kShapeToroid, 4, {5, 5, 5});
+    velquor::plotDesignInductance(*window, material, messages, row, velquor::CoreShape::Toroid,
+                                  velquor::Application::AcInductor, {5, 5, 5});
     benchmark::DoNotOptimize(window->points[0][99]);
   }
 }

@@ -18,7 +18,7 @@ void BM_PctPermDC(benchmark::State& state) {
   float slope = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(H);
-    benchmark::DoNotOptimize(material.pctPermDC(velquor::kShapeToroid, family, grade, slope, H));
+    benchmark::DoNotOptimize(material.pctPermDC(velquor::CoreShape::Toroid, family, grade, slope, H));
     benchmark::DoNotOptimize(slope);
   }
 }
@@ -31,7 +31,8 @@ void BM_CalcPctPermAc(benchmark::State& state) {
   float Bac = static_cast<float>(state.range(0));
   for (auto _ : state) {
     benchmark::DoNotOptimize(Bac);
-    benchmark::DoNotOptimize(velquor::acPercentPermeability(Bac, velquor::kShapeToroid, "QD", 60, material));
+    benchmark::DoNotOptimize(
+        velquor::acPercentPermeability(Bac, velquor::CoreShape::Toroid, "QD", 60, material));
   }
 }
 BENCHMARK(BM_CalcPctPermAc)->Arg(2000)->Arg(9000);

@@ -43,12 +43,12 @@ inline std::string text(double value) {
   return buffer;
 }
 
-inline Requirement drawRequirement(Draw& d, ApplicationType application) {
+inline Requirement drawRequirement(Draw& d, Application application) {
   Requirement r;
   auto& f = r.fields;
   switch (application) {
-    case kAppCtrlSwing:
-    case kAppWideSwing: {
+    case Application::ControlledSwing:
+    case Application::WideSwing: {
       const double L1 = d.logUniform(2, 2000);
       const double I1 = d.logUniform(0.5, 30);
       f = {{kL1, text(L1)},
@@ -60,24 +60,26 @@ inline Requirement drawRequirement(Draw& d, ApplicationType application) {
            {kF, text(d.uniform(20, 200))}};
       break;
     }
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       f = {{kL1, text(d.logUniform(10, 3000))},
            {kI1, text(d.logUniform(0.1, 20))},
            {kField5, text(d.uniform(90, 375))},
            {kField6, text(d.uniform(380, 420))},
            {kF, text(d.uniform(20, 150))}};
       break;
-    case kAppAcInductor:
+    case Application::AcInductor:
       f = {{kL1, text(d.logUniform(200, 80000))},
            {kI1, text(d.logUniform(0.2, 25))},
            {kF, d.unit() < 0.5 ? "60" : "50"}};
       break;
-    case kAppResonant:
+    case Application::Resonant:
       f = {{kL1, text(d.logUniform(2, 1000))},
            {kI1, text(d.logUniform(0.2, 20))},
            {kField3, text(d.uniform(20, 800))}};
       break;
-    default:
+    case Application::DcBiased:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       f = {{kL1, text(d.logUniform(2, 3000))},
            {kI1, text(d.logUniform(0.1, 40))},
            {kField5, text(d.uniform(3, 300))},
@@ -90,13 +92,13 @@ inline Requirement drawRequirement(Draw& d, ApplicationType application) {
 }
 
 // The requirements of one application: the known slow cases first.
-inline std::vector<Requirement> requirementTable(ApplicationType application, int count) {
+inline std::vector<Requirement> requirementTable(Application application, int count) {
   std::vector<Requirement> table;
-  if (application == kAppPfcBoost) {
+  if (application == Application::PfcBoost) {
     table.push_back(
         {{{kL1, "23.88"}, {kI1, "0.10"}, {kField5, "210.59"}, {kField6, "400"}, {kF, "35.44"}, {kTa, "55"}}});
   }
-  Draw d(1900 + static_cast<std::uint64_t>(application));
+  Draw d(1900 + static_cast<std::uint64_t>(indexOf(application)));
   while (static_cast<int>(table.size()) < count) table.push_back(drawRequirement(d, application));
   return table;
 }

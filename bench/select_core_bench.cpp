@@ -19,8 +19,8 @@ struct Fixture {
   ZelkorMaterial material{messages};
   MaterialSet selection{material};  // every family and grade
   ZelkorCatalog catalog{selection, messages};
-  int toroids = catalog.buildCoreList(kShapeToroid);
-  int eCores = catalog.buildCoreList(kShapeECore);
+  int toroids = catalog.buildCoreList(CoreShape::Toroid);
+  int eCores = catalog.buildCoreList(CoreShape::ECore);
 };
 
 Fixture& fixture() {
@@ -29,7 +29,7 @@ Fixture& fixture() {
 }
 
 // The README's sample values, per application.
-DesignSession requirement(ApplicationType application, ShapeCode shape) {
+DesignSession requirement(Application application, CoreShape shape) {
   Fixture& f = fixture();
   DesignSession session;
   session.catalog = &f.catalog;
@@ -45,11 +45,11 @@ DesignSession requirement(ApplicationType application, ShapeCode shape) {
   session.Ipk = 2;
   session.fk = 100;
   session.fHz = 60;
-  if (application == kAppAcInductor) session.L1 = session.L2 = 10;  // 10 mH at 60 Hz
+  if (application == Application::AcInductor) session.L1 = session.L2 = 10;  // 10 mH at 60 Hz
   return session;
 }
 
-void walk(benchmark::State& state, ApplicationType application, ShapeCode shape) {
+void walk(benchmark::State& state, Application application, CoreShape shape) {
   DesignSession session = requirement(application, shape);
   CorePreselection preselection(fixture().messages);
   int found = 0;
@@ -64,15 +64,19 @@ void walk(benchmark::State& state, ApplicationType application, ShapeCode shape)
     benchmark::DoNotOptimize(found);
   }
   state.counters["found"] = found;
-  state.counters["listed"] = shape == kShapeToroid ? fixture().toroids : fixture().eCores;
+  state.counters["listed"] = shape == CoreShape::Toroid ? fixture().toroids : fixture().eCores;
 }
 
-void BM_SelectCoreToroidDcBiased(benchmark::State& s) { walk(s, kAppDcBiased, kShapeToroid); }
-void BM_SelectCoreToroidCtrlSwing(benchmark::State& s) { walk(s, kAppCtrlSwing, kShapeToroid); }
-void BM_SelectCoreToroidPfcBoost(benchmark::State& s) { walk(s, kAppPfcBoost, kShapeToroid); }
-void BM_SelectCoreToroidAcInductor(benchmark::State& s) { walk(s, kAppAcInductor, kShapeToroid); }
-void BM_SelectCoreToroidResonant(benchmark::State& s) { walk(s, kAppResonant, kShapeToroid); }
-void BM_SelectCoreECoreDcBiased(benchmark::State& s) { walk(s, kAppDcBiased, kShapeECore); }
+void BM_SelectCoreToroidDcBiased(benchmark::State& s) { walk(s, Application::DcBiased, CoreShape::Toroid); }
+void BM_SelectCoreToroidCtrlSwing(benchmark::State& s) {
+  walk(s, Application::ControlledSwing, CoreShape::Toroid);
+}
+void BM_SelectCoreToroidPfcBoost(benchmark::State& s) { walk(s, Application::PfcBoost, CoreShape::Toroid); }
+void BM_SelectCoreToroidAcInductor(benchmark::State& s) {
+  walk(s, Application::AcInductor, CoreShape::Toroid);
+}
+void BM_SelectCoreToroidResonant(benchmark::State& s) { walk(s, Application::Resonant, CoreShape::Toroid); }
+void BM_SelectCoreECoreDcBiased(benchmark::State& s) { walk(s, Application::DcBiased, CoreShape::ECore); }
 BENCHMARK(BM_SelectCoreToroidDcBiased)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectCoreToroidCtrlSwing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectCoreToroidPfcBoost)->Unit(benchmark::kMicrosecond);

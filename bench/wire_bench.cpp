@@ -37,7 +37,7 @@ BENCHMARK(BM_CalcAcResFr);
 
 void BM_CalcWindingToroid(benchmark::State& state) {
   CoreRecord core;
-  core.shape = kShapeToroid;
+  core.shape = CoreShape::Toroid;
   core.OD = 1.06f;
   core.ID = 0.58f;
   core.Ht = 0.44f;
@@ -47,7 +47,8 @@ void BM_CalcWindingToroid(benchmark::State& state) {
   row.strands = 2;
   int turns = 10;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(windCore(row, core, turns, kGaugeAwg, 22.0f, 1.0f, 25.0f, 0, bobbin));
+    benchmark::DoNotOptimize(
+        windCore(row, core, turns, kGaugeAwg, 22.0f, 1.0f, 25.0f, Winding::FullWindow, bobbin));
     benchmark::DoNotOptimize(row);
     turns = turns > 150 ? 10 : turns + 7;
   }

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr velquor::ApplicationType kStarted[] = {velquor::kAppDcBiased, velquor::kAppCtrlSwing,
-                                                 velquor::kAppPfcBoost, velquor::kAppAcInductor,
-                                                 velquor::kAppResonant};
+constexpr velquor::Application kStarted[] = {
+    velquor::Application::DcBiased, velquor::Application::ControlledSwing, velquor::Application::PfcBoost,
+    velquor::Application::AcInductor, velquor::Application::Resonant};
 
 unsigned char pick(std::string_view line, std::size_t k) {
   return k < line.size() ? static_cast<unsigned char>(line[k]) : 0;
@@ -37,15 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::size_t end = input.find('\n');
   const std::string_view head = input.substr(0, end);
-  const velquor::ApplicationType application = kStarted[pick(head, 0) % 5];
+  const velquor::Application application = kStarted[pick(head, 0) % 5];
 
   velquor::RecordingMessageService messages;
   velquor::Workbench bench(messages);
-  bench.requirements.open(application, velquor::kShapeToroid, 0, &bench.catalog, &bench.material);
+  bench.requirements.open(application, velquor::CoreShape::Toroid, 0, &bench.catalog, &bench.material);
   if (pick(head, 1) % 2 == 1) {
     // Start from the first row of the README's sample design.
     const char* sample[] = {"100", "0", "10", "", "", "12", "5", "100"};
-    bench.requirements.open(velquor::kAppDcBiased, velquor::kShapeToroid, 0, &bench.catalog, &bench.material);
+    bench.requirements.open(velquor::Application::DcBiased, velquor::CoreShape::Toroid, 0, &bench.catalog,
+                            &bench.material);
     for (int k = 0; k < 8; ++k) bench.requirements.setFieldText(k, sample[k]);
     bench.requirements.accept();
   }

@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr velquor::ApplicationType kStarted[] = {velquor::kAppDcBiased, velquor::kAppCtrlSwing,
-                                                 velquor::kAppPfcBoost, velquor::kAppAcInductor,
-                                                 velquor::kAppResonant};
+constexpr velquor::Application kStarted[] = {
+    velquor::Application::DcBiased, velquor::Application::ControlledSwing, velquor::Application::PfcBoost,
+    velquor::Application::AcInductor, velquor::Application::Resonant};
 
 // Part numbers of each family and both shapes.
 constexpr const char* kParts[] = {"QA-014014-8",     "QB-099060-8",     "QC-250125-2",
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   velquor::RecordingMessageService messages;
   velquor::Workbench bench(messages);
-  const velquor::ApplicationType application = kStarted[in.ConsumeIntegralInRange<int>(0, 4)];
+  const velquor::Application application = kStarted[in.ConsumeIntegralInRange<int>(0, 4)];
   bench.params.units = in.ConsumeIntegralInRange<std::uint8_t>(0, 2);
   bench.params.applyUnitSystem();
 
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     *v = value(in);
   }
   op.Ta = std::max(-100.0f, op.Ta - 100.0f);  // the screen's floor
-  const velquor::WindingType windg = in.ConsumeIntegralInRange<int>(0, 1);
+  const velquor::Winding windg = *velquor::windingFromIndex(in.ConsumeIntegralInRange<int>(0, 1));
   const std::uint8_t wireKind = in.PickValueInArray<std::uint8_t>({0, 3, 4});
   const float typedSize = row.wire.gage;
 

@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr velquor::ApplicationType kStarted[] = {velquor::kAppDcBiased, velquor::kAppCtrlSwing,
-                                                 velquor::kAppPfcBoost, velquor::kAppAcInductor,
-                                                 velquor::kAppResonant};
+constexpr velquor::Application kStarted[] = {
+    velquor::Application::DcBiased, velquor::Application::ControlledSwing, velquor::Application::PfcBoost,
+    velquor::Application::AcInductor, velquor::Application::Resonant};
 
 // A requirement value, mostly of a size an engineer might type. The screen's
 // fields take no sign, so no value is negative.
@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   velquor::RecordingMessageService messages;
   velquor::Workbench bench(messages);
-  const velquor::ApplicationType application = kStarted[in.ConsumeIntegralInRange<int>(0, 4)];
-  const velquor::ShapeCode shape = in.ConsumeIntegralInRange<int>(0, 1);
-  const velquor::WindingType windg = in.ConsumeIntegralInRange<int>(0, 1);
+  const velquor::Application application = kStarted[in.ConsumeIntegralInRange<int>(0, 4)];
+  const velquor::CoreShape shape = *velquor::coreShapeFromIndex(in.ConsumeIntegralInRange<int>(0, 1));
+  const velquor::Winding windg = *velquor::windingFromIndex(in.ConsumeIntegralInRange<int>(0, 1));
   bench.params.units = in.ConsumeIntegralInRange<std::uint8_t>(0, 2);
   bench.params.gaugeStd = in.ConsumeIntegralInRange<std::uint8_t>(0, 2);
   bench.params.applyUnitSystem();
@@ -99,12 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  "%s\napplication %d shape %d winding %d units %d gauge %d stack %g strands %d\n"
                  "L1 %g L2 %g I1 %g I2 %g I1rms %g I2rms %g Ipk %g fHz %g fk %g Rs %g Ta %g Von %g Voff %g "
                  "Vpk %g Vpfc1 %g Vpfc2 %g\n",
-                 fault, application, shape, windg, bench.params.units, bench.params.gaugeStd,
-                 static_cast<double>(stack), strands, double(session.L1), double(session.L2),
-                 double(session.I1), double(session.I2), double(session.I1rms), double(session.I2rms),
-                 double(session.Ipk), double(session.fHz), double(session.fk), double(session.Rs),
-                 double(session.Ta), double(session.Von), double(session.Voff), double(session.Vpk),
-                 double(session.Vpfc1), double(session.Vpfc2));
+                 fault, velquor::indexOf(application), velquor::indexOf(shape), velquor::indexOf(windg),
+                 bench.params.units, bench.params.gaugeStd, static_cast<double>(stack), strands,
+                 double(session.L1), double(session.L2), double(session.I1), double(session.I2),
+                 double(session.I1rms), double(session.I2rms), double(session.Ipk), double(session.fHz),
+                 double(session.fk), double(session.Rs), double(session.Ta), double(session.Von),
+                 double(session.Voff), double(session.Vpk), double(session.Vpfc1), double(session.Vpfc2));
     std::abort();
   }
   return 0;

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!std::isfinite(value)) std::abort();
     }
   }
-  if (params.application >= velquor::kApplicationCount || params.gaugeStd > 2) std::abort();
+  if (velquor::indexOf(params.application) >= velquor::kApplicationCount || params.gaugeStd > 2) std::abort();
 
   // What was read is written again as six blocks that all read back.
   std::istringstream again(velquor::formatParamsLog(params, "Thu Dec 31 04:40:51 2026"));

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char family[8];
   c.catalog.partFamily(family, sizeof family, text);
   requireTerminated(family, sizeof family);
-  velquor::ShapeCode shape = velquor::kShapeToroid;
+  velquor::CoreShape shape = velquor::CoreShape::Toroid;
   c.catalog.partShape(shape, text);
 
   velquor::BobbinRecord bobbin;

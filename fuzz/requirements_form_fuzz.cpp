@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr velquor::ApplicationType kStarted[] = {velquor::kAppDcBiased, velquor::kAppCtrlSwing,
-                                                 velquor::kAppPfcBoost, velquor::kAppAcInductor,
-                                                 velquor::kAppResonant};
+constexpr velquor::Application kStarted[] = {
+    velquor::Application::DcBiased, velquor::Application::ControlledSwing, velquor::Application::PfcBoost,
+    velquor::Application::AcInductor, velquor::Application::Resonant};
 
 unsigned char pick(std::string_view line, std::size_t k) {
   return k < line.size() ? static_cast<unsigned char>(line[k]) : 0;
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::size_t end = input.find('\n');
   const std::string_view head = input.substr(0, end);
-  const velquor::ApplicationType application = kStarted[pick(head, 0) % 5];
-  const velquor::ShapeCode shape = pick(head, 1) % 2;
+  const velquor::Application application = kStarted[pick(head, 0) % 5];
+  const velquor::CoreShape shape = *velquor::coreShapeFromIndex(pick(head, 1) % 2);
   const int winding = pick(head, 2) % 2;
 
   velquor::RecordingMessageService messages;

@@ -49,8 +49,8 @@ std::string_view lineAt(std::string_view& rest) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const bool logarithmic = data[0] % 2 == 1;
-  const velquor::ApplicationType application =
-      static_cast<velquor::ApplicationType>(data[0] / 2 % velquor::kApplicationCount);
+  const velquor::Application application =
+      static_cast<velquor::Application>(data[0] / 2 % velquor::kApplicationCount);
   const std::string_view text = fz::bytesOf(data + 1, size - 1);
 
   std::string error;

@@ -28,7 +28,7 @@ inline bool containsWord(std::string_view text, std::string_view word) {
 
 // Null when the table is sound, else what is wrong.
 inline const char* tableFault(const DesignTable& table, const DesignSearchOutcome& outcome,
-                              const DesignParams& params, ApplicationType application) {
+                              const DesignParams& params, Application application) {
   const int shown = table.result.rowCount < kDesignRowSlots ? table.result.rowCount : kDesignRowSlots;
   for (int view = 0; view < kTableViews; ++view) {
     for (int r = 0; r < shown; ++r) {

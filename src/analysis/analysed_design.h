@@ -12,10 +12,10 @@
 namespace velquor {
 
 struct AnalysedDesign {
-  ApplicationType application = kAppDcBiased;
+  Application application = Application::DcBiased;
   RequirementRecord op;  // the operating values the analysis ran with
   DesignRow row;         // the design (part, turns, stack, strands, wire) and its results
-  WindingType winding = kWindingFullWindow;
+  Winding winding = Winding::FullWindow;
   // A core the catalog does not list (a toroid given by its dimensions),
   // analysed in place of the part number's; nullptr for a catalog part. Not owned.
   const CoreRecord* customCore = nullptr;

@@ -46,7 +46,7 @@ bool windingFits(MessageService& messages, const DesignRow& row, const CoreRecor
   }
   const double fill = windowFillPercent(row, core);
   const bool beyondWindow = fill > 100.0;
-  const bool beyondBobbin = core.shape == kShapeECore && (row.rdc < 0 || row.build > bobbin.build);
+  const bool beyondBobbin = core.shape == CoreShape::ECore && (row.rdc < 0 || row.build > bobbin.build);
   if (beyondWindow || beyondBobbin || !(row.rdc > 0)) {
     messages.show(kWindingErrorCaption,
                   cformat("the winding does not fit the core's window: %.0f %% fill", fill));
@@ -95,7 +95,7 @@ int loadCore(const AnalysisContext& context, CoreRecord& core, BobbinRecord& bob
   if (found < 1) return found;
 
   const float s = row.stackedCores;
-  if (core.shape == kShapeECore) catalog.lookUpBobbin(&bobbin, partNumber, s);
+  if (core.shape == CoreShape::ECore) catalog.lookUpBobbin(&bobbin, partNumber, s);
   if (s != 1.0f) scaleForStack(core, s);
   row.permeability = core.permeability;
   row.al = core.AL;
@@ -119,49 +119,53 @@ struct WindingDrive {
 // The frequency, the amperes per oersted of the graphs and the mean square
 // current by application; false, with the reason shown, for an application
 // the analysis does not know.
-bool operatingDrive(MessageService& messages, ApplicationType application, const CoreRecord& core,
+bool operatingDrive(MessageService& messages, Application application, const CoreRecord& core,
                     const RequirementRecord& op, DesignRow& row, WindingDrive& drive) {
   const float N = row.turns;
   row.currentScale = static_cast<float>(core.le / (N * kOerstedPerAmpereTurnPerCm));
   switch (application) {
-    case kAppDcBiased:
-    case kAppCtrlSwing:
-    case kAppWideSwing:
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::WideSwing:
       row.frequency = op.fk * 1000.0f;
       drive.meanSquare = static_cast<double>(op.I1) * op.I1;
       return true;
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       row.frequency = op.fk * 1000.0f;
       if (op.Vpfc1 > 1e-6f) row.pfcVoltageRatio = op.Vpfc2 / op.Vpfc1;
       drive.meanSquare = static_cast<double>(op.I1) * op.I1 * 0.5;
       return true;
-    case kAppAcInductor: {
+    case Application::AcInductor: {
       row.frequency = op.fHz;
       row.currentScale = static_cast<float>((10.0 / std::sqrt(2.0)) * core.Ae / N / core.AL);
       const double I = op.I1rms > op.I2rms ? op.I1rms : op.I2rms;
       drive.meanSquare = I * I;
       return true;
     }
-    case kAppResonant:
+    case Application::Resonant:
       row.frequency = op.fk * 1000.0f;
       row.currentScale = static_cast<float>((10.0 / std::sqrt(2.0)) * core.Ae / N / core.AL);
       drive.meanSquare = static_cast<double>(op.Ipk) * op.Ipk * 0.5;
       return true;
-    default:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       messages.show("PROGRAM ERROR ", ">>> Unrecognized Application in ANALYSIS");
       return false;
   }
+  messages.show("PROGRAM ERROR ", ">>> Unrecognized Application in ANALYSIS");
+  return false;
 }
 
 // Flux, permeability and inductance at the operating point.
-void magnetics(MessageService& messages, ApplicationType application, const CoreRecord& core,
+void magnetics(MessageService& messages, Application application, const CoreRecord& core,
                CoreMaterial* material, const RequirementRecord& op, DesignRow& row, WindingDrive& drive) {
   const AchievedValues achieved = achievedValues(application, core, material, row.turns, op);
   setAchievedValues(row, achieved);
   // The ripple is shown as it is; the flux swing and the loss that follow
   // assume a current that never stops, which a ripple above it contradicts.
-  const bool buckFilter =
-      application == kAppDcBiased || application == kAppCtrlSwing || application == kAppWideSwing;
+  const bool buckFilter = application == Application::DcBiased ||
+                          application == Application::ControlledSwing ||
+                          application == Application::WideSwing;
   if (buckFilter && op.I1 > 0 && row.rippleCurrent > op.I1)
     messages.show(kDiscontinuousCaption,
                   cformat("RIPPLE CURRENT: %.4g Amperes p-p is more than the %.4g Amperes DC current: the "
@@ -169,7 +173,7 @@ void magnetics(MessageService& messages, ApplicationType application, const Core
                           "assume it never stops.",
                           static_cast<double>(row.rippleCurrent), static_cast<double>(op.I1)));
   row.percentPerm = achieved.percentPerm;
-  if (application == kAppResonant)
+  if (application == Application::Resonant)
     drive.Fr = acResistanceFactor(row, core.ID, core.OD, core.permeability, op.fk * 1000.0f, 0);
 }
 
@@ -186,7 +190,7 @@ bool roundWireInTable(const AnalysisContext& context, const DesignRow& row) {
 
 // Copper loss and core loss (mW), then the temperature rise; false, with
 // the reason shown, when the copper at its own temperature never settles.
-bool lossesAndRise(const AnalysisContext& context, ApplicationType application, const CoreRecord& core,
+bool lossesAndRise(const AnalysisContext& context, Application application, const CoreRecord& core,
                    CoreMaterial* material, const RequirementRecord& op, const WindingDrive& drive,
                    DesignRow& row) {
   row.rac = drive.Fr * row.rdc;
@@ -194,7 +198,7 @@ bool lossesAndRise(const AnalysisContext& context, ApplicationType application, 
   row.coreLoss = 0;
   if (material != nullptr) {
     // A boost choke's loss model takes the full swing.
-    const float flux = application == kAppPfcBoost ? 2.0f * row.bac : row.bac;
+    const float flux = application == Application::PfcBoost ? 2.0f * row.bac : row.bac;
     row.coreLoss =
         material->coreLoss(core.shape, familyOf(core), static_cast<int>(core.permeability), row.coreVolume,
                            row.frequency / 1000.0f, flux, application, row.pfcVoltageRatio);
@@ -220,7 +224,7 @@ bool lossesAndRise(const AnalysisContext& context, ApplicationType application, 
 
 }  // namespace
 
-int analyseDesign(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
+int analyseDesign(const AnalysisContext& context, Application application, CoreRecord& core,
                   BobbinRecord& bobbin, DesignRow& row, const RequirementRecord& op) {
   if (context.catalog == nullptr) return 0;
   CoreMaterial* material = nullptr;

@@ -25,7 +25,7 @@ struct AnalysisContext {
   const DesignParams& params;
   CoreCatalog* catalog = nullptr;           // catalog of the part number; not owned
   CoreMaterial* defaultMaterial = nullptr;  // model used when the catalog supplies none; not owned
-  WindingType windg = kWindingFullWindow;
+  Winding windg = Winding::FullWindow;
   std::uint8_t wireKind = 0;  // kind of the typed wire: 0 round, 3 foil, 4 strip
   float typedSize = 0;        // the wire size as typed: gauge number or mm
   // A core the catalog does not list (a toroid given by its dimensions),
@@ -68,7 +68,7 @@ void clearAnalysisResults(DesignRow& row);
 // tables do not hold and a winding that does not fit the core, with the
 // row's results cleared), or the catalog's result below 1 for an unknown
 // part number.
-int analyseDesign(const AnalysisContext& context, ApplicationType application, CoreRecord& core,
+int analyseDesign(const AnalysisContext& context, Application application, CoreRecord& core,
                   BobbinRecord& bobbin, DesignRow& row, const RequirementRecord& op);
 
 }  // namespace velquor

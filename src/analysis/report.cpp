@@ -104,7 +104,7 @@ void clearReportValues(ElectricalReport& electrical, MechanicalReport& mechanica
   }
 }
 
-void fillElectricalValues(const DesignRow& row, ApplicationType application, ElectricalReport& electrical) {
+void fillElectricalValues(const DesignRow& row, Application application, ElectricalReport& electrical) {
   const float values[kReportValueLines] = {
       row.inductance,
       row.rdc,
@@ -121,7 +121,7 @@ void fillElectricalValues(const DesignRow& row, ApplicationType application, Ele
       row.tempRise,
   };
   for (int i = 0; i < kReportValueLines; ++i) electrical[static_cast<std::size_t>(i)].value = values[i];
-  if (application == kAppPfcBoost) setText(electrical[5].name, "AVG. AC FLUX DENSITY");
+  if (application == Application::PfcBoost) setText(electrical[5].name, "AVG. AC FLUX DENSITY");
 }
 
 void fillMechanicalValues(const DesignRow& row, const CoreRecord& core, MechanicalReport& mechanical) {
@@ -147,7 +147,7 @@ void fillMechanicalValues(const DesignRow& row, const CoreRecord& core, Mechanic
       row.woundHeight,
   };
   for (int i = 0; i < kMechanicalLineCount; ++i) mechanical[static_cast<std::size_t>(i)].value = values[i];
-  if (core.shape == kShapeECore) {
+  if (core.shape == CoreShape::ECore) {
     setText(mechanical[0].name, "E Core Dimension A");
     setText(mechanical[1].name, "E Core Dimension B");
     setText(mechanical[2].name, "E Core Height");

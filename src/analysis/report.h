@@ -44,7 +44,7 @@ extern const ReportLine kMechanicalLines[kMechanicalLineCount];
 void buildReportTables(ElectricalReport& electrical, MechanicalReport& mechanical);
 // Sets the values of lines 0 to 12 of both tables to 0, after a failed analysis.
 void clearReportValues(ElectricalReport& electrical, MechanicalReport& mechanical);
-void fillElectricalValues(const DesignRow& row, ApplicationType application, ElectricalReport& electrical);
+void fillElectricalValues(const DesignRow& row, Application application, ElectricalReport& electrical);
 // `core` as the analysis scaled it for stacking.
 void fillMechanicalValues(const DesignRow& row, const CoreRecord& core, MechanicalReport& mechanical);
 

@@ -270,7 +270,7 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
   MasButton->hide();
 
   AnalysisGraphHooks hooks;
-  hooks.permeabilityGraph = [this](int kind, const CoreMaterial*, ShapeCode, const std::string&, int,
+  hooks.permeabilityGraph = [this](int kind, const CoreMaterial*, CoreShape, const std::string&, int,
                                    const std::string& captionSuffix) {
     if (graphs_ == nullptr) return;
     TGraphicsForm& window = graphs_->designGraph();
@@ -283,15 +283,13 @@ TAnalysForm05::TAnalysForm05(Workbench& bench, GraphWindows* graphs, QWidget* pa
     window.show();
     window.raise();
   };
-  hooks.inductanceGraph = [this](ApplicationType application, const DesignRow& row,
-                                 const RequirementRecord& op) {
+  hooks.inductanceGraph = [this](Application application, const DesignRow& row, const RequirementRecord& op) {
     if (graphs_ == nullptr) return;
     OperatingCurrents currents;
     currents.I1 = op.I1;
     currents.I1rms = op.I1rms;
     currents.Ipk = op.Ipk;
-    graphs_->showDesignInductance(row, static_cast<ShapeCode>(row.shape), static_cast<int>(application),
-                                  currents);
+    graphs_->showDesignInductance(row, row.shape, application, currents);
   };
   analysis_.setGraphHooks(std::move(hooks));
 
@@ -349,7 +347,7 @@ void TAnalysForm05::refreshNotes() {
   if (Notes->toPlainText() != notes) Notes->setPlainText(notes);
 }
 
-void TAnalysForm05::printSingleDesign(ApplicationType application, int tableRow,
+void TAnalysForm05::printSingleDesign(Application application, int tableRow,
                                       const std::vector<std::string>& requirement, bool preview) {
   if (bench_.table.result.hasResults != 0) {
     showAnalysis(application, tableRow);
@@ -570,7 +568,7 @@ void TAnalysForm05::FormActivate() {
   refreshFromLogic();
 }
 
-void TAnalysForm05::showAnalysis(ApplicationType application, int tableRow) {
+void TAnalysForm05::showAnalysis(Application application, int tableRow) {
   refreshNotes();
   analysis_.load(application, tableRow);
   show();
@@ -580,7 +578,7 @@ void TAnalysForm05::showAnalysis(ApplicationType application, int tableRow) {
   moveFocus(1);
 }
 
-void TAnalysForm05::showPart(ApplicationType application, const std::string& partNumber) {
+void TAnalysForm05::showPart(Application application, const std::string& partNumber) {
   analysis_.loadPart(application, partNumber);
   show();
   raise();
@@ -590,8 +588,8 @@ void TAnalysForm05::showPart(ApplicationType application, const std::string& par
   moveFocus(2);
 }
 
-void TAnalysForm05::showDesign(ApplicationType application, const DesignRow& design,
-                               const RequirementRecord& op, WindingType winding) {
+void TAnalysForm05::showDesign(Application application, const DesignRow& design, const RequirementRecord& op,
+                               Winding winding) {
   analysis_.loadDesign(application, design, op, winding);
   show();
   raise();
@@ -601,7 +599,7 @@ void TAnalysForm05::showDesign(ApplicationType application, const DesignRow& des
   ButtonOK_Click();
 }
 
-void TAnalysForm05::showBarePart(ApplicationType application, const std::string& partNumber) {
+void TAnalysForm05::showBarePart(Application application, const std::string& partNumber) {
   analysis_.loadBarePart(application, partNumber);
   show();
   raise();

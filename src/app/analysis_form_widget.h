@@ -89,21 +89,21 @@ class TAnalysForm05 final : public TInputForm {
   // The table's ANALYSIS button and the main window's analysis command:
   // loads the form for `application` (with design row `tableRow` when the
   // table holds results), activates it and shows it.
-  void showAnalysis(ApplicationType application, int tableRow = 0);
+  void showAnalysis(Application application, int tableRow = 0);
   // The catalog listing's "To Analysis": the screen with that part, not analysed yet.
-  void showPart(ApplicationType application, const std::string& partNumber);
+  void showPart(Application application, const std::string& partNumber);
   // A core picked in the core selector: the design the selector made of it,
   // analysed; or, when it made none, the bare part with no turns or wire.
-  void showDesign(ApplicationType application, const DesignRow& design, const RequirementRecord& op,
-                  WindingType winding);
-  void showBarePart(ApplicationType application, const std::string& partNumber);
+  void showDesign(Application application, const DesignRow& design, const RequirementRecord& op,
+                  Winding winding);
+  void showBarePart(Application application, const std::string& partNumber);
   // The Files menu's "Print": analyses the table's row (or the screen's
   // entries without results) and prints it on one page with the
   // requirement and the notes.
   // With `preview` the page is shown in a print preview, from which it
   // can be printed.
-  void printSingleDesign(ApplicationType application, int tableRow,
-                         const std::vector<std::string>& requirement, bool preview = false);
+  void printSingleDesign(Application application, int tableRow, const std::vector<std::string>& requirement,
+                         bool preview = false);
   // New design parameters (units, limits): a report on screen is analysed
   // again, so it never shows values in the units or limits of before.
   void parametersChanged();

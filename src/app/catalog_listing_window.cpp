@@ -36,7 +36,7 @@ TCatalogListingForm::TCatalogListingForm(MessageService& messages, const DesignP
   controls()->addWidget(toAnalysis);
   controls()->addStretch(1);
   connect(shape_, &QComboBox::activated, this,
-          [this](int index) { selectShape(index == 1 ? kShapeECore : kShapeToroid); });
+          [this](int index) { selectShape(index == 1 ? CoreShape::ECore : CoreShape::Toroid); });
   connect(family_, &QComboBox::activated, this, [this] { applyFilter(); });
   connect(grade_, &QComboBox::activated, this, [this] { applyFilter(); });
   connect(toAnalysis, &QPushButton::clicked, this, &TCatalogListingForm::ToAnalysisClick);
@@ -47,21 +47,21 @@ TCatalogListingForm::TCatalogListingForm(MessageService& messages, const DesignP
 TCatalogListingForm::~TCatalogListingForm() = default;
 
 CatalogListingView& TCatalogListingForm::view() {
-  std::unique_ptr<CatalogListingView>& slot = views_[current_ == kShapeECore ? 1 : 0];
+  std::unique_ptr<CatalogListingView>& slot = views_[current_ == CoreShape::ECore ? 1 : 0];
   if (!slot) slot = std::make_unique<CatalogListingView>(current_, catalogListing(current_, messages_));
   return *slot;
 }
 
-void TCatalogListingForm::showCatalog(ShapeCode shape) {
+void TCatalogListingForm::showCatalog(CoreShape shape) {
   selectShape(shape);
   show();
   raise();
   activateWindow();
 }
 
-void TCatalogListingForm::selectShape(ShapeCode shape) {
-  current_ = shape == kShapeECore ? kShapeECore : kShapeToroid;
-  shape_->setCurrentIndex(current_ == kShapeECore ? 1 : 0);
+void TCatalogListingForm::selectShape(CoreShape shape) {
+  current_ = shape == CoreShape::ECore ? CoreShape::ECore : CoreShape::Toroid;
+  shape_->setCurrentIndex(current_ == CoreShape::ECore ? 1 : 0);
   CatalogListingView& v = view();
   family_->clear();
   family_->addItem("All families");

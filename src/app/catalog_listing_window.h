@@ -30,7 +30,7 @@ class TCatalogListingForm final : public TListingWindow {
     toAnalysis_ = std::move(target);
   }
 
-  void showCatalog(ShapeCode shape);
+  void showCatalog(CoreShape shape);
   // The family and grade boxes' choice applied; the sort order kept.
   void applyFilter();
   // A click on the heading of `column`.
@@ -46,12 +46,12 @@ class TCatalogListingForm final : public TListingWindow {
   CatalogListingView& view();
 
  private:
-  void selectShape(ShapeCode shape);
+  void selectShape(CoreShape shape);
   void showView();
 
   const DesignParams& params_;
   std::unique_ptr<CatalogListingView> views_[2];
-  ShapeCode current_ = kShapeToroid;
+  CoreShape current_ = CoreShape::Toroid;
   QComboBox* shape_;
   QComboBox* family_;
   QComboBox* grade_;

@@ -111,11 +111,11 @@ TDataTablPFE::TDataTablPFE(Workbench& bench, QWidget* parent, const std::tm& cre
     update();
   };
   hooks.close = [this] { close(); };
-  hooks.inductanceGraph = [this](int row, int application) {
+  hooks.inductanceGraph = [this](int row, Application application) {
     if (graphs_ != nullptr) graphs_->showInductanceVsCurrent(row, application);
   };
-  hooks.analysis = [this](int application, int row) {
-    if (analysis_ != nullptr) analysis_->showAnalysis(static_cast<ApplicationType>(application), row);
+  hooks.analysis = [this](Application application, int row) {
+    if (analysis_ != nullptr) analysis_->showAnalysis(application, row);
   };
   logic_.setHooks(std::move(hooks));
 

@@ -11,7 +11,7 @@ namespace {
 // The entries of one application before and after an accepted OK.
 class RequirementChange final : public QUndoCommand {
  public:
-  RequirementChange(EditHistory& history, ApplicationType application, EditHistory::FieldTexts before,
+  RequirementChange(EditHistory& history, Application application, EditHistory::FieldTexts before,
                     EditHistory::FieldTexts after)
       : QUndoCommand(QString("Requirement entries (%1)").arg(applicationCode(application))),
         history_(history),
@@ -27,7 +27,7 @@ class RequirementChange final : public QUndoCommand {
 
  private:
   EditHistory& history_;
-  ApplicationType application_;
+  Application application_;
   EditHistory::FieldTexts before_;
   EditHistory::FieldTexts after_;
   bool done_ = false;
@@ -56,7 +56,7 @@ class ParamsChange final : public QUndoCommand {
 }  // namespace
 
 EditHistory::EditHistory(RequirementsForm& requirements, DesignParams& params,
-                         std::function<void(ApplicationType application)> showRequirement,
+                         std::function<void(Application application)> showRequirement,
                          std::function<void()> paramsShown, QObject* parent)
     : QObject(parent),
       requirements_(requirements),
@@ -74,7 +74,7 @@ EditHistory::FieldTexts EditHistory::fieldTexts() const {
   return texts;
 }
 
-void EditHistory::setFieldTexts(ApplicationType application, const FieldTexts& texts) {
+void EditHistory::setFieldTexts(Application application, const FieldTexts& texts) {
   if (requirements_.application() != application && showRequirement_) showRequirement_(application);
   for (int k = 0; k < kRequirementFieldCount; ++k)
     requirements_.setFieldText(k, texts[static_cast<std::size_t>(k)]);
@@ -88,8 +88,8 @@ void EditHistory::setParams(const DesignParams& params) {
 }
 
 void EditHistory::requirementAccepted() {
-  const ApplicationType application = requirements_.application();
-  const std::size_t slot = static_cast<std::size_t>(application) % accepted_.size();
+  const Application application = requirements_.application();
+  const std::size_t slot = static_cast<std::size_t>(indexOf(application)) % accepted_.size();
   FieldTexts after = fieldTexts();
   // The first OK of an application has no accepted entries to go back to.
   std::unique_ptr<FieldTexts> before = std::move(accepted_[slot]);

@@ -27,8 +27,8 @@ class EditHistory final : public QObject {
   // `showRequirement` brings the requirements screen up on `application`;
   // `paramsShown` is told after the parameters changed back or forth.
   EditHistory(RequirementsForm& requirements, DesignParams& params,
-              std::function<void(ApplicationType application)> showRequirement,
-              std::function<void()> paramsShown, QObject* parent);
+              std::function<void(Application application)> showRequirement, std::function<void()> paramsShown,
+              QObject* parent);
   ~EditHistory() override;
 
   QUndoStack* stack() const { return stack_; }
@@ -42,13 +42,13 @@ class EditHistory final : public QObject {
 
   // The entries of `application` on the screen now.
   FieldTexts fieldTexts() const;
-  void setFieldTexts(ApplicationType application, const FieldTexts& texts);
+  void setFieldTexts(Application application, const FieldTexts& texts);
   void setParams(const DesignParams& params);
 
  private:
   RequirementsForm& requirements_;
   DesignParams& params_;
-  std::function<void(ApplicationType)> showRequirement_;
+  std::function<void(Application)> showRequirement_;
   std::function<void()> paramsShown_;
   QUndoStack* stack_;
   // The last accepted entries of each application, and the parameters in force when the screen opened.

@@ -91,14 +91,14 @@ bool GraphWindows::showPercentPermVsAcFlux(int k) {
   return true;
 }
 
-bool GraphWindows::showInductanceVsCurrent(int k, int application) {
+bool GraphWindows::showInductanceVsCurrent(int k, Application application) {
   if (!plotTableRowInductance(design_->state(), bench_.material, messages_, bench_.table, k, application))
     return false;
   showDesignWindow();
   return true;
 }
 
-bool GraphWindows::showDesignInductance(const DesignRow& row, ShapeCode shape, int application,
+bool GraphWindows::showDesignInductance(const DesignRow& row, CoreShape shape, Application application,
                                         const OperatingCurrents& currents) {
   if (!plotDesignInductance(design_->state(), bench_.material, messages_, row, shape, application, currents))
     return false;

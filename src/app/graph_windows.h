@@ -9,6 +9,7 @@
 
 #include "display/design_graphs.h"
 #include "display/material_graph_command.h"
+#include "model/application.h"
 #include "model/core_record.h"
 
 class QWidget;
@@ -41,9 +42,9 @@ class GraphWindows {
   // table's for its INDUCTANCE button (table.result.application).
   bool showPercentPermVsDcBias(int k);
   bool showPercentPermVsAcFlux(int k);
-  bool showInductanceVsCurrent(int k, int application);
+  bool showInductanceVsCurrent(int k, Application application);
   // The analysis form's inductance button: its working row, its core's shape.
-  bool showDesignInductance(const DesignRow& row, ShapeCode shape, int application,
+  bool showDesignInductance(const DesignRow& row, CoreShape shape, Application application,
                             const OperatingCurrents& currents);
 
   // The design graph window (created at start, reused).

@@ -118,17 +118,19 @@ struct DesignButton {
   const char* caption;
   const char* menuCaption;
   const char* hint;
-  ApplicationType code;
+  Application code;
 };
 constexpr DesignButton kDesignButtons[5] = {
-    {"DCBiasedButton", "DC &Biased", "DC Biased", "Design of DC Biased Filter Inductors", kAppDcBiased},
+    {"DCBiasedButton", "DC &Biased", "DC Biased", "Design of DC Biased Filter Inductors",
+     Application::DcBiased},
     {"CtrlSwingButton", "&Controlled Swing", "Controlled Swing",
-     "Design of DC Biased Controlled Swing Filter Inductors", kAppCtrlSwing},
+     "Design of DC Biased Controlled Swing Filter Inductors", Application::ControlledSwing},
     {"PfcBoostButton", "P&FC Boost", "PFC Boost",
-     "Design of Power Factor Correction Boost Converter Inductors", kAppPfcBoost},
+     "Design of Power Factor Correction Boost Converter Inductors", Application::PfcBoost},
     {"AcInductorButton", "AC &Inductors", "AC Inductors", "Design of AC and Powerline Frequency Inductors",
-     kAppAcInductor},
-    {"ResonantButton", "R&esonant", "Resonant", "Design of  Resonant Converter Inductors", kAppResonant},
+     Application::AcInductor},
+    {"ResonantButton", "R&esonant", "Resonant", "Design of  Resonant Converter Inductors",
+     Application::Resonant},
 };
 
 }  // namespace
@@ -216,7 +218,7 @@ void TMainForm::buildScreen() {
   for (int i = 0; i < 5; ++i) {
     const DesignButton& d = kDesignButtons[i];
     QPushButton* b = button(d.name, d.caption, d.hint, 2 + i, 0);
-    const ApplicationType code = d.code;
+    const Application code = d.code;
     connect(b, &QPushButton::clicked, this, [this, code] { setApplication(code); });
   }
   QPushButton* analysis =
@@ -361,7 +363,7 @@ void TMainForm::buildMenus() {
   for (const DesignButton& d : kDesignButtons) {
     QAction* action = designs->addAction(d.menuCaption);
     setHint(action, d.hint);
-    const ApplicationType code = d.code;
+    const Application code = d.code;
     connect(action, &QAction::triggered, this, [this, code] { setApplication(code); });
   }
 
@@ -372,8 +374,8 @@ void TMainForm::buildMenus() {
   toroidItem_->setChecked(true);
   eCoreItem_ = coreSelectionMenu_->addAction("E-Core");
   eCoreItem_->setCheckable(true);
-  connect(toroidItem_, &QAction::triggered, this, [this] { selectCoreShape(kShapeToroid); });
-  connect(eCoreItem_, &QAction::triggered, this, [this] { selectCoreShape(kShapeECore); });
+  connect(toroidItem_, &QAction::triggered, this, [this] { selectCoreShape(CoreShape::Toroid); });
+  connect(eCoreItem_, &QAction::triggered, this, [this] { selectCoreShape(CoreShape::ECore); });
   QAction* selection = coreSelectionMenu_->addAction("&Material Selection");
   connect(selection, &QAction::triggered, this, [this] { MaterialSelectionClick(); });
   QMenu* properties = materialPropertiesMenu(coreSelectionMenu_, false);
@@ -438,7 +440,7 @@ void TMainForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-void TMainForm::setApplication(ApplicationType code) {
+void TMainForm::setApplication(Application code) {
   state_.setApplication(code);
   if (TReqtForm* form = reqtForm()) form->showForm();
 }
@@ -453,7 +455,7 @@ void TMainForm::coreSelectionMenuOpened() {
   eCoreItem_->setChecked(state_.eCoreChecked());
 }
 
-void TMainForm::selectCoreShape(ShapeCode shape) {
+void TMainForm::selectCoreShape(CoreShape shape) {
   state_.selectCoreShape(shape);
   toroidItem_->setChecked(state_.toroidChecked());
   eCoreItem_->setChecked(state_.eCoreChecked());
@@ -472,7 +474,7 @@ void TMainForm::catalogListingCommand() {
 void TMainForm::coreSelectorCommand() {
   syncFromRequirements();
   Workbench& bench = *bench_;
-  const ShapeCode shape = state_.coreShape == kShapeECore ? kShapeECore : kShapeToroid;
+  const CoreShape shape = state_.coreShape == CoreShape::ECore ? CoreShape::ECore : CoreShape::Toroid;
   selectorSetup_ = std::make_unique<SelectorSetup>(
       selectorSetup(bench.requirements, bench.params, shape, bench.catalog, &bench.material));
   selectorResult_ = std::make_unique<SelectorResult>(
@@ -502,12 +504,12 @@ void TMainForm::coreSelectorPick(int listIndex, const std::string& partNumber) {
     const SelectorDesign design =
         selectorDesign(bench_->params, selectorSetup_->session, selectorSetup_->point, listIndex, inductance);
     if (design.kept) {
-      analysisForm()->showDesign(kAppDcBiased, design.row, design.session, design.session.windg);
+      analysisForm()->showDesign(Application::DcBiased, design.row, design.session, design.session.windg);
       return;
     }
   }
   // The part alone: no turns or wire of an earlier design are left under it.
-  analysisForm()->showBarePart(kAppDcBiased, partNumber);
+  analysisForm()->showBarePart(Application::DcBiased, partNumber);
   services_.messages.show(
       kCoreSelectorCaption,
       cformat("The core selector has no design of %s to analyse: enter its turns and wire.",
@@ -677,7 +679,7 @@ void TMainForm::markEntriesSaved() {
 }
 
 void TMainForm::showLoadedRequirement(const AcceptedRequirement& requirement) {
-  state_.coreShape = requirement.shape == kShapeECore ? kShapeECore : kShapeToroid;
+  state_.coreShape = requirement.shape == CoreShape::ECore ? CoreShape::ECore : CoreShape::Toroid;
   state_.setApplication(requirement.application);
   bench_->requirements.loadRequirement(requirement);
   syncFromRequirements();
@@ -827,7 +829,7 @@ bool TMainForm::openSessionFile(const std::string& file) {
   markEntriesSaved();
   noteRecentFile(file);
   state_.application = session.application;
-  state_.coreShape = session.coreShape == kShapeECore ? kShapeECore : kShapeToroid;
+  state_.coreShape = session.coreShape == CoreShape::ECore ? CoreShape::ECore : CoreShape::Toroid;
   toroidItem_->setChecked(state_.toroidChecked());
   eCoreItem_->setChecked(state_.eCoreChecked());
   // Every screen shows the restored values.

@@ -54,7 +54,7 @@ class TMainForm : public QMainWindow {
   ~TMainForm() override;
 
   // The automatic-design command of application `code`.
-  virtual void setApplication(ApplicationType code);
+  virtual void setApplication(Application code);
   virtual void syncFromRequirements();
   // The Material Selection button and the material-property graph commands;
   // the base class's do nothing.
@@ -100,7 +100,7 @@ class TMainForm : public QMainWindow {
   // Hands the catalog, material and catalog kind to the requirements form,
   // where every screen finds them; done on every activation.
   void handCatalogOver();
-  void selectCoreShape(ShapeCode shape);
+  void selectCoreShape(CoreShape shape);
   // The Data Display graphs of the selected design row: 1 % permeability
   // versus DC bias, 2 versus AC flux, 3 inductance versus current.
   void designGraphCommand(int graph);

@@ -185,8 +185,8 @@ void TReqtForm::refresh() {
     shapeBox_->clear();
     for (int i = 0; i < shapes; ++i) shapeBox_->addItem(kShapeNames[i]);
   }
-  shapeBox_->setCurrentIndex(logic_.shape());
-  windingBox_->setCurrentIndex(logic_.windingType());
+  shapeBox_->setCurrentIndex(indexOf(logic_.shape()));
+  windingBox_->setCurrentIndex(indexOf(logic_.windingType()));
   catalogBox_->setCurrentIndex(logic_.catalogId() % 2);
   rippleLabel_->setText(QString::fromStdString(logic_.rippleCaption()));
   rippleLabel_->setVisible(logic_.rippleVisible());

@@ -52,7 +52,7 @@ void TZelkor2013Main::createForms() {
   paramsLogic_->create(services_.workingFolder);
   history_ = new EditHistory(
       bench.requirements, bench.params,
-      [this](ApplicationType application) {
+      [this](Application application) {
         if (bench_->requirements.application() != application) setApplication(application);
         if (reqtForm_ != nullptr) reqtForm_->refresh();
       },
@@ -66,8 +66,8 @@ void TZelkor2013Main::createForms() {
 
   // A shape change on the requirements screen moves the material selection
   // with it; "Core Material" opens the selection for the screen's shape.
-  bench.requirements.setMaterialSelectionHooks([&bench](ShapeCode shape) { bench.materials.shape = shape; },
-                                               [this, &bench](ShapeCode shape) {
+  bench.requirements.setMaterialSelectionHooks([&bench](CoreShape shape) { bench.materials.shape = shape; },
+                                               [this, &bench](CoreShape shape) {
                                                  bench.materials.open(shape);
                                                  materialSelect()->showForm();
                                                });
@@ -146,9 +146,9 @@ void TZelkor2013Main::MaterialSelectionClick() {
 
 void TZelkor2013Main::showMaterialGraphs(int kind) {
   // The graphs follow the shape the material selection shows.
-  const ShapeCode mode = workbench().materials.shape;
+  const CoreShape mode = workbench().materials.shape;
   state_.coreShape = mode;
-  graphs()->showMaterialGraphs(kind, mode);
+  graphs()->showMaterialGraphs(kind, indexOf(mode));
 }
 
 }  // namespace velquor

@@ -50,7 +50,7 @@ struct ECoreSizeRow {
 // Price of a core: c1 × volume^e1 + c0 + c2 × volume^e2, volume in cm³.
 struct PriceFitRow {
   char label[8];        // shape letter, family code and permeability; informational
-  std::uint8_t shape;   // ShapeCode
+  std::uint8_t shape;   // CoreShape
   std::uint8_t family;  // index into kPriceFamilyCodes
   int permeability;
   float e1, c1, c0, e2, c2;
@@ -60,7 +60,7 @@ struct PriceFitRow {
 inline constexpr const char* kPriceFamilyCodes[kFamilyCount] = {"QD", "QC", "QA", "QB", "QE"};
 
 struct DensityRow {
-  std::uint8_t shape;  // ShapeCode
+  std::uint8_t shape;  // CoreShape
   char family[8];      // family code
   int permeability;
   float density;  // g/cm³

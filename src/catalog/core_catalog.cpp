@@ -7,7 +7,7 @@ CoreMaterial* CoreCatalog::catalogMaterial(const CoreRecord& /*core*/) { return 
 
 int CoreCatalog::lookUpCore(CoreRecord& /*record*/, std::string_view /*partNumber*/) { return -1; }
 
-int CoreCatalog::getListedCore(CoreRecord& /*record*/, int /*k*/, ShapeCode /*shape*/) { return -1; }
+int CoreCatalog::getListedCore(CoreRecord& /*record*/, int /*k*/, CoreShape /*shape*/) { return -1; }
 
 int CoreCatalog::partFamily(char* /*familyOut*/, std::size_t /*size*/, std::string_view /*partNumber*/) {
   return 1;
@@ -20,11 +20,11 @@ int CoreCatalog::lookUpBobbin(BobbinRecord* bobbin, std::string_view partNumber,
   return lookUpCore(scratch, partNumber);
 }
 
-int CoreCatalog::partShape(ShapeCode& shape, std::string_view partNumber) {
-  if (partNumber.find_first_of("TE") != std::string_view::npos) shape = kShapeComposite;
+int CoreCatalog::partShape(CoreShape& shape, std::string_view partNumber) {
+  if (partNumber.find_first_of("TE") != std::string_view::npos) shape = CoreShape::Composite;
   return 1;
 }
 
-int CoreCatalog::buildCoreList(ShapeCode /*shape*/) { return 1; }
+int CoreCatalog::buildCoreList(CoreShape /*shape*/) { return 1; }
 
 }  // namespace velquor

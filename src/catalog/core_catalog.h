@@ -26,16 +26,16 @@ class CoreCatalog {
   virtual int lookUpCore(CoreRecord& record, std::string_view partNumber);
   // Fills `record` with entry k of the candidate list of `shape`; returns the
   // entries left from k (list length - k), or -1.
-  virtual int getListedCore(CoreRecord& record, int k, ShapeCode shape);
+  virtual int getListedCore(CoreRecord& record, int k, CoreShape shape);
   // Writes the family code of a part number into familyOut (size bytes,
   // always NUL-terminated); returns the number of fields read.
   virtual int partFamily(char* familyOut, std::size_t size, std::string_view partNumber);
   // Fills the bobbin of an E-core for `stack` cores; the result of the core
   // lookup, or 0 without a bobbin record.
   virtual int lookUpBobbin(BobbinRecord* bobbin, std::string_view partNumber, float stack);
-  virtual int partShape(ShapeCode& shape, std::string_view partNumber);
+  virtual int partShape(CoreShape& shape, std::string_view partNumber);
   // Rebuilds the candidate list of `shape`; returns its length.
-  virtual int buildCoreList(ShapeCode shape);
+  virtual int buildCoreList(CoreShape shape);
 };
 
 }  // namespace velquor

@@ -8,7 +8,7 @@ namespace velquor {
 void scaleForStack(CoreRecord& core, float stack) {
   const float extra = stack - 1.0f;
   // Inches of height (an E-core's depth) added to each side of a turn, in feet of turn.
-  if (core.shape == kShapeECore) {
+  if (core.shape == CoreShape::ECore) {
     core.MLT += 2.0f * core.eDepth * extra / static_cast<float>(kInchesPerFoot);
     core.eDepth *= stack;
   } else {

@@ -74,15 +74,15 @@ struct Cursor {
 
 bool isFamilyLetter(char c) { return c == 'Q' || c == 'A' || c == 'B' || c == 'C' || c == 'D' || c == 'E'; }
 
-ShapeCode partNumberShape(std::string_view partNumber) {
+CoreShape partNumberShape(std::string_view partNumber) {
   if (!partNumber.empty() && partNumber[0] == 'E' && (partNumber.size() < 2 || partNumber[1] != 'E')) {
-    return kShapeECore;
+    return CoreShape::ECore;
   }
-  return kShapeToroid;
+  return CoreShape::Toroid;
 }
 
 std::string_view withoutECorePrefix(std::string_view partNumber) {
-  return partNumberShape(partNumber) == kShapeECore ? partNumber.substr(1) : partNumber;
+  return partNumberShape(partNumber) == CoreShape::ECore ? partNumber.substr(1) : partNumber;
 }
 
 ToroidReading readToroidPartNumber(std::string_view text) {

@@ -18,7 +18,7 @@ inline constexpr int kFamilyTextMax = 18;  // letters kept of a family run (Core
 bool isFamilyLetter(char c);
 
 // E-core when the first character is "E" and the second is not; else toroid.
-ShapeCode partNumberShape(std::string_view partNumber);
+CoreShape partNumberShape(std::string_view partNumber);
 
 // The part number with the "E" of an E-core skipped.
 std::string_view withoutECorePrefix(std::string_view partNumber);

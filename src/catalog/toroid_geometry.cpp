@@ -34,7 +34,7 @@ CoreRecord customToroid(std::string_view family, int grade, double odMm, double 
   CoreRecord core;
   copyBounded(core.partNumber, customToroidName(family, grade, odMm, idMm, htMm));
   copyBounded(core.family, family);
-  core.shape = kShapeToroid;
+  core.shape = CoreShape::Toroid;
   core.permeability = static_cast<float>(grade);
   core.OD = static_cast<float>(odMm / kMillimetresPerInch);
   core.ID = static_cast<float>(idMm / kMillimetresPerInch);

@@ -96,7 +96,7 @@ std::string unreadablePartText(const std::string& partNumber) {
 }
 
 int ZelkorCatalog::lookUpCore(CoreRecord& record, std::string_view partNumber) {
-  const ShapeCode shape = partNumberShape(partNumber);
+  const CoreShape shape = partNumberShape(partNumber);
   const LookupKey key = readLookupKey(withoutECorePrefix(partNumber));
   // A family outside the five is refused here too, before any table is
   // walked, whatever its length.
@@ -107,9 +107,9 @@ int ZelkorCatalog::lookUpCore(CoreRecord& record, std::string_view partNumber) {
   // The index answers without a walk; a part number it lacks is reported
   // against the number of rows of the table that was searched.
   const int family = toroidFamilyIndex(key.family);
-  const PartIndex& parts = shape == kShapeToroid ? toroidParts_[family] : eCoreParts_;
-  const int rows =
-      static_cast<int>(shape == kShapeToroid ? tables_.toroidFamilies[family].size() : tables_.eCores.size());
+  const PartIndex& parts = shape == CoreShape::Toroid ? toroidParts_[family] : eCoreParts_;
+  const int rows = static_cast<int>(shape == CoreShape::Toroid ? tables_.toroidFamilies[family].size()
+                                                               : tables_.eCores.size());
   const auto found = parts.find(partNumber);
   const int k = found != parts.end() ? found->second : rows;
   if (k >= rows) {
@@ -117,7 +117,7 @@ int ZelkorCatalog::lookUpCore(CoreRecord& record, std::string_view partNumber) {
            cformat("Core P/N %s not found in %3d listings", shownText(textOf(partNumber)).c_str(), rows));
     return -2;
   }
-  if (shape == kShapeToroid) {
+  if (shape == CoreShape::Toroid) {
     readToroidRow(record, k, key.family, false);
     addToroidCost(record);
   } else {
@@ -136,8 +136,8 @@ int ZelkorCatalog::partFamily(char* familyOut, std::size_t size, std::string_vie
   return key.fields;
 }
 
-int ZelkorCatalog::partShape(ShapeCode& shape, std::string_view /*partNumber*/) {
-  shape = kShapeToroid;
+int ZelkorCatalog::partShape(CoreShape& shape, std::string_view /*partNumber*/) {
+  shape = CoreShape::Toroid;
   return 1;
 }
 
@@ -196,7 +196,7 @@ int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view fam
     return rows - k;
   }
 
-  record.shape = kShapeToroid;
+  record.shape = CoreShape::Toroid;
   copyBounded(record.family, fieldText(reading.family));
   record.OD = size->OD * kInchesPerMillimetreFourDigits;
   record.ID = size->ID * kInchesPerMillimetreFourDigits;
@@ -220,8 +220,8 @@ int ZelkorCatalog::readToroidRow(CoreRecord& record, int k, std::string_view fam
 void ZelkorCatalog::addToroidCost(CoreRecord& record) const {
   const int grade = static_cast<int>(record.permeability);
   record.weight =
-      density(tables_.densities, kShapeToroid, record.family, grade) * record.volume * kPoundPerGram;
-  record.price = price(tables_.priceFits, kShapeToroid, record.family, grade, record.Ae * record.le);
+      density(tables_.densities, CoreShape::Toroid, record.family, grade) * record.volume * kPoundPerGram;
+  record.price = price(tables_.priceFits, CoreShape::Toroid, record.family, grade, record.Ae * record.le);
 }
 
 int ZelkorCatalog::lookUpECore(CoreRecord& record, int k) { return readECoreRow(record, k, true); }
@@ -232,7 +232,7 @@ int ZelkorCatalog::readECoreRow(CoreRecord& record, int k, bool withCost) {
   if (k < 0) return 0;
   if (k >= rows) return rows - k;
   const CatalogRow& row = tables_.eCores[k];
-  record.shape = kShapeECore;
+  record.shape = CoreShape::ECore;
   copyBounded(record.partNumber, fieldText(row.partNumber));
   record.AL = row.AL;
   const std::string_view text = row.partNumber;
@@ -273,9 +273,9 @@ int ZelkorCatalog::readECoreRow(CoreRecord& record, int k, bool withCost) {
                          kFootPerInch);
   if (withCost) {
     const int permeability = static_cast<int>(record.permeability);
-    record.weight =
-        density(tables_.densities, kShapeECore, record.family, permeability) * record.volume * kPoundPerGram;
-    record.price = price(tables_.priceFits, kShapeECore, record.family, permeability, size->Ve);
+    record.weight = density(tables_.densities, CoreShape::ECore, record.family, permeability) *
+                    record.volume * kPoundPerGram;
+    record.price = price(tables_.priceFits, CoreShape::ECore, record.family, permeability, size->Ve);
   }
   return rows - k;
 }
@@ -300,48 +300,48 @@ int ZelkorCatalog::eCoreSizeCode(CoreRecord& scratch, int k) {
 
 // ---- candidate lists -------------------------------------------------------------
 
-int ZelkorCatalog::getListedCore(CoreRecord& record, int k, ShapeCode shape) {
-  if (shape != kShapeToroid && shape != kShapeECore) return -1;
-  const int length = shape == kShapeToroid ? toroidListLength_ : eCoreListLength_;
+int ZelkorCatalog::getListedCore(CoreRecord& record, int k, CoreShape shape) {
+  if (shape != CoreShape::Toroid && shape != CoreShape::ECore) return -1;
+  const int length = shape == CoreShape::Toroid ? toroidListLength_ : eCoreListLength_;
   if (k < 0 || k >= length) return -1;
-  const CoreListEntry& entry = shape == kShapeToroid ? toroidList_[k] : eCoreList_[k];
-  const std::vector<char>& usable = shape == kShapeToroid ? toroidUsable_ : eCoreUsable_;
+  const CoreListEntry& entry = shape == CoreShape::Toroid ? toroidList_[k] : eCoreList_[k];
+  const std::vector<char>& usable = shape == CoreShape::Toroid ? toroidUsable_ : eCoreUsable_;
   const bool named = static_cast<std::size_t>(k) < usable.size() ? usable[static_cast<std::size_t>(k)] != 0
                                                                  : namesACore(entry);
   if (!named) return -1;
-  record = shape == kShapeToroid ? toroidRecords_[static_cast<std::size_t>(k)]
-                                 : eCoreRecords_[static_cast<std::size_t>(k)];
+  record = shape == CoreShape::Toroid ? toroidRecords_[static_cast<std::size_t>(k)]
+                                      : eCoreRecords_[static_cast<std::size_t>(k)];
   return length - k;
 }
 
-std::span<const CoreListEntry> ZelkorCatalog::coreList(ShapeCode shape) const {
-  if (shape == kShapeToroid) return {toroidList_.data(), static_cast<std::size_t>(toroidListLength_)};
-  if (shape == kShapeECore) return {eCoreList_.data(), static_cast<std::size_t>(eCoreListLength_)};
+std::span<const CoreListEntry> ZelkorCatalog::coreList(CoreShape shape) const {
+  if (shape == CoreShape::Toroid) return {toroidList_.data(), static_cast<std::size_t>(toroidListLength_)};
+  if (shape == CoreShape::ECore) return {eCoreList_.data(), static_cast<std::size_t>(eCoreListLength_)};
   return {};
 }
 
-int ZelkorCatalog::buildCoreList(ShapeCode shape) {
-  if (shape != kShapeToroid && shape != kShapeECore) return 1;
-  std::optional<ListSelection>& builtFrom = shape == kShapeToroid ? toroidListFrom_ : eCoreListFrom_;
+int ZelkorCatalog::buildCoreList(CoreShape shape) {
+  if (shape != CoreShape::Toroid && shape != CoreShape::ECore) return 1;
+  std::optional<ListSelection>& builtFrom = shape == CoreShape::Toroid ? toroidListFrom_ : eCoreListFrom_;
   const ListSelection selection = selectionOf(shape);
-  if (builtFrom == selection) return shape == kShapeToroid ? toroidListLength_ : eCoreListLength_;
+  if (builtFrom == selection) return shape == CoreShape::Toroid ? toroidListLength_ : eCoreListLength_;
   const long reportsBefore = reports_;
-  const int length = shape == kShapeToroid ? buildToroidList() : buildECoreList();
+  const int length = shape == CoreShape::Toroid ? buildToroidList() : buildECoreList();
   decodeList(shape);
   builtFrom.reset();
   if (reports_ == reportsBefore) builtFrom = selection;
   return length;
 }
 
-ZelkorCatalog::ListSelection ZelkorCatalog::selectionOf(ShapeCode shape) const {
+ZelkorCatalog::ListSelection ZelkorCatalog::selectionOf(CoreShape shape) const {
   ListSelection s;
   for (int f = 0; f < 5; ++f) {
-    const char* code =
-        shape == kShapeToroid ? selection_.selectedToroidFamilies[f] : selection_.selectedECoreFamilies[f];
+    const char* code = shape == CoreShape::Toroid ? selection_.selectedToroidFamilies[f]
+                                                  : selection_.selectedECoreFamilies[f];
     std::memcpy(s.families[f].data(), code, s.families[f].size());
     for (int j = 0; j < kSelectGradeSlots; ++j) {
-      s.grades[f][j] = shape == kShapeToroid ? selection_.selectedToroidGrades[f][j]
-                                             : selection_.selectedECoreGrades[f][j];
+      s.grades[f][j] = shape == CoreShape::Toroid ? selection_.selectedToroidGrades[f][j]
+                                                  : selection_.selectedECoreGrades[f][j];
     }
   }
   return s;
@@ -349,8 +349,8 @@ ZelkorCatalog::ListSelection ZelkorCatalog::selectionOf(ShapeCode shape) const {
 
 // Each listed core is read once, price and weight included, so a search
 // copies ready records.
-void ZelkorCatalog::decodeList(ShapeCode shape) {
-  const bool toroids = shape == kShapeToroid;
+void ZelkorCatalog::decodeList(CoreShape shape) {
+  const bool toroids = shape == CoreShape::Toroid;
   const std::span<const CoreListEntry> list = coreList(shape);
   std::vector<CoreRecord>& records = toroids ? toroidRecords_ : eCoreRecords_;
   std::vector<char>& usable = toroids ? toroidUsable_ : eCoreUsable_;

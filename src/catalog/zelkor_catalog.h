@@ -38,11 +38,11 @@ class ZelkorCatalog : public CoreCatalog {
                 const CatalogTables& tables = builtinCatalogTables());
 
   int lookUpCore(CoreRecord& record, std::string_view partNumber) override;
-  int getListedCore(CoreRecord& record, int k, ShapeCode shape) override;
+  int getListedCore(CoreRecord& record, int k, CoreShape shape) override;
   int partFamily(char* familyOut, std::size_t size, std::string_view partNumber) override;
   int lookUpBobbin(BobbinRecord* bobbin, std::string_view partNumber, float stack) override;
-  int partShape(ShapeCode& shape, std::string_view partNumber) override;
-  int buildCoreList(ShapeCode shape) override;
+  int partShape(CoreShape& shape, std::string_view partNumber) override;
+  int buildCoreList(CoreShape shape) override;
 
   // Size code of toroid row k of `family`, or 999.
   virtual int toroidSizeCode(CoreRecord& scratch, int k, std::string_view family);
@@ -54,7 +54,7 @@ class ZelkorCatalog : public CoreCatalog {
   virtual int lookUpECore(CoreRecord& record, int k);
 
   // The candidate list of a shape as last built (empty for any other shape).
-  std::span<const CoreListEntry> coreList(ShapeCode shape) const;
+  std::span<const CoreListEntry> coreList(CoreShape shape) const;
 
  private:
   // The families and grades of one shape's selection, as a list was built from.
@@ -63,8 +63,8 @@ class ZelkorCatalog : public CoreCatalog {
     std::array<std::array<int, 9>, 5> grades{};
     bool operator==(const ListSelection&) const = default;
   };
-  ListSelection selectionOf(ShapeCode shape) const;
-  void decodeList(ShapeCode shape);
+  ListSelection selectionOf(CoreShape shape) const;
+  void decodeList(CoreShape shape);
   // Every message of the catalog goes through here, so a list build knows whether it reported.
   MessageAnswer report(const std::string& caption, const std::string& text);
 

@@ -99,8 +99,8 @@ constexpr LineKey kToroidMechanicalKeys[kMechanicalLineCount] = {
     {"woundHeight", 0},
 };
 
-LineKey mechanicalKey(int line, ShapeCode shape) {
-  if (shape == kShapeECore) {
+LineKey mechanicalKey(int line, CoreShape shape) {
+  if (shape == CoreShape::ECore) {
     static constexpr const char* kECoreKeys[3] = {"core.eWidth", "core.eHeight", "core.eDepth"};
     if (line < 3) return {kECoreKeys[line], kMetresPerInch};
     if (line == 15) return {nullptr, 0};  // an E-core has no wound OD
@@ -125,10 +125,10 @@ nlohmann::json linesJson(std::span<const ReportLine> lines, const DesignParams& 
 // a design row is: the analysis holds its operating frequency in Hz, a
 // design row the switching frequency in kHz and a powerline inductor's line
 // frequency apart (its switching frequency 0).
-DesignRow rowAsDesigned(const AnalysisForm& form, ApplicationType app) {
+DesignRow rowAsDesigned(const AnalysisForm& form, Application app) {
   DesignRow row = form.row();
   const RequirementRecord& op = form.operatingValues();
-  if (app == kAppAcInductor) {
+  if (app == Application::AcInductor) {
     row.lineFrequency = op.fHz;
     row.frequency = 0;
   } else {
@@ -140,12 +140,12 @@ DesignRow rowAsDesigned(const AnalysisForm& form, ApplicationType app) {
 // What `analyze --format json` writes of an analysis: the row's keys (as
 // design rows have them), the report's lines, and the report's values the
 // row does not hold.
-nlohmann::json analysisJson(const AnalysisForm& form, ApplicationType app, bool analysed,
+nlohmann::json analysisJson(const AnalysisForm& form, Application app, bool analysed,
                             const DesignParams& params) {
   nlohmann::json out = designRowJson(rowAsDesigned(form, app));
   const std::span<const ReportLine> electrical(form.electrical().data(), kElectricalScreenLines);
   const std::span<const ReportLine> mechanical(form.mechanical().data(), kMechanicalLineCount);
-  const ShapeCode shape = form.core().shape;
+  const CoreShape shape = form.core().shape;
   const std::vector<const char*> electricalKeys(std::begin(kElectricalKeys), std::end(kElectricalKeys));
   std::vector<const char*> mechanicalKeys;
   nlohmann::json core = nlohmann::json::object();
@@ -217,10 +217,10 @@ bool importMas(const std::string& path, MasImportResult& imported, CommandContex
 // The options as checked: what the run and the writers go by.
 struct CheckedAnalysis {
   MasImportResult imported;
-  ApplicationType app = kAppDcBiased;
+  Application app = Application::DcBiased;
   std::string format;
   std::string view;  // "", "electrical" or "mechanical"
-  std::optional<WindingType> winding;
+  std::optional<Winding> winding;
   bool pdfOut = false;  // the printout takes the report's place on standard output
 };
 
@@ -243,9 +243,10 @@ int checkAnalyzeOptions(const AnalyzeOptions& options, CommandContext& context, 
   if (checked.format != "text" && checked.format != "json" && checked.format != "mas")
     return usage(context, "unknown format " + shownText(options.format));
   if (options.mas && !importMas(*options.mas, checked.imported, context)) return kExitFailed;
-  const int application = options.mas ? checked.imported.application : applicationOption(options.app);
-  if (application < 0) return usage(context, "unknown application " + shownText(options.app));
-  const auto app = static_cast<ApplicationType>(application);
+  const std::optional<Application> application =
+      options.mas ? checked.imported.application : applicationOption(options.app);
+  if (!application) return usage(context, "unknown application " + shownText(options.app));
+  const Application app = *application;
   checked.app = app;
   checked.view = options.view ? loweredOption(*options.view) : std::string();
   if (options.view && checked.view != "electrical" && checked.view != "mechanical")
@@ -267,7 +268,7 @@ int checkAnalyzeOptions(const AnalyzeOptions& options, CommandContext& context, 
   if (options.winding) {
     const std::string name = loweredOption(*options.winding);
     if (name != "full" && name != "single") return usage(context, "unknown winding " + *options.winding);
-    checked.winding = name == "single" ? kWindingSingleLayer : kWindingFullWindow;
+    checked.winding = name == "single" ? Winding::SingleLayer : Winding::FullWindow;
   }
   checked.pdfOut = options.pdf && isStandardStream(*options.pdf);
   if (checked.pdfOut && checked.format != "text")
@@ -295,7 +296,7 @@ void enterDesign(const AnalyzeOptions& options, const CheckedAnalysis& checked, 
   if (options.mas) {
     loadMasImport(form, checked.imported);
   } else {
-    const ApplicationType app = checked.app;
+    const Application app = checked.app;
     form.load(app);
     form.activate();
     form.field(kAnalysisPartRow).text = options.part;
@@ -429,7 +430,7 @@ int runAnalyze(const AnalyzeOptions& options, CommandContext& context) {
   }
   params.applyUnitSystem();
   params.copperAtWindingTemperature = options.copperAtWindingTemperature;
-  run.bench.requirements.open(checked.app, kShapeToroid, 0, &run.bench.catalog, &run.bench.material);
+  run.bench.requirements.open(checked.app, CoreShape::Toroid, 0, &run.bench.catalog, &run.bench.material);
 
   enterDesign(options, checked, run);
   run.analysed =

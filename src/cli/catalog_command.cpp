@@ -72,18 +72,20 @@ const std::vector<CatalogMachineColumn>& catalogMachineColumns() {
 }
 
 bool hasColumn(const CoreRecord& core, const CatalogMachineColumn& column) {
-  return core.shape == kShapeECore ? column.ecore : column.toroid;
+  return core.shape == CoreShape::ECore ? column.ecore : column.toroid;
 }
 
 nlohmann::json columnValue(const CoreRecord& core, const CatalogMachineColumn& column) {
   double factor = column.factor;
   if (column.field == &CoreRecord::Aw)
-    factor = core.shape == kShapeECore ? kSquareMetresPerKilosquareMil : kSquareMetresPerKilocircularMil;
+    factor = core.shape == CoreShape::ECore ? kSquareMetresPerKilosquareMil : kSquareMetresPerKilocircularMil;
   return siJson(core.*column.field, factor);
 }
 
 // The core's shape by name, as the design rows write it.
-const char* coreShapeName(const CoreRecord& core) { return core.shape == kShapeECore ? "ecore" : "toroid"; }
+const char* coreShapeName(const CoreRecord& core) {
+  return core.shape == CoreShape::ECore ? "ecore" : "toroid";
+}
 
 nlohmann::json coreJson(const CoreRecord& core) {
   nlohmann::json row = {
@@ -113,13 +115,13 @@ std::string coresCsv(const std::vector<const CoreRecord*>& cores) {
 int runCatalog(CatalogOptions options, CommandContext& context) {
   for (std::string& family : options.families)
     for (char& c : family) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::vector<ShapeCode> shapes;
-  if (options.shape != "ecore") shapes.push_back(kShapeToroid);
-  if (options.shape != "toroid") shapes.push_back(kShapeECore);
+  std::vector<CoreShape> shapes;
+  if (options.shape != "ecore") shapes.push_back(CoreShape::Toroid);
+  if (options.shape != "toroid") shapes.push_back(CoreShape::ECore);
 
   RecordingMessageService messages;
   std::vector<CatalogListingView> views;
-  for (ShapeCode shape : shapes) views.emplace_back(shape, catalogListing(shape, messages));
+  for (CoreShape shape : shapes) views.emplace_back(shape, catalogListing(shape, messages));
   for (const RecordedMessage& message : messages.messages())
     context.err << shownMessageLine(message.caption, message.text) << '\n';
 

@@ -65,7 +65,7 @@ int plotSweep(const DesignOptions& design, const ChartOptions& options, const Ch
 // with is kept instead of searched.
 int plotSelector(const DesignOptions& given, const ChartOptions& options, const ChartOutput& output,
                  CommandContext& context) {
-  if (!given.app.empty() && applicationOption(given.app) != kAppDcBiased)
+  if (!given.app.empty() && applicationOption(given.app) != Application::DcBiased)
     return usage(context, "the core selector charts DC-biased filters (--app dcbiased or none)");
   if (options.ripple && !(*options.ripple > 0 && *options.ripple <= 1))
     return usage(context,
@@ -105,7 +105,7 @@ int plotSelector(const DesignOptions& given, const ChartOptions& options, const 
   }
   if (!(point.ripple > 0)) return usage(context, "the ripple of --Von and --Voff is 0; give --ripple");
   const SelectorResult result = runCoreSelector(bench.params, *session, point);
-  return writeChart(selectorChart(result, session->shape == kShapeECore ? "E-cores" : "toroids"), output,
+  return writeChart(selectorChart(result, session->shape == CoreShape::ECore ? "E-cores" : "toroids"), output,
                     "plot", context);
 }
 
@@ -157,9 +157,9 @@ int sweepFromOptions(const DesignOptions& design, const ChartOptions& chart, con
   std::string error;
   const std::optional<SweepRange> range = parseSweepRange(chart.vary, chart.logarithmic, error);
   if (!range) return refuse(error);
-  const int application = applicationOption(design.app);
-  if (application < 0) return refuse("unknown application " + shownText(design.app));
-  const auto app = static_cast<ApplicationType>(application);
+  const std::optional<Application> application = applicationOption(design.app);
+  if (!application) return refuse("unknown application " + shownText(design.app));
+  const Application app = *application;
   if (requirementFieldOfOption(app, range->key) == nullptr) {
     std::string keys;
     for (const RequirementFieldInfo& field : requirementFields(app)) {

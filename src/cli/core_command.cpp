@@ -25,7 +25,7 @@ struct CoreOptions {
 void printCore(const CoreRecord& core, const std::string& format, std::ostream& out) {
   if (format == "json") {
     const nlohmann::json json = {{"partNumber", std::string(core.partNumber)},
-                                 {"shape", static_cast<int>(core.shape)},
+                                 {"shape", indexOf(core.shape)},
                                  {"family", std::string(core.family)},
                                  {"permeability", floatJson(core.permeability)},
                                  {"price", floatJson(core.price)},
@@ -48,9 +48,9 @@ void printCore(const CoreRecord& core, const std::string& format, std::ostream& 
     out << json.dump(2) << '\n';
     return;
   }
-  const bool toroid = core.shape == kShapeToroid;
+  const bool toroid = core.shape == CoreShape::Toroid;
   out << "partNumber     " << core.partNumber << '\n'
-      << "shape          " << static_cast<int>(core.shape) << (toroid ? " (toroid)" : " (E-core)") << '\n'
+      << "shape          " << indexOf(core.shape) << (toroid ? " (toroid)" : " (E-core)") << '\n'
       << "family         " << core.family << '\n'
       << "permeability   " << floatText(core.permeability) << '\n'
       << "price          " << floatText(core.price) << '\n'

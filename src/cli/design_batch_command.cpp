@@ -74,7 +74,7 @@ bool isColumnName(const std::string& name) {
 
 // The entry field of `application` a value name fills: its command-line
 // option, or the key of its quantity.
-const RequirementFieldInfo* fieldOfName(ApplicationType application, const std::string& name) {
+const RequirementFieldInfo* fieldOfName(Application application, const std::string& name) {
   if (const RequirementFieldInfo* field = requirementFieldOfOption(application, name)) return field;
   const std::optional<Quantity> quantity = quantityOfKey(name);
   return quantity ? requirementFieldOf(application, *quantity) : nullptr;
@@ -402,26 +402,26 @@ BatchItem itemOf(const InputLine& line, const DesignOptions& defaults) {
     item.error = "no application: give an app column or --app";
     return item;
   }
-  const int application = applicationOption(appText);
-  if (application < 0) {
+  const std::optional<Application> application = applicationOption(appText);
+  if (!application) {
     item.error = "unknown application " + shownText(appText);
     return item;
   }
-  const auto app = static_cast<ApplicationType>(application);
+  const Application app = *application;
   item.request.application = app;
   const std::string shape = loweredOption(field(kShapeName, defaults.shape));
   if (shape != "toroid" && shape != "ecore") {
     item.error = "unknown shape " + shownText(shape);
     return item;
   }
-  item.request.shape = shape == "ecore" ? kShapeECore : kShapeToroid;
+  item.request.shape = shape == "ecore" ? CoreShape::ECore : CoreShape::Toroid;
   const std::string winding = loweredOption(field(kWindingName, defaults.winding.value_or("")));
   if (!winding.empty()) {
     if (winding != "full" && winding != "single") {
       item.error = "unknown winding " + shownText(winding);
       return item;
     }
-    item.request.winding = winding == "single" ? kWindingSingleLayer : kWindingFullWindow;
+    item.request.winding = winding == "single" ? Winding::SingleLayer : Winding::FullWindow;
   }
 
   // The command line's values first, then the line's own, by entry field.
@@ -522,11 +522,11 @@ struct BatchSetup {
 int prepareSetup(const DesignOptions& defaults, BatchSetup& setup, CommandContext& context) {
   const int prepared = prepareDesignParams(defaults, setup.params, context, "design");
   if (prepared != kExitOk) return prepared;
-  for (ShapeCode shape : {kShapeToroid, kShapeECore}) {
-    if (!applyMaterialFilter(setup.selections[shape], shape, defaults.families, defaults.grades,
-                             setup.filterErrors[shape]) &&
-        setup.filterErrors[shape].empty())
-      setup.filterErrors[shape] = "no material selected";
+  for (CoreShape shape : {CoreShape::Toroid, CoreShape::ECore}) {
+    if (!applyMaterialFilter(setup.selections[indexOf(shape)], shape, defaults.families, defaults.grades,
+                             setup.filterErrors[indexOf(shape)]) &&
+        setup.filterErrors[indexOf(shape)].empty())
+      setup.filterErrors[indexOf(shape)] = "no material selected";
   }
   return kExitOk;
 }
@@ -569,7 +569,7 @@ BatchResult designItem(DesignWorker& worker, const BatchItem& item, const BatchS
         std::string(kCommand) + "line " + std::to_string(item.line) + ": " + item.error + "; skipped\n";
     return result;
   }
-  const bool started = worker.run(item.request, setup.params, setup.selections[item.request.shape]);
+  const bool started = worker.run(item.request, setup.params, setup.selections[indexOf(item.request.shape)]);
   const DesignSearchOutcome& outcome = worker.bench.lastSearch;
   // A refused requirement, or a search that kept no core, is no design: as
   // for a separate run, the batch ends with status 1, and the messages say
@@ -724,8 +724,8 @@ class BatchRun {
   // The requirements to design are counted as they are read; the count is
   // whole once the input has ended.
   void admit(BatchItem& item) {
-    if (item.error.empty() && !setup_->filterErrors[item.request.shape].empty())
-      item.error = setup_->filterErrors[item.request.shape];
+    if (item.error.empty() && !setup_->filterErrors[indexOf(item.request.shape)].empty())
+      item.error = setup_->filterErrors[indexOf(item.request.shape)];
     if (item.error.empty()) ++designs_;
   }
 

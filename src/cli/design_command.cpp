@@ -130,7 +130,7 @@ bool writePrintout(const std::string& name, const std::string& viewName, Workben
 
 // The MAS document of kept row `row` (from 1), with the analysis the
 // analysis screen makes of it from the table.
-int writeMasRow(int row, int app, Workbench& bench, RecordingMessageService& messages,
+int writeMasRow(int row, Application app, Workbench& bench, RecordingMessageService& messages,
                 CommandContext& context) {
   if (row > bench.lastSearch.count) {
     context.err << "velquor design: the search kept " << bench.lastSearch.count
@@ -139,15 +139,13 @@ int writeMasRow(int row, int app, Workbench& bench, RecordingMessageService& mes
   }
   messages.clear();
   AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
-  loadDesignRowForMas(form, static_cast<ApplicationType>(app), row - 1, bench.requirements.record(),
-                      bench.requirements.windingType());
+  loadDesignRowForMas(form, app, row - 1, bench.requirements.record(), bench.requirements.windingType());
   const bool analysed = form.analyse();
   for (const RecordedMessage& m : messages.messages())
     context.err << shownMessageLine(m.caption, m.text) << '\n';
   if (!analysed) return kExitFailed;
-  const MasExportResult written =
-      masDocumentOfAnalysis(form, bench.catalog, bench.material,
-                            masRequirementOf(static_cast<ApplicationType>(app), bench.requirements.record()));
+  const MasExportResult written = masDocumentOfAnalysis(form, bench.catalog, bench.material,
+                                                        masRequirementOf(app, bench.requirements.record()));
   if (!written.ok) {
     context.err << "velquor design: cannot write MAS: " << written.error << '\n';
     return kExitFailed;
@@ -171,13 +169,14 @@ void writeCsv(const Workbench& bench, CommandContext& context) {
 }
 
 // The requirement lines, the operating points and the table of one view.
-void writeTextTable(const Workbench& bench, const std::string& viewName, int app, CommandContext& context) {
+void writeTextTable(const Workbench& bench, const std::string& viewName, Application app,
+                    CommandContext& context) {
   const DesignTable& table = bench.table;
   const DesignSearchOutcome& outcome = bench.lastSearch;
   const int rowsShown = outcome.count + (outcome.endRow ? 1 : 0);
   TableView view = TableView::Electrical;
   if (viewName == "dimensions")
-    view = table.result.shape == kShapeECore ? TableView::ECoreDimensions : TableView::ToroidDimensions;
+    view = table.result.shape == CoreShape::ECore ? TableView::ECoreDimensions : TableView::ToroidDimensions;
   const int columns = view == TableView::ECoreDimensions ? 15 : 12;
   const std::vector<std::string> head = designTableHeadings(view, app);
   for (const RequirementLine& line : table.requirementLines) {

@@ -21,14 +21,16 @@
 
 namespace velquor {
 
-int applicationOption(const std::string& text) {
-  static const std::map<std::string, int> names = {
-      {"dcbiased", kAppDcBiased}, {"ctrlswng", kAppCtrlSwing},    {"wideswng", kAppWideSwing},
-      {"pfcboost", kAppPfcBoost}, {"acinductor", kAppAcInductor}, {"resonant", kAppResonant}};
+std::optional<Application> applicationOption(const std::string& text) {
+  static const std::map<std::string, Application> names = {
+      {"dcbiased", Application::DcBiased},     {"ctrlswng", Application::ControlledSwing},
+      {"wideswng", Application::WideSwing},    {"pfcboost", Application::PfcBoost},
+      {"acinductor", Application::AcInductor}, {"resonant", Application::Resonant}};
   const auto named = names.find(loweredOption(text));
   if (named != names.end()) return named->second;
-  const int code = applicationFromCode(text.c_str());
-  return code >= 0 && isDesignable(static_cast<ApplicationType>(code)) ? code : -1;
+  const std::optional<Application> code = applicationFromCode(text.c_str());
+  if (code && isDesignable(*code)) return code;
+  return std::nullopt;
 }
 
 std::string loweredOption(std::string text) {
@@ -146,13 +148,13 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
     context.err << "velquor " << commandName << ": " << shownText(text, kShownLineLength) << '\n';
     return DesignRunResult{kExitUsage, false, false};
   };
-  const int application = applicationOption(options.app);
-  if (application < 0) return usage("unknown application " + shownText(options.app));
-  const auto app = static_cast<ApplicationType>(application);
+  const std::optional<Application> application = applicationOption(options.app);
+  if (!application) return usage("unknown application " + shownText(options.app));
+  const Application app = *application;
   const std::string shapeName = loweredOption(options.shape);
   if (shapeName != "toroid" && shapeName != "ecore")
     return usage("unknown shape " + shownText(options.shape));
-  const ShapeCode shape = shapeName == "ecore" ? kShapeECore : kShapeToroid;
+  const CoreShape shape = shapeName == "ecore" ? CoreShape::ECore : CoreShape::Toroid;
 
   const int prepared = prepareDesignParams(options, bench.params, context, commandName);
   if (prepared != kExitOk) return {prepared, false, false};
@@ -168,7 +170,7 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
     const std::string winding = loweredOption(*options.winding);
     if (winding != "full" && winding != "single")
       return usage("unknown winding " + shownText(*options.winding));
-    form.WindingBoxChange(winding == "single" ? kWindingSingleLayer : kWindingFullWindow);
+    form.WindingBoxChange(indexOf(winding == "single" ? Winding::SingleLayer : Winding::FullWindow));
   }
   for (const auto& [name, text] : options.values) {
     const RequirementFieldInfo* field = requirementFieldOfOption(app, name);
@@ -190,7 +192,7 @@ DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& be
   const bool started = form.accept();
   for (const RecordedMessage& m : messages.messages())
     context.err << shownMessageLine(m.caption, m.text) << '\n';
-  return {started ? kExitOk : kExitFailed, true, started, application};
+  return {started ? kExitOk : kExitFailed, true, started, app};
 }
 
 }  // namespace velquor

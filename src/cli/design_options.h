@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/text_file_reading.h"
+#include "model/application.h"
 
 namespace velquor {
 
@@ -56,8 +57,8 @@ void readParamsInputOnce(DesignOptions& options);
 // Lower-case copy of an option's text.
 std::string loweredOption(std::string text);
 // "dcbiased" or the code "DC BIASED" (any of the five started from the
-// main window); -1 for anything else.
-int applicationOption(const std::string& text);
+// main window); nothing for anything else.
+std::optional<Application> applicationOption(const std::string& text);
 
 // The parameter log, the unit system and the gauge of the options, applied
 // to `params` in the order a design run applies them: kExitOk, or kExitUsage
@@ -75,9 +76,9 @@ int prepareDesignParams(const DesignOptions& options, DesignParams& params, Comm
 // "velquor <commandName>: ...".
 struct DesignRunResult {
   int status = 0;
-  bool pressedOk = false;  // the requirement reached the form's OK action
-  bool started = false;    // the OK action started the search
-  int application = -1;    // the ApplicationType code of the requirement
+  bool pressedOk = false;                           // the requirement reached the form's OK action
+  bool started = false;                             // the OK action started the search
+  Application application = Application::DcBiased;  // the requirement's, once pressedOk
 };
 DesignRunResult runDesignFromOptions(const DesignOptions& options, Workbench& bench,
                                      RecordingMessageService& messages, CommandContext& context,

@@ -3,8 +3,8 @@
 
 namespace velquor {
 
-std::vector<std::string> designTableHeadings(TableView view, int application) {
-  const bool resonant = application == kResonantApplicationCode;
+std::vector<std::string> designTableHeadings(TableView view, Application application) {
+  const bool resonant = application == Application::Resonant;
   switch (view) {
     case TableView::Electrical:
       return {"Core Part Number",

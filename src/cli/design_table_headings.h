@@ -10,6 +10,6 @@
 
 namespace velquor {
 
-std::vector<std::string> designTableHeadings(TableView view, int application);
+std::vector<std::string> designTableHeadings(TableView view, Application application);
 
 }  // namespace velquor

@@ -28,7 +28,7 @@ struct ListOptions {
 };
 
 int runList(const ListOptions& options, CommandContext& context) {
-  const ShapeCode shape = options.shape == "ecore" ? kShapeECore : kShapeToroid;
+  const CoreShape shape = options.shape == "ecore" ? CoreShape::ECore : CoreShape::Toroid;
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
   MaterialSet selection(material);

@@ -60,7 +60,7 @@ int runLog(const LogOptions& options, CommandContext& context) {
   }
   TableView view = TableView::Electrical;
   if (options.view == "dimensions")
-    view = log.result.shape == kShapeECore ? TableView::ECoreDimensions : TableView::ToroidDimensions;
+    view = log.result.shape == CoreShape::ECore ? TableView::ECoreDimensions : TableView::ToroidDimensions;
   const int columns = view == TableView::ECoreDimensions ? 15 : 12;
   std::string summary;
   requirementSummary(log.requirement.application, log.requirement, summary);

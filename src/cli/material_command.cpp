@@ -98,10 +98,10 @@ const std::map<std::string, Needs> kQuantities = {
 // gets a limit although no "QB" core has that grade): the answer names the
 // ones there are. The grade lists are the ones the catalog parts and the
 // material selection use. Empty when the family makes the grade.
-std::string unknownMaterial(ShapeCode shape, const std::string& family, int grade) {
+std::string unknownMaterial(CoreShape shape, const std::string& family, int grade) {
   RecordingMessageService quiet;
   const ZelkorMaterial lists(quiet);
-  const bool ecore = shape == kShapeECore;
+  const bool ecore = shape == CoreShape::ECore;
   const char* shapeName = ecore ? "E-core" : "toroid";
   const int families = ecore ? lists.ecoreFamilyCount() : lists.toroidFamilyCount();
   std::string familyNames;
@@ -148,7 +148,7 @@ int run(const MaterialOptions& options, CommandContext& context) {
       return kExitUsage;
     }
   }
-  const ShapeCode shape = options.shape == "ecore" ? kShapeECore : kShapeToroid;
+  const CoreShape shape = options.shape == "ecore" ? CoreShape::ECore : CoreShape::Toroid;
   const std::string unknown = unknownMaterial(shape, options.family, options.grade);
   if (!unknown.empty()) {
     context.err << "velquor material: " << unknown << '\n';

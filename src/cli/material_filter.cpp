@@ -8,7 +8,7 @@
 
 namespace velquor {
 
-bool applyMaterialFilter(MaterialSet& set, ShapeCode shape, const std::vector<std::string>& families,
+bool applyMaterialFilter(MaterialSet& set, CoreShape shape, const std::vector<std::string>& families,
                          const std::vector<int>& grades, std::string& error) {
   auto listed = [](const auto& list, const auto& value) {
     return list.empty() || std::find(list.begin(), list.end(), value) != list.end();
@@ -18,8 +18,8 @@ bool applyMaterialFilter(MaterialSet& set, ShapeCode shape, const std::vector<st
     for (int slot = 0; slot < kSelectFamilySlots; ++slot)
       offered = offered || family == set.family(shape, slot);
     if (!offered || family.empty()) {
-      error =
-          "no " + std::string(shape == kShapeECore ? "E-core" : "toroid") + " family " + shownText(family);
+      error = "no " + std::string(shape == CoreShape::ECore ? "E-core" : "toroid") + " family " +
+              shownText(family);
       return false;
     }
   }

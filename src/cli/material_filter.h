@@ -15,7 +15,7 @@ class MaterialSet;
 // Keeps only the listed families (empty list: all) and grades (empty list:
 // all) in the selection of `shape`. False, with `error` set, when a listed
 // family or grade is offered for no family of that shape.
-bool applyMaterialFilter(MaterialSet& set, ShapeCode shape, const std::vector<std::string>& families,
+bool applyMaterialFilter(MaterialSet& set, CoreShape shape, const std::vector<std::string>& families,
                          const std::vector<int>& grades, std::string& error);
 
 }  // namespace velquor

@@ -110,7 +110,7 @@ int plotMaterial(int kind, const DesignOptions& design, const PlotOptions& plot,
   const std::string shapeName = loweredOption(design.shape);
   if (shapeName != "toroid" && shapeName != "ecore")
     return usage(context, "unknown shape " + shownText(design.shape));
-  const ShapeCode shape = shapeName == "ecore" ? kShapeECore : kShapeToroid;
+  const CoreShape shape = shapeName == "ecore" ? CoreShape::ECore : CoreShape::Toroid;
 
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
@@ -121,12 +121,12 @@ int plotMaterial(int kind, const DesignOptions& design, const PlotOptions& plot,
   for (int i = 0; i < kMaterialGraphSlots; ++i)
     if (family == selection.family(shape, i)) slot = i;
   if (slot < 0)
-    return usage(context,
-                 "no family " + shownText(*plot.family) + (shape == kShapeECore ? " among the E-cores" : ""));
+    return usage(context, "no family " + shownText(*plot.family) +
+                              (shape == CoreShape::ECore ? " among the E-cores" : ""));
   std::string error;
   if (!applyMaterialFilter(selection, shape, {family}, design.grades, error)) return usage(context, error);
 
-  fillMaterialGraph(graph, material, messages, kind, selection, shape, slot);
+  fillMaterialGraph(graph, material, messages, kind, selection, indexOf(shape), slot);
   for (const RecordedMessage& m : messages.messages())
     context.err << shownMessageLine(m.caption, m.text) << '\n';
   return exportGraph(graph, plot, context);

@@ -49,7 +49,7 @@ int runSession(const std::string& file, CommandContext& context) {
   // A file's texts reach the terminal escaped, as in a message.
   context.out << "Session saved " << shownText(s.saved) << "\n"
               << "Application: " << applicationCode(s.application)
-              << ", core shape: " << (s.coreShape == kShapeECore ? "E-core" : "toroid") << "\n\n";
+              << ", core shape: " << (s.coreShape == CoreShape::ECore ? "E-core" : "toroid") << "\n\n";
   const DesignLog& result = s.result;
   if (result.result.hasResults != 0) {
     std::string summary;
@@ -66,8 +66,7 @@ int runSession(const std::string& file, CommandContext& context) {
   context.out << "\nParameters: units " << unitSystemSpec(s.params.units).name << ", wire gauge "
               << kGaugeStandardNames[s.params.gaugeStd < kGaugeStandardCount ? s.params.gaugeStd : kGaugeAwg]
               << '\n';
-  for (int a = 0; a < kApplicationCount; ++a) {
-    const ApplicationType app = static_cast<ApplicationType>(a);
+  for (const Application app : kAllApplications) {
     if (!isStartedFromMainWindow(app)) continue;
     context.out << applicationCode(app) << ':';
     for (int k = 0; k < kParamCheckedCount; ++k)

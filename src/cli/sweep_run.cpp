@@ -55,10 +55,8 @@ SweepRun runSweep(const DesignOptions& design, const SweepRange& range, std::opt
                   int jobs) {
   SweepRun run;
   run.range = range;
-  const int application = applicationOption(design.app);
-  if (application >= 0) {
-    if (const RequirementFieldInfo* field =
-            requirementFieldOfOption(static_cast<ApplicationType>(application), range.key))
+  if (const std::optional<Application> application = applicationOption(design.app)) {
+    if (const RequirementFieldInfo* field = requirementFieldOfOption(*application, range.key))
       run.unit = quantityInfo(field->quantity).units.unitLabel;
   }
   run.steps = runSweepSteps(sweepValues(range), jobs, [&]() -> SweepStepRunner {

@@ -60,7 +60,7 @@ float resonantPeakFlux(const CoreRecord& core, float N, float Ipk, double percen
   return static_cast<float>(0.01 * percent * fullPermeabilityPeakFlux(core, N, Ipk));
 }
 
-AchievedValues achievedValues(ApplicationType application, const CoreRecord& core, CoreMaterial* material,
+AchievedValues achievedValues(Application application, const CoreRecord& core, CoreMaterial* material,
                               float N, const RequirementRecord& d) {
   AchievedValues a;
   auto dcBias = [&] {
@@ -76,28 +76,28 @@ AchievedValues achievedValues(ApplicationType application, const CoreRecord& cor
                : 0.0f;
   };
   switch (application) {
-    case kAppDcBiased:
-    case kAppCtrlSwing:
-    case kAppWideSwing: {
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::WideSwing: {
       dcBias();
       const double volts = buckVolts(d);
       a.bac = switchingFlux(volts);
       if (a.inductance * d.fk > 0)
         a.rippleCurrent = static_cast<float>(volts * 0.5 / a.inductance / d.fk / 1000.0);
-      if (application != kAppDcBiased && d.I2 > 0) {
+      if (application != Application::DcBiased && d.I2 > 0) {
         const float H2 = dcField(core, N, d.I2);
         a.inductanceAtMinimum = static_cast<float>(inductanceOf(core, N, dcPercent(material, core, H2)));
       }
       break;
     }
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       dcBias();
       // Worst case at half the output voltage across the inductor.
       a.bac = switchingFlux(d.Vpfc1 * 0.5);
       if (a.inductance * d.fk > 0)
         a.rippleCurrent = static_cast<float>(d.Vpfc1 * 0.25 / a.inductance / d.fk / 1000.0);
       break;
-    case kAppAcInductor: {
+    case Application::AcInductor: {
       double p = 0;
       a.solved = acPercentPerm(material, core, N, d.I1rms, p);
       if (!a.solved) break;
@@ -116,7 +116,7 @@ AchievedValues achievedValues(ApplicationType application, const CoreRecord& cor
         a.inductanceAtMinimum = static_cast<float>(inductanceOf(core, N, p2));
       break;
     }
-    case kAppResonant: {
+    case Application::Resonant: {
       // The flux of the peak current at the permeability the core settles at.
       double p = 0;
       a.solved = resonantPercentPerm(material, core, N, d.Ipk, p);
@@ -129,7 +129,8 @@ AchievedValues achievedValues(ApplicationType application, const CoreRecord& cor
         a.inductanceAtZero = static_cast<float>(inductanceOf(core, N, p0));
       break;
     }
-    default:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       a.solved = false;
       break;
   }

@@ -69,7 +69,7 @@ inline double inductanceOf(const CoreRecord& core, float N, double percent) {
 // `application` at the operating point `op` (the swinging chokes read I2,
 // the AC inductor I2rms). Without a material the DC applications keep 0 % and the AC
 // inductor 100 %.
-AchievedValues achievedValues(ApplicationType application, const CoreRecord& core, CoreMaterial* material,
+AchievedValues achievedValues(Application application, const CoreRecord& core, CoreMaterial* material,
                               float N, const RequirementRecord& op);
 
 // Writes the values into the row's inductance, inductanceAtZero,

@@ -7,9 +7,9 @@
 
 namespace velquor {
 
-std::vector<CoreRecord> catalogListing(ShapeCode shape, MessageService& messages) {
+std::vector<CoreRecord> catalogListing(CoreShape shape, MessageService& messages) {
   std::vector<CoreRecord> cores;
-  if (shape != kShapeToroid && shape != kShapeECore) return cores;
+  if (shape != CoreShape::Toroid && shape != CoreShape::ECore) return cores;
   ZelkorMaterial material(messages);
   MaterialSet everything(material);  // offers and selects every family and grade
   ZelkorCatalog catalog(everything, messages);

@@ -13,9 +13,9 @@ namespace velquor {
 
 class MessageService;
 
-// The cores of `shape` (kShapeToroid: by ascending size; kShapeECore: in
+// The cores of `shape` (CoreShape::Toroid: by ascending size; CoreShape::ECore: in
 // catalog order), each filled as a lookup by part number fills it. The
 // catalog's messages go to `messages`.
-std::vector<CoreRecord> catalogListing(ShapeCode shape, MessageService& messages);
+std::vector<CoreRecord> catalogListing(CoreShape shape, MessageService& messages);
 
 }  // namespace velquor

@@ -31,7 +31,7 @@ class SingleCoreCatalog final : public CoreCatalog {
   int lookUpCore(CoreRecord& record, std::string_view partNumber) override {
     return whole_.lookUpCore(record, partNumber);
   }
-  int getListedCore(CoreRecord& record, int k, ShapeCode shape) override {
+  int getListedCore(CoreRecord& record, int k, CoreShape shape) override {
     if (k != 0) return -1;
     return whole_.getListedCore(record, listIndex_, shape) < 0 ? -1 : 1;
   }
@@ -41,7 +41,7 @@ class SingleCoreCatalog final : public CoreCatalog {
   int lookUpBobbin(BobbinRecord* bobbin, std::string_view partNumber, float stack) override {
     return whole_.lookUpBobbin(bobbin, partNumber, stack);
   }
-  int partShape(ShapeCode& shape, std::string_view partNumber) override {
+  int partShape(CoreShape& shape, std::string_view partNumber) override {
     return whole_.partShape(shape, partNumber);
   }
 
@@ -62,7 +62,7 @@ class CoreTrial {
     session.catalog = &single;
     DesignSearch search(quiet_, params_, *table_);
     search.setJudgingOnly(true);
-    session.application = kAppDcBiased;
+    session.application = Application::DcBiased;
     const DesignSearchOutcome outcome = search.designSearch(session);
     return outcome.count == 1;
   }
@@ -170,7 +170,7 @@ float largestKept(CoreTrial& trial, int listIndex, double guess) {
 
 DesignSession selectorSession(const DesignSession& base, const SelectorPoint& point, float inductance) {
   DesignSession session = base;
-  session.application = kAppDcBiased;
+  session.application = Application::DcBiased;
   session.L1 = typedToValue(Quantity::L1, inductance);
   session.I1 = point.current;
   session.fk = point.frequency;
@@ -208,7 +208,7 @@ SelectorDesign selectorDesign(const DesignParams& params, const DesignSession& s
   QuietMessages quiet;
   auto table = std::make_unique<DesignTable>();
   DesignSearch search(quiet, params, *table);
-  searched.application = kAppDcBiased;
+  searched.application = Application::DcBiased;
   const DesignSearchOutcome outcome = search.designSearch(searched);
   if (outcome.count == 1 && table->row(0).turns > 0) {
     design.kept = true;

@@ -19,8 +19,8 @@ float defaultOf(int index) {
   return kUnusedEntry;
 }
 
-bool inTable(ApplicationType a, int index) {
-  return a < kParamBlockCount && index >= 0 && index < kParamBlockSize;
+bool inTable(Application a, int index) {
+  return indexOf(a) < kParamBlockCount && index >= 0 && index < kParamBlockSize;
 }
 
 }  // namespace
@@ -41,12 +41,12 @@ void DesignParams::setDefaults() {
   }
 }
 
-float DesignParams::value(ApplicationType a, int index) const {
-  return inTable(a, index) ? blocks[a][index] : defaultOf(index);
+float DesignParams::value(Application a, int index) const {
+  return inTable(a, index) ? blocks[indexOf(a)][index] : defaultOf(index);
 }
 
-void DesignParams::setValue(ApplicationType a, int index, float v) {
-  if (inTable(a, index)) blocks[a][index] = v;
+void DesignParams::setValue(Application a, int index, float v) {
+  if (inTable(a, index)) blocks[indexOf(a)][index] = v;
 }
 
 std::string copperTemperatureText(bool atWindingTemperature, float rise) {
@@ -70,7 +70,7 @@ void DesignParams::applyUnitSystem() {
   weightUnit_ = entry.weightUnit;
 }
 
-std::string DesignParams::parameterLines(ApplicationType a) const {
+std::string DesignParams::parameterLines(Application a) const {
   // The label follows the gauge standard, the value the unit system; the log
   // reader converts by the unit system too, so a written log reads back.
   const bool metricGauge = gaugeStd == kGaugeMetric;

@@ -81,7 +81,7 @@ inline constexpr const char* kCopperTemperatureAmbient = "ambient";
 
 struct DesignParams {
   float blocks[kParamBlockCount][kParamBlockSize];  // per application, units per kDesignParamTable
-  ApplicationType application = kAppDcBiased;       // block the screen shows
+  Application application = Application::DcBiased;  // block the screen shows
   std::uint8_t units = kUnitsEnglish;               // 0 metric, 1 English, 2 mixed English
   std::uint8_t gaugeStd = kGaugeAwg;                // 0 metric mm, 1 AWG, 2 SWG
   // Off (the default): the winding's resistance is taken at the ambient
@@ -95,20 +95,20 @@ struct DesignParams {
   void setDefaults();
 
   // One stored value; an index or application beyond the table reads the default.
-  float value(ApplicationType a, int index) const;
+  float value(Application a, int index) const;
   // Stores one value; an index or application beyond the table is ignored.
-  void setValue(ApplicationType a, int index, float v);
+  void setValue(Application a, int index, float v);
 
-  float tempRiseLimit(ApplicationType a) const { return value(a, kParamTempRiseLimit); }
-  float circularMilsPerAmpere(ApplicationType a) const { return value(a, kParamCopperArea); }
-  float windowFillFraction(ApplicationType a) const { return value(a, kParamWindowFill) * 0.01f; }
-  float minPercentPerm(ApplicationType a) const { return value(a, kParamMinPercentPerm); }
-  float resistivityFactor(ApplicationType a) const { return value(a, kParamResistivity); }
-  float tempRiseFactor(ApplicationType a) const { return value(a, kParamTempRiseFactor); }
-  float tempRiseExponent(ApplicationType a) const { return value(a, kParamTempRiseExponent); }
-  float leadLength(ApplicationType a) const { return value(a, kParamLeadLength); }
-  float ambientTemperature(ApplicationType a) const { return value(a, kParamAmbient); }
-  void setAmbientTemperature(ApplicationType a, float celsius) { setValue(a, kParamAmbient, celsius); }
+  float tempRiseLimit(Application a) const { return value(a, kParamTempRiseLimit); }
+  float circularMilsPerAmpere(Application a) const { return value(a, kParamCopperArea); }
+  float windowFillFraction(Application a) const { return value(a, kParamWindowFill) * 0.01f; }
+  float minPercentPerm(Application a) const { return value(a, kParamMinPercentPerm); }
+  float resistivityFactor(Application a) const { return value(a, kParamResistivity); }
+  float tempRiseFactor(Application a) const { return value(a, kParamTempRiseFactor); }
+  float tempRiseExponent(Application a) const { return value(a, kParamTempRiseExponent); }
+  float leadLength(Application a) const { return value(a, kParamLeadLength); }
+  float ambientTemperature(Application a) const { return value(a, kParamAmbient); }
+  void setAmbientTemperature(Application a, float celsius) { setValue(a, kParamAmbient, celsius); }
 
   // Sets the active display factors and unit texts from `units`.
   void applyUnitSystem();
@@ -120,7 +120,7 @@ struct DesignParams {
   const char* weightUnit() const { return weightUnit_; }
 
   // The three parameter lines of application a as the log holds them.
-  std::string parameterLines(ApplicationType a) const;
+  std::string parameterLines(Application a) const;
 
  private:
   // Until applyUnitSystem runs the factors are 1, as for inches, feet and pounds.

@@ -65,8 +65,9 @@ bool finite(float v) { return std::isfinite(v); }
 
 // The applications whose turns come from a DC-bias solution of L1 at I1
 // (a wide swing may size them at its light-load point instead).
-bool isDcBiasSized(ApplicationType application) {
-  return application == kAppDcBiased || application == kAppPfcBoost || application == kAppCtrlSwing;
+bool isDcBiasSized(Application application) {
+  return application == Application::DcBiased || application == Application::PfcBoost ||
+         application == Application::ControlledSwing;
 }
 
 // The bias solution settles to about 1 % of its field, which can leave the
@@ -107,14 +108,13 @@ std::string DesignSearch::lossLine(const Walk& walk) {
                  static_cast<double>(walk.lossRise));
 }
 
-CoreDrive driveOfApplication(const DesignSession& session, ApplicationType application,
-                             const CoreRecord& core, float N, float P, CoreMaterial* material,
-                             MessageService& messages) {
+CoreDrive driveOfApplication(const DesignSession& session, Application application, const CoreRecord& core,
+                             float N, float P, CoreMaterial* material, MessageService& messages) {
   CoreDrive drive;
   drive.lossFrequency = session.fk;
   const double sqrt2 = std::sqrt(2.0);
   switch (application) {
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       drive.Isq = 0.5 * session.I1 * session.I1;
       drive.Bac = 0.25 * session.Vpfc1 / N / core.Ae / session.fk * kGaussCm2PerVoltPerKilohertz * 0.5;
       drive.currentScale = core.le / (kOerstedPerAmpereTurnPerCm * N);
@@ -122,7 +122,7 @@ CoreDrive driveOfApplication(const DesignSession& session, ApplicationType appli
       // The loss is rated at the full swing of the line's peak.
       drive.lossFluxFactor = 2.0f;
       break;
-    case kAppAcInductor: {
+    case Application::AcInductor: {
       const double I = session.I1rms > session.I2rms ? session.I1rms : session.I2rms;
       drive.Isq = I * I;
       if (N * core.Ae < 0.0001f) {
@@ -139,14 +139,18 @@ CoreDrive driveOfApplication(const DesignSession& session, ApplicationType appli
       drive.currentScale = (10.0 / sqrt2) * core.Ae / N / core.AL;
       break;
     }
-    case kAppResonant: {
+    case Application::Resonant: {
       drive.Isq = 0.5 * session.Ipk * session.Ipk;
       // The peak flux at the permeability the turns were found at, as the analysis reports it.
       drive.Bac = resonantPeakFlux(core, N, session.Ipk, P);
       drive.currentScale = (10.0 / sqrt2) * core.Ae / N / core.AL;
       break;
     }
-    default: {
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::WideSwing:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput: {
       drive.Isq = static_cast<double>(session.I1) * session.I1;
       if (N * core.Ae * session.fk * session.Von * session.Voff > 0) {
         // The flux swing of a buck-type filter: the volt-seconds of the switching period.
@@ -165,7 +169,7 @@ DesignSearch::DesignSearch(MessageService& messages, const DesignParams& params,
 
 DesignSearch::Run DesignSearch::beginRun(const DesignSession& session, int altFactor, float altDiameter) {
   Run run;
-  const ApplicationType application = run.application = session.application;
+  const Application application = run.application = session.application;
   run.stack = session.stack;
   run.windg = session.windg;
   run.strands = session.strands;
@@ -185,7 +189,7 @@ DesignSearch::Run DesignSearch::beginRun(const DesignSession& session, int altFa
 }
 
 void DesignSearch::reportCoreDimensions(const CoreRecord& core) {
-  if (core.shape == kShapeToroid && core.Aw * core.ID * core.OD * core.Ht < 0.001f) {
+  if (core.shape == CoreShape::Toroid && core.Aw * core.ID * core.OD * core.Ht < 0.001f) {
     messages_.show("DESIGN CORE DIMENSIONS: ",
                    cformat("Core %s Dimension: Aw = %4.0f kcm, ID = %4.3f, oD = %4.3f, Ht = %4.3f",
                            core.partNumber, core.Aw * 1000.0, static_cast<double>(core.ID),
@@ -216,11 +220,11 @@ int DesignSearch::windCandidate(const Run& run, DesignSession& session, DesignRo
   const float Irms = static_cast<float>(std::sqrt(drive.Isq));
   int wireResult = 0;
   const WireJob job{run.application, core, walk.bobbin, run.windg, Irms, session.Ta, session.Rs};
-  if (run.windg == 2 || run.windg == 3) {
+  if (run.windg == Winding::AlternativeLayerMultiple || run.windg == Winding::AlternativeWindowShare) {
     wireResult = selectWireAlternative(row, job, run.altFactor, run.altDiameter, wireContext);
   } else {
     // The bobbin of an E-core follows from the core as listed (one core, before stacking).
-    if (core.shape == kShapeECore) computeBobbin(walk.bobbin, listedCore, run.stack);
+    if (core.shape == CoreShape::ECore) computeBobbin(walk.bobbin, listedCore, run.stack);
     wireResult = selectWire(row, job, wireContext);
   }
   if (looked != nullptr) {
@@ -237,18 +241,18 @@ int DesignSearch::windCandidate(const Run& run, DesignSession& session, DesignRo
 
 bool DesignSearch::tooHotUnwound(const Run& run, const DesignSession& session, const CoreRecord& core,
                                  const CoreRecord& listedCore, float N, float Pcore) const {
-  const ApplicationType application = run.application;
-  const WindingType windg = run.windg;
+  const Application application = run.application;
+  const Winding windg = run.windg;
   const Limits& limits = run.limits;
   // Only selectWire's windings, and not a resonant one, whose strands and
   // AC resistance follow the wire; no candidate whose winding would show a
   // message or end the run.
-  if (windg != kWindingFullWindow && windg != kWindingSingleLayer) return false;
-  if (application == kAppResonant) return false;
+  if (windg != Winding::FullWindow && windg != Winding::SingleLayer) return false;
+  if (application == Application::Resonant) return false;
   if (!(N >= 1.0f && N <= kMaxWindingTurns)) return false;
   if (isToroidal(core.shape)) {
     if (core.Aw * core.ID * core.OD * core.Ht < 0.001f) return false;
-  } else if (core.shape != kShapeECore) {
+  } else if (core.shape != CoreShape::ECore) {
     return false;
   }
   // The rise grows with the loss and falls with the surface; the copper
@@ -258,7 +262,7 @@ bool DesignSearch::tooHotUnwound(const Run& run, const DesignSession& session, c
   double largestBare = 0;
   const double copper = largestWindingCopper(application, core, N, largestBare);
   if (!(copper > 0 && std::isfinite(copper))) return false;
-  if (core.shape == kShapeECore) {
+  if (core.shape == CoreShape::ECore) {
     if (mayReadBuild(run, core, listedCore, N)) return false;
     // The fit loop names its fiftieth step in a message: AWG has 53 sizes
     // finer than 4/0, but fewer than 50 finer than AWG 1 (and metric and
@@ -278,7 +282,7 @@ bool DesignSearch::tooHotUnwound(const Run& run, const DesignSession& session, c
 
 bool DesignSearch::mayReadBuild(const Run& run, const CoreRecord& core, const CoreRecord& listedCore,
                                 float N) const {
-  if (core.shape != kShapeECore) return false;
+  if (core.shape != CoreShape::ECore) return false;
   if (!(N >= 1.0f)) return true;
   double largestBare = 0;
   largestWindingCopper(run.application, core, N, largestBare);
@@ -287,7 +291,7 @@ bool DesignSearch::mayReadBuild(const Run& run, const CoreRecord& core, const Co
   return !(bobbin.windingLength >= 2.0 * largestDiaNom(largestBare) * 1.01);
 }
 
-double DesignSearch::largestWindingCopper(ApplicationType application, const CoreRecord& core, float N,
+double DesignSearch::largestWindingCopper(Application application, const CoreRecord& core, float N,
                                           double& largestBare) const {
   // selectWire keeps no winding above the maximum fill, so no wire of it is
   // thicker than one turn of all that copper.
@@ -304,8 +308,9 @@ DesignSearch::SparedWinding DesignSearch::windSpared(const Run& run, DesignSessi
   const CoreRecord current = session.core;
   session.core = spared.core;
   Walk scratch = walk;
-  wound.wireResult = windCandidate(run, session, wound.row, spared.drive, spared.N, spared.listed, scratch,
-                                   &wound.looked, spared.core.shape == kShapeECore ? &wound.built : nullptr);
+  wound.wireResult =
+      windCandidate(run, session, wound.row, spared.drive, spared.N, spared.listed, scratch, &wound.looked,
+                    spared.core.shape == CoreShape::ECore ? &wound.built : nullptr);
   wound.bobbin = scratch.bobbin;
   if (wound.wireResult > 0) {
     // As the walk works them out.
@@ -478,7 +483,7 @@ void DesignSearch::spare(const CoreRecord& core, const CoreRecord& listedCore, c
   spared.spared = true;
   spared.core = core;
   // Only an E-core's bobbin reads the listed record.
-  if (core.shape == kShapeECore) spared.listed = listedCore;
+  if (core.shape == CoreShape::ECore) spared.listed = listedCore;
   spared.N = candidate.N;
   spared.drive = candidate.drive;
   spared.Pcore = candidate.Pcore;
@@ -496,8 +501,8 @@ int DesignSearch::windWithTraces(const Run& run, DesignSession& session, DesignR
   Pending wound;
   const int wireResult =
       windCandidate(run, session, row, candidate.drive, candidate.N, listedCore, walk, &wound.looked,
-                    core.shape == kShapeECore && !readsBuild ? &wound.built : nullptr);
-  if (readsBuild || core.shape != kShapeECore) wound.built = true;
+                    core.shape == CoreShape::ECore && !readsBuild ? &wound.built : nullptr);
+  if (readsBuild || core.shape != CoreShape::ECore) wound.built = true;
   // One that reaches the temperature test replaces every trace.
   if (wireResult > 0) {
     pending_.clear();
@@ -562,7 +567,7 @@ DesignSearchOutcome DesignSearch::endRun(const Run& run, DesignSession& session,
 
 DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, int altFactor, float altDiameter) {
   const Run run = beginRun(session, altFactor, altDiameter);
-  const ApplicationType application = run.application;
+  const Application application = run.application;
   // The position in the candidate list belongs to this run.
   CorePreselection preselection(messages_);
   Walk walk;
@@ -586,7 +591,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, int altFa
     candidate.drive = driveOfApplication(session, application, core, candidate.N, P, material, messages_);
     const CoreDrive& drive = candidate.drive;
     // A powerline inductor above its family's flux limit is skipped.
-    if (application == kAppAcInductor && drive.Bac > drive.Blimit) continue;
+    if (application == Application::AcInductor && drive.Bac > drive.Blimit) continue;
 
     // Core loss, mW.
     if (material != nullptr) {
@@ -619,7 +624,7 @@ DesignSearchOutcome DesignSearch::designSearch(DesignSession& session, int altFa
     // DC-bias and swing solutions found the minimum permeability at their
     // real turns; the row must keep it at the turns it is wound with.
     const AchievedValues achieved = achievedValues(application, core, material, row.turns, session);
-    if ((isDcBiasSized(application) || application == kAppWideSwing) && material != nullptr &&
+    if ((isDcBiasSized(application) || application == Application::WideSwing) && material != nullptr &&
         !(achieved.percentPerm >= run.limits.MinPct))
       continue;
 

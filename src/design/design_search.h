@@ -50,9 +50,8 @@ struct CoreDrive {
 // The drive of `core` in `session` for `application`. `material` gives the
 // powerline flux limit; a core too small for a powerline inductor is named
 // in a message.
-CoreDrive driveOfApplication(const DesignSession& session, ApplicationType application,
-                             const CoreRecord& core, float N, float P, CoreMaterial* material,
-                             MessageService& messages);
+CoreDrive driveOfApplication(const DesignSession& session, Application application, const CoreRecord& core,
+                             float N, float P, CoreMaterial* material, MessageService& messages);
 
 class DesignSearch {
  public:
@@ -85,9 +84,9 @@ class DesignSearch {
   // stack may drift while the walk passes over candidates; the run keeps the
   // one it began with.
   struct Run {
-    ApplicationType application = kAppDcBiased;
+    Application application = Application::DcBiased;
     float stack = 1;
-    WindingType windg = kWindingFullWindow;
+    Winding windg = Winding::FullWindow;
     int strands = 1;
     int altFactor = 1;
     float altDiameter = 0;
@@ -158,7 +157,7 @@ class DesignSearch {
   bool mayReadBuild(const Run& run, const CoreRecord& core, const CoreRecord& listedCore, float N) const;
   // The most copper, circular mils, selectWire winds on `core` with N turns,
   // and in `largestBare` the bare diameter, inch, of a wire of all of it.
-  double largestWindingCopper(ApplicationType application, const CoreRecord& core, float N,
+  double largestWindingCopper(Application application, const CoreRecord& core, float N,
                               double& largestBare) const;
   // Winds a spared candidate into a copy of the working row: its result,
   // and with a result of 0 or more its losses and rise.

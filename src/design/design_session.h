@@ -22,11 +22,11 @@ struct DesignSession : RequirementRecord {
   CoreCatalog* catalog = nullptr;  // catalog in use; not owned
   CoreMaterial* defaultMaterial =
       nullptr;  // material model in use; not owned; no core is evaluated while null
-  ApplicationType application = kAppDcBiased;
+  Application application = Application::DcBiased;
   std::uint8_t catalogId = 0;  // catalog family: 0 "KANDRIX", 1 "ZELKOR", 2 also lists "COMPOSITE"
-  ShapeCode shape = kShapeToroid;
+  CoreShape shape = CoreShape::Toroid;
   float stack = 1;  // count of identical stacked cores; may be fractional
-  WindingType windg = kWindingFullWindow;
+  Winding windg = Winding::FullWindow;
   std::int32_t strands = 1;   // count of parallel magnet wires
   std::uint8_t gaugeStd = 1;  // wire gauge standard: 0 metric mm, 1 AWG, 2 SWG
 };

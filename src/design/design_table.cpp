@@ -145,7 +145,7 @@ void DesignTable::writePendingRow(int row) const {
 
 void DesignTable::formatDesignRow(int rowNumber, std::uint8_t /*catalogKind*/, const CoreRecord& core,
                                   float stackedCores, const BobbinRecord& bobbin, const DesignRow& row,
-                                  int lengthUnit, int application) {
+                                  int lengthUnit, Application application) {
   if (rowNumber < 0 || rowNumber >= kDesignRowSlots) return;
   // Texts a row got before are overwritten, as by writing them at once.
   writePendingRow(rowNumber);
@@ -200,7 +200,7 @@ void DesignTable::writeView(TableView view, int rowNumber, const RowValues& valu
     // Percent of the window filled by copper, both in circular mils.
     if (core.Aw > 0) setFixedCell(Electrical, rowNumber, 5, windowFillPercent(row, core), 6, 1);
     setCell(Electrical, rowNumber, 6, engFormat(row.rdc, 3, ""));
-    if (values.application == kResonantApplicationCode) {
+    if (values.application == Application::Resonant) {
       setCell(Electrical, rowNumber, 7, engFormat(row.rac, 3, ""));
       setFixedCell(Electrical, rowNumber, 8, static_cast<double>(row.bac), 6, 1);
     } else {
@@ -214,7 +214,7 @@ void DesignTable::writeView(TableView view, int rowNumber, const RowValues& valu
   }
 
   // The E-core dimension view holds only the part number for a toroid.
-  if (view == ECoreDimensions && core.shape != kShapeECore) return;
+  if (view == ECoreDimensions && core.shape != CoreShape::ECore) return;
   // The magnetic and wire columns of the toroid dimension view serve
   // E-cores too, in both dimension views.
   const int magneticColumn = view == ToroidDimensions ? 4 : 7;
@@ -225,7 +225,7 @@ void DesignTable::writeView(TableView view, int rowNumber, const RowValues& valu
   setDimension(view, magneticColumn + 4, row.wire.dia_nom);
 
   if (view == ToroidDimensions) {
-    if (core.shape != kShapeECore) {
+    if (core.shape != CoreShape::ECore) {
       setDimension(ToroidDimensions, 1, core.OD);
       setDimension(ToroidDimensions, 2, core.ID);
       setDimension(ToroidDimensions, 3, core.Ht);

@@ -26,7 +26,6 @@ inline constexpr int kDesignRowSlots = 120;  // rows of the array, indexed from 
 inline constexpr int kTableCells = 16;       // cells of one text row
 inline constexpr int kCellCapacity = 32;     // a cell holds at most 31 characters
 inline constexpr int kInitialRowCount = 80;  // rows shown before the first search
-inline constexpr int kResonantApplicationCode = 5;
 
 enum class TableView : int { Electrical = 0, ToroidDimensions = 1, ECoreDimensions = 2 };
 inline constexpr int kTableViews = 3;
@@ -36,19 +35,19 @@ inline constexpr int kLengthUnitMetric = 0;
 
 // What the last search left for the table window and the inductance graph.
 struct DesignTableResult {
-  std::uint8_t hasResults = 0;               // 1 once a search accepted at least one row
-  std::uint8_t application = 0;              // ApplicationType code of the last search
-  std::uint8_t shape = 0;                    // shape code of the last core examined
-  char wireStandardName[11] = {};            // standard name of the last accepted row's wire
-  int rowCount = kInitialRowCount;           // rows to show
-  float operatingCurrent = 0;                // A, the session's first current
-  float operatingAcCurrent = 0;              // A, the session's first AC current
-  float operatingResonantPeak = 0;           // A, the session's resonant peak current
-  float operatingMinCurrent = 0;             // A, the session's minimum current (controlled swing)
-  float operatingAcMinCurrent = 0;           // A rms, the session's second AC current ("ACINDUCTOR")
-  WindingType winding = kWindingFullWindow;  // the winding the rows were sized for
-  float askedInductance = 0;                 // henry, the L1 the search was asked for (0 unknown)
-  unsigned searchSerial = 0;                 // counts the searches that accepted a row
+  std::uint8_t hasResults = 0;                      // 1 once a search accepted at least one row
+  Application application = Application::DcBiased;  // application of the last search
+  CoreShape shape = CoreShape::Toroid;              // shape of the last core examined
+  char wireStandardName[11] = {};                   // standard name of the last accepted row's wire
+  int rowCount = kInitialRowCount;                  // rows to show
+  float operatingCurrent = 0;                       // A, the session's first current
+  float operatingAcCurrent = 0;                     // A, the session's first AC current
+  float operatingResonantPeak = 0;                  // A, the session's resonant peak current
+  float operatingMinCurrent = 0;                    // A, the session's minimum current (controlled swing)
+  float operatingAcMinCurrent = 0;                  // A rms, the session's second AC current ("ACINDUCTOR")
+  Winding winding = Winding::FullWindow;            // the winding the rows were sized for
+  float askedInductance = 0;                        // henry, the L1 the search was asked for (0 unknown)
+  unsigned searchSerial = 0;                        // counts the searches that accepted a row
   // The rows' resistance at ambient + rise rather than at the ambient.
   bool copperAtWindingTemperature = false;
   // The points the last search held its rows to, set when it starts: the
@@ -78,10 +77,11 @@ class DesignTable {
 
   // Gives row `rowNumber` its cells in all three text tables. `core` is the
   // core record the search used (stacked), `lengthUnit` the length unit in
-  // force and `application` the ApplicationType code of the search. The
+  // force and `application` the Application code of the search. The
   // values are kept; each view's texts are written when first read.
   void formatDesignRow(int rowNumber, std::uint8_t catalogKind, const CoreRecord& core, float stackedCores,
-                       const BobbinRecord& bobbin, const DesignRow& row, int lengthUnit, int application);
+                       const BobbinRecord& bobbin, const DesignRow& row, int lengthUnit,
+                       Application application);
 
   // Makes the table what a new one is, keeping its storage: a batch runs
   // one design after another on the same table.
@@ -131,7 +131,7 @@ class DesignTable {
     DesignRow row;
     float stackedCores = 1;
     int lengthUnit = 0;
-    int application = 0;
+    Application application = Application::DcBiased;
   };
 
   void setCell(TableView view, int row, int column, std::string_view text) const;

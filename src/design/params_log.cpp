@@ -58,12 +58,12 @@ bool contains(std::string_view text, std::string_view part) {
 
 bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
-// The first application code the line contains, in code order, or -1.
-int applicationInLine(std::string_view line) {
-  for (int a = 0; a < kApplicationCount; ++a) {
-    if (contains(line, kApplicationCodes[a])) return a;
+// The first application code the line contains, in code order.
+std::optional<Application> applicationInLine(std::string_view line) {
+  for (const Application a : kAllApplications) {
+    if (contains(line, applicationCode(a))) return a;
   }
-  return -1;
+  return std::nullopt;
 }
 
 // The last of the codes that `word` contains, or -1.
@@ -89,7 +89,7 @@ struct NumberedLine {
 // The lines of one block: "Units:", "Params:" and the line after it; any
 // of them may be missing in a cut log.
 struct BlockLines {
-  int application = -1;
+  std::optional<Application> application;
   std::optional<NumberedLine> lines[3];
 };
 
@@ -239,7 +239,8 @@ std::string formatParamsLog(const DesignParams& params, const std::string& dateT
   std::string text = "Parameter settings record \nProduced by KANDRIX Velquor \n\n";
   text += dateText;
   text += " \n";
-  for (ApplicationType a = kAppDcBiased; a <= kAppResonant; ++a) {
+  for (const Application a : kAllApplications) {
+    if (a > Application::Resonant) break;
     text += applicationCode(a);
     text += " \n ";
     text += params.parameterLines(a);
@@ -261,17 +262,17 @@ struct BlockApplier {
   std::set<int> unused;
 
   void apply(const BlockLines& block) {
-    if (block.application < 0 || !block.lines[0]) return;
+    if (!block.application || !block.lines[0]) return;
     const BlockReading reading = readBlock(block);
     unused.insert(reading.unusedLines.begin(), reading.unusedLines.end());
-    const auto a = static_cast<ApplicationType>(block.application);
+    const Application a = *block.application;
     if (reading.units) params.units = static_cast<std::uint8_t>(*reading.units);
     if (reading.gauge) params.gaugeStd = static_cast<std::uint8_t>(*reading.gauge);
     params.copperAtWindingTemperature = reading.copperAtWindingTemperature;
     bool any = false;
     for (int index = 0; index <= kParamLeadLength; ++index) {
       if (!reading.values[index]) continue;
-      params.blocks[a][index] = *reading.values[index];
+      params.blocks[indexOf(a)][index] = *reading.values[index];
       any = true;
     }
     if (any) {
@@ -279,7 +280,7 @@ struct BlockApplier {
       ++applied;
     }
     if (reading.values[kParamCopperArea]) {
-      named[a] = true;
+      named[indexOf(a)] = true;
       lastCopper = reading.values[kParamCopperArea];
     }
   }
@@ -315,8 +316,8 @@ int readParamsLog(DesignParams& params, std::istream& in, std::vector<int>* unus
 
   while (reader.next(line)) {
     ++number;
-    const int app = applicationInLine(line);
-    if (app >= 0) {
+    const std::optional<Application> app = applicationInLine(line);
+    if (app) {
       finish();
       sawCode = true;
       block.application = app;
@@ -341,8 +342,8 @@ int readParamsLog(DesignParams& params, std::istream& in, std::vector<int>* unus
       seek = Seek::Code;
       if (reader.next(line)) {
         ++number;
-        const int following = applicationInLine(line);
-        if (following >= 0) {
+        const std::optional<Application> following = applicationInLine(line);
+        if (following) {
           finish();
           block.application = following;
           seek = Seek::Units;

@@ -3,7 +3,7 @@
 
 namespace velquor {
 
-RequiredPoints requiredPoints(ApplicationType application, const RequirementRecord& r) {
+RequiredPoints requiredPoints(Application application, const RequirementRecord& r) {
   RequiredPoints p;
   RequiredPoint& full = p.points[0];
   full.inductance = r.L1;
@@ -11,21 +11,21 @@ RequiredPoints requiredPoints(ApplicationType application, const RequirementReco
   p.count = 1;
   RequiredPoint& light = p.points[1];
   switch (application) {
-    case kAppDcBiased:
-    case kAppPfcBoost:
+    case Application::DcBiased:
+    case Application::PfcBoost:
       full.current = r.I1;
       break;
-    case kAppCtrlSwing:
+    case Application::ControlledSwing:
       full.current = r.I1;
       light = {r.I2, r.L2, PointRule::AtMost, true, "L at I2 \u2264 L2 (controlled swing)"};
       p.count = 2;
       break;
-    case kAppWideSwing:
+    case Application::WideSwing:
       full.current = r.I1;
       light = {r.I2, r.L2, PointRule::AtLeast, true, "L at I2 \u2265 L2 (wide swing)"};
       p.count = 2;
       break;
-    case kAppAcInductor:
+    case Application::AcInductor:
       full.current = r.I1rms;
       // The solution takes the open inductance from the other point.
       if (r.L2 > 0)
@@ -36,10 +36,11 @@ RequiredPoints requiredPoints(ApplicationType application, const RequirementReco
                              : "L at 0 A \u2265 L1 (one operating point given)"};
       p.count = 2;
       break;
-    case kAppResonant:
+    case Application::Resonant:
       full.current = r.Ipk;
       break;
-    default:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       p.count = 0;
       break;
   }

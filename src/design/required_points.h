@@ -36,6 +36,6 @@ struct RequiredPoints {
 // point. A powerline inductor given one point is held to L1 at the second
 // current it was given, or at 0 A: the inductance must not fall below L1 at
 // light load.
-RequiredPoints requiredPoints(ApplicationType application, const RequirementRecord& record);
+RequiredPoints requiredPoints(Application application, const RequirementRecord& record);
 
 }  // namespace velquor

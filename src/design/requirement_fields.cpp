@@ -379,9 +379,9 @@ std::string typedRangeText(Quantity quantity) {
                  info.units.typed);
 }
 
-const RequirementLineLayout& requirementLineLayout(ApplicationType application) {
+const RequirementLineLayout& requirementLineLayout(Application application) {
   static constexpr RequirementLineLayout kNoLine{nullptr, {}};
-  return application < kApplicationCount ? kLineLayouts[application] : kNoLine;
+  return indexOf(application) < kApplicationCount ? kLineLayouts[indexOf(application)] : kNoLine;
 }
 
 std::string lineItemLabel(const RequirementLineItem& item) {
@@ -429,56 +429,63 @@ const float* recordValue(const RequirementRecord& record, Quantity quantity) {
   return member != nullptr ? &(record.*member) : nullptr;
 }
 
-std::span<const RequirementFieldInfo> requirementFields(ApplicationType application) {
+std::span<const RequirementFieldInfo> requirementFields(Application application) {
   switch (application) {
-    case kAppDcBiased:
+    case Application::DcBiased:
       return kDcBiased;
-    case kAppCtrlSwing:
-    case kAppWideSwing:  // the same entries: only the test at the light load differs
+    case Application::ControlledSwing:
+    case Application::WideSwing:  // the same entries: only the test at the light load differs
       return kCtrlSwing;
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       return kPfcBoost;
-    case kAppAcInductor:
+    case Application::AcInductor:
       return kAcInductor;
-    case kAppResonant:
+    case Application::Resonant:
       return kResonant;
-    default:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       return kSharedOnly;
   }
+  return kSharedOnly;
 }
 
-const RequirementFieldInfo* requirementField(ApplicationType application, int field) {
+const RequirementFieldInfo* requirementField(Application application, int field) {
   for (const RequirementFieldInfo& f : requirementFields(application))
     if (f.field == field) return &f;
   return nullptr;
 }
 
-const RequirementFieldInfo* requirementFieldOf(ApplicationType application, Quantity quantity) {
+const RequirementFieldInfo* requirementFieldOf(Application application, Quantity quantity) {
   for (const RequirementFieldInfo& f : requirementFields(application))
     if (f.quantity == quantity) return &f;
   return nullptr;
 }
 
-const RequirementFieldInfo* requirementFieldOfOption(ApplicationType application, std::string_view option) {
+const RequirementFieldInfo* requirementFieldOfOption(Application application, std::string_view option) {
   for (const RequirementFieldInfo& f : requirementFields(application))
     if (f.option != nullptr && option == f.option) return &f;
   return nullptr;
 }
 
-std::span<const OperatingFieldInfo> operatingFields(ApplicationType application) {
+std::span<const OperatingFieldInfo> operatingFields(Application application) {
   switch (application) {
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       return kPfcOperating;
-    case kAppAcInductor:
+    case Application::AcInductor:
       return kAcOperating;
-    case kAppResonant:
+    case Application::Resonant:
       return kResonantOperating;
-    default:
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::WideSwing:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       return kSwitchmodeOperating;
   }
+  return kSwitchmodeOperating;
 }
 
-const OperatingFieldInfo* operatingFieldOfOption(ApplicationType application, std::string_view name) {
+const OperatingFieldInfo* operatingFieldOfOption(Application application, std::string_view name) {
   for (const OperatingFieldInfo& f : operatingFields(application))
     if (name == f.option || (f.alias != nullptr && name == f.alias)) return &f;
   return nullptr;

@@ -166,13 +166,13 @@ struct RequirementFieldInfo {
 // The fields `application` shows, in field order; a field not listed is
 // hidden. Applications that no screen starts ask only for the fields every
 // application shares (inductance, resistance, temperature, construction).
-std::span<const RequirementFieldInfo> requirementFields(ApplicationType application);
+std::span<const RequirementFieldInfo> requirementFields(Application application);
 // The field `field` of `application`, or null when that application hides it.
-const RequirementFieldInfo* requirementField(ApplicationType application, int field);
+const RequirementFieldInfo* requirementField(Application application, int field);
 // The field of `application` that holds `quantity`, or null.
-const RequirementFieldInfo* requirementFieldOf(ApplicationType application, Quantity quantity);
+const RequirementFieldInfo* requirementFieldOf(Application application, Quantity quantity);
 // The field of `application` that the command-line option `option` fills, or null.
-const RequirementFieldInfo* requirementFieldOfOption(ApplicationType application, std::string_view option);
+const RequirementFieldInfo* requirementFieldOfOption(Application application, std::string_view option);
 
 // One item of an application's requirement line ("L1: 470.0 uH"). The
 // swing line writes the frequency's unit into its label ("f k: 100").
@@ -187,7 +187,7 @@ struct RequirementLineLayout {
   const char* code;
   std::span<const RequirementLineItem> items;
 };
-const RequirementLineLayout& requirementLineLayout(ApplicationType application);
+const RequirementLineLayout& requirementLineLayout(Application application);
 
 // An item's label as the line writes it ("L1", "f k"), the text after the
 // value's number ("H" after the prefix of an engineering value, " k", " C",
@@ -205,9 +205,9 @@ struct OperatingFieldInfo {
   const char* alias;   // a second name the command line takes, or null
 };
 
-std::span<const OperatingFieldInfo> operatingFields(ApplicationType application);
+std::span<const OperatingFieldInfo> operatingFields(Application application);
 // The operating value of `application` that the option or its alias `name` fills, or null.
-const OperatingFieldInfo* operatingFieldOfOption(ApplicationType application, std::string_view name);
+const OperatingFieldInfo* operatingFieldOfOption(Application application, std::string_view name);
 
 // The command-line options of the requirement values with their help, in the
 // order the help lists them: those of `velquor design` and of `velquor analyze`.

@@ -13,7 +13,7 @@ namespace {
 
 double d(float value) { return static_cast<double>(value); }
 
-std::string requirementLine(ApplicationType application, const RequirementRecord& r) {
+std::string requirementLine(Application application, const RequirementRecord& r) {
   const RequirementLineLayout& layout = requirementLineLayout(application);
   if (layout.code == nullptr) return {};
   std::string line = layout.code;
@@ -22,15 +22,17 @@ std::string requirementLine(ApplicationType application, const RequirementRecord
   return line + " \n";
 }
 
-const char* shapeCode(ShapeCode shape) {
+const char* shapeCode(CoreShape shape) {
   switch (shape) {
-    case kShapeECore:
+    case CoreShape::ECore:
       return "E";
-    case kShapeComposite:
+    case CoreShape::Composite:
       return "CM";
-    default:
+    case CoreShape::Toroid:
+    case CoreShape::AlternateToroid:
       return "T";
   }
+  return "T";
 }
 
 }  // namespace
@@ -51,18 +53,18 @@ DesignSession makeDesignSession(std::uint8_t catalogId, const RequirementRecord&
   return session;
 }
 
-RequirementProblem requirementProblemOf(ApplicationType application, const RequirementRecord& r) {
+RequirementProblem requirementProblemOf(Application application, const RequirementRecord& r) {
   RequirementProblem pending;
   const auto fail = [&pending](Quantity quantity, std::string message) {
     pending = {std::move(message), quantity};
   };
   float current = r.I1;
   Quantity currentQuantity = Quantity::I1;
-  if (application == kAppAcInductor) {
+  if (application == Application::AcInductor) {
     current = r.I1rms;
     currentQuantity = Quantity::I1rms;
   }
-  if (application == kAppResonant) {
+  if (application == Application::Resonant) {
     current = r.Ipk;
     currentQuantity = Quantity::Ipk;
   }
@@ -73,8 +75,9 @@ RequirementProblem requirementProblemOf(ApplicationType application, const Requi
   // peak current means the current falls to zero in every period, where
   // neither holds. A boost choke's worst ripple is at half the output
   // voltage, where the line current is below its peak: no such test.
-  const bool buckFilter =
-      application == kAppDcBiased || application == kAppCtrlSwing || application == kAppWideSwing;
+  const bool buckFilter = application == Application::DcBiased ||
+                          application == Application::ControlledSwing ||
+                          application == Application::WideSwing;
   const float ripple = requirementRipple(application, r);
   if (buckFilter && ripple > current)
     fail(
@@ -83,7 +86,7 @@ RequirementProblem requirementProblemOf(ApplicationType application, const Requi
                 "inductor current would stop in every period (discontinuous conduction), which these designs "
                 "do not cover. Raise the inductance or the frequency",
                 d(ripple), d(current)));
-  if (application == kAppPfcBoost && r.Vpfc1 * r.Vpfc2 * r.fk < 0.0001f) {
+  if (application == Application::PfcBoost && r.Vpfc1 * r.Vpfc2 * r.fk < 0.0001f) {
     // The first of the three entries that makes the product vanish.
     const Quantity culprit = !(r.Vpfc1 > 0)   ? Quantity::Vpfc1
                              : !(r.Vpfc2 > 0) ? Quantity::Vpfc2
@@ -93,7 +96,7 @@ RequirementProblem requirementProblemOf(ApplicationType application, const Requi
   if (r.L1 < 0.0001f)
     fail(Quantity::L1,
          cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 nano H lower Limit ", nanohenries(r.L1)));
-  if (application == kAppCtrlSwing || application == kAppWideSwing) {
+  if (application == Application::ControlledSwing || application == Application::WideSwing) {
     if (r.L2 < 0.0001f)
       fail(Quantity::L2,
            cformat("SPECIFIED INDUCTANCE:%5.1f nH is beyond the 100 uH lower Limit ", nanohenries(r.L2)));
@@ -104,22 +107,26 @@ RequirementProblem requirementProblemOf(ApplicationType application, const Requi
   return pending;
 }
 
-std::string requirementProblem(ApplicationType application, const RequirementRecord& r) {
+std::string requirementProblem(Application application, const RequirementRecord& r) {
   return requirementProblemOf(application, r).message;
 }
 
-float requirementRipple(ApplicationType application, const RequirementRecord& r) {
+float requirementRipple(Application application, const RequirementRecord& r) {
   const float L = valueToTyped(Quantity::L1, r.L1);  // µH
   switch (application) {
-    case kAppDcBiased:
-    case kAppCtrlSwing:
-    case kAppWideSwing:
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::WideSwing:
       return rippleCurrent(L, r.I1, r.Von, r.Voff, r.fk);
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       return boostRippleCurrent(L, r.I1, r.Vpfc1, r.fk);
-    default:
+    case Application::AcInductor:
+    case Application::Resonant:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       return 0.0f;
   }
+  return 0.0f;
 }
 
 float rippleCurrent(float L_uH, float I, float Von, float Voff, float f_kHz) {
@@ -153,14 +160,14 @@ float resonantFrequency(float L_uH, float Ipk, float Vpk) {
   return static_cast<float>(159.15507752443827 / L * static_cast<double>(Vpk) / current);
 }
 
-int requirementSummary(ApplicationType application, const AcceptedRequirement& accepted, std::string& text) {
+int requirementSummary(Application application, const AcceptedRequirement& accepted, std::string& text) {
   if (application != accepted.application || accepted.record.L1 == 0) return 0;
   text += requirementLine(application, accepted.record);
   // The stack is written as a whole number when it is one, else with its
   // decimals; the format's integer would drop them.
-  const WindingType windg = accepted.windg;
+  const Winding windg = accepted.windg;
   text += cformat("    Shape: %s, Stack: %s, Windg: %s, Strands: %d \n", shapeCode(accepted.shape),
-                  trimFormat(accepted.stack).c_str(), windg == kWindingSingleLayer ? "Singl" : "Full",
+                  trimFormat(accepted.stack).c_str(), windg == Winding::SingleLayer ? "Singl" : "Full",
                   accepted.strands);
   return 1;
 }

@@ -24,11 +24,11 @@ std::array<float, kRequirementBlockSize> requirementBlock(const RequirementRecor
 
 // The requirement last accepted on the requirements form, with its construction choices.
 struct AcceptedRequirement {
-  ApplicationType application = kAppDcBiased;
+  Application application = Application::DcBiased;
   RequirementRecord record;
-  ShapeCode shape = kShapeToroid;
+  CoreShape shape = CoreShape::Toroid;
   float stack = 1;  // count; may be fractional
-  WindingType windg = kWindingFullWindow;
+  Winding windg = Winding::FullWindow;
   std::int32_t strands = 1;  // count
 };
 
@@ -41,12 +41,12 @@ DesignSession makeDesignSession(std::uint8_t catalogId, const RequirementRecord&
 // The message of the first problem of a requirement the requirements screen
 // accepted, or the empty text. The checks run in a fixed order and a later
 // failure replaces an earlier one, so the last failing check is the one named.
-std::string requirementProblem(ApplicationType application, const RequirementRecord& record);
+std::string requirementProblem(Application application, const RequirementRecord& record);
 
 // The peak-to-peak ripple at L1 that a switch-mode requirement implies
 // (rippleCurrent or boostRippleCurrent of its entries), amperes; 0 for the
 // AC applications.
-float requirementRipple(ApplicationType application, const RequirementRecord& record);
+float requirementRipple(Application application, const RequirementRecord& record);
 
 // The same problem with the quantity whose entry it is about, so the screen
 // can put the cursor there; no quantity with no problem.
@@ -54,7 +54,7 @@ struct RequirementProblem {
   std::string message;
   std::optional<Quantity> quantity;
 };
-RequirementProblem requirementProblemOf(ApplicationType application, const RequirementRecord& record);
+RequirementProblem requirementProblemOf(Application application, const RequirementRecord& record);
 
 // Peak-to-peak ripple of a buck-type filter inductor, amperes, from the
 // entries: inductance in µH, peak current in A, ON and OFF voltages in V and
@@ -78,6 +78,6 @@ float resonantFrequency(float L_uH, float Ipk, float Vpk);
 // Appends the requirement line and the construction line of `accepted` to
 // `text` and returns 1 when `application` is the accepted one and its L1 is
 // not 0; otherwise leaves `text` as it is and returns 0.
-int requirementSummary(ApplicationType application, const AcceptedRequirement& accepted, std::string& text);
+int requirementSummary(Application application, const AcceptedRequirement& accepted, std::string& text);
 
 }  // namespace velquor

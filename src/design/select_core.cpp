@@ -267,7 +267,7 @@ double swingStartingBias(const CoreRecord& core, const DesignSession& s, SwingSt
   double P0 = 0;
   double Hs = 0;
   double x = 0;
-  if (core.shape != kShapeAltToroid) {
+  if (core.shape != CoreShape::AlternateToroid) {
     P0 = r > 0.2 ? 100.0 * r : 20.0;
     Hs = 40;
     x = -0.75;
@@ -354,7 +354,7 @@ float swingSolution(CoreMaterial* material, const CoreRecord& core, const Design
   double P1 = curve.percentAt(slope, static_cast<float>(H));
 
   bool success = false;
-  if (s.application == kAppCtrlSwing) {
+  if (s.application == Application::ControlledSwing) {
     // From light to full load the permeability may fall no further than the
     // required inductance does.
     success = P1 * s.L2 >= P2 * s.L1;
@@ -789,19 +789,21 @@ bool requirementIsFinite(const DesignSession& s) {
     return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
   };
   switch (s.application) {
-    case kAppDcBiased:
-    case kAppPfcBoost:
+    case Application::DcBiased:
+    case Application::PfcBoost:
       return allFinite({s.L1, s.I1});
-    case kAppCtrlSwing:
-    case kAppWideSwing:
+    case Application::ControlledSwing:
+    case Application::WideSwing:
       return allFinite({s.L1, s.L2, s.I1, s.I2});
-    case kAppAcInductor:
+    case Application::AcInductor:
       return allFinite({s.L1, s.L2, s.I1rms, s.I2rms});
-    case kAppResonant:
+    case Application::Resonant:
       return allFinite({s.L1, s.Ipk});
-    default:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       return true;
   }
+  return true;
 }
 
 }  // namespace
@@ -832,7 +834,8 @@ float dcBiasSolution(CoreMaterial* material, const CoreRecord& core, float L, fl
 
 DcBiasCurve& CorePreselection::curveOf(CoreMaterial* material, const CoreRecord& core) {
   const auto permeabilityBits = std::bit_cast<std::uint32_t>(core.permeability);
-  std::uint32_t h = permeabilityBits * 0x9E3779B1u ^ static_cast<std::uint32_t>(core.shape) * 0x85EBCA77u;
+  std::uint32_t h =
+      permeabilityBits * 0x9E3779B1u ^ static_cast<std::uint32_t>(indexOf(core.shape)) * 0x85EBCA77u;
   h ^= (static_cast<std::uint32_t>(static_cast<unsigned char>(core.family[0])) << 8 |
         static_cast<unsigned char>(core.family[1])) *
        0xC2B2AE3Du;
@@ -1051,7 +1054,7 @@ int CorePreselection::selectCore(DesignSession& session, bool firstCall, float M
     CoreMaterial* material = session.catalog->catalogMaterial(session.core);
     if (material == nullptr) material = session.defaultMaterial;
 
-    if (session.application > kAppResonant) {
+    if (session.application > Application::Resonant) {
       messages_.show("<< Error in Select_Core >>", "Application Not Identified");
       return -256;
     }
@@ -1059,30 +1062,34 @@ int CorePreselection::selectCore(DesignSession& session, bool firstCall, float M
 
     turns = 0;
     switch (session.application) {
-      case kAppDcBiased:
-      case kAppPfcBoost:
+      case Application::DcBiased:
+      case Application::PfcBoost:
         percent = dcBiasPercentFor(session, material, stack, MinPct);
         break;
-      case kAppCtrlSwing:
-      case kAppWideSwing:
+      case Application::ControlledSwing:
+      case Application::WideSwing:
         percent = swingFullLoadBeyondReach(curveOf(material, session.core), session.core, session)
                       ? -1.0f
                       : swingSolution(material, session.core, session, messages_, swingStart_, turns);
         // The full-load permeability is held to the same floor as a DC-biased choke's.
         if (percent < MinPct) percent = 0;
         break;
-      case kAppAcInductor:
+      case Application::AcInductor:
         percent = solveWithAhead<AcKind>(session, material, stack, MinPct, turns);
         if (percent < MinPct) percent = 0;
         break;
-      default:  // "RESONANT"
+      case Application::Resonant:
+      case Application::TesselonDcBiased:
+      case Application::InverterOutput:
+        // "RESONANT"
         percent = solveWithAhead<ResonantKind>(session, material, stack, MinPct, turns);
         break;
     }
     if (!(percent > 0)) continue;
     // The AC and resonant solutions, and a wide swing wound for its light
     // load, set their own turns.
-    if (session.application != kAppAcInductor && session.application != kAppResonant && !(turns > 0)) {
+    if (session.application != Application::AcInductor && session.application != Application::Resonant &&
+        !(turns > 0)) {
       turns = static_cast<float>(turnsFor(session.L1, session.core.AL, percent));
     }
     // A core without AL or area would give endless turns; it is no candidate.
@@ -1092,7 +1099,7 @@ int CorePreselection::selectCore(DesignSession& session, bool firstCall, float M
   if (!found) return firstCall ? -2 : 0;
   N = turns;
   P = percent;
-  return session.application == kAppAcInductor ? 1 : catStatus_ + 1;
+  return session.application == Application::AcInductor ? 1 : catStatus_ + 1;
 }
 
 }  // namespace velquor

@@ -50,7 +50,7 @@ struct SwingStart {
 // of one family and grade, so a run asks once.
 struct DcBiasCurve {
   CoreMaterial* material = nullptr;
-  ShapeCode shape = kShapeToroid;
+  CoreShape shape = CoreShape::Toroid;
   float permeability = 0;
   char family[sizeof(CoreRecord::family)] = {};
   bool haveFit = false;
@@ -156,9 +156,9 @@ class CorePreselection {
   int aheadCount_ = 0;  // entries held
   int aheadNext_ = 0;   // the next one the walk takes
   int aheadIndex_ = 0;  // list index of ahead_[0]
-  ShapeCode aheadShape_ = kShapeToroid;
+  CoreShape aheadShape_ = CoreShape::Toroid;
   const CoreCatalog* aheadCatalog_ = nullptr;
-  ApplicationType aheadApplication_ = kAppDcBiased;
+  Application aheadApplication_ = Application::DcBiased;
   // The requirement's inductances and currents the entries were solved for.
   std::array<std::uint32_t, 7> aheadRequirement_ = {};
   float aheadMinPct_ = 0;

@@ -43,18 +43,18 @@ double singleLayerDiameter(float turns, int strands, float insideDiameter) {
 // its copper within the fill the window may take, the strands of each turn,
 // twisted into one bundle, within the one layer when one layer was asked, and
 // on an E-core the layers within the bobbin's build.
-bool strandsFit(const DesignRow& row, const CoreRecord& core, ShapeCode shape, WindingType windg,
+bool strandsFit(const DesignRow& row, const CoreRecord& core, CoreShape shape, Winding windg,
                 double copperLimit, const BobbinRecord& bobbin) {
   const WireRecord& wire = row.wire;
   const double strandTurns = static_cast<double>(row.strands) * row.turns;
   if (static_cast<double>(wire.area_cmil) * strandTurns > copperLimit) return false;
-  if (windg != kWindingFullWindow) {
+  if (windg != Winding::FullWindow) {
     const double bundle = wire.dia_nom * std::sqrt(row.strands / kBundlePacking);
     const double layerDiameter = isToroidal(shape) ? singleLayerDiameter(row.turns, 1, core.ID)
                                                    : bobbin.windingLength / (row.turns + 1.0);
     if (bundle > layerDiameter) return false;
   }
-  return !(shape == kShapeECore && bobbin.build - wire.dia_nom < row.build) && row.rdc > 0;
+  return !(shape == CoreShape::ECore && bobbin.build - wire.dia_nom < row.build) && row.rdc > 0;
 }
 
 // What one wire selection works with: the row it winds, the job, its design
@@ -76,7 +76,7 @@ struct WireSizing {
 
 // A toroid without a window or dimensions is said so, and sized anyway.
 void reportMissingDimensions(const CoreRecord& core, double catalogWindow, MessageService& messages) {
-  if (core.shape == kShapeToroid && core.Aw * core.ID * core.OD * core.Ht < 0.001f) {
+  if (core.shape == CoreShape::Toroid && core.Aw * core.ID * core.OD * core.Ht < 0.001f) {
     messages.show("SELECT WIRE CORE DIMENSION ERROR: ",
                   cformat("Core %s Missing Dimension: Aw = %4.0f kcm, ID = %4.3f, oD = %4.3f, Ht = %4.3f",
                           core.partNumber, catalogWindow, static_cast<double>(core.ID),
@@ -88,7 +88,7 @@ void reportMissingDimensions(const CoreRecord& core, double catalogWindow, Messa
 int checkTurns(DesignRow& row, const WireJob& job, double catalogWindow, MessageService& messages) {
   if (!(row.turns >= 0.5f)) {
     messages.show("ERROR: in select_wire, invalid number of turns",
-                  cformat("Application:%2d, CORE: %s,  turns:%6.0f, Window: %3.1f", job.application,
+                  cformat("Application:%2d, CORE: %s,  turns:%6.0f, Window: %3.1f", indexOf(job.application),
                           job.core.partNumber, static_cast<double>(row.turns), catalogWindow));
     return kWireTurnsInvalid;
   }
@@ -104,7 +104,7 @@ int checkTurns(DesignRow& row, const WireJob& job, double catalogWindow, Message
 int firstWire(const WireSizing& z, double& targetArea) {
   WireRecord& wire = z.row.wire;
   const CoreRecord& core = z.job.core;
-  if (z.job.windg == kWindingFullWindow) {
+  if (z.job.windg == Winding::FullWindow) {
     targetArea = z.copperLimit / z.N / z.strands;
     if (wireData(wire, z.standard, kWireByArea, static_cast<float>(targetArea), kWireLookupTemperature) == 0)
       return kWireNoFillArea;
@@ -159,7 +159,8 @@ int windToFit(const WireSizing& z, float& Rdc) {
   for (int pass = 0; pass < kFitPasses; ++pass) {
     Rdc = windCore(row, core, static_cast<int>(z.N), z.standard, wire.gage, leadLength, z.job.Ta, z.job.windg,
                    bobbin);
-    if (isToroidal(core.shape) || (core.shape == kShapeECore && bobbin.build - wire.dia_nom >= row.build))
+    if (isToroidal(core.shape) ||
+        (core.shape == CoreShape::ECore && bobbin.build - wire.dia_nom >= row.build))
       return kWireChosen;
     if (wireData(wire, z.standard, kWireByFit, 0.9f * wire.dia_nom, kWireLookupTemperature) == 0)
       return kWireDoesNotFit;
@@ -224,7 +225,7 @@ int selectWire(DesignRow& row, const WireJob& job, const WireSelectionContext& c
   if (const int fitted = windToFit(z, Rdc); fitted != kWireChosen) return fitted;
   row.rdc = Rdc;
   float Fr = 1.0f;
-  if (job.application == kAppResonant) {
+  if (job.application == Application::Resonant) {
     if (const int stranded = strandForSkinDepth(z, Rdc, Fr); stranded != kWireChosen) return stranded;
   }
   // The resistance limit, on the winding that is kept; 0 is none.
@@ -237,20 +238,20 @@ int selectWire(DesignRow& row, const WireJob& job, const WireSelectionContext& c
 int selectWireAlternative(DesignRow& row, const WireJob& job, int factor, float diameter,
                           const WireSelectionContext& context) {
   const CoreRecord& core = job.core;
-  const ShapeCode shape = core.shape;
-  const WindingType windg = job.windg;
+  const CoreShape shape = core.shape;
+  const Winding windg = job.windg;
   WireRecord& wire = row.wire;
   const int standard = wire.gage_std;
   const double windowCmil = static_cast<double>(core.Aw) * 1000.0;
   const float N = row.turns;
   const int strands = row.strands;
   if (!(N > 0.0f && N <= kMaxWindingTurns) || strands < 1) return kWireNoFillArea;
-  if (windg == 3) {
+  if (windg == Winding::AlternativeWindowShare) {
     const double x = core.ID != 0.0f ? diameter / core.ID : 0.0;
     const double area = 4.0 * (x - x * x) * windowCmil / N / strands;
     if (wireData(wire, standard, kWireByArea, static_cast<float>(area), kWireLookupTemperature) == 0)
       return kWireNoFillArea;
-  } else if (windg == 2) {
+  } else if (windg == Winding::AlternativeLayerMultiple) {
     const double d = isToroidal(shape) ? singleLayerDiameter(N, strands, core.ID) : 0.0;
     if (wireData(wire, standard, kWireByFit, static_cast<float>(factor * d), kWireLookupTemperature) == 0)
       return kWireNoDiameter;

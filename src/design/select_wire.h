@@ -44,10 +44,10 @@ struct WireSelectionContext {
 // application and winding type, the rms current it carries, the ambient
 // temperature, °C, and the DC resistance limit, ohm (0: none).
 struct WireJob {
-  ApplicationType application = kAppDcBiased;
+  Application application = Application::DcBiased;
   const CoreRecord& core;
   const BobbinRecord& bobbin;
-  WindingType windg = kWindingFullWindow;
+  Winding windg = Winding::FullWindow;
   float Irms = 0;
   float Ta = 25;
   float Rs = 0;

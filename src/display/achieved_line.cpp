@@ -18,8 +18,10 @@ std::string inductanceText(double henries) {
   return cformat("%.4g nH", henries * 1e9);
 }
 
-std::string requiredPointsText(ApplicationType application, const RequiredPoints& required) {
-  const char* unit = application == kAppAcInductor ? "A rms" : application == kAppResonant ? "A peak" : "A";
+std::string requiredPointsText(Application application, const RequiredPoints& required) {
+  const char* unit = application == Application::AcInductor ? "A rms"
+                     : application == Application::Resonant ? "A peak"
+                                                            : "A";
   std::string text;
   for (int k = 0; k < required.count; ++k) {
     const RequiredPoint& p = required.points[static_cast<std::size_t>(k)];
@@ -33,7 +35,7 @@ std::string requiredPointsText(ApplicationType application, const RequiredPoints
 std::string requiredPointsLine(const DesignTableResult& result) {
   if (result.required.count <= 0) return {};
   return "Kept rows (turns rounded to the nearest whole turn): " +
-         requiredPointsText(static_cast<ApplicationType>(result.application), result.required);
+         requiredPointsText(result.application, result.required);
 }
 
 double inductanceShortfallPercent(const DesignRow& row, const DesignTableResult& result) {
@@ -63,7 +65,7 @@ std::string achievedLine(const DesignRow& row, const DesignTableResult& result) 
   };
   std::string line = std::string(row.partNumber) + ": ";
   switch (result.application) {
-    case kAppAcInductor: {
+    case Application::AcInductor: {
       line += at(row.inductance, result.operatingAcCurrent, "A rms");
       const bool lightAtZero = light != nullptr && !(light->current > 0);
       if (row.inductanceAtMinimum > 0 && !lightAtZero)
@@ -72,11 +74,16 @@ std::string achievedLine(const DesignRow& row, const DesignTableResult& result) 
       if (lightAtZero) line += lightRule();
       break;
     }
-    case kAppResonant:
+    case Application::Resonant:
       line += at(row.inductance, result.operatingResonantPeak, "A peak");
       line += ", " + at(row.inductanceAtZero, 0, "A");
       break;
-    default:
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::WideSwing:
+    case Application::PfcBoost:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       line += at(row.inductance, result.operatingCurrent, "A");
       if (row.inductanceAtMinimum > 0)
         line += ", " + at(row.inductanceAtMinimum, result.operatingMinCurrent, "A") + lightRule();
@@ -84,7 +91,7 @@ std::string achievedLine(const DesignRow& row, const DesignTableResult& result) 
       line += cformat(", H %.0f Oe, ripple %.3g A p-p", static_cast<double>(row.hdc),
                       static_cast<double>(row.rippleCurrent));
       // The formulas of the search hold while the current never stops.
-      if (result.application != kAppPfcBoost && result.operatingCurrent > 0 &&
+      if (result.application != Application::PfcBoost && result.operatingCurrent > 0 &&
           row.rippleCurrent > result.operatingCurrent)
         line +=
             cformat(" (above the %g A peak: discontinuous)", static_cast<double>(result.operatingCurrent));

@@ -24,7 +24,7 @@ std::string requiredPointsLine(const DesignTableResult& result);
 
 // The points alone, each as its rule, inductance and current:
 // "L at I1 ≥ L1, 100 µH at 10 A rms; L at 0 A ≥ L1 (one operating point given), 100 µH at 0 A".
-std::string requiredPointsText(ApplicationType application, const RequiredPoints& required);
+std::string requiredPointsText(Application application, const RequiredPoints& required);
 
 // How far, in percent of the L1 the search was asked for, the row's inductance at the operating
 // current falls below it; 0 when it does not, or when the asked inductance is not known (a log of

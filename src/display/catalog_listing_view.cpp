@@ -72,8 +72,8 @@ const MetricColumn* metricColumn(const CatalogColumn& column) {
 
 }  // namespace
 
-const std::vector<CatalogColumn>& catalogColumns(ShapeCode shape) {
-  return shape == kShapeECore ? kECoreColumns : kToroidColumns;
+const std::vector<CatalogColumn>& catalogColumns(CoreShape shape) {
+  return shape == CoreShape::ECore ? kECoreColumns : kToroidColumns;
 }
 
 double catalogValue(const CoreRecord& core, const CatalogColumn& column) {
@@ -97,7 +97,7 @@ std::string catalogExactText(const CoreRecord& core, const CatalogColumn& column
   return csvNumber(core.*column.field);
 }
 
-CatalogListingView::CatalogListingView(ShapeCode shape, std::vector<CoreRecord> cores)
+CatalogListingView::CatalogListingView(CoreShape shape, std::vector<CoreRecord> cores)
     : shape_(shape), cores_(std::move(cores)) {
   for (const CoreRecord& core : cores_) {
     const std::string family = core.family;
@@ -157,7 +157,7 @@ void CatalogListingView::refresh() {
 
 ListingTable CatalogListingView::table() const {
   ListingTable table;
-  table.title = shape_ == kShapeECore ? "Cores Catalog, E-Cores" : "Cores Catalog, Toroids";
+  table.title = shape_ == CoreShape::ECore ? "Cores Catalog, E-Cores" : "Cores Catalog, Toroids";
   const bool inches = dimensionFactor_ == 1.0f;
   table.preamble.push_back(
       cformat("%d of %d cores. Dimensions in %s, toroids over the coating; prices "
@@ -224,7 +224,8 @@ std::string coreRecordsCsv(const std::vector<const CoreRecord*>& cores) {
   for (const CoreNumberField& field : coreNumberFields()) text += "," + std::string(field.name);
   text += '\n';
   for (const CoreRecord* core : cores) {
-    text += csvField(core->partNumber) + "," + std::to_string(core->shape) + "," + csvField(core->family);
+    text += csvField(core->partNumber) + "," + std::to_string(indexOf(core->shape)) + "," +
+            csvField(core->family);
     for (const CoreNumberField& field : coreNumberFields()) text += "," + csvNumber(core->*field.field);
     text += '\n';
   }

@@ -24,14 +24,14 @@ struct CatalogColumn {
 // The columns of a shape: part number, family, permeability, the toroid's
 // OD/ID/height or the E-core's six dimensions, Ae, le, Ve, window area, AL,
 // weight, price.
-const std::vector<CatalogColumn>& catalogColumns(ShapeCode shape);
+const std::vector<CatalogColumn>& catalogColumns(CoreShape shape);
 
 class CatalogListingView {
  public:
   // Keeps the cores of `shape` as listed by catalogListing.
-  CatalogListingView(ShapeCode shape, std::vector<CoreRecord> cores);
+  CatalogListingView(CoreShape shape, std::vector<CoreRecord> cores);
 
-  ShapeCode shape() const { return shape_; }
+  CoreShape shape() const { return shape_; }
   // Families and grades present in the listing, in catalog order.
   const std::vector<std::string>& families() const { return families_; }
   const std::vector<int>& grades() const { return grades_; }
@@ -59,7 +59,7 @@ class CatalogListingView {
  private:
   void refresh();
 
-  ShapeCode shape_;
+  CoreShape shape_;
   std::vector<CoreRecord> cores_;
   std::vector<std::string> families_;
   std::vector<int> grades_;

@@ -35,7 +35,7 @@ std::optional<float> curveValueAt(const GraphState& window, int k, float x) {
 
 // One curve, ended by an empty name.
 void plotOneCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
-                  ShapeCode shape, std::string_view family, float permeability) {
+                  CoreShape shape, std::string_view family, float permeability) {
   window.curveCount = 1;
   const std::string_view names[] = {family, ""};
   plotDesignCurve(window, model, messages, kind, shape, names,
@@ -76,7 +76,7 @@ OperatingCurrents operatingCurrents(const DesignTable& table) {
 }
 
 bool plotDesignPermeability(GraphState& window, CoreMaterial& model, CoreCatalog& catalog,
-                            MessageService& messages, int kind, const DesignRow& row, ShapeCode shape) {
+                            MessageService& messages, int kind, const DesignRow& row, CoreShape shape) {
   if (!(row.turns > 0)) return false;
   char family[sizeof row.materialName] = {};
   catalog.partFamily(family, sizeof family, row.partNumber);
@@ -85,7 +85,7 @@ bool plotDesignPermeability(GraphState& window, CoreMaterial& model, CoreCatalog
 }
 
 bool plotDesignInductance(GraphState& window, CoreMaterial& model, MessageService& messages,
-                          const DesignRow& row, ShapeCode shape, int application,
+                          const DesignRow& row, CoreShape shape, Application application,
                           const OperatingCurrents& currents, InductanceGraphRequest* request) {
   if (!(row.turns > 0)) return false;
   const double N = row.turns;
@@ -100,18 +100,18 @@ bool plotDesignInductance(GraphState& window, CoreMaterial& model, MessageServic
   const InductanceUnit unit = inductanceUnit(L);
   const float lFull = static_cast<float>(L * unit.scale);
 
-  window.applicationKind = static_cast<std::uint8_t>(application);
+  window.applicationKind = application;
   window.xScale = row.currentScale;
   window.yScale = lFull;
   const float operatingInductance = static_cast<float>(achieved * unit.scale);
   float current = currents.I1;
   std::string legend;
-  if (application == kAppAcInductor) {
+  if (application == Application::AcInductor) {
     current = currents.I1rms;
     legend = cformat("CORE:   %s: %4.0f Turns,  %s @ %3.1f Amperes RMS,  Bac %3.0f Gauss", row.partNumber, N,
                      text.c_str(), static_cast<double>(current), static_cast<double>(row.bac));
   } else {
-    if (application == kAppResonant) current = currents.Ipk;
+    if (application == Application::Resonant) current = currents.Ipk;
     legend = cformat("CORE:  %s: %4.0f Turns,  %s @ %3.1f Amperes", row.partNumber, N, text.c_str(),
                      static_cast<double>(current));
   }
@@ -127,7 +127,7 @@ bool plotDesignInductance(GraphState& window, CoreMaterial& model, MessageServic
   // A swinging inductor is specified at two currents: the second operating
   // point is marked on the curve too.
   window.markCount = 0;
-  if (application == kAppCtrlSwing && currents.I2 > 0) {
+  if (application == Application::ControlledSwing && currents.I2 > 0) {
     const std::optional<float> atI2 = curveValueAt(window, 0, currents.I2);
     if (atI2) {
       window.marks[0] = {currents.I2, *atI2};
@@ -149,13 +149,14 @@ bool plotDesignInductance(GraphState& window, CoreMaterial& model, MessageServic
 }
 
 bool plotTableRowInductance(GraphState& window, CoreMaterial& model, MessageService& messages,
-                            DesignTable& table, int k, int application, InductanceGraphRequest* request) {
+                            DesignTable& table, int k, Application application,
+                            InductanceGraphRequest* request) {
   if (k < 0 || k >= kDesignRowSlots) return false;
   DesignRow& row = table.row(k);
   if (!(row.turns > 0)) return false;
   row.shape = table.result.shape;
-  return plotDesignInductance(window, model, messages, row, static_cast<ShapeCode>(row.shape), application,
-                              operatingCurrents(table), request);
+  return plotDesignInductance(window, model, messages, row, row.shape, application, operatingCurrents(table),
+                              request);
 }
 
 }  // namespace velquor

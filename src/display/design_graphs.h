@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/graph_state.h"
+#include "model/application.h"
 #include "model/core_record.h"
 
 namespace velquor {
@@ -55,21 +56,21 @@ OperatingCurrents operatingCurrents(const DesignTable& table);
 // design (turns not above 0).
 bool plotDesignPermeability(GraphState& window, CoreMaterial& model, CoreCatalog& catalog,
                             MessageService& messages, int kind, const DesignRow& row,
-                            ShapeCode shape = kShapeToroid);
+                            CoreShape shape = CoreShape::Toroid);
 
 // Inductance versus current (kind 7) of a design whose core has `shape`,
-// for `application` (an ApplicationType code): scale, operating point,
+// for `application` (an Application code): scale, operating point,
 // legend line and y label, then the curve. False, with the window
 // untouched, when the row holds no design.
 bool plotDesignInductance(GraphState& window, CoreMaterial& model, MessageService& messages,
-                          const DesignRow& row, ShapeCode shape, int application,
+                          const DesignRow& row, CoreShape shape, Application application,
                           const OperatingCurrents& currents, InductanceGraphRequest* request = nullptr);
 
 // The same for row k of the design table: the row takes the table's shape
 // of the run first, as the table's INDUCTANCE button does. `application`
 // is the table's (the button) or the main window's (the menu).
 bool plotTableRowInductance(GraphState& window, CoreMaterial& model, MessageService& messages,
-                            DesignTable& table, int k, int application,
+                            DesignTable& table, int k, Application application,
                             InductanceGraphRequest* request = nullptr);
 
 }  // namespace velquor

@@ -85,9 +85,9 @@ const std::vector<DesignRowField>& designRowFields() {
             [](const DesignRow& r) { return std::optional<double>(r.catalogKind); }),
       text("coreShape", "shape of the core: toroid, ecore or composite",
            [](const DesignRow& r) {
-             return std::string(r.shape == kShapeECore       ? "ecore"
-                                : r.shape == kShapeComposite ? "composite"
-                                                             : "toroid");
+             return std::string(r.shape == CoreShape::ECore       ? "ecore"
+                                : r.shape == CoreShape::Composite ? "composite"
+                                                                  : "toroid");
            }),
       number("price", "USD", "list price of the stacked cores", &DesignRow::price),
       number("ac", "m²", "magnetic cross-section of the core", &DesignRow::ac, kSquareCentimetre),

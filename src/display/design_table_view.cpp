@@ -129,7 +129,7 @@ DesignTableView::DesignTableView(DesignTable& table, const DesignParams& params,
   layout_.columnCount = kElectricalColumns;
 }
 
-void DesignTableView::setApplication(ApplicationType application, std::string caption) {
+void DesignTableView::setApplication(Application application, std::string caption) {
   application_ = application;
   applicationCaption_ = std::move(caption);
 }
@@ -167,7 +167,7 @@ void DesignTableView::refreshHeadings() {
   at(electrical, 1, 0).text = stacked;
   at(electrical, 1, 4).text = wire;
   at(electrical, 2, 4).text = metricMark;
-  const bool resonant = table_.result.application == kResonantApplicationCode;
+  const bool resonant = table_.result.application == Application::Resonant;
   at(electrical, 0, 7).text = resonant ? "Rac" : "Bac";
   at(electrical, 1, 7).text = resonant ? "Ohms" : "Gauss";
   at(electrical, 0, 8).text = resonant ? "Bac" : "%Perm";
@@ -235,10 +235,10 @@ void DesignTableView::showElectrical() {
 
 void DesignTableView::selectDimensionView() {
   caption_ = kDimensionCaption;
-  const ShapeCode shape = table_.result.shape;
+  const CoreShape shape = table_.result.shape;
   if (isToroidal(shape))
     selectView(TableView::ToroidDimensions);
-  else if (shape == kShapeECore)
+  else if (shape == CoreShape::ECore)
     selectView(TableView::ECoreDimensions);
   enabled_ = true;
 }
@@ -253,7 +253,7 @@ void DesignTableView::showInductance() {
 }
 
 void DesignTableView::analyseSelectedRow() {
-  if (hooks_.analysis) hooks_.analysis(static_cast<int>(application_), selectedRow());
+  if (hooks_.analysis) hooks_.analysis(application_, selectedRow());
 }
 
 void DesignTableView::OnClose() {
@@ -314,9 +314,9 @@ void DesignTableView::layOut(Canvas& canvas, const TableWindowMetrics& window) {
 
   refreshHeadings();
   // A search of the other shape leaves the wrong dimension view current.
-  const ShapeCode shape = table_.result.shape;
+  const CoreShape shape = table_.result.shape;
   if ((view_ == TableView::ECoreDimensions && isToroidal(shape)) ||
-      (view_ == TableView::ToroidDimensions && shape == kShapeECore))
+      (view_ == TableView::ToroidDimensions && shape == CoreShape::ECore))
     selectDimensionView();
 
   // One font for headings and rows: the largest in which they fit.

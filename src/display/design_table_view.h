@@ -31,10 +31,10 @@ inline constexpr int kMinShownRows = 8;  // rows a window keeps in view before i
 // What a table button asks of the other windows.
 struct DesignTableHooks {
   // INDUCTANCE: the graph of design row `row` for `application`.
-  std::function<void(int row, int application)> inductanceGraph;
+  std::function<void(int row, Application application)> inductanceGraph;
   // ANALYSIS: load the analysis form for `application` (taking row `row`
   // when the table holds results) and show it.
-  std::function<void(int application, int row)> analysis;
+  std::function<void(Application application, int row)> analysis;
   // The window should repaint (a view changed).
   std::function<void()> repaint;
   std::function<void()> close;
@@ -74,7 +74,7 @@ class DesignTableView : public DataTableProto {
   // The requirements screen's application and title caption: the title block
   // shows the caption, ANALYSIS opens the application. The window hands them
   // over before it paints, prints or starts an analysis.
-  void setApplication(ApplicationType application, std::string caption);
+  void setApplication(Application application, std::string caption);
 
   // --- buttons
   void showElectrical();
@@ -183,7 +183,7 @@ class DesignTableView : public DataTableProto {
 
   DesignTable& table_;
   const DesignParams& params_;
-  ApplicationType application_ = kAppDcBiased;
+  Application application_ = Application::DcBiased;
   DesignTableHooks hooks_;
   std::array<HeaderBlock, kTableViews> headings_{};
   TableView view_ = TableView::Electrical;

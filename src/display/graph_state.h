@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/application.h"
+
 namespace velquor {
 
 class MessageService;
@@ -26,8 +28,8 @@ struct GraphPoint {
 };
 
 struct GraphState {
-  std::uint8_t graphKind = 0;        // 1-6 material graphs, 7 inductance vs current, 8-9 autoscaled
-  std::uint8_t applicationKind = 0;  // kind 7: the design's application code
+  std::uint8_t graphKind = 0;  // 1-6 material graphs, 7 inductance vs current, 8-9 autoscaled
+  Application applicationKind = Application::DcBiased;  // kind 7: the design's application
   GraphPoint points[kGraphMaxCurves][kGraphMaxPoints] = {};
   char curveLabels[kGraphMaxCurves][kGraphLabelSize] = {};  // empty: the slot holds no curve
   int curveCount = 1;                                       // curves in use

@@ -42,11 +42,12 @@ WindowPlacement materialGraphPlacement(int slot, int screenWidth, int screenHeig
 std::array<bool, kMaterialGraphSlots> materialGraphSlotsToOpen(const MaterialSet& selection, int mode) {
   std::array<bool, kMaterialGraphSlots> open{};
   for (int i = 0; i < kMaterialGraphSlots; ++i) {
-    if (mode != kShapeToroid && mode != kShapeECore) {
+    const std::optional<CoreShape> shape = coreShapeFromIndex(mode);
+    if (shape != CoreShape::Toroid && shape != CoreShape::ECore) {
       open[static_cast<std::size_t>(i)] = true;
       continue;
     }
-    const char* family = selection.selectedFamily(static_cast<ShapeCode>(mode), i);
+    const char* family = selection.selectedFamily(*shape, i);
     open[static_cast<std::size_t>(i)] = family != nullptr && family[0] != '\0';
   }
   return open;
@@ -55,8 +56,9 @@ std::array<bool, kMaterialGraphSlots> materialGraphSlotsToOpen(const MaterialSet
 void fillMaterialGraph(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
                        const MaterialSet& selection, int mode, int slot) {
   window.curveCount = materialFamilyCurveCount(slot);
-  if (mode == kShapeToroid || mode == kShapeECore)
-    plotMaterialFamily(window, model, messages, kind, static_cast<ShapeCode>(mode), selection, slot);
+  const std::optional<CoreShape> shape = coreShapeFromIndex(mode);
+  if (shape == CoreShape::Toroid || shape == CoreShape::ECore)
+    plotMaterialFamily(window, model, messages, kind, *shape, selection, slot);
   if (kind == 1 || kind == 4) window.yMax = slot == 0 ? 300.0f : 160.0f;
 }
 

@@ -26,7 +26,7 @@ void copyCurve(GraphState& window, int k, const CurvePoint* points, int n) {
   for (int i = 0; i < n; ++i) window.points[k][i] = {points[i].x, points[i].y};
 }
 
-void fillMaterialCurve(GraphState& window, CoreMaterial& model, int kind, ShapeCode shape,
+void fillMaterialCurve(GraphState& window, CoreMaterial& model, int kind, CoreShape shape,
                        std::string_view family, int grade, int k) {
   const int n = usablePointCount(window);
   switch (kind) {
@@ -269,7 +269,7 @@ int labelCrossingIndex(const GraphState& window, int k, const LabelReferenceLine
 }
 
 void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
-                        ShapeCode shape, std::string_view family, std::span<const int> grades, int slot) {
+                        CoreShape shape, std::string_view family, std::span<const int> grades, int slot) {
   clearCurves(window);
   if (family.empty()) return;
   limitCurveCount(window, messages);
@@ -296,7 +296,7 @@ void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService&
 }
 
 void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
-                        ShapeCode shape, const MaterialSet& selection, int slot) {
+                        CoreShape shape, const MaterialSet& selection, int slot) {
   int grades[kSelectGradeSlots] = {};
   for (int g = 0; g < kSelectGradeSlots; ++g) grades[g] = selection.selectedGrade(shape, slot, g);
   plotMaterialFamily(window, model, messages, kind, shape, selection.selectedFamily(shape, slot), grades,
@@ -349,9 +349,10 @@ void setDesignAxes(GraphState& window, int kind) {
 
 // The inductance of the design against its current: the material's
 // permeability curve, scaled by the design's own inductance and current.
-void plotInductanceCurve(GraphState& window, CoreMaterial& model, ShapeCode shape, const std::string& family,
+void plotInductanceCurve(GraphState& window, CoreMaterial& model, CoreShape shape, const std::string& family,
                          int k, int n, int grade) {
-  const bool acDesign = window.applicationKind == 4 || window.applicationKind == 5;
+  const bool acDesign =
+      window.applicationKind == Application::AcInductor || window.applicationKind == Application::Resonant;
   const CurveBuffer* curve = acDesign ? model.acPermCurve(shape, family, grade, 1, n, model)
                                       : model.dcBiasCurve(shape, family, n, 0, grade, model);
   copyCurve(window, k, curve ? curve->data() : nullptr, n);
@@ -364,7 +365,7 @@ void plotInductanceCurve(GraphState& window, CoreMaterial& model, ShapeCode shap
 
 // Curve k of a design graph of `kind`, with its label's place where the
 // kind has one.
-void plotDesignCurveOf(GraphState& window, CoreMaterial& model, int kind, ShapeCode shape, int k, int n,
+void plotDesignCurveOf(GraphState& window, CoreMaterial& model, int kind, CoreShape shape, int k, int n,
                        int grade) {
   const std::string family = window.curveLabels[k];
   window.yOrigin[k] = 1;
@@ -413,7 +414,7 @@ void plotDesignCurveOf(GraphState& window, CoreMaterial& model, int kind, ShapeC
 }  // namespace
 
 void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
-                     ShapeCode shape, std::span<const std::string_view> names, float grade) {
+                     CoreShape shape, std::span<const std::string_view> names, float grade) {
   window.graphKind = static_cast<std::uint8_t>(kind);
   clearCurves(window);
   limitCurveCount(window, messages);

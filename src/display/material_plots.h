@@ -50,11 +50,11 @@ int labelCrossingIndex(const GraphState& window, int k, const LabelReferenceLine
 // (0 for "QA"), which sets the y range of kinds 1 and 4. An empty family
 // leaves a window with no curves.
 void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
-                        ShapeCode shape, std::string_view family, std::span<const int> grades, int slot);
+                        CoreShape shape, std::string_view family, std::span<const int> grades, int slot);
 // The same from a material selection: the family and grades of `slot` in
 // the selection of `shape`.
 void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
-                        ShapeCode shape, const MaterialSet& selection, int slot);
+                        CoreShape shape, const MaterialSet& selection, int slot);
 
 // Fills a design graph window: kind 1 to 7, one curve per name of `names`
 // up to the first empty one (the name is the family code of its curve),
@@ -63,6 +63,6 @@ void plotMaterialFamily(GraphState& window, CoreMaterial& model, MessageService&
 // point is scaled by the window's xScale and yScale, which the caller sets
 // first, as it sets applicationKind.
 void plotDesignCurve(GraphState& window, CoreMaterial& model, MessageService& messages, int kind,
-                     ShapeCode shape, std::span<const std::string_view> names, float grade);
+                     CoreShape shape, std::span<const std::string_view> names, float grade);
 
 }  // namespace velquor

@@ -28,36 +28,39 @@ double typedValue(float value) {
 
 }  // namespace
 
-MasInductanceRequirement masRequirementOf(ApplicationType application, const RequirementRecord& record) {
+MasInductanceRequirement masRequirementOf(Application application, const RequirementRecord& record) {
   MasInductanceRequirement requirement;
   requirement.henry = typedHenry(record.L1);
   // A resonant inductor is wound for its inductance; the others must keep
   // at least theirs at the full current.
-  requirement.minimum = application != kAppResonant;
+  requirement.minimum = application != Application::Resonant;
   requirement.name = std::string(applicationCode(application)) + " requirement";
   switch (application) {
-    case kAppAcInductor:
+    case Application::AcInductor:
       requirement.current = typedValue(record.I1rms);
       if (record.L2 > 0 && record.I2rms > 0) {
         requirement.secondHenry = typedHenry(record.L2);
         requirement.secondCurrent = typedValue(record.I2rms);
       }
       break;
-    case kAppResonant:
+    case Application::Resonant:
       requirement.current = typedValue(record.Ipk);
       break;
-    case kAppCtrlSwing:
-    case kAppWideSwing:
+    case Application::ControlledSwing:
+    case Application::WideSwing:
       requirement.current = typedValue(record.I1);
       if (record.L2 > 0 && record.I2 > 0) {
         requirement.secondHenry = typedHenry(record.L2);
         requirement.secondCurrent = typedValue(record.I2);
         // The controlled swing holds the inductance at the minimum current
         // within L2; the wide swing reaches at least L2 there.
-        requirement.secondAtMost = application == kAppCtrlSwing;
+        requirement.secondAtMost = application == Application::ControlledSwing;
       }
       break;
-    default:
+    case Application::DcBiased:
+    case Application::PfcBoost:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       requirement.current = typedValue(record.I1);
       break;
   }

@@ -15,7 +15,7 @@ struct RequirementRecord;
 
 // The inductance a design requirement asks for, as MAS names it: a minimum
 // at the full current, a nominal value for a resonant inductor.
-MasInductanceRequirement masRequirementOf(ApplicationType application, const RequirementRecord& record);
+MasInductanceRequirement masRequirementOf(Application application, const RequirementRecord& record);
 // The inductance of an analysis without a requirement: what it found, as nominal.
 MasInductanceRequirement masRequirementOfAnalysis(const AnalysedDesign& design);
 

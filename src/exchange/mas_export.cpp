@@ -81,8 +81,8 @@ class Writer {
     if (error.empty()) error = field + ": " + why;
   }
 
-  bool isDcBiasedFilter(ApplicationType a) {
-    return a == kAppDcBiased || a == kAppCtrlSwing || a == kAppWideSwing;
+  bool isDcBiasedFilter(Application a) {
+    return a == Application::DcBiased || a == Application::ControlledSwing || a == Application::WideSwing;
   }
 
   json processed(const char* label, double peakToPeak, double offset) {
@@ -142,7 +142,7 @@ class Writer {
     const DesignRow& row = s.row;
     const double inductance = row.inductance;
     switch (s.application) {
-      case kAppPfcBoost: {
+      case Application::PfcBoost: {
         double vIn = 0;
         double vOff = 0;
         double duty = 0;
@@ -157,14 +157,14 @@ class Writer {
         const double ripple = inductance * f > 0 ? vIn * duty / (f * inductance) : 0.0;
         return switchedExcitation(f, op.I1, ripple, vIn, vOff);
       }
-      case kAppAcInductor: {
+      case Application::AcInductor: {
         json e = {{"frequency", num(op.fHz)}, {"current", sinusoid(std::sqrt(2.0) * op.I1rms)}};
         // A powerline inductor has no voltage of its own requirement: its
         // excitation is the flux density the analysis found.
         e["magneticFluxDensity"] = sinusoid(row.bac * kTeslaPerGauss);
         return e;
       }
-      case kAppResonant: {
+      case Application::Resonant: {
         json e = {{"frequency", num(op.fk * kHertzPerKilohertz)}, {"current", sinusoid(op.Ipk)}};
         if (op.Vpk > 0) {
           json v = sinusoid(op.Vpk);
@@ -175,15 +175,21 @@ class Writer {
         }
         return e;
       }
-      default:
+      case Application::DcBiased:
+      case Application::ControlledSwing:
+      case Application::WideSwing:
+      case Application::TesselonDcBiased:
+      case Application::InverterOutput:
         if (!isDcBiasedFilter(s.application))
           refuse("inputs/designRequirements", "the application has no MAS operating point");
         return switchedExcitation(op.fk * kHertzPerKilohertz, op.I1, row.rippleCurrent, op.Von, op.Voff);
     }
+    refuse("inputs/designRequirements", "the application has no MAS operating point");
+    return switchedExcitation(op.fk * kHertzPerKilohertz, op.I1, row.rippleCurrent, op.Von, op.Voff);
   }
 
-  static bool isTwoPoint(ApplicationType a) {
-    return a == kAppCtrlSwing || a == kAppWideSwing || a == kAppAcInductor;
+  static bool isTwoPoint(Application a) {
+    return a == Application::ControlledSwing || a == Application::WideSwing || a == Application::AcInductor;
   }
 
   // The inductance the turns give at the minimum current of a two-point
@@ -198,13 +204,13 @@ class Writer {
     core.volume = s.row.coreVolume;
     RequirementRecord op = s.op;
     const float current = static_cast<float>(r.secondCurrent);
-    if (s.application == kAppAcInductor) {
+    if (s.application == Application::AcInductor) {
       op.I2rms = current;
     } else {
       op.I2 = current;
     }
     p.henry = achievedValues(s.application, core, s.material, s.row.turns, op).inductanceAtMinimum;
-    if (s.application == kAppAcInductor) {
+    if (s.application == Application::AcInductor) {
       double percent = 0;
       if (acPercentPerm(s.material, core, s.row.turns, current, percent))
         p.fluxGauss = 0.01 * percent * fullPermeabilityFlux(core, s.row.turns, current);
@@ -217,8 +223,10 @@ class Writer {
     return p;
   }
 
-  std::string currentText(ApplicationType a, double amperes) {
-    const char* unit = a == kAppAcInductor ? " A rms" : a == kAppResonant ? " A peak" : " A";
+  std::string currentText(Application a, double amperes) {
+    const char* unit = a == Application::AcInductor ? " A rms"
+                       : a == Application::Resonant ? " A peak"
+                                                    : " A";
     return cformat("%g", amperes) + unit;
   }
 
@@ -229,7 +237,7 @@ class Writer {
   std::string requirementName(const MasExportSource& s, const SecondPoint& p) {
     const MasInductanceRequirement& r = s.requirement;
     if (!(r.current > 0)) return r.name;
-    const ApplicationType a = s.application;
+    const Application a = s.application;
     std::string text = r.name + ": L " + (r.minimum ? "≥ " : "= ") + microhenryText(r.henry) + " at " +
                        currentText(a, r.current);
     if (p.present) {
@@ -256,7 +264,7 @@ class Writer {
     const RequirementRecord& op = s.op;
     const double current = s.requirement.secondCurrent;
     json e;
-    if (s.application == kAppAcInductor) {
+    if (s.application == Application::AcInductor) {
       e = {{"frequency", num(op.fHz)}, {"current", sinusoid(std::sqrt(2.0) * current)}};
       e["magneticFluxDensity"] = sinusoid(p.fluxGauss * kTeslaPerGauss);
     } else {
@@ -280,15 +288,19 @@ class Writer {
                          {"subApplication", "powerFiltering"},
                          {"wiringTechnology", "wound"}};
     switch (s.application) {
-      case kAppPfcBoost:
+      case Application::PfcBoost:
         requirements["topology"] = "powerFactorCorrection";
         break;
-      case kAppResonant:
+      case Application::Resonant:
         requirements["topology"] = "seriesResonantConverter";
         break;
-      case kAppAcInductor:
+      case Application::AcInductor:
         break;  // a powerline inductor sits in no converter topology MAS names
-      default:
+      case Application::DcBiased:
+      case Application::ControlledSwing:
+      case Application::WideSwing:
+      case Application::TesselonDcBiased:
+      case Application::InverterOutput:
         requirements["topology"] = "buckConverter";
         break;
     }
@@ -375,7 +387,7 @@ class Writer {
       refuse(field + std::string("/volumetricLosses"),
              "the material model has no core-loss data for " + materialName(core));
 
-    const char* shapeFamily = core.shape == kShapeECore ? "e" : "t";
+    const char* shapeFamily = core.shape == CoreShape::ECore ? "e" : "t";
     return {
         {"type", "commercial"},
         {"material", "powder"},
@@ -404,7 +416,7 @@ class Writer {
 
   json shapeObject(const CoreRecord& c) {
     const double m = kMetresPerInch;
-    if (c.shape == kShapeECore) {
+    if (c.shape == CoreShape::ECore) {
       return {{"type", "custom"},
               {"family", "e"},
               {"name", cformat("E %.2f/%.2f/%.2f", c.eWidth * kMillimetresPerInch,
@@ -444,7 +456,7 @@ class Writer {
                       {"effectiveArea", num(ae)},
                       {"minimumArea", num(ae)},
                       {"effectiveVolume", num(c.volume * kCubicMetrePerCubicCm * stacks)}};
-    if (c.shape == kShapeECore) {
+    if (c.shape == CoreShape::ECore) {
       const double depth = c.eDepth * m * stacks;
       const double window = 2.0 * c.eWindowHeight * m;  // both halves
       const double windowWidth = (c.eInsideWidth - c.eLegWidth) * m / 2.0;
@@ -484,10 +496,10 @@ class Writer {
   // along the depth.
   json pieces(const CoreRecord& c, const json& shape, const std::string& material, int stacks) {
     json out = json::array();
-    const double depth = (c.shape == kShapeECore ? c.eDepth : c.Ht) * kMetresPerInch;
+    const double depth = (c.shape == CoreShape::ECore ? c.eDepth : c.Ht) * kMetresPerInch;
     for (int k = 0; k < stacks; ++k) {
       const double z = num((k - (stacks - 1) / 2.0) * depth);
-      if (c.shape == kShapeECore) {
+      if (c.shape == CoreShape::ECore) {
         out.push_back({{"type", "halfSet"},
                        {"material", material},
                        {"shape", shape},
@@ -531,7 +543,7 @@ class Writer {
     json core = {{"name", part},
                  {"manufacturerInfo", {{"name", kMasCoreManufacturer}, {"reference", part}}},
                  {"functionalDescription",
-                  {{"type", c.shape == kShapeECore ? "twoPieceSet" : "toroidal"},
+                  {{"type", c.shape == CoreShape::ECore ? "twoPieceSet" : "toroidal"},
                    {"material", material},
                    {"shape", shape},
                    {"gapping", json::array()},  // powder cores: the gap is distributed in the material
@@ -593,17 +605,22 @@ class Writer {
   double meanSquareCurrent(const MasExportSource& s) {
     const RequirementRecord& op = s.op;
     switch (s.application) {
-      case kAppPfcBoost:
+      case Application::PfcBoost:
         return 0.5 * op.I1 * op.I1;
-      case kAppAcInductor: {
+      case Application::AcInductor: {
         const double i = op.I1rms > op.I2rms ? op.I1rms : op.I2rms;
         return i * i;
       }
-      case kAppResonant:
+      case Application::Resonant:
         return 0.5 * op.Ipk * op.Ipk;
-      default:
+      case Application::DcBiased:
+      case Application::ControlledSwing:
+      case Application::WideSwing:
+      case Application::TesselonDcBiased:
+      case Application::InverterOutput:
         return static_cast<double>(op.I1) * op.I1;
     }
+    return static_cast<double>(op.I1) * op.I1;
   }
 
   // The inductance of the row at one operating current: a DC bias for
@@ -612,18 +629,19 @@ class Writer {
     const DesignRow& r = s.row;
     json condition = {{"temperature", num(s.op.Ta)}};
     if (r.frequency > 0) condition["frequency"] = num(r.frequency);  // Hz in the analysis
-    if (isDcBiasedFilter(s.application) || s.application == kAppPfcBoost)
+    if (isDcBiasedFilter(s.application) || s.application == Application::PfcBoost)
       condition["dcBiasCurrent"] = num(current);
-    if (s.application == kAppAcInductor && current > 0) condition["currentRms"] = num(current);
+    if (s.application == Application::AcInductor && current > 0) condition["currentRms"] = num(current);
     const double turns = r.turns;
-    return {{"magnetizingInductance",
-             {{"origin", "simulation"},
-              {"methodUsed", s.application == kAppAcInductor || s.application == kAppResonant
-                                 ? "velquor AL and AC-flux permeability"
-                                 : "velquor AL and DC-bias permeability"},
-              {"magnetizingInductance", {{"nominal", num(henry)}}},
-              {"coreReluctance", num(turns * turns / henry)},
-              {"measurementCondition", condition}}}};
+    return {
+        {"magnetizingInductance",
+         {{"origin", "simulation"},
+          {"methodUsed", s.application == Application::AcInductor || s.application == Application::Resonant
+                             ? "velquor AL and AC-flux permeability"
+                             : "velquor AL and DC-bias permeability"},
+          {"magnetizingInductance", {{"nominal", num(henry)}}},
+          {"coreReluctance", num(turns * turns / henry)},
+          {"measurementCondition", condition}}}};
   }
 
   // The flux density the core loss was computed for, with the DC flux of
@@ -634,10 +652,10 @@ class Writer {
     const DesignRow& r = s.row;
     const RequirementRecord& op = s.op;
     switch (s.application) {
-      case kAppAcInductor:
-      case kAppResonant:
+      case Application::AcInductor:
+      case Application::Resonant:
         return shaped("sinusoidal", 2.0 * r.bac * kTeslaPerGauss, 0.0);
-      case kAppPfcBoost: {
+      case Application::PfcBoost: {
         double vIn = 0;
         double vOff = 0;
         double duty = 0;
@@ -648,9 +666,14 @@ class Writer {
                                  : 0.0;
         return shaped("triangular", swing, dcFlux(r.inductance, op.I1, r));
       }
-      default:
+      case Application::DcBiased:
+      case Application::ControlledSwing:
+      case Application::WideSwing:
+      case Application::TesselonDcBiased:
+      case Application::InverterOutput:
         return shaped("triangular", 2.0 * r.bac * kTeslaPerGauss, dcFlux(r.inductance, op.I1, r));
     }
+    return shaped("triangular", 2.0 * r.bac * kTeslaPerGauss, dcFlux(r.inductance, op.I1, r));
   }
 
   const char* windingMethod(const MasExportSource& s, bool resonant) {
@@ -669,20 +692,20 @@ class Writer {
     json out = json::object();
 
     if (r.inductance > 0 && finite(r.inductance)) {
-      const double current = s.requirement.current > 0         ? s.requirement.current
-                             : s.application == kAppAcInductor ? s.op.I1rms
-                                                               : s.op.I1;
+      const double current = s.requirement.current > 0                  ? s.requirement.current
+                             : s.application == Application::AcInductor ? s.op.I1rms
+                                                                        : s.op.I1;
       out["inductance"] = inductanceAt(s, r.inductance, current);
     }
 
     if (r.coreLoss > 0 && finite(r.coreLoss)) {
       const double watts = r.coreLoss * kWattPerMilliwatt;
-      json core = {
-          {"origin", "simulation"},
-          {"methodUsed", s.application == kAppPfcBoost ? "velquor core-loss fit, averaged over the line cycle"
-                                                       : "velquor core-loss fit"},
-          {"coreLosses", num(watts)},
-          {"temperature", num(ta)}};
+      json core = {{"origin", "simulation"},
+                   {"methodUsed", s.application == Application::PfcBoost
+                                      ? "velquor core-loss fit, averaged over the line cycle"
+                                      : "velquor core-loss fit"},
+                   {"coreLosses", num(watts)},
+                   {"temperature", num(ta)}};
       const double volume = r.coreVolume * kCubicMetrePerCubicCm;
       if (volume > 0) core["volumetricLosses"] = num(watts / volume);
       const json b = coreFlux(s);
@@ -697,7 +720,7 @@ class Writer {
           s.copperAtWindingTemperature && r.tempRise > 0 && finite(r.tempRise) ? ta + r.tempRise : ta;
       const double dc = meanSquareCurrent(s) * r.rdc;
       const double ac = total - dc > 0 ? total - dc : 0.0;
-      const char* method = windingMethod(s, s.application == kAppResonant);
+      const char* method = windingMethod(s, s.application == Application::Resonant);
       json perWinding = {
           {"name", masWindingName(s.winding)},
           {"ohmicLosses",
@@ -731,12 +754,12 @@ class Writer {
 
 }  // namespace
 
-std::string masOperatingPointName(ApplicationType application) {
+std::string masOperatingPointName(Application application) {
   return std::string(applicationCode(application)) + " operating point";
 }
 
-std::string masWindingName(WindingType winding) {
-  return winding == kWindingSingleLayer ? "winding, single layer" : "winding, full window";
+std::string masWindingName(Winding winding) {
+  return winding == Winding::SingleLayer ? "winding, single layer" : "winding, full window";
 }
 
 MasExportResult buildMasDocument(const MasExportSource& source) {

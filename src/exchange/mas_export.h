@@ -50,12 +50,12 @@ struct MasInductanceRequirement {
 
 // Everything one document is written from: the analysis' own record.
 struct MasExportSource {
-  ApplicationType application = kAppDcBiased;
+  Application application = Application::DcBiased;
   RequirementRecord op;    // the operating values the analysis ran with
   DesignRow row;           // the analysed row (turns, strands, wire, results)
   CoreRecord core;         // one core as the catalog holds it, not stacked
   CoreMaterial* material;  // the core's material model; not owned
-  WindingType winding = kWindingFullWindow;
+  Winding winding = Winding::FullWindow;
   MasInductanceRequirement requirement;
   // Whether the winding's resistance was taken at its own temperature
   // (ambient plus rise) rather than at the ambient.
@@ -74,7 +74,7 @@ MasExportResult buildMasDocument(const MasExportSource& source);
 
 // The texts MAS documents use for the application and the winding type, so
 // that an import reads back what an export wrote.
-std::string masOperatingPointName(ApplicationType application);
-std::string masWindingName(WindingType winding);
+std::string masOperatingPointName(Application application);
+std::string masWindingName(Winding winding);
 
 }  // namespace velquor

@@ -27,8 +27,9 @@ namespace {
 using nlohmann::json;
 using namespace mas;
 
-constexpr ApplicationType kImportableApplications[] = {kAppDcBiased, kAppCtrlSwing,  kAppWideSwing,
-                                                       kAppPfcBoost, kAppAcInductor, kAppResonant};
+constexpr Application kImportableApplications[] = {Application::DcBiased,   Application::ControlledSwing,
+                                                   Application::WideSwing,  Application::PfcBoost,
+                                                   Application::AcInductor, Application::Resonant};
 // Above this a sinusoidal current is no powerline current.
 constexpr double kPowerlineFrequencyLimit = 1000.0;
 constexpr int kLargestAwg = 50;
@@ -219,7 +220,7 @@ class Reader {
                    const ToroidSize& size) {
     // The material first: a material the catalog lacks is said to be so,
     // whatever the dimensions.
-    catalog.buildCoreList(kShapeToroid);
+    catalog.buildCoreList(CoreShape::Toroid);
     const json* materialValue = member(functional, "material");
     if (!isCatalogMaterial(materialValue, toroidFamilies(catalog))) return;
     const auto mu = initialPermeability(materialValue);
@@ -245,7 +246,7 @@ class Reader {
   // is built.
   static std::vector<std::string> toroidFamilies(ZelkorCatalog& catalog) {
     std::vector<std::string> families;
-    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid))
+    for (const CoreListEntry& entry : catalog.coreList(CoreShape::Toroid))
       if (std::find(families.begin(), families.end(), entry.family) == families.end())
         families.push_back(entry.family);
     return families;
@@ -256,7 +257,7 @@ class Reader {
   static std::vector<std::string> catalogToroids(ZelkorCatalog& catalog, const ToroidSize& size, double mu,
                                                  const std::string& family) {
     std::vector<std::string> matches;
-    for (const CoreListEntry& entry : catalog.coreList(kShapeToroid)) {
+    for (const CoreListEntry& entry : catalog.coreList(CoreShape::Toroid)) {
       CoreRecord record;
       if (catalog.lookUpCore(record, entry.partNumber) < 1) continue;
       if (near(size.od, record.OD * kMetresPerInch, kMasCoreMatchTolerance) &&
@@ -399,8 +400,8 @@ class Reader {
     if (failed()) return;
     const json* name = member(&winding, "name");
     if (name != nullptr && name->is_string() &&
-        name->get<std::string>() == masWindingName(kWindingSingleLayer))
-      result_.winding = kWindingSingleLayer;
+        name->get<std::string>() == masWindingName(Winding::SingleLayer))
+      result_.winding = Winding::SingleLayer;
     const json* wire = member(&winding, "wire");
     if (wire == nullptr) {
       refuse(w + "/wire", "missing");
@@ -672,13 +673,13 @@ class Reader {
   // free text; it only tells apart the applications of one structure (a
   // controlled-swing choke from a DC-biased one, as Velquor names them),
   // and a name that contradicts the structure is warned about and not used.
-  ApplicationType applicationOf(const json* point, const json* requirements, const json* current,
-                                double frequency, const std::string& path) {
-    const ApplicationType structural = structuralApplication(requirements, current, frequency, path);
+  Application applicationOf(const json* point, const json* requirements, const json* current,
+                            double frequency, const std::string& path) {
+    const Application structural = structuralApplication(requirements, current, frequency, path);
     if (failed()) return structural;
     const json* name = member(point, "name");
     if (name == nullptr || !name->is_string()) return structural;
-    for (ApplicationType a : kImportableApplications) {
+    for (Application a : kImportableApplications) {
       if (name->get<std::string>() != masOperatingPointName(a)) continue;
       const bool sameStructure = a == structural || (isSwitchedFilter(a) && isSwitchedFilter(structural));
       if (sameStructure) return a;
@@ -692,26 +693,27 @@ class Reader {
     return structural;
   }
 
-  static bool isSwitchedFilter(ApplicationType a) {
-    return a == kAppDcBiased || a == kAppCtrlSwing || a == kAppWideSwing;
+  static bool isSwitchedFilter(Application a) {
+    return a == Application::DcBiased || a == Application::ControlledSwing || a == Application::WideSwing;
   }
 
-  ApplicationType structuralApplication(const json* requirements, const json* current, double frequency,
-                                        const std::string& path) {
+  Application structuralApplication(const json* requirements, const json* current, double frequency,
+                                    const std::string& path) {
     const json* topologyValue = member(requirements, "topology");
     const std::string topology = topologyValue != nullptr && topologyValue->is_string()
                                      ? topologyValue->get<std::string>()
                                      : std::string();
     const std::string label = labelOf(current);
     const auto offset = number(current, "offset", path + "/current/processed/offset", false);
-    if (label == "triangular") return topology == "powerFactorCorrection" ? kAppPfcBoost : kAppDcBiased;
+    if (label == "triangular")
+      return topology == "powerFactorCorrection" ? Application::PfcBoost : Application::DcBiased;
     if (label == "sinusoidal" && (!offset || *offset == 0)) {
-      if (topology.find("Resonant") != std::string::npos) return kAppResonant;
-      if (topology.empty() && frequency <= kPowerlineFrequencyLimit) return kAppAcInductor;
+      if (topology.find("Resonant") != std::string::npos) return Application::Resonant;
+      if (topology.empty() && frequency <= kPowerlineFrequencyLimit) return Application::AcInductor;
       refuse(path + "/current",
              "a sinusoidal current above 1 kHz outside a resonant topology is neither a "
              "powerline nor a resonant inductor's");
-      return kAppDcBiased;
+      return Application::DcBiased;
     }
     if (label == "sinusoidal")
       refuse(path + "/current/processed/offset",
@@ -722,7 +724,7 @@ class Reader {
              "\"" + label +
                  "\" is a waveform Velquor cannot reduce to a DC current with a triangular ripple or to a "
                  "sinusoid");
-    return kAppDcBiased;
+    return Application::DcBiased;
   }
 
   // The inductance the document requires, kept to be checked against the
@@ -785,17 +787,22 @@ class Reader {
     if (!excitation) return;
     const json* requirements = member(&inputs, "designRequirements");
     readInductanceRequirement(requirements);
-    const ApplicationType app = applicationOf(excitation->point, requirements, excitation->current,
-                                              excitation->frequency, excitation->path);
+    const Application app = applicationOf(excitation->point, requirements, excitation->current,
+                                          excitation->frequency, excitation->path);
     if (failed()) return;
     result_.application = app;
     result_.values[Quantity::Ta] = excitation->ambient;
     switch (app) {
-      case kAppAcInductor:
-      case kAppResonant:
+      case Application::AcInductor:
+      case Application::Resonant:
         readSinusoidalCurrent(app, *excitation);
         return;
-      default:
+      case Application::DcBiased:
+      case Application::ControlledSwing:
+      case Application::WideSwing:
+      case Application::PfcBoost:
+      case Application::TesselonDcBiased:
+      case Application::InverterOutput:
         readSwitchedCurrent(app, *excitation);
         return;
     }
@@ -836,7 +843,7 @@ class Reader {
   }
 
   // A powerline or resonant inductor's current is a sinusoid.
-  void readSinusoidalCurrent(ApplicationType app, const Excitation& x) {
+  void readSinusoidalCurrent(Application app, const Excitation& x) {
     auto& v = result_.values;
     const std::string& e = x.path;
     const std::string c = e + "/current/processed";
@@ -850,7 +857,7 @@ class Reader {
       refuse(c, "a sinusoidal current needs its peak, rms or peak to peak");
       return;
     }
-    if (app == kAppAcInductor) {
+    if (app == Application::AcInductor) {
       v[Quantity::I1rms] = rms ? *rms : *peak / std::sqrt(2.0);
       v[Quantity::fHz] = x.frequency;
       return;
@@ -867,7 +874,7 @@ class Reader {
 
   // A switch-mode inductor's current is a DC current under its switch
   // voltages.
-  void readSwitchedCurrent(ApplicationType app, const Excitation& x) {
+  void readSwitchedCurrent(Application app, const Excitation& x) {
     auto& v = result_.values;
     const std::string& e = x.path;
     const std::string c = e + "/current/processed";
@@ -891,10 +898,10 @@ class Reader {
     if (!switchVoltages(voltage, e + "/voltage/processed", on, off)) return;
     const auto ripple = number(x.current, "peakToPeak", c + "/peakToPeak", false);
     if (failed()) return;
-    if (ripple && app != kAppPfcBoost) checkRipple(*ripple, on, off, x.frequency, c + "/peakToPeak");
+    if (ripple && app != Application::PfcBoost) checkRipple(*ripple, on, off, x.frequency, c + "/peakToPeak");
     v[Quantity::I1] = *dc;
     v[Quantity::fk] = x.frequency / kHertzPerKilohertz;
-    if (app == kAppPfcBoost) {
+    if (app == Application::PfcBoost) {
       // The peak of the line: the input during the on time, the output
       // less the input during the off time.
       v[Quantity::Vpfc2] = on;

@@ -34,7 +34,7 @@ inline constexpr double kMasInductanceTolerance = 0.01;
 struct MasImportResult {
   bool ok = false;
   std::string error;  // "<field>: <why>", the first field that cannot be mapped
-  ApplicationType application = kAppDcBiased;
+  Application application = Application::DcBiased;
   std::string partNumber;  // the catalog's, or the name of the custom core
   // A toroid the catalog does not list, given by its dimensions, a family of
   // the material model and one of its grades: analysed as it is.
@@ -43,7 +43,7 @@ struct MasImportResult {
   int turns = 0;
   int strands = 1;
   std::string wire;  // the wire size as typed on the analysis screen ("#22", "20 SWG", "0.5 mm")
-  WindingType winding = kWindingFullWindow;
+  Winding winding = Winding::FullWindow;
   // The operating values of the application, in the record's units (fk in
   // kHz, fHz in Hz, currents in A, voltages in V, Ta in °C).
   std::map<Quantity, double> values;

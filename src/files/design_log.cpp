@@ -83,7 +83,7 @@ bool readRowVersion1(JsonChecker& c, const nlohmann::json& json, const std::stri
       !c.integer(json, at, "strands", strands, 0, 10000))
     return false;
   r.catalogKind = static_cast<std::uint8_t>(catalogKind);
-  r.shape = static_cast<std::uint8_t>(shape);
+  r.shape = coreShapeFromIndex(shape).value_or(CoreShape::Toroid);
   r.strands = strands;
   for (const DesignRowFloatField& field : designRowFloatFields()) {
     if (field.addedLater && json.is_object() && !json.contains(field.name)) continue;
@@ -159,7 +159,7 @@ bool readRow(JsonChecker& c, const nlohmann::json& json, const std::string& at, 
   DesignRow& r = logged.row;
   int catalogKind = 0;
   int strands = 0;
-  ShapeCode coreShape = kShapeToroid;
+  CoreShape coreShape = CoreShape::Toroid;
   if (!c.integer(json, at, "catalogKind", catalogKind, 0, 2) ||
       !readName(c, json, at, "partNumber", r.partNumber) ||
       !readName(c, json, at, "materialName", r.materialName) ||
@@ -376,14 +376,14 @@ void readLogResult(JsonChecker& c, const nlohmann::json& result, const std::stri
   r.hasResults = has ? 1 : 0;
   std::string code;
   if (c.text(result, at, "application", code, 15)) {
-    const int a = applicationFromCode(code.c_str());
-    if (a < 0) c.fail(at + "/application", "\"" + code + "\" names no application");
-    r.application = static_cast<std::uint8_t>(a < 0 ? 0 : a);
+    const std::optional<Application> a = applicationFromCode(code.c_str());
+    if (!a) c.fail(at + "/application", "\"" + code + "\" names no application");
+    r.application = a.value_or(Application::DcBiased);
   }
   // The first version kept the shape's code, later ones its name.
   if (version == 1) {
     c.integer(result, at, "shape", shape, 0, 2);
-    r.shape = static_cast<std::uint8_t>(shape);
+    r.shape = coreShapeFromIndex(shape).value_or(CoreShape::Toroid);
   } else {
     readShape(c, result, at, "shape", r.shape);
   }

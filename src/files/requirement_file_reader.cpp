@@ -118,11 +118,11 @@ bool parseConstruction(const std::string& line, AcceptedRequirement& requirement
   }
   const std::string s = shape;
   if (s == "T") {
-    requirement.shape = kShapeToroid;
+    requirement.shape = CoreShape::Toroid;
   } else if (s == "E") {
-    requirement.shape = kShapeECore;
+    requirement.shape = CoreShape::ECore;
   } else if (s == "CM") {
-    requirement.shape = kShapeComposite;
+    requirement.shape = CoreShape::Composite;
   } else {
     why = cformat("the shape \"%s\" is none of T, E and CM", shape);
     return false;
@@ -139,7 +139,7 @@ bool parseConstruction(const std::string& line, AcceptedRequirement& requirement
     why = cformat("the winding \"%s\" is neither Full nor Singl", winding);
     return false;
   }
-  requirement.windg = w == "Full" ? kWindingFullWindow : kWindingSingleLayer;
+  requirement.windg = w == "Full" ? Winding::FullWindow : Winding::SingleLayer;
   if (!isInRange(Quantity::Strands, strands)) {
     const QuantityInfo& info = quantityInfo(Quantity::Strands);
     why = cformat("the strands %d are not a count from %g to %g", strands, info.lowest, info.highest);
@@ -158,16 +158,16 @@ bool parseRequirementSummary(const std::string& requirementLine, const std::stri
   const std::string code = line.substr(0, comma);
   // The first application whose line has the code: the swing applications
   // share theirs, and the screen's is the controlled swing.
-  std::optional<ApplicationType> found;
+  std::optional<Application> found;
   for (int a = 0; a < kApplicationCount && !found; ++a) {
-    const char* lineCode = requirementLineLayout(static_cast<ApplicationType>(a)).code;
-    if (lineCode != nullptr && code == lineCode) found = static_cast<ApplicationType>(a);
+    const char* lineCode = requirementLineLayout(static_cast<Application>(a)).code;
+    if (lineCode != nullptr && code == lineCode) found = static_cast<Application>(a);
   }
   if (!found) {
     why = cformat("\"%s\" names no application", code.substr(0, 40).c_str());
     return false;
   }
-  const ApplicationType application = *found;
+  const Application application = *found;
   if (comma == std::string::npos) {
     why = "the requirement line holds no values";
     return false;
@@ -282,9 +282,9 @@ RequirementFileReading readRequirementFile(const std::filesystem::path& file) {
 
 std::string requirementEntryTitle(const RequirementFileEntry& entry) {
   const AcceptedRequirement& r = entry.requirement;
-  const float current = r.application == kAppAcInductor ? r.record.I1rms
-                        : r.application == kAppResonant ? r.record.Ipk
-                                                        : r.record.I1;
+  const float current = r.application == Application::AcInductor ? r.record.I1rms
+                        : r.application == Application::Resonant ? r.record.Ipk
+                                                                 : r.record.I1;
   return cformat("%s  %s  L1 %s, I %s", entry.date.c_str(), applicationCode(r.application),
                  trimmed(lineItemText({Quantity::L1}, r.record.L1)).c_str(),
                  trimmed(engFormat(current, 4, "A")).c_str());

@@ -77,15 +77,15 @@ bool readRequirementRecord(JsonChecker& checker, const nlohmann::json& object, c
   return true;
 }
 
-const char* shapeKey(ShapeCode shape) {
-  return shape == kShapeECore ? "ecore" : shape == kShapeComposite ? "composite" : "toroid";
+const char* shapeKey(CoreShape shape) {
+  return shape == CoreShape::ECore ? "ecore" : shape == CoreShape::Composite ? "composite" : "toroid";
 }
 
 bool readShape(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
-               const std::string& key, ShapeCode& shape) {
+               const std::string& key, CoreShape& shape) {
   std::string text;
   if (!checker.text(object, pointer, key, text, 16)) return false;
-  for (ShapeCode s : {kShapeToroid, kShapeECore, kShapeComposite}) {
+  for (CoreShape s : {CoreShape::Toroid, CoreShape::ECore, CoreShape::Composite}) {
     if (text == shapeKey(s)) {
       shape = s;
       return true;
@@ -96,15 +96,15 @@ bool readShape(JsonChecker& checker, const nlohmann::json& object, const std::st
 }
 
 bool readApplication(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
-                     const std::string& key, ApplicationType& application) {
+                     const std::string& key, Application& application) {
   std::string code;
   if (!checker.text(object, pointer, key, code, 15)) return false;
-  const int found = applicationFromCode(code.c_str());
-  if (found < 0 || !isDesignable(static_cast<ApplicationType>(found))) {
+  const std::optional<Application> found = applicationFromCode(code.c_str());
+  if (!found || !isDesignable(*found)) {
     checker.fail(pointer + "/" + key, "\"" + code + "\" is none of the applications a design runs for");
     return false;
   }
-  application = static_cast<ApplicationType>(found);
+  application = *found;
   return true;
 }
 
@@ -113,7 +113,7 @@ nlohmann::json acceptedRequirementJson(const AcceptedRequirement& r) {
           {"record", requirementRecordJson(r.record)},
           {"shape", shapeKey(r.shape)},
           {quantityKey(Quantity::Stack), floatToJson(r.stack)},
-          {"winding", r.windg == kWindingSingleLayer ? "single" : "full"},
+          {"winding", r.windg == Winding::SingleLayer ? "single" : "full"},
           {quantityKey(Quantity::Strands), r.strands}};
 }
 
@@ -132,7 +132,7 @@ bool readAcceptedRequirement(JsonChecker& checker, const nlohmann::json& object,
     checker.fail(pointer + "/winding", "is neither \"full\" nor \"single\"");
     return false;
   }
-  read.windg = winding == "single" ? kWindingSingleLayer : kWindingFullWindow;
+  read.windg = winding == "single" ? Winding::SingleLayer : Winding::FullWindow;
   if (!readQuantityCount(checker, object, pointer, Quantity::Strands, read.strands)) return false;
   requirement = read;
   return true;

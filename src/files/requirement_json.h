@@ -37,10 +37,10 @@ bool readAcceptedRequirement(JsonChecker& checker, const nlohmann::json& object,
 // The application of a code text ("DC BIASED"); the checker names a code
 // that is none of the screen's five.
 bool readApplication(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
-                     const std::string& key, ApplicationType& application);
+                     const std::string& key, Application& application);
 
-const char* shapeKey(ShapeCode shape);  // "toroid", "ecore", "composite"
+const char* shapeKey(CoreShape shape);  // "toroid", "ecore", "composite"
 bool readShape(JsonChecker& checker, const nlohmann::json& object, const std::string& pointer,
-               const std::string& key, ShapeCode& shape);
+               const std::string& key, CoreShape& shape);
 
 }  // namespace velquor

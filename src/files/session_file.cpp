@@ -33,7 +33,7 @@ nlohmann::json choiceJson(const MaterialChoice& choice) {
 
 // A choice may name only what the material model offers in each slot.
 bool readChoice(JsonChecker& c, const nlohmann::json& json, const std::string& at, const MaterialSet& offered,
-                ShapeCode shape, MaterialChoice& choice) {
+                CoreShape shape, MaterialChoice& choice) {
   const nlohmann::json* families = c.array(json, at, "families", kSelectFamilySlots);
   const nlohmann::json* grades = c.array(json, at, "grades", kSelectFamilySlots);
   if (families == nullptr || grades == nullptr) return false;
@@ -112,13 +112,13 @@ void readRequirements(JsonChecker& c, const nlohmann::json& r, SessionRequiremen
     if (winding != "full" && winding != "single")
       c.fail(std::string("/requirements/") + key, "is neither \"full\" nor \"single\"");
     (std::strcmp(key, "winding") == 0 ? state.windg : state.savedWindg) =
-        winding == "single" ? kWindingSingleLayer : kWindingFullWindow;
+        winding == "single" ? Winding::SingleLayer : Winding::FullWindow;
   }
   readQuantityValue(c, r, "/requirements", Quantity::Stack, state.stack);
   readQuantityCount(c, r, "/requirements", Quantity::Strands, state.strands);
   if (const nlohmann::json* entered = c.member(r, "/requirements", "entered")) {
     for (int a = 0; a < kApplicationCount && c.ok(); ++a) {
-      const std::string code = applicationCode(static_cast<ApplicationType>(a));
+      const std::string code = applicationCode(static_cast<Application>(a));
       if (const nlohmann::json* record = c.member(*entered, "/requirements/entered", code))
         readRequirementRecord(c, *record, "/requirements/entered/" + code,
                               state.entered[static_cast<std::size_t>(a)]);
@@ -131,7 +131,7 @@ void readRequirements(JsonChecker& c, const nlohmann::json& r, SessionRequiremen
 // Each application's block of parameters, every value in its range.
 void readParameterBlocks(JsonChecker& c, const nlohmann::json& blocks, DesignParams& params) {
   for (int a = 0; a < kApplicationCount && c.ok(); ++a) {
-    const std::string codeText = applicationCode(static_cast<ApplicationType>(a));
+    const std::string codeText = applicationCode(static_cast<Application>(a));
     const std::string at = "/parameters/blocks/" + codeText;
     const nlohmann::json* block = c.member(blocks, "/parameters/blocks", codeText);
     for (int k = 0; k < kParamCheckedCount && block != nullptr && c.ok(); ++k) {
@@ -140,7 +140,7 @@ void readParameterBlocks(JsonChecker& c, const nlohmann::json& blocks, DesignPar
       float value = 0;
       if (c.number(*block, at, paramKey(k), value, copper ? kCopperAreaStoredMin : param.minimum,
                    copper ? kCopperAreaStoredMax : param.maximum))
-        params.setValue(static_cast<ApplicationType>(a), k, value);
+        params.setValue(static_cast<Application>(a), k, value);
     }
   }
 }
@@ -151,12 +151,12 @@ void readParameters(JsonChecker& c, const nlohmann::json& p, DesignParams& param
   params.copperAtWindingTemperature = false;
   if (p.is_object() && p.contains(kSessionCopperTemperatureKey))
     c.boolean(p, "/parameters", kSessionCopperTemperatureKey, params.copperAtWindingTemperature);
-  ApplicationType shown = kAppDcBiased;
+  Application shown = Application::DcBiased;
   std::string code;
   if (c.text(p, "/parameters", "application", code, 15)) {
-    const int a = applicationFromCode(code.c_str());
-    if (a < 0) c.fail("/parameters/application", "\"" + code + "\" names no application");
-    shown = static_cast<ApplicationType>(a < 0 ? 0 : a);
+    const std::optional<Application> a = applicationFromCode(code.c_str());
+    if (!a) c.fail("/parameters/application", "\"" + code + "\" names no application");
+    shown = a.value_or(Application::DcBiased);
   }
   params.application = shown;
   if (const nlohmann::json* blocks = c.member(p, "/parameters", "blocks"))
@@ -167,9 +167,9 @@ void readMaterials(JsonChecker& c, const nlohmann::json& m, const ZelkorMaterial
   const MaterialSet offered(material);
   readShape(c, m, "/materials", "shape", s.materialShape);
   if (const nlohmann::json* t = c.member(m, "/materials", "toroid"))
-    readChoice(c, *t, "/materials/toroid", offered, kShapeToroid, s.toroidMaterials);
+    readChoice(c, *t, "/materials/toroid", offered, CoreShape::Toroid, s.toroidMaterials);
   if (const nlohmann::json* e = c.member(m, "/materials", "ecore"))
-    readChoice(c, *e, "/materials/ecore", offered, kShapeECore, s.eCoreMaterials);
+    readChoice(c, *e, "/materials/ecore", offered, CoreShape::ECore, s.eCoreMaterials);
 }
 
 }  // namespace
@@ -178,13 +178,13 @@ std::string sessionJson(const Session& s) {
   const SessionRequirements& r = s.requirements;
   nlohmann::json entered = nlohmann::json::object();
   for (int a = 0; a < kApplicationCount; ++a)
-    entered[applicationCode(static_cast<ApplicationType>(a))] =
+    entered[applicationCode(static_cast<Application>(a))] =
         requirementRecordJson(r.entered[static_cast<std::size_t>(a)]);
   const nlohmann::json requirements = {
       {"application", applicationCode(r.application)},
       {"shape", shapeKey(r.shape)},
-      {"winding", r.windg == kWindingSingleLayer ? "single" : "full"},
-      {"windingBeforeResonant", r.savedWindg == kWindingSingleLayer ? "single" : "full"},
+      {"winding", r.windg == Winding::SingleLayer ? "single" : "full"},
+      {"windingBeforeResonant", r.savedWindg == Winding::SingleLayer ? "single" : "full"},
       {"stack", floatToJson(r.stack)},
       {"strands", r.strands},
       {"entered", entered},
@@ -193,8 +193,8 @@ std::string sessionJson(const Session& s) {
   for (int a = 0; a < kApplicationCount; ++a) {
     nlohmann::json block = nlohmann::json::object();
     for (int k = 0; k < kParamCheckedCount; ++k)
-      block[paramKey(k)] = floatToJson(s.params.value(static_cast<ApplicationType>(a), k));
-    blocks[applicationCode(static_cast<ApplicationType>(a))] = block;
+      block[paramKey(k)] = floatToJson(s.params.value(static_cast<Application>(a), k));
+    blocks[applicationCode(static_cast<Application>(a))] = block;
   }
   nlohmann::json parameters = {{"units", unitSystemSpec(s.params.units).name},
                                {"gauge", gaugeLogCode(s.params.gaugeStd)},

@@ -46,15 +46,15 @@ struct MaterialChoice {
 
 struct Session {
   std::string saved;
-  ApplicationType application = kAppDcBiased;  // the main window's
-  ShapeCode coreShape = kShapeToroid;          // the main window's
+  Application application = Application::DcBiased;  // the main window's
+  CoreShape coreShape = CoreShape::Toroid;          // the main window's
   SessionRequirements requirements;
   DesignParams params;
   MaterialChoice toroidMaterials;
   MaterialChoice eCoreMaterials;
-  ShapeCode materialShape = kShapeToroid;  // the selection screen's shape
-  std::string notes;                       // the analysis screen's notes
-  DesignLog result;                        // the last search's result
+  CoreShape materialShape = CoreShape::Toroid;  // the selection screen's shape
+  std::string notes;                            // the analysis screen's notes
+  DesignLog result;                             // the last search's result
 };
 
 std::string sessionJson(const Session& session);

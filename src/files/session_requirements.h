@@ -14,10 +14,10 @@ namespace velquor {
 
 // Everything the requirements screen keeps between activations.
 struct SessionRequirements {
-  ApplicationType application = kAppDcBiased;
-  ShapeCode shape = kShapeToroid;
-  WindingType windg = kWindingFullWindow;
-  WindingType savedWindg = kWindingFullWindow;  // brought back when the resonant application is left
+  Application application = Application::DcBiased;
+  CoreShape shape = CoreShape::Toroid;
+  Winding windg = Winding::FullWindow;
+  Winding savedWindg = Winding::FullWindow;  // brought back when the resonant application is left
   float stack = 1;
   std::int32_t strands = 1;
   std::array<RequirementRecord, kApplicationCount> entered{};  // per application

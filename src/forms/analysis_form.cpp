@@ -95,7 +95,7 @@ std::string AnalysisForm::wireText(const DesignRow& source) const {
   return cformat("#%s %s", aughtField(wire.gage).c_str(), name);
 }
 
-void AnalysisForm::load(ApplicationType application, int tableRow) {
+void AnalysisForm::load(Application application, int tableRow) {
   application_ = application;
   customCore_.reset();
   gaugeStd_ = kGaugeAwg;
@@ -107,7 +107,7 @@ void AnalysisForm::load(ApplicationType application, int tableRow) {
     gaugeStd_ = source.wire.gage_std;
     CoreCatalog* catalog = requirements_.catalog();
     if (catalog != nullptr) {
-      ShapeCode shape = report_.shape;
+      CoreShape shape = report_.shape;
       if (catalog->partShape(shape, buffers_[1]) >= 1) report_.shape = shape;
     }
     buffers_[12] = trimFormat(source.stackedCores);
@@ -122,7 +122,7 @@ void AnalysisForm::load(ApplicationType application, int tableRow) {
     buffers_[1].clear();
     buffers_[12] = "1";
     buffers_[13] = "1";
-    windg_ = kWindingFullWindow;
+    windg_ = Winding::FullWindow;
   }
 
   // The operating point starts from the requirement of the table's rows.
@@ -145,29 +145,33 @@ void AnalysisForm::setLabels() {
   labels_[5] = "PEAK INDUCTOR VOLTAGE";
   labels_[14] = "STRANDS";
   switch (application_) {
-    case kAppPfcBoost:
+    case Application::PfcBoost:
       labels_[4] = labelCell(14, 0);
       labels_[6] = labelCell(16, 0);
       labels_[5] = "PEAK REGULATOR INPUT VOLTAGE  ";
       break;
-    case kAppAcInductor:
+    case Application::AcInductor:
       labels_[4] = labelCell(12, 0);
       labels_[24] = labelCell(12, 1);
       labels_[27] = labelCell(13, 1);
       break;
-    case kAppResonant:
+    case Application::Resonant:
       labels_[5] = "PEAK VOLTAGE";
       labels_[4] = "PEAK CURRENT";
       labels_[25] = "VOLTS";
       break;
-    default:
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::WideSwing:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       break;
   }
 }
 
 bool AnalysisForm::rowVisible(int row) const {
-  if (row == 5) return application_ != kAppAcInductor;
-  if (row == 6) return application_ != kAppAcInductor && application_ != kAppResonant;
+  if (row == 5) return application_ != Application::AcInductor;
+  if (row == 6) return application_ != Application::AcInductor && application_ != Application::Resonant;
   return row >= 1 && row <= 8;
 }
 
@@ -188,14 +192,14 @@ void AnalysisForm::activate(bool analyseNow) {
   if (analyseNow && table_.result.hasResults != 0) analyse();
 }
 
-void AnalysisForm::loadPart(ApplicationType application, const std::string& partNumber) {
+void AnalysisForm::loadPart(Application application, const std::string& partNumber) {
   load(application, -1);
   // The report on screen was of another part: it goes until this one is analysed.
   reportShown_ = false;
   clearReportValues(report_.electrical, report_.mechanical);
   buffers_[1] = partNumber.substr(0, static_cast<std::size_t>(kAnalysisPartCapacity));
   if (CoreCatalog* catalog = requirements_.catalog()) {
-    ShapeCode shape = report_.shape;
+    CoreShape shape = report_.shape;
     if (catalog->partShape(shape, buffers_[1]) >= 1) report_.shape = shape;
   }
 }
@@ -212,8 +216,8 @@ std::string AnalysisForm::coreNote() const {
          "permeability; no price or weight, which the catalog gives for its own parts only";
 }
 
-void AnalysisForm::loadDesign(ApplicationType application, const DesignRow& design,
-                              const RequirementRecord& op, WindingType winding) {
+void AnalysisForm::loadDesign(Application application, const DesignRow& design, const RequirementRecord& op,
+                              Winding winding) {
   loadPart(application, std::string(fieldText(design.partNumber, kAnalysisPartCapacity)));
   gaugeStd_ = design.wire.gage_std;
   buffers_[12] = trimFormat(design.stackedCores);
@@ -226,7 +230,7 @@ void AnalysisForm::loadDesign(ApplicationType application, const DesignRow& desi
     buffers_[static_cast<std::size_t>(f.row)] = formatEntry(f.format, *recordValue(op, f.quantity));
 }
 
-void AnalysisForm::loadBarePart(ApplicationType application, const std::string& partNumber) {
+void AnalysisForm::loadBarePart(Application application, const std::string& partNumber) {
   loadPart(application, partNumber);
   buffers_[2].clear();
   buffers_[3].clear();
@@ -234,8 +238,8 @@ void AnalysisForm::loadBarePart(ApplicationType application, const std::string& 
 
 bool AnalysisForm::checkCharacters(const std::string& allowed) {
   for (int k = 3; k <= 13; ++k) {
-    if (application_ == kAppAcInductor && (k == 5 || k == 6)) continue;
-    if (application_ == kAppResonant && k == 6) continue;
+    if (application_ == Application::AcInductor && (k == 5 || k == 6)) continue;
+    if (application_ == Application::Resonant && k == 6) continue;
     const std::string& text = buffers_[static_cast<std::size_t>(k)];
     std::size_t start = 0;
     if (k == 8 && !text.empty() && text[0] == '-') start = 1;
@@ -309,7 +313,7 @@ void AnalysisForm::readOperatingValues() {
   for (const OperatingFieldInfo& f : operatingFields(application_))
     *recordValue(op_, f.quantity) = entryValue(f.row);
   // The analysis computes in kilohertz; a powerline inductor is given its line frequency.
-  if (application_ == kAppAcInductor) op_.fk = op_.fHz * 0.001f;
+  if (application_ == Application::AcInductor) op_.fk = op_.fHz * 0.001f;
 }
 
 void AnalysisForm::takeEntries() {
@@ -356,10 +360,10 @@ bool AnalysisForm::findPartCatalog() {
                    "NO CORE CATALOG: the analysis has no catalog to look the part number up in");
     return false;
   }
-  ShapeCode partShape = 0;
+  CoreShape partShape = CoreShape::Toroid;
   // The graph buttons draw for the shape of the part typed, not of the prefill.
   if (catalog_->partShape(partShape, buffers_[1]) >= 1) report_.shape = partShape;
-  report_.row.catalogKind = partShape;
+  report_.row.catalogKind = static_cast<std::uint8_t>(indexOf(partShape));
   return true;
 }
 

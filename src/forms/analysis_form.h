@@ -66,10 +66,10 @@ struct AnalysisGraphHooks {
   // Kind 2 (percent permeability versus DC bias) or 3 (versus AC flux) for
   // the material, shape, curve description and permeability; the caption
   // gets `captionSuffix` appended.
-  std::function<void(int kind, const CoreMaterial* material, ShapeCode shape, const std::string& description,
+  std::function<void(int kind, const CoreMaterial* material, CoreShape shape, const std::string& description,
                      int permeability, const std::string& captionSuffix)>
       permeabilityGraph;
-  std::function<void(ApplicationType application, const DesignRow& row, const RequirementRecord& op)>
+  std::function<void(Application application, const DesignRow& row, const RequirementRecord& op)>
       inductanceGraph;
   std::function<void(const DesignRow& row, float Ta, float frequencyHz)> temperatureRiseView;
 };
@@ -93,10 +93,10 @@ class AnalysisForm : public InputForm {
   void okClick() override { analyse(); }
   // Before the form is shown: the application, and the design row at the
   // table's scroll position when the table holds results.
-  void load(ApplicationType application, int tableRow = 0);
+  void load(Application application, int tableRow = 0);
   // A core chosen in the catalog listing: the form for `application` with
   // that part number and no design row.
-  void loadPart(ApplicationType application, const std::string& partNumber);
+  void loadPart(Application application, const std::string& partNumber);
   // A core the catalog does not list (a toroid given by its dimensions),
   // analysed while the part number entry holds its name; any other entry is
   // looked up in the catalog. load and loadPart forget it.
@@ -108,11 +108,11 @@ class AnalysisForm : public InputForm {
   // A design made outside the table (the core selector's): its part, stack,
   // turns, wire, strands and winding, at the operating point `op` it was
   // made for.
-  void loadDesign(ApplicationType application, const DesignRow& design, const RequirementRecord& op,
-                  WindingType winding);
+  void loadDesign(Application application, const DesignRow& design, const RequirementRecord& op,
+                  Winding winding);
   // A part without a design: the turns and wire of the design before are
   // cleared rather than left under it.
-  void loadBarePart(ApplicationType application, const std::string& partNumber);
+  void loadBarePart(Application application, const std::string& partNumber);
   void buildReportTables();
   void clearResults(DesignRow& row);
   void fillElectricalValues();
@@ -168,7 +168,7 @@ class AnalysisForm : public InputForm {
   std::string copperNote() const { return reportShown_ ? reportInputs().copperNote : std::string(); }
 
   // --- state
-  ApplicationType application() const { return application_; }
+  Application application() const { return application_; }
   const DesignRow& row() const { return report_.row; }
   const CoreRecord& core() const { return report_.core; }
   const RequirementRecord& operatingValues() const { return op_; }
@@ -179,8 +179,8 @@ class AnalysisForm : public InputForm {
   int lastResult() const { return report_.lastResult; }
   // The winding the analysis sizes: full window unless a caller (a design
   // row, an imported document) says single layer.
-  WindingType windingType() const { return windg_; }
-  void setWindingType(WindingType winding) { windg_ = winding; }
+  Winding windingType() const { return windg_; }
+  void setWindingType(Winding winding) { windg_ = winding; }
   // Values that a program gives (command-line options) rather than a hand
   // at the keyboard: the turns, stack, strands and operating values take any
   // plain number ("1e2", "3.3333333333333335"), however long, stored as the
@@ -222,12 +222,12 @@ class AnalysisForm : public InputForm {
   AnalysisGraphHooks graphs_;
   std::function<std::string()> clock_;
 
-  ApplicationType application_ = kAppDcBiased;
+  Application application_ = Application::DcBiased;
   // What OK sets of the report: the design analysed, the core and bobbin it
   // was found on and what the analysis made of it. A rejected entry puts
   // the previous design's report back whole.
   struct Report {
-    ShapeCode shape = kShapeToroid;
+    CoreShape shape = CoreShape::Toroid;
     DesignRow row;
     CoreRecord core;
     bool ofCustomCore = false;  // the analysis was of the custom core, not a catalog part
@@ -247,7 +247,7 @@ class AnalysisForm : public InputForm {
   float wireSize_ = 0;
   float stripFirst_ = 0;
   float stripSecond_ = 0;
-  WindingType windg_ = kWindingFullWindow;
+  Winding windg_ = Winding::FullWindow;
   int printedRows_ = kPrintedInputRows;
   bool markRow1_ = true;
   bool markRow2_ = true;

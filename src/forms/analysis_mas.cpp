@@ -70,8 +70,8 @@ MasExportResult masDocumentOfAnalysis(const AnalysisForm& form, CoreCatalog& cat
   return masDocumentOfDesign(analysedDesignOf(form), catalog, material, requirement);
 }
 
-void loadDesignRowForMas(AnalysisForm& form, ApplicationType application, int tableRow,
-                         const RequirementRecord& r, WindingType winding) {
+void loadDesignRowForMas(AnalysisForm& form, Application application, int tableRow,
+                         const RequirementRecord& r, Winding winding) {
   form.load(application, tableRow);
   form.setWindingType(winding);
   form.activate(false);
@@ -112,7 +112,7 @@ bool exportDesignRowMas(Workbench& bench, int tableRow, const std::filesystem::p
   }
   // The row's own requirement, whatever the requirements screen shows now.
   const AcceptedRequirement accepted = bench.requirements.accepted();
-  const ApplicationType application = accepted.application;
+  const Application application = accepted.application;
   AnalysisForm form(messages, bench.params, bench.table, bench.requirements);
   loadDesignRowForMas(form, application, tableRow, accepted.record, accepted.windg);
   if (!form.analyse()) return false;  // the analysis showed why

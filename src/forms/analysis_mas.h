@@ -46,8 +46,8 @@ void loadMasImport(AnalysisForm& form, const MasImportResult& imported);
 // Loads row `tableRow` (0 for the first) of the form's design table with the
 // requirement the search ran with, every value at full precision, and the
 // design's winding, ready for OK: the analysis of a design row as exported.
-void loadDesignRowForMas(AnalysisForm& form, ApplicationType application, int tableRow,
-                         const RequirementRecord& record, WindingType winding);
+void loadDesignRowForMas(AnalysisForm& form, Application application, int tableRow,
+                         const RequirementRecord& record, Winding winding);
 
 // A value as an entry field takes it: the shortest text that reads back as
 // the same float.

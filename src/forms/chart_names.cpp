@@ -13,11 +13,11 @@ std::string tradeoffChartStem(TradeoffQuantity x, TradeoffQuantity y) {
 
 std::string sweepChartStem(const std::string& key) { return "sweep-" + key; }
 
-std::string selectorChartStem(ShapeCode shape) {
-  return shape == kShapeECore ? "selector-e-cores" : "selector-toroids";
+std::string selectorChartStem(CoreShape shape) {
+  return shape == CoreShape::ECore ? "selector-e-cores" : "selector-toroids";
 }
 
-std::string selectorShapeName(ShapeCode shape) { return shape == kShapeECore ? "E-cores" : "toroids"; }
+std::string selectorShapeName(CoreShape shape) { return shape == CoreShape::ECore ? "E-cores" : "toroids"; }
 
 int chartedTableRow(const DesignTable& table, int rows, int item, const std::string& partNumber) {
   rows = std::min(rows, kDesignRowSlots);

@@ -17,9 +17,9 @@ std::string tradeoffChartStem(TradeoffQuantity x, TradeoffQuantity y);
 // "sweep-I1": the sweep of one requirement value by its option key.
 std::string sweepChartStem(const std::string& key);
 // "selector-toroids", "selector-e-cores".
-std::string selectorChartStem(ShapeCode shape);
+std::string selectorChartStem(CoreShape shape);
 // The shape as the selector chart's title names it: "toroids", "E-cores".
-std::string selectorShapeName(ShapeCode shape);
+std::string selectorShapeName(CoreShape shape);
 
 // The row of a design table that a charted point stands for: its item when
 // that row still holds the point's part number, else the first of `rows`

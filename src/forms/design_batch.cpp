@@ -33,7 +33,7 @@ bool DesignWorker::run(const DesignRequest& request, const DesignParams& params,
     if (session.catalog != nullptr) session.catalog->buildCoreList(session.shape);
     bench.lastSearch = bench.search.designSearch(session);
   });
-  form_->setMaterialSelectionHooks([this](ShapeCode shape) { bench.materials.shape = shape; }, nullptr);
+  form_->setMaterialSelectionHooks([this](CoreShape shape) { bench.materials.shape = shape; }, nullptr);
 
   RequirementsForm& form = *form_;
   form.open(request.application, request.shape, 0, &bench.catalog, &bench.material);
@@ -41,7 +41,7 @@ bool DesignWorker::run(const DesignRequest& request, const DesignParams& params,
   // names the value so.
   form.nameFieldsByOption("");
   form.takeProgramNumbers();
-  if (request.winding) form.WindingBoxChange(*request.winding);
+  if (request.winding) form.WindingBoxChange(indexOf(*request.winding));
   for (const auto& [field, text] : request.entries) form.setFieldText(field, text);
   // The shown values follow the entries, as when a field is left on the screen.
   form.valuesEntered();

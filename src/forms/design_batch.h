@@ -24,9 +24,9 @@ namespace velquor {
 
 // One requirement as the requirements screen takes it.
 struct DesignRequest {
-  ApplicationType application = kAppDcBiased;
-  ShapeCode shape = kShapeToroid;
-  std::optional<WindingType> winding;                // the screen's winding box; unset keeps its own
+  Application application = Application::DcBiased;
+  CoreShape shape = CoreShape::Toroid;
+  std::optional<Winding> winding;                    // the screen's winding box; unset keeps its own
   std::vector<std::pair<int, std::string>> entries;  // entry field (Param number) and the text typed
 };
 

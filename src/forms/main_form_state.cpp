@@ -11,7 +11,7 @@ MainFormState::MainFormState(Workbench& bench) : bench_(bench) {
       "and E-cores in QB and QD, each in several permeability grades";
 }
 
-void MainFormState::setApplication(ApplicationType code) {
+void MainFormState::setApplication(Application code) {
   application = code;
   bench_.requirements.open(code, coreShape, catalogKind, &bench_.catalog, &bench_.material);
 }
@@ -21,11 +21,11 @@ void MainFormState::syncFromRequirements() {
   coreShape = bench_.requirements.shape();
 }
 
-void MainFormState::selectCoreShape(ShapeCode shape) {
-  coreShape = shape == kShapeECore ? kShapeECore : kShapeToroid;
+void MainFormState::selectCoreShape(CoreShape shape) {
+  coreShape = shape == CoreShape::ECore ? CoreShape::ECore : CoreShape::Toroid;
   // The catalog kind and catalog never change after start-up; the form got
   // them when it was opened.
-  bench_.requirements.ShapeBoxChange(coreShape);
+  bench_.requirements.ShapeBoxChange(indexOf(coreShape));
 }
 
 void MainFormState::openMaterialSelection() { bench_.materials.open(bench_.requirements.shape()); }

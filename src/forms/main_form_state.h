@@ -26,30 +26,30 @@ class MainFormState {
   // The automatic-design command: the requirements form gets the
   // application, the main window's core shape, the catalog kind, catalog and
   // material, and is shown (the caller shows the window).
-  void setApplication(ApplicationType application);
+  void setApplication(Application application);
   // Takes the requirements form's application and core shape.
   void syncFromRequirements();
 
   // Core Selection menu: opening it syncs from the requirements form first.
   void openCoreSelectionMenu() { syncFromRequirements(); }
-  bool toroidChecked() const { return coreShape == kShapeToroid; }
-  bool eCoreChecked() const { return coreShape == kShapeECore; }
-  void selectCoreShape(ShapeCode shape);
+  bool toroidChecked() const { return coreShape == CoreShape::Toroid; }
+  bool eCoreChecked() const { return coreShape == CoreShape::ECore; }
+  void selectCoreShape(CoreShape shape);
 
   // The material selection command: the selection shows the requirements
   // form's core shape.
   void openMaterialSelection();
 
   // The parameters menu: the parameters screen shows the main window's application.
-  ApplicationType parametersApplication() const { return application; }
+  Application parametersApplication() const { return application; }
 
   std::string title = kMainTitleText;
   std::string banner;  // two lines naming the catalog's material families
   std::string versionDate = kMainVersionDate;
   std::string paramsLogName = kMainParamsLogName;
   std::uint8_t catalogKind = 0;
-  ApplicationType application = kAppDcBiased;
-  ShapeCode coreShape = kShapeToroid;
+  Application application = Application::DcBiased;
+  CoreShape coreShape = CoreShape::Toroid;
 
  private:
   Workbench& bench_;

@@ -74,7 +74,7 @@ std::filesystem::path ParamsForm::create(const std::filesystem::path& folder) {
   return read;
 }
 
-ApplicationType ParamsForm::application() const { return params_.application; }
+Application ParamsForm::application() const { return params_.application; }
 
 namespace {
 
@@ -95,12 +95,12 @@ void ParamsForm::UnitsBoxChange(int index) {
   lead.unit = isMetric ? kLeadMillimetresUnit : kDesignParamTable[kParamLeadLength].unit;
 }
 
-void ParamsForm::setApplication(ApplicationType application) { params_.application = application; }
+void ParamsForm::setApplication(Application application) { params_.application = application; }
 
 int ParamsForm::copperField() const { return params_.gaugeStd == kGaugeMetric ? kParamsField1A : 1; }
 
 void ParamsForm::activate() {
-  const ApplicationType a = params_.application;
+  const Application a = params_.application;
   titleCaption_ = applicationTitle(a);
   for (int k = 0; k <= 8; ++k) {
     const double v = params_.value(a, k);
@@ -128,7 +128,7 @@ void ParamsForm::activate() {
 }
 
 void ParamsForm::stepApplication() {
-  params_.application = static_cast<ApplicationType>((params_.application + 1) % kTitledApplications);
+  params_.application = kAllApplications[(indexOf(params_.application) + 1) % kTitledApplications];
   activate();
 }
 
@@ -184,7 +184,7 @@ void ParamsForm::GaugeBoxChange(int index) {
 }
 
 bool ParamsForm::accept() {
-  const ApplicationType a = params_.application;
+  const Application a = params_.application;
   const int copper = copperField();
   // 1. The texts of fields 0 to 8, field 1 being the copper-area field shown.
   std::array<std::string, 9> texts;

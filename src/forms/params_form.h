@@ -44,7 +44,7 @@ class ParamsForm {
   std::filesystem::path create(const std::filesystem::path& folder);
 
   // The main window's "&Parameters" menu: the block shown is `application`'s.
-  void setApplication(ApplicationType application);
+  void setApplication(Application application);
 
   // --- events
   void activate();
@@ -76,7 +76,7 @@ class ParamsForm {
   bool typeOverArmed() const { return typeOver_; }
   bool closeRequested() const { return closeRequested_; }
   void clearCloseRequest() { closeRequested_ = false; }
-  ApplicationType application() const;
+  Application application() const;
 
   // The copper-area field the gauge standard shows: Param1A for the metric
   // gauge, Param1 otherwise.

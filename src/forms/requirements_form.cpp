@@ -30,8 +30,9 @@ bool onlyFrom(const std::string& text, const char* allowed) {
 // A field's text as a float, as the C library reads it: leading blanks
 // skipped, reading stops at the first character that does not fit.
 
-bool showsRipple(ApplicationType a) {
-  return a == kAppDcBiased || a == kAppCtrlSwing || a == kAppWideSwing || a == kAppPfcBoost;
+bool showsRipple(Application a) {
+  return a == Application::DcBiased || a == Application::ControlledSwing || a == Application::WideSwing ||
+         a == Application::PfcBoost;
 }
 
 // Values the form keeps apart from the per-application entries: the
@@ -39,7 +40,7 @@ bool showsRipple(ApplicationType a) {
 bool keptApart(Quantity q) { return q == Quantity::Ta || q == Quantity::Stack || q == Quantity::Strands; }
 
 // The screen position of a field every application shows.
-int sharedField(Quantity q) { return requirementFieldOf(kAppDcBiased, q)->field; }
+int sharedField(Quantity q) { return requirementFieldOf(Application::DcBiased, q)->field; }
 
 // The unit labels hidden fields keep from the screen's design: the switching
 // voltages' and the frequency's, which the requirement lines of the AC and
@@ -65,8 +66,7 @@ bool feedsShownValues(Quantity q) {
 
 }  // namespace
 
-int firstInvalidField(ApplicationType application,
-                      const std::array<std::string, kRequirementFieldCount>& texts) {
+int firstInvalidField(Application application, const std::array<std::string, kRequirementFieldCount>& texts) {
   for (int k = 0; k < kRequirementFieldCount; ++k) {
     const RequirementFieldInfo* info = requirementField(application, k);
     if (!onlyFrom(texts[static_cast<std::size_t>(k)], info != nullptr ? info->accepted : kAcceptedNumber))
@@ -80,21 +80,24 @@ RequirementsForm::RequirementsForm(MessageService& messages, DesignParams& param
   relabel();
 }
 
-const char* RequirementsForm::titleSlot(ApplicationType a) const {
+const char* RequirementsForm::titleSlot(Application a) const {
   // The screen offers five applications; the other slots stay empty.
   switch (a) {
-    case kAppDcBiased:
-    case kAppCtrlSwing:
-    case kAppPfcBoost:
-    case kAppAcInductor:
-    case kAppResonant:
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::PfcBoost:
+    case Application::AcInductor:
+    case Application::Resonant:
       return applicationTitle(a);
-    default:
+    case Application::WideSwing:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       return "";
   }
+  return "";
 }
 
-void RequirementsForm::open(ApplicationType application, ShapeCode shape, std::uint8_t catalogId,
+void RequirementsForm::open(Application application, CoreShape shape, std::uint8_t catalogId,
                             CoreCatalog* catalog, CoreMaterial* material) {
   application_ = application;
   shape_ = shape;
@@ -104,8 +107,8 @@ void RequirementsForm::open(ApplicationType application, ShapeCode shape, std::u
   activate();
 }
 
-void RequirementsForm::setMaterialSelectionHooks(std::function<void(ShapeCode)> shapeChanged,
-                                                 std::function<void(ShapeCode)> showSelection) {
+void RequirementsForm::setMaterialSelectionHooks(std::function<void(CoreShape)> shapeChanged,
+                                                 std::function<void(CoreShape)> showSelection) {
   shapeChanged_ = std::move(shapeChanged);
   showSelection_ = std::move(showSelection);
 }
@@ -113,9 +116,9 @@ void RequirementsForm::setMaterialSelectionHooks(std::function<void(ShapeCode)> 
 void RequirementsForm::activate() {
   // Resonant designs wind a single layer; leaving them brings back the winding used before.
   if (application_ != lastActivated_) {
-    if (application_ == kAppResonant) {
+    if (application_ == Application::Resonant) {
       savedWindg_ = windg_;
-      windg_ = kWindingSingleLayer;
+      windg_ = Winding::SingleLayer;
     } else {
       windg_ = savedWindg_;
     }
@@ -225,7 +228,7 @@ float RequirementsForm::fieldValue(Quantity q) const {
 
 float RequirementsForm::currentRipple() const {
   // The boost choke sees the output voltage, not the buck's on and off voltages.
-  if (application_ == kAppPfcBoost)
+  if (application_ == Application::PfcBoost)
     return boostRippleCurrent(fieldValue(Quantity::L1), fieldValue(Quantity::I1), fieldValue(Quantity::Vpfc1),
                               fieldValue(Quantity::fk));
   return rippleCurrent(fieldValue(Quantity::L1), fieldValue(Quantity::I1), fieldValue(Quantity::Von),
@@ -243,7 +246,7 @@ void RequirementsForm::updateRipple() {
 void RequirementsForm::stepApplication() {
   // Step through the applications until one with a title; five of eight have one.
   for (int step = 0; step < kApplicationCount; ++step) {
-    application_ = static_cast<ApplicationType>((application_ + 1) % kApplicationCount);
+    application_ = kAllApplications[(indexOf(application_) + 1) % kApplicationCount];
     if (titleSlot(application_)[0] != '\0') break;
   }
   activate();
@@ -268,7 +271,7 @@ void RequirementsForm::updateShownValues() {
   if (showsRipple(application_)) {
     updateRipple();
   } else if (const RequirementFieldInfo* frequency = requirementFieldOf(application_, Quantity::fk);
-             application_ == kAppResonant && frequency != nullptr) {
+             application_ == Application::Resonant && frequency != nullptr) {
     // Only a frequency that is a number goes into the field: an input
     // too large for one leaves it empty, and OK names that input.
     const float f = currentResonantFrequency();
@@ -357,12 +360,14 @@ AcceptedRequirement RequirementsForm::currentEntries() const {
   return a;
 }
 
-RequirementRecord& RequirementsForm::enteredValues(ApplicationType a) {
-  return entered_.at(a < entered_.size() ? a : 0);
+RequirementRecord& RequirementsForm::enteredValues(Application a) {
+  const auto slot = static_cast<std::size_t>(indexOf(a));
+  return entered_.at(slot < entered_.size() ? slot : 0);
 }
 
-const RequirementRecord& RequirementsForm::entered(ApplicationType a) const {
-  return entered_.at(a < entered_.size() ? a : 0);
+const RequirementRecord& RequirementsForm::entered(Application a) const {
+  const auto slot = static_cast<std::size_t>(indexOf(a));
+  return entered_.at(slot < entered_.size() ? slot : 0);
 }
 
 void RequirementsForm::readEntries() {
@@ -523,8 +528,8 @@ void RequirementsForm::toRecord() {
 
 bool RequirementsForm::checkOperatingValues() {
   for (const RequirementFieldInfo& f : requirementFields(application_)) {
-    const bool positive =
-        isPositiveOperatingValue(f.quantity) || (application_ == kAppResonant && f.quantity == Quantity::Vpk);
+    const bool positive = isPositiveOperatingValue(f.quantity) ||
+                          (application_ == Application::Resonant && f.quantity == Quantity::Vpk);
     if (!positive || *recordValue(record_, f.quantity) > 0) continue;
     messages_.show(kEntryErrorCaption, cformat("%s must be greater than 0", fieldName(f.field).c_str()));
     return false;
@@ -541,7 +546,7 @@ void RequirementsForm::copyRequirementLines() {
   }
   // A powerline inductor given one point is held to L1 at light load; the
   // lines say so rather than show the open fields as 0.00.
-  if (application_ == kAppAcInductor) {
+  if (application_ == Application::AcInductor) {
     const RequiredPoint light = requiredPoints(application_, record_).points[1];
     const RequirementFieldInfo* l2 = requirementFieldOf(application_, Quantity::L2);
     const RequirementFieldInfo* i2 = requirementFieldOf(application_, Quantity::I2rms);

@@ -43,8 +43,7 @@ struct RequirementField {
 
 // The first field of `texts` holding a character its field of `application`
 // does not accept (a hidden field takes a plain number), or -1.
-int firstInvalidField(ApplicationType application,
-                      const std::array<std::string, kRequirementFieldCount>& texts);
+int firstInvalidField(Application application, const std::array<std::string, kRequirementFieldCount>& texts);
 
 // Starts a design run: builds the catalog's candidate list for the session's
 // shape and runs the design search. The form fills the session completely
@@ -59,7 +58,7 @@ class RequirementsForm {
   RequirementsForm(MessageService& messages, DesignParams& params, DesignTable& table);
 
   // --- opening, as the main window does it
-  void open(ApplicationType application, ShapeCode shape, std::uint8_t catalogId, CoreCatalog* catalog,
+  void open(Application application, CoreShape shape, std::uint8_t catalogId, CoreCatalog* catalog,
             CoreMaterial* material);
   // The main window's activation: the catalog and material every screen
   // looks parts up in, so the analysis screen has them before any design.
@@ -70,8 +69,8 @@ class RequirementsForm {
   }
   void setDesignStarter(DesignStarter starter) { starter_ = std::move(starter); }
   // Told when the shape box changes and when "Core &Material" is pressed.
-  void setMaterialSelectionHooks(std::function<void(ShapeCode)> shapeChanged,
-                                 std::function<void(ShapeCode)> showSelection);
+  void setMaterialSelectionHooks(std::function<void(CoreShape)> shapeChanged,
+                                 std::function<void(CoreShape)> showSelection);
 
   // A saved requirement back on the screen: its application, every field of
   // that application filled from its record (the ambient temperature into
@@ -133,15 +132,15 @@ class RequirementsForm {
   // Shape box entries: "TOROID", "E-CORE", and "COMPOSITE" for catalog identifier 2.
   int shapeEntryCount() const { return catalogId_ == 2 ? 3 : 2; }
 
-  ApplicationType application() const { return application_; }
-  ShapeCode shape() const { return shape_; }
-  WindingType windingType() const { return windg_; }
+  Application application() const { return application_; }
+  CoreShape shape() const { return shape_; }
+  Winding windingType() const { return windg_; }
   std::uint8_t catalogId() const { return catalogId_; }
   float stack() const { return stack_; }
   std::int32_t strands() const { return strands_; }
   const RequirementRecord& record() const { return record_; }
   // The values last accepted for the fields of `application`, in the record's units.
-  const RequirementRecord& entered(ApplicationType application) const;
+  const RequirementRecord& entered(Application application) const;
   // The requirement that produced the design table's rows: the one OK last
   // started a design with, or the one a log or session brought rows back
   // with. Stepping the title or typing afterwards changes none of it, so the
@@ -152,7 +151,7 @@ class RequirementsForm {
   const char* acceptedTitle() const { return titleSlot(accepted().application); }
   // Rows brought back from a file: their requirement becomes the accepted one.
   void setAccepted(const AcceptedRequirement& requirement) { acceptedRun_ = requirement; }
-  const char* titleSlot(ApplicationType a) const;
+  const char* titleSlot(Application a) const;
 
   CoreCatalog* catalog() const { return catalog_; }
   CoreMaterial* material() const { return material_; }
@@ -170,7 +169,7 @@ class RequirementsForm {
   float fieldValue(Quantity q) const;
   void updateShownValues();
   float storedValue(int k) const;
-  RequirementRecord& enteredValues(ApplicationType application);
+  RequirementRecord& enteredValues(Application application);
 
   // The steps of OK, in their order.
   void readEntries();           // the field texts, cut to their capacity, become the stored texts
@@ -195,15 +194,15 @@ class RequirementsForm {
   DesignParams& params_;
   DesignTable& table_;
   DesignStarter starter_;
-  std::function<void(ShapeCode)> shapeChanged_;
-  std::function<void(ShapeCode)> showSelection_;
+  std::function<void(CoreShape)> shapeChanged_;
+  std::function<void(CoreShape)> showSelection_;
 
-  ApplicationType application_ = kAppDcBiased;
-  ApplicationType lastActivated_ = kAppDcBiased;
+  Application application_ = Application::DcBiased;
+  Application lastActivated_ = Application::DcBiased;
   std::uint8_t catalogId_ = 0;
-  ShapeCode shape_ = kShapeToroid;
-  WindingType windg_ = kWindingFullWindow;
-  WindingType savedWindg_ = kWindingFullWindow;
+  CoreShape shape_ = CoreShape::Toroid;
+  Winding windg_ = Winding::FullWindow;
+  Winding savedWindg_ = Winding::FullWindow;
   CoreCatalog* catalog_ = nullptr;
   CoreMaterial* material_ = nullptr;
   std::int32_t strands_ = 1;

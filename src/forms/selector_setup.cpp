@@ -10,16 +10,16 @@
 namespace velquor {
 
 bool hasAcceptedDcBiased(const RequirementsForm& form) {
-  const RequirementRecord& entered = form.entered(kAppDcBiased);
+  const RequirementRecord& entered = form.entered(Application::DcBiased);
   return entered.L1 > 0 && entered.I1 > 0 && entered.fk > 0;
 }
 
-SelectorSetup selectorSetup(const RequirementsForm& form, const DesignParams& params, ShapeCode shape,
+SelectorSetup selectorSetup(const RequirementsForm& form, const DesignParams& params, CoreShape shape,
                             CoreCatalog& catalog, CoreMaterial* material) {
   SelectorSetup setup;
   RequirementRecord record;
   if (hasAcceptedDcBiased(form)) {
-    record = form.entered(kAppDcBiased);
+    record = form.entered(Application::DcBiased);
     setup.fromRequirement = true;
     setup.point.current = record.I1;
     setup.point.frequency = record.fk;
@@ -36,13 +36,13 @@ SelectorSetup selectorSetup(const RequirementsForm& form, const DesignParams& pa
     record.fk = setup.point.frequency;
     record.Von = 1;
     record.Voff = 1;
-    record.Ta = params.ambientTemperature(kAppDcBiased);
+    record.Ta = params.ambientTemperature(Application::DcBiased);
   }
   setup.session = makeDesignSession(form.catalogId(), record, params.gaugeStd);
   setup.session.catalogId = form.catalogId();
   setup.session.catalog = &catalog;
   setup.session.defaultMaterial = material;
-  setup.session.application = kAppDcBiased;
+  setup.session.application = Application::DcBiased;
   setup.session.shape = shape;
   setup.session.windg = form.windingType();
   setup.session.stack = form.stack();

@@ -29,7 +29,7 @@ bool hasAcceptedDcBiased(const RequirementsForm& form);
 // DC-biased requirement its current, frequency and inductance are charted,
 // with the ripple its ON and OFF voltages give; otherwise the defaults.
 // Builds `catalog`'s candidate list for `shape`.
-SelectorSetup selectorSetup(const RequirementsForm& form, const DesignParams& params, ShapeCode shape,
+SelectorSetup selectorSetup(const RequirementsForm& form, const DesignParams& params, CoreShape shape,
                             CoreCatalog& catalog, CoreMaterial* material);
 
 }  // namespace velquor

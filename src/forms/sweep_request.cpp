@@ -31,7 +31,7 @@ std::optional<double> plainNumber(const std::string& text) {
 
 }  // namespace
 
-std::vector<SweepChoice> sweepChoices(ApplicationType application) {
+std::vector<SweepChoice> sweepChoices(Application application) {
   std::vector<SweepChoice> choices;
   for (const RequirementFieldInfo& field : requirementFields(application)) {
     if (field.option == nullptr) continue;

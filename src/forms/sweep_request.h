@@ -25,7 +25,7 @@ struct SweepChoice {
 
 // The requirement values of `application` that can be stepped: the fields
 // with a value of their own (not the computed ones), in screen order.
-std::vector<SweepChoice> sweepChoices(ApplicationType application);
+std::vector<SweepChoice> sweepChoices(Application application);
 
 struct SweepEntries {
   std::string key;

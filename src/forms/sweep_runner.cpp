@@ -79,7 +79,7 @@ SweepRun runScreenSweep(const Workbench& bench, const ScreenSweepStart& start, c
       Workbench& work = own->bench;
       RequirementsForm& form = work.requirements;
       form.open(start.application, start.shape, start.catalogId, &work.catalog, &work.material);
-      form.WindingBoxChange(start.winding);
+      form.WindingBoxChange(indexOf(start.winding));
       for (int k = 0; k < kRequirementFieldCount; ++k)
         form.setFieldText(k, start.texts[static_cast<std::size_t>(k)]);
       form.setFieldText(field->field, step.valueText);

@@ -43,9 +43,9 @@ void takeSweepResult(SweepStep& step, const Workbench& bench, bool started,
 // shape, winding and catalog, the texts of its entries, and the design
 // parameters and material selection in force.
 struct ScreenSweepStart {
-  ApplicationType application = kAppDcBiased;
-  ShapeCode shape = kShapeToroid;
-  WindingType winding = kWindingFullWindow;
+  Application application = Application::DcBiased;
+  CoreShape shape = CoreShape::Toroid;
+  Winding winding = Winding::FullWindow;
   std::uint8_t catalogId = 0;
   std::array<std::string, kRequirementFieldCount> texts;
 };

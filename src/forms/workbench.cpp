@@ -16,7 +16,7 @@ Workbench::Workbench(MessageService& messageService)
     if (session.catalog != nullptr) session.catalog->buildCoreList(session.shape);
     lastSearch = search.designSearch(session);
   });
-  requirements.setMaterialSelectionHooks([this](ShapeCode shape) { materials.shape = shape; }, nullptr);
+  requirements.setMaterialSelectionHooks([this](CoreShape shape) { materials.shape = shape; }, nullptr);
 }
 
 }  // namespace velquor

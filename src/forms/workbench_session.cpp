@@ -6,7 +6,7 @@
 namespace velquor {
 namespace {
 
-MaterialChoice choiceOf(const MaterialSet& set, ShapeCode shape) {
+MaterialChoice choiceOf(const MaterialSet& set, CoreShape shape) {
   MaterialChoice choice;
   for (int f = 0; f < kSelectFamilySlots; ++f) {
     choice.families[static_cast<std::size_t>(f)] = set.selectedFamily(shape, f);
@@ -17,7 +17,7 @@ MaterialChoice choiceOf(const MaterialSet& set, ShapeCode shape) {
   return choice;
 }
 
-void applyChoice(MaterialSet& set, ShapeCode shape, const MaterialChoice& choice) {
+void applyChoice(MaterialSet& set, CoreShape shape, const MaterialChoice& choice) {
   for (int f = 0; f < kSelectFamilySlots; ++f) {
     set.setSelectedFamily(shape, f, choice.families[static_cast<std::size_t>(f)].c_str());
     for (int g = 0; g < kSelectGradeSlots; ++g)
@@ -28,7 +28,7 @@ void applyChoice(MaterialSet& set, ShapeCode shape, const MaterialChoice& choice
 
 }  // namespace
 
-Session captureSession(const Workbench& bench, ApplicationType application, ShapeCode coreShape,
+Session captureSession(const Workbench& bench, Application application, CoreShape coreShape,
                        const std::string& dateText) {
   Session session;
   session.saved = dateText;
@@ -36,8 +36,8 @@ Session captureSession(const Workbench& bench, ApplicationType application, Shap
   session.coreShape = coreShape;
   session.requirements = bench.requirements.state();
   session.params = bench.params;
-  session.toroidMaterials = choiceOf(bench.materials, kShapeToroid);
-  session.eCoreMaterials = choiceOf(bench.materials, kShapeECore);
+  session.toroidMaterials = choiceOf(bench.materials, CoreShape::Toroid);
+  session.eCoreMaterials = choiceOf(bench.materials, CoreShape::ECore);
   session.materialShape = bench.materials.shape;
   session.notes = bench.notes;
   session.result = captureDesignLog(bench.table, bench.params, bench.requirements.accepted(), dateText);
@@ -47,8 +47,8 @@ Session captureSession(const Workbench& bench, ApplicationType application, Shap
 void applySession(const Session& s, Workbench& bench) {
   bench.params = s.params;
   bench.params.applyUnitSystem();
-  applyChoice(bench.materials, kShapeToroid, s.toroidMaterials);
-  applyChoice(bench.materials, kShapeECore, s.eCoreMaterials);
+  applyChoice(bench.materials, CoreShape::Toroid, s.toroidMaterials);
+  applyChoice(bench.materials, CoreShape::ECore, s.eCoreMaterials);
   bench.requirements.restoreState(s.requirements);
   // After the screen, whose shape the selection follows.
   bench.materials.shape = s.materialShape;

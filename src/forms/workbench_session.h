@@ -14,7 +14,7 @@ namespace velquor {
 
 struct Workbench;
 
-Session captureSession(const Workbench& bench, ApplicationType application, ShapeCode coreShape,
+Session captureSession(const Workbench& bench, Application application, CoreShape coreShape,
                        const std::string& dateText);
 
 // Puts the session into the workbench: parameters, material selection,

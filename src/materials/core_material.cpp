@@ -31,28 +31,30 @@ bool inPowderFamilyText(std::string_view family) {
 }  // namespace
 
 const PctPermPair* CoreMaterial::pctPermACLegacy(std::string_view, float) { return nullptr; }
-const PctPermPair* CoreMaterial::pctPermAC(ShapeCode, std::string_view, int, float) { return nullptr; }
-bool CoreMaterial::acFluxFit(ShapeCode, std::string_view, int, AcFluxFit&) { return false; }
-float CoreMaterial::pctPermDC(ShapeCode, std::string_view, int, float&, float) { return 0; }
+const PctPermPair* CoreMaterial::pctPermAC(CoreShape, std::string_view, int, float) { return nullptr; }
+bool CoreMaterial::acFluxFit(CoreShape, std::string_view, int, AcFluxFit&) { return false; }
+float CoreMaterial::pctPermDC(CoreShape, std::string_view, int, float&, float) { return 0; }
 
 float CoreMaterial::pctPermDCToroid(std::string_view family, int grade, float& slopeOut, float H) {
-  return pctPermDC(kShapeToroid, family, grade, slopeOut, H);
+  return pctPermDC(CoreShape::Toroid, family, grade, slopeOut, H);
 }
 
 float CoreMaterial::permDCToroid(std::string_view, int, float&, float) { return 0; }
 
 float CoreMaterial::effPermFreqLegacy(std::string_view family, float f) {
-  return effPermFreq(kShapeToroid, family, 60, f);
+  return effPermFreq(CoreShape::Toroid, family, 60, f);
 }
 
-float CoreMaterial::effPermFreq(ShapeCode, std::string_view, int, float) { return 0; }
+float CoreMaterial::effPermFreq(CoreShape, std::string_view, int, float) { return 0; }
 float CoreMaterial::coreLossDensityLegacy(std::string_view, float, float) { return 0; }
-float CoreMaterial::coreLossDensity(ShapeCode, std::string_view, int, float, float) { return 0; }
-float CoreMaterial::coreLoss(ShapeCode, std::string_view, int, float, float, float, int, float) { return 0; }
+float CoreMaterial::coreLossDensity(CoreShape, std::string_view, int, float, float) { return 0; }
+float CoreMaterial::coreLoss(CoreShape, std::string_view, int, float, float, float, Application, float) {
+  return 0;
+}
 float CoreMaterial::maxDCBias(std::string_view, float) { return 300; }
 float CoreMaterial::startDCBias(std::string_view, float) { return 100; }
 float CoreMaterial::dcBiasDamping(std::string_view, float) { return 0.5f; }
-bool CoreMaterial::dcBiasFit(ShapeCode, std::string_view, int, DcBiasFit&) { return false; }
+bool CoreMaterial::dcBiasFit(CoreShape, std::string_view, int, DcBiasFit&) { return false; }
 int CoreMaterial::acLimitIndex(std::string_view, float&, float&) { return 2000; }
 
 float CoreMaterial::acFluxLimit(std::string_view family, float, float&, float&) {
@@ -68,7 +70,7 @@ float CoreMaterial::acFluxLimitLegacy(std::string_view family, float grade) {
   return acFluxLimit(family, grade, limit, factor);
 }
 
-const CurveBuffer* CoreMaterial::acPermCurve(ShapeCode shape, std::string_view family, int grade,
+const CurveBuffer* CoreMaterial::acPermCurve(CoreShape shape, std::string_view family, int grade,
                                              int useSolve, int count, CoreMaterial& model) {
   return fillAcPermCurve(shape, family, grade, useSolve, count, model, true);
 }
@@ -83,7 +85,7 @@ void CoreMaterial::clearResults() {
   acSolveFit_ = {};
 }
 
-const CurveBuffer* CoreMaterial::fillAcPermCurve(ShapeCode shape, std::string_view family, int grade,
+const CurveBuffer* CoreMaterial::fillAcPermCurve(CoreShape shape, std::string_view family, int grade,
                                                  int useSolve, int count, CoreMaterial& model, bool legacy) {
   const int n = clampCount(count);
   acCurve_.fill(CurvePoint{});
@@ -105,11 +107,11 @@ const CurveBuffer* CoreMaterial::fillAcPermCurve(ShapeCode shape, std::string_vi
   return &acCurve_;
 }
 
-const CurveBuffer* CoreMaterial::dcBiasCurve(ShapeCode, std::string_view, int, int, int, CoreMaterial&) {
+const CurveBuffer* CoreMaterial::dcBiasCurve(CoreShape, std::string_view, int, int, int, CoreMaterial&) {
   return nullptr;
 }
 
-int CoreMaterial::dcBiasCurveInto(CurvePoint*, ShapeCode, std::string_view, int, int, int, CoreMaterial&) {
+int CoreMaterial::dcBiasCurveInto(CurvePoint*, CoreShape, std::string_view, int, int, int, CoreMaterial&) {
   return 0;
 }
 
@@ -123,7 +125,7 @@ const CurveBuffer* CoreMaterial::freqCurveLegacy(std::string_view family, int co
   return &freqCurve_;
 }
 
-const CurveBuffer* CoreMaterial::freqCurve(ShapeCode, std::string_view, int, int, CoreMaterial&) {
+const CurveBuffer* CoreMaterial::freqCurve(CoreShape, std::string_view, int, int, CoreMaterial&) {
   return nullptr;
 }
 
@@ -138,7 +140,7 @@ const CurveBuffer* CoreMaterial::lossCurveLegacy(std::string_view family, float 
   return &lossCurve_;
 }
 
-const CurveBuffer* CoreMaterial::lossCurve(ShapeCode, std::string_view, int, float, int, CoreMaterial&) {
+const CurveBuffer* CoreMaterial::lossCurve(CoreShape, std::string_view, int, float, int, CoreMaterial&) {
   return nullptr;
 }
 
@@ -167,14 +169,14 @@ float newtonOfRatio(const AcSolvePoint& a, float Bac) {
   return a.B - h / slope;
 }
 
-bool sameCurve(const AcSolveFit& kept, ShapeCode shape, std::string_view family, int grade) {
+bool sameCurve(const AcSolveFit& kept, CoreShape shape, std::string_view family, int grade) {
   return kept.known && kept.shape == shape && kept.grade == grade && family.size() == kept.familySize &&
          std::equal(family.begin(), family.end(), kept.family);
 }
 
 }  // namespace
 
-bool lookUpAcFluxCurve(CoreMaterial& material, ShapeCode shape, std::string_view family, int grade,
+bool lookUpAcFluxCurve(CoreMaterial& material, CoreShape shape, std::string_view family, int grade,
                        AcFluxCurve& curve) {
   curve.material = &material;
   curve.shape = shape;
@@ -407,7 +409,7 @@ void AcFluxSolve::finishBracketed() {
   finish(true);
 }
 
-const PctPermPair* acPercentPermeability(float Bac, ShapeCode shape, std::string_view family, int grade,
+const PctPermPair* acPercentPermeability(float Bac, CoreShape shape, std::string_view family, int grade,
                                          CoreMaterial& material) {
   AcFluxCurve curve;
   if (!lookUpAcFluxCurve(material, shape, family, grade, curve)) return nullptr;

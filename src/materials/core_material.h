@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "model/application.h"
 #include "model/core_record.h"
 
 namespace velquor {
@@ -132,7 +133,7 @@ struct AcSolveState {
 // needs neither the limit row nor the fit looked up again.
 struct AcSolveFit {
   bool known = false;
-  ShapeCode shape = kShapeToroid;
+  CoreShape shape = CoreShape::Toroid;
   int grade = 0;
   std::size_t familySize = 0;
   char family[8] = {};  // the family text; longer ones are not kept
@@ -154,11 +155,11 @@ class CoreMaterial {
   // Percent permeability at peak AC flux density B (gauss); none (nullptr)
   // when the model has no data. The pair is owned by the model and is
   // overwritten by the next call.
-  virtual const PctPermPair* pctPermAC(ShapeCode shape, std::string_view family, int grade, float B);
+  virtual const PctPermPair* pctPermAC(CoreShape shape, std::string_view family, int grade, float B);
   // The fit pctPermAC evaluates for the family and grade, for a caller that
   // evaluates it many times (acFluxAt); false when the model answers
   // pctPermAC otherwise, and the caller asks pctPermAC.
-  virtual bool acFluxFit(ShapeCode shape, std::string_view family, int grade, AcFluxFit& fitOut);
+  virtual bool acFluxFit(CoreShape shape, std::string_view family, int grade, AcFluxFit& fitOut);
   // pctPermAC's answer from a fit that acFluxFit gave for the same family and
   // grade: the same pair, kept in the same place.
   const PctPermPair* acFluxAt(const AcFluxFit& fit, int grade, float B) {
@@ -174,24 +175,24 @@ class CoreMaterial {
   }
   // Percent of initial permeability at DC magnetising force H (oersted);
   // slopeOut gets d(percent)/dH. 0 and slopeOut untouched when no data.
-  virtual float pctPermDC(ShapeCode shape, std::string_view family, int grade, float& slopeOut, float H);
+  virtual float pctPermDC(CoreShape shape, std::string_view family, int grade, float& slopeOut, float H);
   // The fit pctPermDC evaluates for the family and grade, for a caller that
   // evaluates it many times (dcBiasPercent); false when the model answers
   // pctPermDC otherwise, and the caller asks pctPermDC.
-  virtual bool dcBiasFit(ShapeCode shape, std::string_view family, int grade, DcBiasFit& fitOut);
+  virtual bool dcBiasFit(CoreShape shape, std::string_view family, int grade, DcBiasFit& fitOut);
   virtual float pctPermDCToroid(std::string_view family, int grade, float& slopeOut, float H);
   // Absolute permeability under DC bias and its slope.
   virtual float permDCToroid(std::string_view family, int grade, float& slopeOut, float H);
   virtual float effPermFreqLegacy(std::string_view family, float f);
   // Effective (absolute) permeability at frequency f (hertz).
-  virtual float effPermFreq(ShapeCode shape, std::string_view family, int grade, float f);
+  virtual float effPermFreq(CoreShape shape, std::string_view family, int grade, float f);
   virtual float coreLossDensityLegacy(std::string_view family, float B, float f);
   // Core loss density, mW/cm³, at frequency f (hertz) and peak flux density B (gauss).
-  virtual float coreLossDensity(ShapeCode shape, std::string_view family, int grade, float f, float B);
-  // Core loss, mW, of `volume` cm³ at fk kilohertz; `application` is the
-  // ApplicationType index (3 = PFC boost), `ratio` the PFC voltage ratio.
-  virtual float coreLoss(ShapeCode shape, std::string_view family, int grade, float volume, float fk, float B,
-                         int application, float ratio);
+  virtual float coreLossDensity(CoreShape shape, std::string_view family, int grade, float f, float B);
+  // Core loss, mW, of `volume` cm³ at fk kilohertz; `ratio` is the PFC
+  // voltage ratio, read for a PFC boost only.
+  virtual float coreLoss(CoreShape shape, std::string_view family, int grade, float volume, float fk, float B,
+                         Application application, float ratio);
 
   // ---- operating limits ----
   virtual float maxDCBias(std::string_view family, float grade);    // oersted
@@ -208,18 +209,18 @@ class CoreMaterial {
   // the same generator, or nullptr when the model has no such curve. Counts
   // are cut to the buffer's 100 points. `model` is the object whose
   // operations supply the values; callers pass the object itself.
-  virtual const CurveBuffer* acPermCurve(ShapeCode shape, std::string_view family, int grade, int useSolve,
+  virtual const CurveBuffer* acPermCurve(CoreShape shape, std::string_view family, int grade, int useSolve,
                                          int count, CoreMaterial& model);
-  virtual const CurveBuffer* dcBiasCurve(ShapeCode shape, std::string_view family, int count, int absolute,
+  virtual const CurveBuffer* dcBiasCurve(CoreShape shape, std::string_view family, int count, int absolute,
                                          int grade, CoreMaterial& model);
-  virtual int dcBiasCurveInto(CurvePoint* pointsOut, ShapeCode shape, std::string_view family, int count,
+  virtual int dcBiasCurveInto(CurvePoint* pointsOut, CoreShape shape, std::string_view family, int count,
                               int absolute, int grade, CoreMaterial& model);
   virtual const CurveBuffer* freqCurveLegacy(std::string_view family, int count, CoreMaterial& model);
-  virtual const CurveBuffer* freqCurve(ShapeCode shape, std::string_view family, int grade, int count,
+  virtual const CurveBuffer* freqCurve(CoreShape shape, std::string_view family, int grade, int count,
                                        CoreMaterial& model);
   virtual const CurveBuffer* lossCurveLegacy(std::string_view family, float f, int count,
                                              CoreMaterial& model);
-  virtual const CurveBuffer* lossCurve(ShapeCode shape, std::string_view family, int grade, float f,
+  virtual const CurveBuffer* lossCurve(CoreShape shape, std::string_view family, int grade, float f,
                                        int count, CoreMaterial& model);
 
   MessageService& messages() { return messages_; }
@@ -238,7 +239,7 @@ class CoreMaterial {
  protected:
   // Fills one curve buffer with the AC flux series of `family` and the
   // values of `model`, through pctPermAC or, with useSolve, acPercentPermeability.
-  const CurveBuffer* fillAcPermCurve(ShapeCode shape, std::string_view family, int grade, int useSolve,
+  const CurveBuffer* fillAcPermCurve(CoreShape shape, std::string_view family, int grade, int useSolve,
                                      int count, CoreMaterial& model, bool legacy);
 
   PctPermPair acPair_;  // result pair of pctPermAC
@@ -260,7 +261,7 @@ class CoreMaterial {
 // interval where the residual changes sign ends it in a few passes. Returns
 // the material's pair at that B, or none (nullptr) with a message when the
 // material has no data.
-const PctPermPair* acPercentPermeability(float Bac, ShapeCode shape, std::string_view family, int grade,
+const PctPermPair* acPercentPermeability(float Bac, CoreShape shape, std::string_view family, int grade,
                                          CoreMaterial& material);
 
 // The curve an AC solve evaluates: the material's fit for one shape, family
@@ -268,7 +269,7 @@ const PctPermPair* acPercentPermeability(float Bac, ShapeCode shape, std::string
 // lookups (pctPermAC for a powder family, pctPermACLegacy otherwise).
 struct AcFluxCurve {
   CoreMaterial* material = nullptr;
-  ShapeCode shape = kShapeToroid;
+  CoreShape shape = CoreShape::Toroid;
   std::string_view family;
   int grade = 0;
   bool powderFamily = true;
@@ -280,7 +281,7 @@ struct AcFluxCurve {
 // The curve of the shape, family and grade on `material`; false when the
 // family has no AC limits, and so no solve. The material keeps the last
 // fit it gave, so a run that asks for one core again looks up nothing.
-bool lookUpAcFluxCurve(CoreMaterial& material, ShapeCode shape, std::string_view family, int grade,
+bool lookUpAcFluxCurve(CoreMaterial& material, CoreShape shape, std::string_view family, int grade,
                        AcFluxCurve& curve);
 
 // A point of the curve an AC solve has evaluated: p and q are the fraction

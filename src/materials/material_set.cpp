@@ -45,15 +45,15 @@ MaterialSet::MaterialSet(const ZelkorMaterial& material) {
   }
 }
 
-void MaterialSet::open(ShapeCode forShape) {
+void MaterialSet::open(CoreShape forShape) {
   shape = forShape;
   screen.enabled = true;
   screen.shown = true;
 }
 
 void MaterialSet::activate() {
-  screen.heading =
-      shape == kShapeToroid ? "ZELKOR POWDER TOROID CORE MATERIALS" : "ZELKOR POWDER E-CORE CORE MATERIALS";
+  screen.heading = shape == CoreShape::Toroid ? "ZELKOR POWDER TOROID CORE MATERIALS"
+                                              : "ZELKOR POWDER E-CORE CORE MATERIALS";
   for (int i = 0; i < kSelectFamilySlots; ++i) {
     const char* code = family(shape, i);
     const char* selected = selectedFamily(shape, i);

@@ -48,7 +48,7 @@ class MaterialSet : public MaterialSelection {
   MaterialSelectScreen screen;
 
   // The opener sets the shape, enables the screen and shows it (not modal).
-  void open(ShapeCode forShape);
+  void open(CoreShape forShape);
   // Every time the screen becomes active: captions, visibility and checks
   // from the stored selection of `shape`.
   void activate();

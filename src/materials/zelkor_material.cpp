@@ -150,19 +150,21 @@ int ZelkorMaterial::familyIndex(std::string_view family) const {
   return -1;
 }
 
-float ZelkorMaterial::pctPermDC(ShapeCode shape, std::string_view family, int grade, float& slopeOut,
+float ZelkorMaterial::pctPermDC(CoreShape shape, std::string_view family, int grade, float& slopeOut,
                                 float H) {
-  if (shape > kShapeECore) return 0;
-  const DcBiasCoefficients* row = findRow(shape == kShapeToroid ? dcBiasToroidTable() : dcBiasECoreTable(),
-                                          dcBiasIndex_[shape], family, grade);
+  if (shape > CoreShape::ECore) return 0;
+  const DcBiasCoefficients* row =
+      findRow(shape == CoreShape::Toroid ? dcBiasToroidTable() : dcBiasECoreTable(),
+              dcBiasIndex_[indexOf(shape)], family, grade);
   if (row == nullptr) return 0;
   return dcBiasPercent({row->a, row->b, row->c, row->d}, H, slopeOut);
 }
 
-bool ZelkorMaterial::dcBiasFit(ShapeCode shape, std::string_view family, int grade, DcBiasFit& fitOut) {
-  if (shape > kShapeECore) return false;
-  const DcBiasCoefficients* row = findRow(shape == kShapeToroid ? dcBiasToroidTable() : dcBiasECoreTable(),
-                                          dcBiasIndex_[shape], family, grade);
+bool ZelkorMaterial::dcBiasFit(CoreShape shape, std::string_view family, int grade, DcBiasFit& fitOut) {
+  if (shape > CoreShape::ECore) return false;
+  const DcBiasCoefficients* row =
+      findRow(shape == CoreShape::Toroid ? dcBiasToroidTable() : dcBiasECoreTable(),
+              dcBiasIndex_[indexOf(shape)], family, grade);
   if (row == nullptr) return false;
   fitOut = {row->a, row->b, row->c, row->d};
   return true;
@@ -170,7 +172,7 @@ bool ZelkorMaterial::dcBiasFit(ShapeCode shape, std::string_view family, int gra
 
 float ZelkorMaterial::permDCToroid(std::string_view family, int grade, float& slopeOut, float H) {
   float slope = 0;
-  const float percent = pctPermDC(kShapeToroid, family, grade, slope, H);
+  const float percent = pctPermDC(CoreShape::Toroid, family, grade, slope, H);
   slopeOut = 0.01f * static_cast<float>(grade) * slope;
   return 0.01f * static_cast<float>(grade) * percent;
 }
@@ -183,10 +185,11 @@ float acFitLimit(CoreMaterial& model, std::string_view family, int grade) {
   return model.acFluxLimit(family, static_cast<float>(grade), limit, factor) * (farFamily ? 1.6f : 1.2f);
 }
 
-bool ZelkorMaterial::acFluxFit(ShapeCode shape, std::string_view family, int grade, AcFluxFit& fitOut) {
-  if (shape > kShapeECore) return false;
-  const AcFluxCoefficients* row = findRow(shape == kShapeToroid ? acFluxToroidTable() : acFluxECoreTable(),
-                                          acFluxIndex_[shape], family, grade);
+bool ZelkorMaterial::acFluxFit(CoreShape shape, std::string_view family, int grade, AcFluxFit& fitOut) {
+  if (shape > CoreShape::ECore) return false;
+  const AcFluxCoefficients* row =
+      findRow(shape == CoreShape::Toroid ? acFluxToroidTable() : acFluxECoreTable(),
+              acFluxIndex_[indexOf(shape)], family, grade);
   if (row == nullptr) return false;
   // The row was found, so the family is one of the five codes. A family
   // whose limit is not known ahead is looked up on every pass, as asked.
@@ -196,11 +199,12 @@ bool ZelkorMaterial::acFluxFit(ShapeCode shape, std::string_view family, int gra
   return true;
 }
 
-const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view family, int grade, float B) {
+const PctPermPair* ZelkorMaterial::pctPermAC(CoreShape shape, std::string_view family, int grade, float B) {
   if (B < 0) return nullptr;
-  if (shape > kShapeECore) return nullptr;
-  const AcFluxCoefficients* row = findRow(shape == kShapeToroid ? acFluxToroidTable() : acFluxECoreTable(),
-                                          acFluxIndex_[shape], family, grade);
+  if (shape > CoreShape::ECore) return nullptr;
+  const AcFluxCoefficients* row =
+      findRow(shape == CoreShape::Toroid ? acFluxToroidTable() : acFluxECoreTable(),
+              acFluxIndex_[indexOf(shape)], family, grade);
   if (row == nullptr) return nullptr;
   // The row was found, so the family is one of the five codes.
   const float known = acFitLimits_[codeSlot(family)];
@@ -209,21 +213,21 @@ const PctPermPair* ZelkorMaterial::pctPermAC(ShapeCode shape, std::string_view f
   return &acPair_;
 }
 
-float ZelkorMaterial::effPermFreq(ShapeCode shape, std::string_view family, int grade, float f) {
-  if (shape > kShapeECore) return 0;
+float ZelkorMaterial::effPermFreq(CoreShape shape, std::string_view family, int grade, float f) {
+  if (shape > CoreShape::ECore) return 0;
   const FrequencyCoefficients* row =
-      findRow(shape == kShapeToroid ? frequencyToroidTable() : frequencyECoreTable(), frequencyIndex_[shape],
-              family, grade);
+      findRow(shape == CoreShape::Toroid ? frequencyToroidTable() : frequencyECoreTable(),
+              frequencyIndex_[indexOf(shape)], family, grade);
   if (row == nullptr) return 0;
   return 1.0f / (row->a + row->b * std::pow(f, row->c)) + row->d;
 }
 
-float ZelkorMaterial::coreLossDensity(ShapeCode shape, std::string_view family, int grade, float f, float B) {
+float ZelkorMaterial::coreLossDensity(CoreShape shape, std::string_view family, int grade, float f, float B) {
   if (B * f < 1.0f) return 0;
-  if (shape > kShapeECore) return 0;
+  if (shape > CoreShape::ECore) return 0;
   const CoreLossCoefficients* row =
-      findRow(shape == kShapeToroid ? coreLossToroidTable() : coreLossECoreTable(), coreLossIndex_[shape],
-              family, grade);
+      findRow(shape == CoreShape::Toroid ? coreLossToroidTable() : coreLossECoreTable(),
+              coreLossIndex_[indexOf(shape)], family, grade);
   if (row == nullptr) return 0;
   const float Bf = B * f;
   const float inverse = row->a / (B * B * B) + row->b / std::pow(B, 2.3f) + row->c / std::pow(B, 1.65f);
@@ -232,11 +236,10 @@ float ZelkorMaterial::coreLossDensity(ShapeCode shape, std::string_view family, 
   return row->d * Bf * Bf + hysteresis;
 }
 
-float ZelkorMaterial::coreLoss(ShapeCode shape, std::string_view family, int grade, float volume, float fk,
-                               float B, int application, float ratio) {
-  constexpr int kPfcBoost = 3;
+float ZelkorMaterial::coreLoss(CoreShape shape, std::string_view family, int grade, float volume, float fk,
+                               float B, Application application, float ratio) {
   float factor = 1;
-  if (application == kPfcBoost) {
+  if (application == Application::PfcBoost) {
     // A PFC choke sees the full swing only at the crest of the line; the
     // factor averages the swing term over the half cycle.
     B = 0.5f * B;
@@ -301,19 +304,19 @@ float ZelkorMaterial::acFluxLimit(std::string_view family, float, float& limitOu
   return row->limit;
 }
 
-const CurveBuffer* ZelkorMaterial::acPermCurve(ShapeCode shape, std::string_view family, int grade,
+const CurveBuffer* ZelkorMaterial::acPermCurve(CoreShape shape, std::string_view family, int grade,
                                                int useSolve, int count, CoreMaterial& model) {
   return fillAcPermCurve(shape, family, grade, useSolve, count, model, false);
 }
 
-const CurveBuffer* ZelkorMaterial::dcBiasCurve(ShapeCode shape, std::string_view family, int count,
+const CurveBuffer* ZelkorMaterial::dcBiasCurve(CoreShape shape, std::string_view family, int count,
                                                int absolute, int grade, CoreMaterial& model) {
   dcCurve_.fill(CurvePoint{});
   dcBiasCurveInto(dcCurve_.data(), shape, family, count, absolute, grade, model);
   return &dcCurve_;
 }
 
-int ZelkorMaterial::dcBiasCurveInto(CurvePoint* pointsOut, ShapeCode shape, std::string_view family,
+int ZelkorMaterial::dcBiasCurveInto(CurvePoint* pointsOut, CoreShape shape, std::string_view family,
                                     int count, int absolute, int grade, CoreMaterial& model) {
   if (pointsOut == nullptr) return 0;
   const int n = std::clamp(count, 0, kCurvePointCount);
@@ -329,7 +332,7 @@ int ZelkorMaterial::dcBiasCurveInto(CurvePoint* pointsOut, ShapeCode shape, std:
   return 1;
 }
 
-const CurveBuffer* ZelkorMaterial::freqCurve(ShapeCode shape, std::string_view family, int grade, int count,
+const CurveBuffer* ZelkorMaterial::freqCurve(CoreShape shape, std::string_view family, int grade, int count,
                                              CoreMaterial& model) {
   const int n = std::clamp(count, 0, kCurvePointCount);
   freqCurve_.fill(CurvePoint{});
@@ -340,7 +343,7 @@ const CurveBuffer* ZelkorMaterial::freqCurve(ShapeCode shape, std::string_view f
   return &freqCurve_;
 }
 
-const CurveBuffer* ZelkorMaterial::lossCurve(ShapeCode shape, std::string_view family, int grade, float f,
+const CurveBuffer* ZelkorMaterial::lossCurve(CoreShape shape, std::string_view family, int grade, float f,
                                              int count, CoreMaterial& model) {
   const int n = std::clamp(count, 0, kCurvePointCount);
   lossCurve_.fill(CurvePoint{});

@@ -21,28 +21,28 @@ class ZelkorMaterial : public CoreMaterial {
  public:
   explicit ZelkorMaterial(MessageService& messages);
 
-  float pctPermDC(ShapeCode shape, std::string_view family, int grade, float& slopeOut, float H) override;
-  bool dcBiasFit(ShapeCode shape, std::string_view family, int grade, DcBiasFit& fitOut) override;
+  float pctPermDC(CoreShape shape, std::string_view family, int grade, float& slopeOut, float H) override;
+  bool dcBiasFit(CoreShape shape, std::string_view family, int grade, DcBiasFit& fitOut) override;
   float permDCToroid(std::string_view family, int grade, float& slopeOut, float H) override;
-  const PctPermPair* pctPermAC(ShapeCode shape, std::string_view family, int grade, float B) override;
-  bool acFluxFit(ShapeCode shape, std::string_view family, int grade, AcFluxFit& fitOut) override;
-  float effPermFreq(ShapeCode shape, std::string_view family, int grade, float f) override;
-  float coreLossDensity(ShapeCode shape, std::string_view family, int grade, float f, float B) override;
-  float coreLoss(ShapeCode shape, std::string_view family, int grade, float volume, float fk, float B,
-                 int application, float ratio) override;
+  const PctPermPair* pctPermAC(CoreShape shape, std::string_view family, int grade, float B) override;
+  bool acFluxFit(CoreShape shape, std::string_view family, int grade, AcFluxFit& fitOut) override;
+  float effPermFreq(CoreShape shape, std::string_view family, int grade, float f) override;
+  float coreLossDensity(CoreShape shape, std::string_view family, int grade, float f, float B) override;
+  float coreLoss(CoreShape shape, std::string_view family, int grade, float volume, float fk, float B,
+                 Application application, float ratio) override;
   float maxDCBias(std::string_view family, float grade) override;
   float startDCBias(std::string_view family, float grade) override;
   int acLimitIndex(std::string_view family, float& limitOut, float& factorOut) override;
   float acFluxLimit(std::string_view family, float grade, float& limitOut, float& factorOut) override;
-  const CurveBuffer* acPermCurve(ShapeCode shape, std::string_view family, int grade, int useSolve, int count,
+  const CurveBuffer* acPermCurve(CoreShape shape, std::string_view family, int grade, int useSolve, int count,
                                  CoreMaterial& model) override;
-  const CurveBuffer* dcBiasCurve(ShapeCode shape, std::string_view family, int count, int absolute, int grade,
+  const CurveBuffer* dcBiasCurve(CoreShape shape, std::string_view family, int count, int absolute, int grade,
                                  CoreMaterial& model) override;
-  int dcBiasCurveInto(CurvePoint* pointsOut, ShapeCode shape, std::string_view family, int count,
+  int dcBiasCurveInto(CurvePoint* pointsOut, CoreShape shape, std::string_view family, int count,
                       int absolute, int grade, CoreMaterial& model) override;
-  const CurveBuffer* freqCurve(ShapeCode shape, std::string_view family, int grade, int count,
+  const CurveBuffer* freqCurve(CoreShape shape, std::string_view family, int grade, int count,
                                CoreMaterial& model) override;
-  const CurveBuffer* lossCurve(ShapeCode shape, std::string_view family, int grade, float f, int count,
+  const CurveBuffer* lossCurve(CoreShape shape, std::string_view family, int grade, float f, int count,
                                CoreMaterial& model) override;
 
   // ---- the family and grade lists (fixed at construction) ----

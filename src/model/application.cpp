@@ -20,37 +20,40 @@ const char* const kShapeNames[kShapeNameCount] = {"TOROID", "E-CORE", "COMPOSITE
 const char* const kWindingNames[kWindingNameCount] = {"FULL WINDOW", "SINGLE LAYER"};
 const char* const kWireShapeNames[kWireShapeNameCount] = {"ROUND", "SQUARE", "RECTANGLE", "FOIL", "STRIP"};
 
-const char* applicationCode(ApplicationType application) {
-  return application < kApplicationCount ? kApplicationCodes[application] : "";
+const char* applicationCode(Application application) {
+  return indexOf(application) < kApplicationCount ? kApplicationCodes[indexOf(application)] : "";
 }
 
-const char* applicationTitle(ApplicationType application) {
-  return application < kApplicationCount ? kApplicationTitles[application] : "";
+const char* applicationTitle(Application application) {
+  return indexOf(application) < kApplicationCount ? kApplicationTitles[indexOf(application)] : "";
 }
 
-bool isStartedFromMainWindow(ApplicationType application) {
+bool isStartedFromMainWindow(Application application) {
   switch (application) {
-    case kAppDcBiased:
-    case kAppCtrlSwing:
-    case kAppPfcBoost:
-    case kAppAcInductor:
-    case kAppResonant:
+    case Application::DcBiased:
+    case Application::ControlledSwing:
+    case Application::PfcBoost:
+    case Application::AcInductor:
+    case Application::Resonant:
       return true;
-    default:
+    case Application::WideSwing:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       return false;
   }
+  return false;
 }
 
-bool isDesignable(ApplicationType application) {
-  return isStartedFromMainWindow(application) || application == kAppWideSwing;
+bool isDesignable(Application application) {
+  return isStartedFromMainWindow(application) || application == Application::WideSwing;
 }
 
-int applicationFromCode(const char* code) {
-  if (code == nullptr) return -1;
-  for (int a = 0; a < kApplicationCount; ++a) {
-    if (std::strcmp(code, kApplicationCodes[a]) == 0) return a;
+std::optional<Application> applicationFromCode(const char* code) {
+  if (code == nullptr) return std::nullopt;
+  for (const Application a : kAllApplications) {
+    if (std::strcmp(code, applicationCode(a)) == 0) return a;
   }
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace velquor

@@ -4,20 +4,33 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace velquor {
 
-// Shape of a core. Composite (2) is produced only by the base catalog's partShape.
-using ShapeCode = std::uint8_t;
-inline constexpr ShapeCode kShapeToroid = 0;
-inline constexpr ShapeCode kShapeECore = 1;
-inline constexpr ShapeCode kShapeComposite = 2;
-// A second toroidal shape that no catalog here lists: it is wound with the
-// toroid model, and core pre-selection starts its swing search elsewhere.
-inline constexpr ShapeCode kShapeAltToroid = 3;
+// Shape of a core; the number is the one the catalog tables and the screens use.
+enum class CoreShape : std::uint8_t {
+  Toroid,
+  ECore,
+  Composite,  // produced only by the base catalog's partShape
+  // A second toroidal shape that no catalog here lists: it is wound with the
+  // toroid model, and core pre-selection starts its swing search elsewhere.
+  AlternateToroid,
+};
+inline constexpr int kCoreShapeCount = 4;
+
+constexpr int indexOf(CoreShape shape) { return static_cast<int>(shape); }
+
+// The shape numbered `number`, or nothing for a number no shape has.
+constexpr std::optional<CoreShape> coreShapeFromIndex(int number) {
+  if (number < 0 || number >= kCoreShapeCount) return std::nullopt;
+  return static_cast<CoreShape>(number);
+}
 
 // True for the shapes wound and drawn as toroids.
-constexpr bool isToroidal(ShapeCode shape) { return shape == kShapeToroid || shape == kShapeAltToroid; }
+constexpr bool isToroidal(CoreShape shape) {
+  return shape == CoreShape::Toroid || shape == CoreShape::AlternateToroid;
+}
 
 // The material families "QA" .. "QE": one slot each in the material model,
 // the selection, the catalog's toroid tables and the material graph windows.
@@ -27,7 +40,7 @@ inline constexpr int kFamilyCount = 5;
 // (design pre-selection) scales the caller's copy.
 struct CoreRecord {
   char partNumber[32] = {};  // part number text, NUL-terminated
-  ShapeCode shape = kShapeToroid;
+  CoreShape shape = CoreShape::Toroid;
   char family[19] = {};     // material family code text ("QA" .. "QE")
   float permeability = 0;   // initial permeability grade (14, 26, 60, ...)
   float price = 0;          // estimated price from the price fit

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/core_record.h"
 #include "model/wire_record.h"
 
 namespace velquor {
@@ -16,7 +17,7 @@ struct DesignRow {
   const CoreMaterial* material = nullptr;  // material model of the core's family; not owned
   char partNumber[38] = {};                // core part number text, NUL-terminated
   char materialName[8] = {};               // the core record's material text
-  std::uint8_t shape = 0;                  // core shape code
+  CoreShape shape = CoreShape::Toroid;     // core shape
   float ac = 0;                            // cm², core magnetic area
   float al = 0;                            // nH per turn², core inductance factor
   float turns = 0;                         // number of turns

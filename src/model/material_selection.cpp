@@ -19,39 +19,39 @@ bool validGrade(int gradeSlot) { return gradeSlot >= 0 && gradeSlot < kSelectGra
 
 }  // namespace
 
-const char* MaterialSelection::family(ShapeCode forShape, int slot) const {
+const char* MaterialSelection::family(CoreShape forShape, int slot) const {
   if (!validSlot(slot)) return "";
-  return forShape == kShapeToroid ? toroidFamilies[slot] : eCoreFamilies[slot];
+  return forShape == CoreShape::Toroid ? toroidFamilies[slot] : eCoreFamilies[slot];
 }
 
-const char* MaterialSelection::selectedFamily(ShapeCode forShape, int slot) const {
+const char* MaterialSelection::selectedFamily(CoreShape forShape, int slot) const {
   if (!validSlot(slot)) return "";
-  return forShape == kShapeToroid ? selectedToroidFamilies[slot] : selectedECoreFamilies[slot];
+  return forShape == CoreShape::Toroid ? selectedToroidFamilies[slot] : selectedECoreFamilies[slot];
 }
 
-int MaterialSelection::grade(ShapeCode forShape, int slot, int gradeSlot) const {
+int MaterialSelection::grade(CoreShape forShape, int slot, int gradeSlot) const {
   if (!validSlot(slot) || !validGrade(gradeSlot)) return 0;
-  return forShape == kShapeToroid ? toroidGrades[slot][gradeSlot] : eCoreGrades[slot][gradeSlot];
+  return forShape == CoreShape::Toroid ? toroidGrades[slot][gradeSlot] : eCoreGrades[slot][gradeSlot];
 }
 
-int MaterialSelection::selectedGrade(ShapeCode forShape, int slot, int gradeSlot) const {
+int MaterialSelection::selectedGrade(CoreShape forShape, int slot, int gradeSlot) const {
   if (!validSlot(slot) || !validGrade(gradeSlot)) return 0;
-  return forShape == kShapeToroid ? selectedToroidGrades[slot][gradeSlot]
-                                  : selectedECoreGrades[slot][gradeSlot];
+  return forShape == CoreShape::Toroid ? selectedToroidGrades[slot][gradeSlot]
+                                       : selectedECoreGrades[slot][gradeSlot];
 }
 
-void MaterialSelection::setSelectedFamily(ShapeCode forShape, int slot, const char* code) {
+void MaterialSelection::setSelectedFamily(CoreShape forShape, int slot, const char* code) {
   if (!validSlot(slot)) return;
-  if (forShape == kShapeToroid) {
+  if (forShape == CoreShape::Toroid) {
     copyCode(selectedToroidFamilies[slot], code);
   } else {
     copyCode(selectedECoreFamilies[slot], code);
   }
 }
 
-void MaterialSelection::setSelectedGrade(ShapeCode forShape, int slot, int gradeSlot, int value) {
+void MaterialSelection::setSelectedGrade(CoreShape forShape, int slot, int gradeSlot, int value) {
   if (!validSlot(slot) || !validGrade(gradeSlot)) return;
-  (forShape == kShapeToroid ? selectedToroidGrades : selectedECoreGrades)[slot][gradeSlot] = value;
+  (forShape == CoreShape::Toroid ? selectedToroidGrades : selectedECoreGrades)[slot][gradeSlot] = value;
 }
 
 }  // namespace velquor

@@ -13,7 +13,7 @@ inline constexpr int kSelectFamilySlots = kFamilyCount;  // one family slot per 
 inline constexpr int kSelectGradeSlots = 9;              // grade slots per family (E-cores use 6)
 
 struct MaterialSelection {
-  ShapeCode shape = kShapeToroid;                           // the selection the screen shows and edits
+  CoreShape shape = CoreShape::Toroid;                      // the selection the screen shows and edits
   char toroidFamilies[kSelectFamilySlots][8] = {};          // offered toroid family codes
   char eCoreFamilies[kSelectFamilySlots][8] = {};           // offered E-core family codes ("" = none)
   char selectedToroidFamilies[kSelectFamilySlots][4] = {};  // code of a selected family, or ""
@@ -28,12 +28,12 @@ struct MaterialSelection {
 
   // The fields of one shape (0 toroids, anything else E-cores); a slot out
   // of range reads "" or 0 and is not written.
-  const char* family(ShapeCode forShape, int slot) const;
-  const char* selectedFamily(ShapeCode forShape, int slot) const;
-  int grade(ShapeCode forShape, int slot, int gradeSlot) const;
-  int selectedGrade(ShapeCode forShape, int slot, int gradeSlot) const;
-  void setSelectedFamily(ShapeCode forShape, int slot, const char* code);
-  void setSelectedGrade(ShapeCode forShape, int slot, int gradeSlot, int value);
+  const char* family(CoreShape forShape, int slot) const;
+  const char* selectedFamily(CoreShape forShape, int slot) const;
+  int grade(CoreShape forShape, int slot, int gradeSlot) const;
+  int selectedGrade(CoreShape forShape, int slot, int gradeSlot) const;
+  void setSelectedFamily(CoreShape forShape, int slot, const char* code);
+  void setSelectedGrade(CoreShape forShape, int slot, int gradeSlot, int value);
 };
 
 }  // namespace velquor

@@ -33,7 +33,7 @@ struct ToroidFit {
 
 // `fullWindow` is the caller's test (the two callers differ on what an empty
 // winding is); `copper` is N × A × S in circular mils.
-ToroidFit fitToroid(const CoreRecord& core, int turns, double copper, double diaNom, int windingType,
+ToroidFit fitToroid(const CoreRecord& core, int turns, double copper, double diaNom, Winding windingType,
                     bool fullWindow) {
   const double od = core.OD;
   const double id = core.ID;
@@ -56,15 +56,19 @@ ToroidFit fitToroid(const CoreRecord& core, int turns, double copper, double dia
   const double fill = copper / (window * space);
   const double hole = std::sqrt(1.0 - fill);
   fit.build = std::max(diaNom, (1.0 - hole) * id / 2.0);
-  if (windingType == kWindingSingleLayer) {
-    fit.woundId = id - 2.0 * diaNom;
-    fit.woundOd = od + 2.0 * diaNom;
-  } else if (windingType == kWindingFullWindow || windingType == 2 || windingType == 3) {
-    fit.woundId = std::min(id - 2.0 * diaNom, hole * id);
-    fit.woundOd = std::max(od + 2.0 * diaNom, std::sqrt(copper * 1e-6 / space + od * od));
-  } else {
-    fit.setsDiameters = false;
+  switch (windingType) {
+    case Winding::SingleLayer:
+      fit.woundId = id - 2.0 * diaNom;
+      fit.woundOd = od + 2.0 * diaNom;
+      return fit;
+    case Winding::FullWindow:
+    case Winding::AlternativeLayerMultiple:
+    case Winding::AlternativeWindowShare:
+      fit.woundId = std::min(id - 2.0 * diaNom, hole * id);
+      fit.woundOd = std::max(od + 2.0 * diaNom, std::sqrt(copper * 1e-6 / space + od * od));
+      return fit;
   }
+  fit.setsDiameters = false;
   return fit;
 }
 
@@ -108,7 +112,7 @@ float windingWireLength(int turns, float meanTurnLength, float leadLength) {
 }
 
 float windCore(DesignRow& row, const CoreRecord& core, int turns, int standard, float size, float leadLength,
-               float temperature, int windingType, const BobbinRecord& bobbin) {
+               float temperature, Winding windingType, const BobbinRecord& bobbin) {
   if (wireByGauge(row.wire, standard, size, temperature) == 0) return 0;
   // Without a strand the winding carries no current; the resistance would be
   // a division by zero.
@@ -130,7 +134,7 @@ float windCore(DesignRow& row, const CoreRecord& core, int turns, int standard, 
     row.surfaceArea = static_cast<float>(toroidArea(woundOd, core));
     row.meanTurnLength =
         static_cast<float>((core.OD - core.ID + 2.0 * core.Ht + kPiFiveDigits * fit.build) / kInchesPerFoot);
-  } else if (core.shape == kShapeECore) {
+  } else if (core.shape == CoreShape::ECore) {
     ECoreLayers layers;
     if (!ecoreLayers(bobbin.windingLength, row.wire.dia_nom, turns, strands, layers)) return -1;
     row.build = layers.build;
@@ -145,7 +149,7 @@ float windCore(DesignRow& row, const CoreRecord& core, int turns, int standard, 
   return static_cast<float>(static_cast<double>(row.wireLength) * row.wire.ohm_per_ft / strands);
 }
 
-float calcSurfaceArea(int windingType, int turns, int strands, float areaCmil, float diaNom,
+float calcSurfaceArea(Winding windingType, int turns, int strands, float areaCmil, float diaNom,
                       const CoreRecord& core, MessageService& messages) {
   if (isToroidal(core.shape)) {
     const double copper = static_cast<double>(turns) * areaCmil * strands;
@@ -156,17 +160,17 @@ float calcSurfaceArea(int windingType, int turns, int strands, float areaCmil, f
     }
     const bool fullWindow = kFullWindowRatio * copper >= kKcmilToCmil * core.Aw || copper <= 0;
     // A winding type without a geometry of its own is taken as a full window.
-    const int type = windingType == kWindingSingleLayer ? kWindingSingleLayer : kWindingFullWindow;
+    const Winding type = windingType == Winding::SingleLayer ? Winding::SingleLayer : Winding::FullWindow;
     const ToroidFit fit = fitToroid(core, turns, copper, diaNom, type, fullWindow);
     return static_cast<float>(toroidArea(fit.woundOd, core));
   }
-  if (core.shape == kShapeECore) return static_cast<float>(ecoreArea(core, kSquareCmPerSquareInch));
+  if (core.shape == CoreShape::ECore) return static_cast<float>(ecoreArea(core, kSquareCmPerSquareInch));
   return -1.0f;
 }
 
 bool surfaceAreaBounds(const CoreRecord& core, double copper, double diaNom, double& smallest,
                        double& largest) {
-  if (core.shape == kShapeECore) {
+  if (core.shape == CoreShape::ECore) {
     smallest = largest = ecoreArea(core, kSquareCmPerSquareInch);
     return true;
   }
@@ -186,7 +190,7 @@ bool surfaceAreaBounds(const CoreRecord& core, double copper, double diaNom, dou
 
 double windowCircularMils(const CoreRecord& core) {
   const double window = kKcmilToCmil * core.Aw;
-  return core.shape == kShapeECore ? window * kCircularMilsPerSquareMil : window;
+  return core.shape == CoreShape::ECore ? window * kCircularMilsPerSquareMil : window;
 }
 
 double windowFillPercent(const WireRecord& wire, float turns, int strands, const CoreRecord& core) {

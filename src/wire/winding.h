@@ -18,13 +18,13 @@ namespace velquor {
 // found or row.strands is below 1 (no geometry written), -1 for an E-core whose
 // bobbin is narrower than two wire diameters.
 float windCore(DesignRow& row, const CoreRecord& core, int turns, int standard, float size, float leadLength,
-               float temperature, int windingType, const BobbinRecord& bobbin);
+               float temperature, Winding windingType, const BobbinRecord& bobbin);
 
 // Surface area, cm², of `core` wound with `turns` turns of `strands` strands of
 // a wire of `areaCmil` copper and `diaNom` overall diameter (inch). Shows
 // " Wire / strands error" when there is no copper and still returns the area.
 // -1 for a shape without a geometry.
-float calcSurfaceArea(int windingType, int turns, int strands, float areaCmil, float diaNom,
+float calcSurfaceArea(Winding windingType, int turns, int strands, float areaCmil, float diaNom,
                       const CoreRecord& core, MessageService& messages);
 
 // Bounds of calcSurfaceArea over every winding of `core` whose copper (turns

@@ -24,30 +24,54 @@ namespace {
 
 struct AcceptanceCase {
   const char* name;
-  ApplicationType application;
-  ShapeCode shape;
+  Application application;
+  CoreShape shape;
   std::vector<std::string> texts;  // requirements screen Param0 .. Param10 as typed
 };
 
 // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands.
 const AcceptanceCase kCases[] = {
-    {"dc_sample", kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "25"}},
-    {"dc_low_turns", kAppDcBiased, kShapeToroid, {"5", "0", "40", "", "", "12", "5", "200", "25"}},
-    {"dc_ecore", kAppDcBiased, kShapeECore, {"300", "0", "5", "", "", "12", "5", "100", "40"}},
-    {"dc_ecore_low_turns", kAppDcBiased, kShapeECore, {"5", "0", "40", "", "", "12", "5", "200", "25"}},
-    {"swing", kAppCtrlSwing, kShapeToroid, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}},
-    {"swing_ecore", kAppCtrlSwing, kShapeECore, {"100", "0", "10", "200", "2", "12", "5", "100", "25"}},
-    {"pfc", kAppPfcBoost, kShapeToroid, {"500", "0", "4", "", "", "325", "400", "65", "25"}},
-    {"pfc_ecore", kAppPfcBoost, kShapeECore, {"500", "0", "5", "", "", "300", "400", "100", "25"}},
-    {"ac_two_points", kAppAcInductor, kShapeToroid, {"5000", "0", "5", "5000", "1", "", "", "60", "55"}},
+    {"dc_sample",
+     Application::DcBiased,
+     CoreShape::Toroid,
+     {"100", "0", "10", "", "", "12", "5", "100", "25"}},
+    {"dc_low_turns",
+     Application::DcBiased,
+     CoreShape::Toroid,
+     {"5", "0", "40", "", "", "12", "5", "200", "25"}},
+    {"dc_ecore", Application::DcBiased, CoreShape::ECore, {"300", "0", "5", "", "", "12", "5", "100", "40"}},
+    {"dc_ecore_low_turns",
+     Application::DcBiased,
+     CoreShape::ECore,
+     {"5", "0", "40", "", "", "12", "5", "200", "25"}},
+    {"swing",
+     Application::ControlledSwing,
+     CoreShape::Toroid,
+     {"200", "0", "8", "400", "2", "24", "12", "50", "25"}},
+    {"swing_ecore",
+     Application::ControlledSwing,
+     CoreShape::ECore,
+     {"100", "0", "10", "200", "2", "12", "5", "100", "25"}},
+    {"pfc", Application::PfcBoost, CoreShape::Toroid, {"500", "0", "4", "", "", "325", "400", "65", "25"}},
+    {"pfc_ecore",
+     Application::PfcBoost,
+     CoreShape::ECore,
+     {"500", "0", "5", "", "", "300", "400", "100", "25"}},
+    {"ac_two_points",
+     Application::AcInductor,
+     CoreShape::Toroid,
+     {"5000", "0", "5", "5000", "1", "", "", "60", "55"}},
     {"ac_low_second_point",
-     kAppAcInductor,
-     kShapeToroid,
+     Application::AcInductor,
+     CoreShape::Toroid,
      {"2000", "0", "5", "1000", "6", "", "", "60", "25"}},
-    {"ac_few_turns", kAppAcInductor, kShapeToroid, {"100", "0", "20", "", "", "", "", "400", "25"}},
-    {"ac_ecore", kAppAcInductor, kShapeECore, {"2000", "0", "3", "", "", "", "", "60", "25"}},
-    {"resonant", kAppResonant, kShapeToroid, {"50", "0", "5", "100"}},
-    {"resonant_ecore", kAppResonant, kShapeECore, {"100", "0", "2", "100"}},
+    {"ac_few_turns",
+     Application::AcInductor,
+     CoreShape::Toroid,
+     {"100", "0", "20", "", "", "", "", "400", "25"}},
+    {"ac_ecore", Application::AcInductor, CoreShape::ECore, {"2000", "0", "3", "", "", "", "", "60", "25"}},
+    {"resonant", Application::Resonant, CoreShape::Toroid, {"50", "0", "5", "100"}},
+    {"resonant_ecore", Application::Resonant, CoreShape::ECore, {"100", "0", "2", "100"}},
 };
 
 // A case prints as its name, so a failure and the test list name it
@@ -112,17 +136,18 @@ TEST_P(AchievedValuesTest, EveryKeptRowCarriesWhatItsAnalysisGives) {
     EXPECT_PRED2(near, designed.bac, row.bac);
     EXPECT_PRED2(near, designed.rippleCurrent, row.rippleCurrent);
     EXPECT_GE(designed.inductanceAtZero, 0.0f);
-    if (c.application == kAppDcBiased || c.application == kAppPfcBoost || c.application == kAppCtrlSwing) {
+    if (c.application == Application::DcBiased || c.application == Application::PfcBoost ||
+        c.application == Application::ControlledSwing) {
       EXPECT_GT(designed.hdc, 0.0f);
       EXPECT_GT(designed.rippleCurrent, 0.0f);
       // Bias lowers the permeability: no more at the current than at none.
       EXPECT_LE(designed.inductance, designed.inductanceAtZero * 1.0001f);
-      EXPECT_EQ(designed.inductanceAtMinimum > 0, c.application == kAppCtrlSwing);
+      EXPECT_EQ(designed.inductanceAtMinimum > 0, c.application == Application::ControlledSwing);
     }
-    if (c.application == kAppCtrlSwing) {
+    if (c.application == Application::ControlledSwing) {
       EXPECT_GE(designed.inductanceAtMinimum, designed.inductance);
     }
-    if (c.application != kAppAcInductor) continue;
+    if (c.application != Application::AcInductor) continue;
 
     // Both points met with these turns, and one turn fewer misses one of them.
     const double N = designed.turns;

@@ -43,18 +43,18 @@ TEST(AnalyzeDesignRegression, PfcBoostWithoutAFrequencyHasNoAcFlux) {
     op.Vpfc2 = c.Vpfc2;
     op.fk = c.fk;
     op.Ta = 25;
-    AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, kWindingFullWindow, 0,
+    AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, Winding::FullWindow, 0,
                             20};
     CoreRecord core;
     BobbinRecord bobbin;
-    ASSERT_EQ(analyseDesign(context, kAppPfcBoost, core, bobbin, row, op), 1);
+    ASSERT_EQ(analyseDesign(context, Application::PfcBoost, core, bobbin, row, op), 1);
     EXPECT_EQ(row.bac, 0.0f);
     EXPECT_TRUE(std::isfinite(row.coreLoss) && std::isfinite(row.tempRise));
 
     ElectricalReport electrical{};
     MechanicalReport mechanical{};
     buildReportTables(electrical, mechanical);
-    fillElectricalValues(row, kAppPfcBoost, electrical);
+    fillElectricalValues(row, Application::PfcBoost, electrical);
     for (const ReportLine& line : electrical) {
       const std::string text = reportValueText(line, bench.params, true);
       EXPECT_EQ(text.find("nan"), std::string::npos) << line.name << ": " << text;

@@ -45,13 +45,13 @@ class AnalyzeDesignTest : public ::testing::Test {
     return testing::analysisInput(part, turns, stack, strands, kGaugeAwg, gage);
   }
 
-  int analyze(ApplicationType app, DesignRow& row, CoreMaterial* material = nullptr, std::uint8_t kind = 0,
+  int analyze(Application app, DesignRow& row, CoreMaterial* material = nullptr, std::uint8_t kind = 0,
               CoreCatalog* catalog = nullptr) {
     AnalysisContext context{messages,
                             bench.params,
                             catalog != nullptr ? catalog : &bench.catalog,
                             material != nullptr ? material : &bench.material,
-                            kWindingFullWindow,
+                            Winding::FullWindow,
                             kind,
                             row.wire.gage};
     return analyseDesign(context, app, core, bobbin, row, op);
@@ -66,7 +66,7 @@ class AnalyzeDesignTest : public ::testing::Test {
 
 TEST_F(AnalyzeDesignTest, DcBiasedGivesEveryResultOfTheRow) {
   DesignRow row = design(kToroid, 37, 15);
-  ASSERT_EQ(analyze(kAppDcBiased, row), 1);
+  ASSERT_EQ(analyze(Application::DcBiased, row), 1);
   EXPECT_TRUE(messages.messages().empty());
   // H = 0.4π N I / le; Veff = 2·12·5/17; Bac = Veff/4 /N/Ae/fk·1e5.
   EXPECT_NEAR(row.hdc, 1.256636 * 37 * 10 / core.le, 1e-3);
@@ -88,11 +88,11 @@ TEST_F(AnalyzeDesignTest, DcBiasedGivesEveryResultOfTheRow) {
 TEST_F(AnalyzeDesignTest, NoOnVoltageMeansNoFluxNoRippleAndTheLossOfZeroFlux) {
   op.Von = 0;
   DesignRow row = design(kToroid, 37, 15);
-  ASSERT_EQ(analyze(kAppDcBiased, row), 1);
+  ASSERT_EQ(analyze(Application::DcBiased, row), 1);
   EXPECT_EQ(row.bac, 0.0f);
   EXPECT_EQ(row.rippleCurrent, 0.0f);
-  EXPECT_FLOAT_EQ(row.coreLoss,
-                  bench.material.coreLoss(core.shape, "QE", 125, core.volume, 100, 0, kAppDcBiased, 0));
+  EXPECT_FLOAT_EQ(row.coreLoss, bench.material.coreLoss(core.shape, "QE", 125, core.volume, 100, 0,
+                                                        Application::DcBiased, 0));
 }
 
 TEST_F(AnalyzeDesignTest, RippleAboveTheCurrentIsTheFormulasOwnValue) {
@@ -102,7 +102,7 @@ TEST_F(AnalyzeDesignTest, RippleAboveTheCurrentIsTheFormulasOwnValue) {
   op.Voff = 400;
   op.fk = 1;
   DesignRow row = design(kToroid, 37, 15);
-  ASSERT_EQ(analyze(kAppDcBiased, row), 1);
+  ASSERT_EQ(analyze(Application::DcBiased, row), 1);
   EXPECT_GT(row.rippleCurrent, 10.0f);
   EXPECT_FLOAT_EQ(row.rippleCurrent, static_cast<float>(400.0 * 0.5 / row.inductance / 1.0 / 1000.0));
   // And said plainly: the current stops in every period.
@@ -116,12 +116,12 @@ TEST_F(AnalyzeDesignTest, PfcBoostUsesTheOutputVoltageAndHalfTheSquaredCurrent) 
   op.Vpfc1 = 400;
   op.Vpfc2 = 370;
   DesignRow row = design(kToroid, 37, 15);
-  ASSERT_EQ(analyze(kAppPfcBoost, row), 1);
+  ASSERT_EQ(analyze(Application::PfcBoost, row), 1);
   EXPECT_NEAR(row.bac, 400 * 0.25 * 0.5 / 37 / core.Ae / 100 * 1e5, 1e-2);
   EXPECT_FLOAT_EQ(row.pfcVoltageRatio, 370.0f / 400.0f);
   EXPECT_NEAR(row.copperLoss, 100 * 0.5 * row.rac * 1000, 1e-2);
   EXPECT_FLOAT_EQ(row.coreLoss, bench.material.coreLoss(core.shape, "QE", 125, core.volume, 100, 2 * row.bac,
-                                                        kAppPfcBoost, row.pfcVoltageRatio));
+                                                        Application::PfcBoost, row.pfcVoltageRatio));
 }
 
 TEST_F(AnalyzeDesignTest, AcInductorTakesFluxFromTheFirstCurrentAndLossFromTheLarger) {
@@ -130,10 +130,10 @@ TEST_F(AnalyzeDesignTest, AcInductorTakesFluxFromTheFirstCurrentAndLossFromTheLa
   op.I1rms = 2;
   op.I2rms = 0;
   DesignRow first = design("QA-221026-8", 184, 15);
-  ASSERT_EQ(analyze(kAppAcInductor, first), 1);
+  ASSERT_EQ(analyze(Application::AcInductor, first), 1);
   op.I2rms = 3;
   DesignRow both = design("QA-221026-8", 184, 15);
-  ASSERT_EQ(analyze(kAppAcInductor, both), 1);
+  ASSERT_EQ(analyze(Application::AcInductor, both), 1);
   EXPECT_FLOAT_EQ(both.bac, first.bac);
   EXPECT_FLOAT_EQ(both.inductance, first.inductance);
   EXPECT_NEAR(both.copperLoss, first.copperLoss * 9.0 / 4.0, 1e-3 * both.copperLoss);
@@ -147,7 +147,7 @@ TEST_F(AnalyzeDesignTest, ResonantAloneRaisesTheAcResistance) {
   op.Ipk = 5;
   op.fk = 63.7f;
   DesignRow row = design("QD-134014-6", 45, 21);
-  ASSERT_EQ(analyze(kAppResonant, row), 1);
+  ASSERT_EQ(analyze(Application::Resonant, row), 1);
   EXPECT_GT(row.rac, 1.001f * row.rdc);
   EXPECT_NEAR(row.copperLoss, 25 * 0.5 * row.rac * 1000, 1e-2);
   // The peak flux at the permeability the core settles at, as for the AC inductor.
@@ -156,16 +156,16 @@ TEST_F(AnalyzeDesignTest, ResonantAloneRaisesTheAcResistance) {
   EXPECT_FLOAT_EQ(row.frequency, 63700.0f);
   // The same core at the same frequency as a DC filter keeps Fr = 1.
   DesignRow dc = design("QD-134014-6", 45, 21);
-  ASSERT_EQ(analyze(kAppDcBiased, dc), 1);
+  ASSERT_EQ(analyze(Application::DcBiased, dc), 1);
   EXPECT_FLOAT_EQ(dc.rac, dc.rdc);
 }
 
 TEST_F(AnalyzeDesignTest, TwoStackedCoresDoubleTheCoreAndLengthenTheTurn) {
   DesignRow one = design(kToroid, 37, 15);
-  ASSERT_EQ(analyze(kAppDcBiased, one), 1);
+  ASSERT_EQ(analyze(Application::DcBiased, one), 1);
   const CoreRecord single = core;
   DesignRow two = design(kToroid, 37, 15, 2);
-  ASSERT_EQ(analyze(kAppDcBiased, two), 1);
+  ASSERT_EQ(analyze(Application::DcBiased, two), 1);
   EXPECT_FLOAT_EQ(core.Ae, 2 * single.Ae);
   EXPECT_FLOAT_EQ(core.AL, 2 * single.AL);
   EXPECT_FLOAT_EQ(core.volume, 2 * single.volume);
@@ -176,19 +176,19 @@ TEST_F(AnalyzeDesignTest, TwoStackedCoresDoubleTheCoreAndLengthenTheTurn) {
   EXPECT_FLOAT_EQ(two.coreVolume, 2 * one.coreVolume);
   // The next run starts from the catalog again: no scaling carries over.
   DesignRow again = design(kToroid, 37, 15);
-  ASSERT_EQ(analyze(kAppDcBiased, again), 1);
+  ASSERT_EQ(analyze(Application::DcBiased, again), 1);
   EXPECT_FLOAT_EQ(core.Ae, single.Ae);
 }
 
 TEST_F(AnalyzeDesignTest, AStackedECoreGrowsInDepth) {
   DesignRow one = design(kECore, 61, 19);
-  ASSERT_EQ(analyze(kAppDcBiased, one), 1);
+  ASSERT_EQ(analyze(Application::DcBiased, one), 1);
   const CoreRecord single = core;
-  EXPECT_EQ(single.shape, kShapeECore);
+  EXPECT_EQ(single.shape, CoreShape::ECore);
   EXPECT_GT(bobbin.windingLength, 0);
   EXPECT_GT(one.rdc, 0);
   DesignRow two = design(kECore, 61, 19, 2);
-  ASSERT_EQ(analyze(kAppDcBiased, two), 1);
+  ASSERT_EQ(analyze(Application::DcBiased, two), 1);
   EXPECT_FLOAT_EQ(core.eDepth, 2 * single.eDepth);
   EXPECT_FLOAT_EQ(core.MLT, single.MLT + 2 * single.eDepth / 12);
 }
@@ -196,7 +196,7 @@ TEST_F(AnalyzeDesignTest, AStackedECoreGrowsInDepth) {
 TEST_F(AnalyzeDesignTest, ADiscontinuedMixShowsTheNoticeAndGoesOn) {
   DiscontinuedCatalog catalog(bench.materials, messages);
   DesignRow row = design(kToroid, 37, 15);
-  ASSERT_EQ(analyze(kAppDcBiased, row, nullptr, 0, &catalog), 1);
+  ASSERT_EQ(analyze(Application::DcBiased, row, nullptr, 0, &catalog), 1);
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0], (RecordedMessage{"NOTICE: ", kDiscontinuedNoticeText}));
   EXPECT_STREQ(row.materialName, kDiscontinuedMixes[1]);
@@ -206,7 +206,7 @@ TEST_F(AnalyzeDesignTest, ADiscontinuedMixShowsTheNoticeAndGoesOn) {
 TEST_F(AnalyzeDesignTest, FailuresAndTheirMessages) {
   struct Case {
     const char* name;
-    ApplicationType app;
+    Application app;
     const char* part;
     std::uint8_t gaugeStd;
     float gage;
@@ -216,11 +216,11 @@ TEST_F(AnalyzeDesignTest, FailuresAndTheirMessages) {
     const char* text;
   };
   const Case cases[] = {
-      {"unknown application", 6, kToroid, kGaugeAwg, 15, kConductorRound, 0, "PROGRAM ERROR ",
-       ">>> Unrecognized Application in ANALYSIS"},
-      {"AWG above 50", kAppDcBiased, kToroid, kGaugeAwg, 51, kConductorRound, 0, "PROGRAM ERROR ",
+      {"unknown application", Application::TesselonDcBiased, kToroid, kGaugeAwg, 15, kConductorRound, 0,
+       "PROGRAM ERROR ", ">>> Unrecognized Application in ANALYSIS"},
+      {"AWG above 50", Application::DcBiased, kToroid, kGaugeAwg, 51, kConductorRound, 0, "PROGRAM ERROR ",
        "Wire Table Lookup error, Gage indicates 51.000000"},
-      {"metric below 0.05 mm", kAppDcBiased, kToroid, kGaugeMetric, 0.04f, kConductorRound, 0,
+      {"metric below 0.05 mm", Application::DcBiased, kToroid, kGaugeMetric, 0.04f, kConductorRound, 0,
        "PROGRAM ERROR ", "Wire Table Lookup error, Gage indicates 0.040000"},
   };
   for (const Case& c : cases) {
@@ -236,16 +236,16 @@ TEST_F(AnalyzeDesignTest, FailuresAndTheirMessages) {
 
 TEST_F(AnalyzeDesignTest, AnUnknownPartReturnsTheCatalogsResultWithItsMessage) {
   DesignRow row = design("QZ-999999-9", 37, 15);
-  EXPECT_LT(analyze(kAppDcBiased, row), 1);
+  EXPECT_LT(analyze(Application::DcBiased, row), 1);
   EXPECT_FALSE(messages.messages().empty());
   EXPECT_EQ(row.rdc, 0.0f);
 }
 
 TEST_F(AnalyzeDesignTest, FoilOrStripSkipsTheWireCheckAndWindsTheRoundSize) {
   DesignRow row = design(kToroid, 37, 15);
-  AnalysisContext context{messages,           bench.params,   &bench.catalog, &bench.material,
-                          kWindingFullWindow, kConductorFoil, 60.0f};
-  ASSERT_EQ(analyseDesign(context, kAppDcBiased, core, bobbin, row, op), 1);
+  AnalysisContext context{messages,       bench.params, &bench.catalog, &bench.material, Winding::FullWindow,
+                          kConductorFoil, 60.0f};
+  ASSERT_EQ(analyseDesign(context, Application::DcBiased, core, bobbin, row, op), 1);
   EXPECT_TRUE(messages.messages().empty());
   EXPECT_FLOAT_EQ(row.wire.gage, 15.0f);
   EXPECT_GT(row.rdc, 0);
@@ -256,7 +256,7 @@ TEST_F(AnalyzeDesignTest, AWireMissingFromTheTableIsRefusedWithAMessage) {
   // the winding finds no wire, so there is no resistance, loss or rise to give.
   DesignRow row = design(kToroid, 37, 51);
   row.wire.gage_std = kGaugeSwg;
-  ASSERT_EQ(analyze(kAppDcBiased, row), 0);
+  ASSERT_EQ(analyze(Application::DcBiased, row), 0);
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0].caption, kWindingErrorCaption);
   EXPECT_EQ(messages.messages()[0].text.rfind("no such wire", 0), 0u) << messages.messages()[0].text;
@@ -289,7 +289,7 @@ TEST_F(AnalyzeDesignTest, AWindingThatDoesNotFitTheCoreIsRefusedWithItsFill) {
     SCOPED_TRACE(c.note);
     messages.clear();
     DesignRow row = design(c.part, c.turns, c.gage);
-    const int result = analyze(kAppDcBiased, row);
+    const int result = analyze(Application::DcBiased, row);
     if (c.text[0] == '\0') {
       EXPECT_EQ(result, 1);
       // One turn ripples far beyond the current: that is the only note.
@@ -314,8 +314,8 @@ TEST_F(AnalyzeDesignTest, WithoutAMaterialModelNothingThatNeedsItIsComputed) {
   // A catalog without a material of its own and no default model.
   CoreCatalog& catalog = bench.catalog;
   DesignRow row = design(kToroid, 37, 15);
-  AnalysisContext context{messages, bench.params, &catalog, nullptr, kWindingFullWindow, 0, 15};
-  ASSERT_EQ(analyseDesign(context, kAppDcBiased, core, bobbin, row, op), 1);
+  AnalysisContext context{messages, bench.params, &catalog, nullptr, Winding::FullWindow, 0, 15};
+  ASSERT_EQ(analyseDesign(context, Application::DcBiased, core, bobbin, row, op), 1);
   EXPECT_EQ(row.percentPerm, 0.0f);
   EXPECT_EQ(row.inductance, 0.0f);
   EXPECT_EQ(row.rdc, 0.0f);
@@ -324,18 +324,18 @@ TEST_F(AnalyzeDesignTest, WithoutAMaterialModelNothingThatNeedsItIsComputed) {
   op.I1rms = 2;
   op.fHz = 60;
   DesignRow ac = design(kToroid, 37, 15);
-  ASSERT_EQ(analyseDesign(context, kAppAcInductor, core, bobbin, ac, op), 1);
+  ASSERT_EQ(analyseDesign(context, Application::AcInductor, core, bobbin, ac, op), 1);
   EXPECT_EQ(ac.percentPerm, 100.0f);
   op.Ipk = 5;
   DesignRow resonant = design(kToroid, 37, 15);
-  ASSERT_EQ(analyseDesign(context, kAppResonant, core, bobbin, resonant, op), 1);
+  ASSERT_EQ(analyseDesign(context, Application::Resonant, core, bobbin, resonant, op), 1);
   EXPECT_EQ(resonant.percentPerm, 0.0f);
   EXPECT_EQ(resonant.inductance, 0.0f);
 }
 
 TEST_F(AnalyzeDesignTest, ClearingResultsLeavesTheDesign) {
   DesignRow row = design(kToroid, 37, 15);
-  ASSERT_EQ(analyze(kAppDcBiased, row), 1);
+  ASSERT_EQ(analyze(Application::DcBiased, row), 1);
   clearAnalysisResults(row);
   for (float v : {row.inductance, row.rdc, row.rac, row.rippleCurrent, row.hdc, row.bac, row.percentPerm,
                   row.coreLoss, row.copperLoss, row.build, row.surfaceArea, row.tempRise})

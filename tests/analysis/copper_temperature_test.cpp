@@ -30,10 +30,10 @@ namespace {
 struct Search {
   std::map<std::string, DesignRow> rows;
   RequirementRecord record;
-  WindingType winding = kWindingFullWindow;
+  Winding winding = Winding::FullWindow;
 };
 
-Search design(Workbench& bench, ApplicationType application, ShapeCode shape,
+Search design(Workbench& bench, Application application, CoreShape shape,
               const std::vector<std::string>& texts, bool hot) {
   bench.params.copperAtWindingTemperature = hot;
   Search search;
@@ -48,8 +48,8 @@ Search design(Workbench& bench, ApplicationType application, ShapeCode shape,
 }
 
 // The analysis of a designed row, with the copper taken as `hot` says.
-DesignRow analyse(Workbench& bench, ApplicationType application, const Search& search,
-                  const DesignRow& designed, bool hot) {
+DesignRow analyse(Workbench& bench, Application application, const Search& search, const DesignRow& designed,
+                  bool hot) {
   bench.params.copperAtWindingTemperature = hot;
   RecordingMessageService messages;
   DesignRow row = testing::analysisInputOf(designed, designed.turns);
@@ -64,8 +64,8 @@ DesignRow analyse(Workbench& bench, ApplicationType application, const Search& s
 
 struct HotCase {
   const char* name;
-  ApplicationType application;
-  ShapeCode shape;
+  Application application;
+  CoreShape shape;
   std::vector<std::string> texts;  // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands
 };
 
@@ -73,13 +73,28 @@ void PrintTo(const HotCase& c, std::ostream* os) { *os << c.name; }
 
 const HotCase kHotCases[] = {
     // The README's sample at the default ambient: QE-104090-8 at 38.25 °C with the copper at 55 °C.
-    {"dc_biased", kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "55"}},
-    {"dc_biased_ecore", kAppDcBiased, kShapeECore, {"300", "0", "5", "", "", "12", "5", "100", "40"}},
-    {"ctrl_swing", kAppCtrlSwing, kShapeToroid, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}},
-    {"pfc_boost", kAppPfcBoost, kShapeToroid, {"500", "0", "4", "", "", "370", "400", "100", "25"}},
-    {"ac_inductor", kAppAcInductor, kShapeToroid, {"2000", "0", "5", "1000", "6", "", "", "60", "25"}},
+    {"dc_biased",
+     Application::DcBiased,
+     CoreShape::Toroid,
+     {"100", "0", "10", "", "", "12", "5", "100", "55"}},
+    {"dc_biased_ecore",
+     Application::DcBiased,
+     CoreShape::ECore,
+     {"300", "0", "5", "", "", "12", "5", "100", "40"}},
+    {"ctrl_swing",
+     Application::ControlledSwing,
+     CoreShape::Toroid,
+     {"200", "0", "8", "400", "2", "24", "12", "50", "25"}},
+    {"pfc_boost",
+     Application::PfcBoost,
+     CoreShape::Toroid,
+     {"500", "0", "4", "", "", "370", "400", "100", "25"}},
+    {"ac_inductor",
+     Application::AcInductor,
+     CoreShape::Toroid,
+     {"2000", "0", "5", "1000", "6", "", "", "60", "25"}},
     // 50 µH at 2 A peak, 100 V: QA-088014-8 at 39.2 °C with the copper at 25 °C.
-    {"resonant", kAppResonant, kShapeToroid, {"50", "0", "2", "100", "", "", "", "", "25"}},
+    {"resonant", Application::Resonant, CoreShape::Toroid, {"50", "0", "2", "100", "", "", "", "", "25"}},
 };
 
 class CopperTemperature : public ::testing::TestWithParam<HotCase> {};
@@ -130,7 +145,7 @@ TEST_P(CopperTemperature, AnalysisOfAHotRowGivesItsResults) {
     // The resonant search takes its flux, and so its core loss and rise,
     // from the inductor voltage, the analysis from the current: the hot
     // copper follows each one's own rise.
-    if (c.application != kAppResonant) {
+    if (c.application != Application::Resonant) {
       // E-cores: the search's surface takes 6.4516 cm² per square inch, the
       // analysis's winding 6.451, as without the setting.
       auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::fabs(b) + 1e-6f; };
@@ -160,16 +175,16 @@ TEST(CopperTemperatureCase, TheSampleAtFiftyFiveDegrees) {
   RecordingMessageService messages;
   Workbench bench(messages);
   const std::vector<std::string> texts = {"100", "0", "10", "", "", "12", "5", "100", "55"};
-  const Search cold = design(bench, kAppDcBiased, kShapeToroid, texts, false);
+  const Search cold = design(bench, Application::DcBiased, CoreShape::Toroid, texts, false);
   ASSERT_EQ(cold.rows.count("QE-104090-8"), 1u);
   const DesignRow& kept = cold.rows.at("QE-104090-8");
   EXPECT_NEAR(kept.tempRise, 38.246, 0.001);
   EXPECT_EQ(bench.table.row(0).partNumber, std::string("QE-104090-8"));
 
-  const Search hot = design(bench, kAppDcBiased, kShapeToroid, texts, true);
+  const Search hot = design(bench, Application::DcBiased, CoreShape::Toroid, texts, true);
   EXPECT_EQ(hot.rows.count("QE-104090-8"), 0u);
   EXPECT_TRUE(bench.table.result.copperAtWindingTemperature);
-  const DesignRow heated = analyse(bench, kAppDcBiased, cold, kept, true);
+  const DesignRow heated = analyse(bench, Application::DcBiased, cold, kept, true);
   EXPECT_GT(heated.tempRise, 40.0f);
   EXPECT_GT(heated.rdc, 1.1f * kept.rdc);
 }
@@ -179,14 +194,15 @@ TEST(CopperTemperatureCase, TheResistanceLimitHoldsHot) {
   RecordingMessageService messages;
   Workbench bench(messages);
   const std::vector<std::string> texts = {"100", "0.022", "10", "", "", "12", "5", "100", "25"};
-  const Search cold = design(bench, kAppDcBiased, kShapeToroid, texts, false);
-  const Search hot = design(bench, kAppDcBiased, kShapeToroid, texts, true);
+  const Search cold = design(bench, Application::DcBiased, CoreShape::Toroid, texts, false);
+  const Search hot = design(bench, Application::DcBiased, CoreShape::Toroid, texts, true);
   ASSERT_FALSE(hot.rows.empty());
   for (const auto& [part, row] : hot.rows) EXPECT_LE(row.rdc, 0.022f) << part;
   bool droppedForResistance = false;
   for (const auto& [part, row] : cold.rows) {
     if (hot.rows.count(part) > 0 || row.tempRise > 30) continue;
-    droppedForResistance = droppedForResistance || analyse(bench, kAppDcBiased, cold, row, true).rdc > 0.022f;
+    droppedForResistance =
+        droppedForResistance || analyse(bench, Application::DcBiased, cold, row, true).rdc > 0.022f;
   }
   EXPECT_TRUE(droppedForResistance) << "no row of this requirement is held back by its hot resistance";
 }
@@ -198,8 +214,8 @@ TEST(CopperTemperatureCase, NoSteadyTemperatureIsRefused) {
   RecordingMessageService messages;
   Workbench bench(messages);
   bench.params.copperAtWindingTemperature = true;
-  bench.params.setValue(kAppDcBiased, kParamTempRiseExponent, 1.0f);
-  bench.params.setValue(kAppDcBiased, kParamTempRiseFactor, 10.0f);
+  bench.params.setValue(Application::DcBiased, kParamTempRiseExponent, 1.0f);
+  bench.params.setValue(Application::DcBiased, kParamTempRiseFactor, 10.0f);
   DesignRow row = testing::analysisInput("QE-096125-8", 37, 1, 1, kGaugeAwg, 15);
   RequirementRecord op;
   op.I1 = 100;
@@ -209,8 +225,9 @@ TEST(CopperTemperatureCase, NoSteadyTemperatureIsRefused) {
   op.Ta = 25;
   CoreRecord core;
   BobbinRecord bobbin;
-  AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, kWindingFullWindow, 0, 15};
-  EXPECT_EQ(analyseDesign(context, kAppDcBiased, core, bobbin, row, op), 0);
+  AnalysisContext context{messages, bench.params, &bench.catalog, &bench.material, Winding::FullWindow, 0,
+                          15};
+  EXPECT_EQ(analyseDesign(context, Application::DcBiased, core, bobbin, row, op), 0);
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0].caption, kNoSteadyTemperatureCaption);
   EXPECT_EQ(row.tempRise, 0.0f);

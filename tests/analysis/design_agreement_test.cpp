@@ -22,27 +22,42 @@ namespace {
 
 struct DesignCase {
   const char* name;
-  ApplicationType application;
+  Application application;
   std::vector<std::string> texts;  // requirements screen Param0 .. Param10 as typed
-  ShapeCode shape;
+  CoreShape shape;
 };
 
 // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands.
 const DesignCase kCases[] = {
     // The README's sample.
-    {"dc_biased", kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25"}, kShapeToroid},
+    {"dc_biased",
+     Application::DcBiased,
+     {"100", "0", "10", "", "", "12", "5", "100", "25"},
+     CoreShape::Toroid},
     {"dc_biased_stacked",
-     kAppDcBiased,
+     Application::DcBiased,
      {"400", "0", "10", "", "", "12", "5", "50", "25", "2", "2"},
-     kShapeToroid},
-    {"dc_biased_ecore", kAppDcBiased, {"300", "0", "5", "", "", "12", "5", "100", "40"}, kShapeECore},
-    {"ctrl_swing", kAppCtrlSwing, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}, kShapeToroid},
-    {"pfc_boost", kAppPfcBoost, {"500", "0", "4", "", "", "370", "400", "100", "25"}, kShapeToroid},
+     CoreShape::Toroid},
+    {"dc_biased_ecore",
+     Application::DcBiased,
+     {"300", "0", "5", "", "", "12", "5", "100", "40"},
+     CoreShape::ECore},
+    {"ctrl_swing",
+     Application::ControlledSwing,
+     {"200", "0", "8", "400", "2", "24", "12", "50", "25"},
+     CoreShape::Toroid},
+    {"pfc_boost",
+     Application::PfcBoost,
+     {"500", "0", "4", "", "", "370", "400", "100", "25"},
+     CoreShape::Toroid},
     // The search rates the AC permeability at the whole turns it keeps, as the analysis does.
-    {"ac_inductor", kAppAcInductor, {"2000", "0", "5", "1000", "6", "", "", "60", "25"}, kShapeToroid},
+    {"ac_inductor",
+     Application::AcInductor,
+     {"2000", "0", "5", "1000", "6", "", "", "60", "25"},
+     CoreShape::Toroid},
     // Both take the peak flux at the permeability the turns were found at.
-    {"resonant", kAppResonant, {"50", "0", "5", "100"}, kShapeToroid},
-    {"resonant_ecore", kAppResonant, {"50", "0", "5", "100"}, kShapeECore},
+    {"resonant", Application::Resonant, {"50", "0", "5", "100"}, CoreShape::Toroid},
+    {"resonant_ecore", Application::Resonant, {"50", "0", "5", "100"}, CoreShape::ECore},
 };
 
 // A case prints as its name, so a failure and the test list name it
@@ -95,7 +110,7 @@ TEST_P(DesignAgreementTest, AnalysisOfAnAcceptedRowGivesItsResults) {
     EXPECT_PRED2(near, row.tempRise, designed.tempRise);
     EXPECT_PRED2(near, row.bac, designed.bac);
     // A resonant row's turns are found at the permeability of its own peak flux.
-    if (c.application == kAppResonant) {
+    if (c.application == Application::Resonant) {
       EXPECT_PRED2(near, row.percentPerm, designed.percentPerm);
     }
     EXPECT_PRED2(near, row.copperLoss, designed.copperLoss);

@@ -125,7 +125,7 @@ TEST(ReportTablesTest, ElectricalValuesAndTheAcResistanceRule) {
   for (const Case& c : cases) {
     DesignRow row = analysedRow();
     row.rac = c.rac;
-    fillElectricalValues(row, kAppDcBiased, electrical);
+    fillElectricalValues(row, Application::DcBiased, electrical);
     EXPECT_FLOAT_EQ(electrical[2].value, c.shown) << c.rac;
   }
   EXPECT_FLOAT_EQ(electrical[0].value, 0.00047f);
@@ -133,7 +133,7 @@ TEST(ReportTablesTest, ElectricalValuesAndTheAcResistanceRule) {
   EXPECT_FLOAT_EQ(electrical[9].value, 1.8118f);
   EXPECT_FLOAT_EQ(electrical[12].value, 36.55f);
   EXPECT_STRNE(electrical[5].name, "AVG. AC FLUX DENSITY");
-  fillElectricalValues(analysedRow(), kAppPfcBoost, electrical);
+  fillElectricalValues(analysedRow(), Application::PfcBoost, electrical);
   EXPECT_STREQ(electrical[5].name, "AVG. AC FLUX DENSITY");
 }
 
@@ -142,7 +142,7 @@ TEST(ReportTablesTest, MechanicalValuesOfAToroidAndOfAnECore) {
   MechanicalReport mechanical{};
   buildReportTables(electrical, mechanical);
   CoreRecord core;
-  core.shape = kShapeToroid;
+  core.shape = CoreShape::Toroid;
   core.OD = 0.971f;
   core.ID = 0.535f;
   core.Ht = 0.442f;
@@ -160,7 +160,7 @@ TEST(ReportTablesTest, MechanicalValuesOfAToroidAndOfAnECore) {
   EXPECT_NEAR(mechanical[14].value, 3260.0 * 37 * 2 * 100 / (224 * 1000.0), 1e-3);
   EXPECT_FLOAT_EQ(mechanical[15].value, 1.089f);
 
-  core.shape = kShapeECore;
+  core.shape = CoreShape::ECore;
   core.eWidth = 1.2f;
   core.eHeight = 0.6f;
   core.eDepth = 0.4f;
@@ -237,7 +237,7 @@ class ReportViewTest : public ::testing::Test {
  protected:
   ReportViewTest() {
     buildReportTables(electrical, mechanical);
-    fillElectricalValues(analysedRow(), kAppDcBiased, electrical);
+    fillElectricalValues(analysedRow(), Application::DcBiased, electrical);
   }
   ElectricalReport electrical{};
   MechanicalReport mechanical{};
@@ -302,7 +302,7 @@ TEST_F(ReportViewTest, ValueWidthJustBelowFiveSixteenths) {
 
 TEST_F(ReportViewTest, MechanicalViewOfAnECoreHasNoWoundOd) {
   CoreRecord core;
-  core.shape = kShapeECore;
+  core.shape = CoreShape::ECore;
   core.eWidth = 1.2f;
   core.Aw = 100;
   fillMechanicalValues(analysedRow(), core, mechanical);

@@ -10,7 +10,7 @@ namespace {
 // F 0.14, C 0.14, D 0.174 inch.
 CoreRecord smallECore() {
   CoreRecord core;
-  core.shape = kShapeECore;
+  core.shape = CoreShape::ECore;
   core.eWidth = 0.5f;
   core.eInsideWidth = 0.35f;
   core.eLegWidth = 0.14f;

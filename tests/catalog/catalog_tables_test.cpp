@@ -222,7 +222,7 @@ TEST(CatalogTables, PriceFitsCoverTheirFamiliesAndGrowWithVolume) {
     float previousPrice = 0;
     float previousPerVolume = 1e30f;
     for (float v = 0.008f; v < 900.0f; v *= 1.3f) {
-      const float p = price(kPriceFitTable, row.shape, family, row.permeability, v);
+      const float p = price(kPriceFitTable, *coreShapeFromIndex(row.shape), family, row.permeability, v);
       EXPECT_GT(p, previousPrice) << v;
       EXPECT_LT(p / v, previousPerVolume) << v;
       previousPrice = p;
@@ -236,15 +236,15 @@ TEST(CatalogTables, PriceFitsCoverTheirFamiliesAndGrowWithVolume) {
 
 TEST(CatalogTables, PriceAndDensityLookups) {
   // Rows that exist answer; any other shape, family or grade gives -1 (price) or 0 (density).
-  EXPECT_GT(price(kPriceFitTable, 0, "QD", 19, 1.0f), 0.0f);
-  EXPECT_GT(price(kPriceFitTable, 2, "QB", 60, 1.0f), 0.0f);
-  EXPECT_EQ(price(kPriceFitTable, 1, "QA", 60, 1.0f), -1.0f);  // no QA E-cores
-  EXPECT_EQ(price(kPriceFitTable, 0, "QD", 125, 1.0f), -1.0f);
-  EXPECT_EQ(price(kPriceFitTable, 0, "QZ", 60, 1.0f), -1.0f);
-  EXPECT_EQ(price(kPriceFitTable, 3, "QD", 60, 1.0f), -1.0f);
-  EXPECT_EQ(density(kDensityTable, 0, "QA", 251), 0.0f);
-  EXPECT_EQ(density(kDensityTable, 2, "QD", 60), 0.0f);  // no composite densities
-  EXPECT_EQ(density(kDensityTable, 0, "", 60), 0.0f);
+  EXPECT_GT(price(kPriceFitTable, CoreShape::Toroid, "QD", 19, 1.0f), 0.0f);
+  EXPECT_GT(price(kPriceFitTable, CoreShape::Composite, "QB", 60, 1.0f), 0.0f);
+  EXPECT_EQ(price(kPriceFitTable, CoreShape::ECore, "QA", 60, 1.0f), -1.0f);  // no QA E-cores
+  EXPECT_EQ(price(kPriceFitTable, CoreShape::Toroid, "QD", 125, 1.0f), -1.0f);
+  EXPECT_EQ(price(kPriceFitTable, CoreShape::Toroid, "QZ", 60, 1.0f), -1.0f);
+  EXPECT_EQ(price(kPriceFitTable, CoreShape::AlternateToroid, "QD", 60, 1.0f), -1.0f);
+  EXPECT_EQ(density(kDensityTable, CoreShape::Toroid, "QA", 251), 0.0f);
+  EXPECT_EQ(density(kDensityTable, CoreShape::Composite, "QD", 60), 0.0f);  // no composite densities
+  EXPECT_EQ(density(kDensityTable, CoreShape::Toroid, "", 60), 0.0f);
 
   // The density table covers exactly the toroid and E-core price rows.
   std::set<std::tuple<int, std::string, int>> priced;

@@ -24,7 +24,7 @@ constexpr int kLimits[5] = {379, 286, 258, 263, 264};
 void selectOnly(MaterialSet& set, const std::vector<int>& families, const std::vector<int>& grades = {}) {
   for (int f = 0; f < 5; ++f) {
     const bool keep = std::find(families.begin(), families.end(), f) != families.end();
-    set.setSelectedFamily(kShapeToroid, f, keep ? set.toroidFamilies[f] : "");
+    set.setSelectedFamily(CoreShape::Toroid, f, keep ? set.toroidFamilies[f] : "");
     for (int j = 0; j < 9; ++j) {
       const int g = set.toroidGrades[f][j];
       const bool gradeKept = grades.empty() || std::find(grades.begin(), grades.end(), g) != grades.end();
@@ -37,7 +37,7 @@ void selectOnly(MaterialSet& set, const std::vector<int>& families, const std::v
 // size holds one block per family, each family's rows come in table order,
 // and every entry is its row.
 void expectMergedOrder(const ZelkorCatalog& catalog) {
-  const auto list = catalog.coreList(kShapeToroid);
+  const auto list = catalog.coreList(CoreShape::Toroid);
   const CatalogTables& tables = builtinCatalogTables();
   std::map<std::string, int> lastRow;
   std::map<std::pair<int, std::string>, int> blocks;
@@ -71,17 +71,17 @@ TEST(CoreList, EverythingSelectedHoldsEveryRowBelowEachMergeLimit) {
   CatalogFixture f;
   // "QA" ends at its first spare row (378) before its limit; the others at their limits.
   const int expected = 378 + 286 + 258 + 263 + 264;
-  EXPECT_EQ(f.catalog.buildCoreList(kShapeToroid), expected);
+  EXPECT_EQ(f.catalog.buildCoreList(CoreShape::Toroid), expected);
   EXPECT_TRUE(f.messages.messages().empty());
   expectMergedOrder(f.catalog);
   std::map<std::string, int> perFamily;
-  for (const CoreListEntry& e : f.catalog.coreList(kShapeToroid)) ++perFamily[e.family];
+  for (const CoreListEntry& e : f.catalog.coreList(CoreShape::Toroid)) ++perFamily[e.family];
   EXPECT_EQ(perFamily["QA"], 378);
   EXPECT_EQ(perFamily["QB"], 286);
   EXPECT_EQ(perFamily["QC"], 258);
   EXPECT_EQ(perFamily["QD"], 263);
   EXPECT_EQ(perFamily["QE"], 264);
-  const auto list = f.catalog.coreList(kShapeToroid);
+  const auto list = f.catalog.coreList(CoreShape::Toroid);
   EXPECT_EQ(list.front().sizeCode, 14);
   EXPECT_EQ(list.back().sizeCode, 601);  // "QA" reaches the largest size
 }
@@ -91,10 +91,10 @@ TEST(CoreList, OneFamilyListsItsRowsInTableOrder) {
     SCOPED_TRACE(kFamilies[fam]);
     CatalogFixture f;
     selectOnly(f.selection, {fam});
-    const int length = f.catalog.buildCoreList(kShapeToroid);
+    const int length = f.catalog.buildCoreList(CoreShape::Toroid);
     EXPECT_EQ(length, std::min(kFilledRows[fam], kLimits[fam]));
     EXPECT_TRUE(f.messages.messages().empty());  // a spare row ends the family quietly
-    const auto list = f.catalog.coreList(kShapeToroid);
+    const auto list = f.catalog.coreList(CoreShape::Toroid);
     for (int i = 0; i < length; ++i) EXPECT_EQ(list[i].rowIndex, i);
   }
 }
@@ -102,10 +102,10 @@ TEST(CoreList, OneFamilyListsItsRowsInTableOrder) {
 TEST(CoreList, UnselectedGradesArePassedOver) {
   CatalogFixture f;
   selectOnly(f.selection, {0, 2}, {60, 125});
-  const int length = f.catalog.buildCoreList(kShapeToroid);
+  const int length = f.catalog.buildCoreList(CoreShape::Toroid);
   // "QA" and "QC" make 60 and 125 in every size, "QA" 60 twice in five sizes.
   EXPECT_EQ(length, 46 * 2 + 5 + 46 * 2);
-  for (const CoreListEntry& e : f.catalog.coreList(kShapeToroid)) {
+  for (const CoreListEntry& e : f.catalog.coreList(CoreShape::Toroid)) {
     EXPECT_TRUE(e.permeability == 60 || e.permeability == 125) << e.partNumber;
   }
   expectMergedOrder(f.catalog);
@@ -114,8 +114,8 @@ TEST(CoreList, UnselectedGradesArePassedOver) {
 TEST(CoreList, FamiliesWithoutCodeOrGradesTakeNoPart) {
   CatalogFixture f;
   selectOnly(f.selection, {});
-  EXPECT_EQ(f.catalog.buildCoreList(kShapeToroid), 0);
-  EXPECT_TRUE(f.catalog.coreList(kShapeToroid).empty());
+  EXPECT_EQ(f.catalog.buildCoreList(CoreShape::Toroid), 0);
+  EXPECT_TRUE(f.catalog.coreList(CoreShape::Toroid).empty());
 
   // A family code without grades, and grades without a code.
   selectOnly(f.selection, {1});
@@ -124,7 +124,7 @@ TEST(CoreList, FamiliesWithoutCodeOrGradesTakeNoPart) {
   f.selection.selectedToroidGrades[3][0] = 14;
   std::strcpy(f.selection.selectedToroidFamilies[4], "QZ");  // not a family
   f.selection.selectedToroidGrades[4][0] = 14;
-  EXPECT_EQ(f.catalog.buildCoreList(kShapeToroid), 0);
+  EXPECT_EQ(f.catalog.buildCoreList(CoreShape::Toroid), 0);
   EXPECT_TRUE(f.messages.messages().empty());
 }
 
@@ -141,10 +141,10 @@ TEST(CoreList, AFinishedFamilyLeavesTheOthersToGoOn) {
   tables.mergeLimits[2] = 4;
   CatalogFixture f(tables);
   selectOnly(f.selection, {1, 2});
-  ASSERT_EQ(f.catalog.buildCoreList(kShapeToroid), 6);
+  ASSERT_EQ(f.catalog.buildCoreList(CoreShape::Toroid), 6);
   const char* expected[] = {"QB-014014-8", "QB-014026-8", "QC-014014-2",
                             "QC-015014-2", "QC-017014-2", "QC-018014-2"};
-  const auto list = f.catalog.coreList(kShapeToroid);
+  const auto list = f.catalog.coreList(CoreShape::Toroid);
   for (int i = 0; i < 6; ++i) EXPECT_STREQ(list[i].partNumber, expected[i]);
   EXPECT_TRUE(f.messages.messages().empty());
 }
@@ -160,10 +160,10 @@ TEST(CoreList, TheMergeStartsAtTheSmallestSizeOfAnyFamily) {
   tables.mergeLimits[2] = 3;
   CatalogFixture f(tables);
   selectOnly(f.selection, {1, 2});
-  ASSERT_EQ(f.catalog.buildCoreList(kShapeToroid), 5);
+  ASSERT_EQ(f.catalog.buildCoreList(CoreShape::Toroid), 5);
   // On a tie the family already listing keeps its turn.
   const char* expected[] = {"QC-014014-2", "QC-020014-2", "QB-020014-8", "QB-021014-8", "QC-023014-2"};
-  const auto list = f.catalog.coreList(kShapeToroid);
+  const auto list = f.catalog.coreList(CoreShape::Toroid);
   for (int i = 0; i < 5; ++i) EXPECT_STREQ(list[i].partNumber, expected[i]);
 }
 
@@ -177,8 +177,8 @@ TEST(CoreList, SpareRowEndsItsFamilyOnly) {
   tables.mergeLimits[3] = 3;
   CatalogFixture f(tables);
   selectOnly(f.selection, {0, 3});
-  ASSERT_EQ(f.catalog.buildCoreList(kShapeToroid), 4);
-  const auto list = f.catalog.coreList(kShapeToroid);
+  ASSERT_EQ(f.catalog.buildCoreList(CoreShape::Toroid), 4);
+  const auto list = f.catalog.coreList(CoreShape::Toroid);
   EXPECT_STREQ(list[0].partNumber, "QA-014014-8");
   EXPECT_STREQ(list[1].partNumber, "QD-014014-6");
   EXPECT_STREQ(list[3].partNumber, "QD-017014-6");
@@ -197,7 +197,7 @@ TEST(CoreList, UnreadableRowOrOversizeEndsTheListWithAMessage) {
     tables.mergeLimits[0] = 4;
     CatalogFixture f(tables);
     selectOnly(f.selection, {0});
-    EXPECT_EQ(f.catalog.buildCoreList(kShapeToroid), 2);  // the entries so far stay
+    EXPECT_EQ(f.catalog.buildCoreList(CoreShape::Toroid), 2);  // the entries so far stay
     ASSERT_FALSE(f.messages.messages().empty());
     EXPECT_EQ(f.messages.messages().back(), (RecordedMessage{"ZELKOR Catalog", "Invalid CoreSize"}));
   }
@@ -205,8 +205,8 @@ TEST(CoreList, UnreadableRowOrOversizeEndsTheListWithAMessage) {
 
 TEST(CoreList, ECoresListQDBeforeQB) {
   CatalogFixture f;
-  ASSERT_EQ(f.catalog.buildCoreList(kShapeECore), 269);
-  const auto list = f.catalog.coreList(kShapeECore);
+  ASSERT_EQ(f.catalog.buildCoreList(CoreShape::ECore), 269);
+  const auto list = f.catalog.coreList(CoreShape::ECore);
   for (int k = 0; k < 269; ++k) {
     SCOPED_TRACE(k);
     EXPECT_STREQ(list[k].family, k < 130 ? "QD" : "QB");
@@ -224,38 +224,38 @@ TEST(CoreList, ECoresListQDBeforeQB) {
       f.selection.selectedECoreGrades[s][j] = (s == 1 && (g == 26 || g == 40)) ? g : 0;
     }
   }
-  const int length = f.catalog.buildCoreList(kShapeECore);
+  const int length = f.catalog.buildCoreList(CoreShape::ECore);
   EXPECT_EQ(length, 27 * 2);
-  for (const CoreListEntry& e : f.catalog.coreList(kShapeECore)) EXPECT_STREQ(e.family, "QB");
+  for (const CoreListEntry& e : f.catalog.coreList(CoreShape::ECore)) EXPECT_STREQ(e.family, "QB");
   EXPECT_TRUE(f.messages.messages().empty());
 }
 
 TEST(CoreList, ListsOfOneShapeLeaveTheOtherAlone) {
   CatalogFixture f;
-  f.catalog.buildCoreList(kShapeECore);
-  f.catalog.buildCoreList(kShapeToroid);
-  EXPECT_EQ(f.catalog.coreList(kShapeECore).size(), 269u);
-  EXPECT_EQ(f.catalog.buildCoreList(kShapeComposite), 1);
-  EXPECT_EQ(f.catalog.coreList(kShapeToroid).size(), 1449u);
+  f.catalog.buildCoreList(CoreShape::ECore);
+  f.catalog.buildCoreList(CoreShape::Toroid);
+  EXPECT_EQ(f.catalog.coreList(CoreShape::ECore).size(), 269u);
+  EXPECT_EQ(f.catalog.buildCoreList(CoreShape::Composite), 1);
+  EXPECT_EQ(f.catalog.coreList(CoreShape::Toroid).size(), 1449u);
 }
 
 TEST(CoreList, GetListedCoreSteps) {
   CatalogFixture f;
   CoreRecord core;
-  EXPECT_EQ(f.catalog.getListedCore(core, 0, kShapeToroid), -1);  // lists start empty
-  const int length = f.catalog.buildCoreList(kShapeToroid);
-  EXPECT_EQ(f.catalog.getListedCore(core, 0, kShapeToroid), length);
-  EXPECT_STREQ(core.partNumber, f.catalog.coreList(kShapeToroid)[0].partNumber);
+  EXPECT_EQ(f.catalog.getListedCore(core, 0, CoreShape::Toroid), -1);  // lists start empty
+  const int length = f.catalog.buildCoreList(CoreShape::Toroid);
+  EXPECT_EQ(f.catalog.getListedCore(core, 0, CoreShape::Toroid), length);
+  EXPECT_STREQ(core.partNumber, f.catalog.coreList(CoreShape::Toroid)[0].partNumber);
   EXPECT_GT(core.price, 0.0f);
-  EXPECT_EQ(f.catalog.getListedCore(core, length - 1, kShapeToroid), 1);
-  EXPECT_STREQ(core.partNumber, f.catalog.coreList(kShapeToroid).back().partNumber);
-  EXPECT_EQ(f.catalog.getListedCore(core, length, kShapeToroid), -1);
-  EXPECT_EQ(f.catalog.getListedCore(core, -1, kShapeToroid), -1);
-  EXPECT_EQ(f.catalog.getListedCore(core, 0, kShapeComposite), -1);
+  EXPECT_EQ(f.catalog.getListedCore(core, length - 1, CoreShape::Toroid), 1);
+  EXPECT_STREQ(core.partNumber, f.catalog.coreList(CoreShape::Toroid).back().partNumber);
+  EXPECT_EQ(f.catalog.getListedCore(core, length, CoreShape::Toroid), -1);
+  EXPECT_EQ(f.catalog.getListedCore(core, -1, CoreShape::Toroid), -1);
+  EXPECT_EQ(f.catalog.getListedCore(core, 0, CoreShape::Composite), -1);
 
-  f.catalog.buildCoreList(kShapeECore);
-  EXPECT_EQ(f.catalog.getListedCore(core, 268, kShapeECore), 1);
-  EXPECT_EQ(core.shape, kShapeECore);
+  f.catalog.buildCoreList(CoreShape::ECore);
+  EXPECT_EQ(f.catalog.getListedCore(core, 268, CoreShape::ECore), 1);
+  EXPECT_EQ(core.shape, CoreShape::ECore);
   EXPECT_STREQ(core.family, "QB");
   EXPECT_TRUE(f.messages.messages().empty());
 }
@@ -264,27 +264,27 @@ TEST(CoreList, GetListedCoreSteps) {
 // is kept while the selection stays, and a change of it is picked up.
 TEST(CoreList, ListedCoresAreReadyRecordsKeptUntilTheSelectionChanges) {
   CatalogFixture f;
-  const int length = f.catalog.buildCoreList(kShapeToroid);
+  const int length = f.catalog.buildCoreList(CoreShape::Toroid);
   for (int k : {0, 700, length - 1}) {
     SCOPED_TRACE(k);
-    const CoreListEntry& entry = f.catalog.coreList(kShapeToroid)[static_cast<std::size_t>(k)];
+    const CoreListEntry& entry = f.catalog.coreList(CoreShape::Toroid)[static_cast<std::size_t>(k)];
     CoreRecord listed;
     CoreRecord read;
-    f.catalog.getListedCore(listed, k, kShapeToroid);
+    f.catalog.getListedCore(listed, k, CoreShape::Toroid);
     f.catalog.lookUpToroid(read, entry.rowIndex, entry.family);
     EXPECT_EQ(std::memcmp(&listed, &read, sizeof listed), 0);
   }
-  EXPECT_EQ(f.catalog.buildCoreList(kShapeToroid), length);
+  EXPECT_EQ(f.catalog.buildCoreList(CoreShape::Toroid), length);
 
   selectOnly(f.selection, {2}, {60});
-  const int fewer = f.catalog.buildCoreList(kShapeToroid);
+  const int fewer = f.catalog.buildCoreList(CoreShape::Toroid);
   EXPECT_LT(fewer, length);
-  for (const CoreListEntry& e : f.catalog.coreList(kShapeToroid)) {
+  for (const CoreListEntry& e : f.catalog.coreList(CoreShape::Toroid)) {
     EXPECT_STREQ(e.family, "QC");
     EXPECT_EQ(e.permeability, 60);
   }
   CoreRecord core;
-  EXPECT_EQ(f.catalog.getListedCore(core, 0, kShapeToroid), fewer);
+  EXPECT_EQ(f.catalog.getListedCore(core, 0, CoreShape::Toroid), fewer);
   EXPECT_STREQ(core.family, "QC");
   EXPECT_EQ(core.permeability, 60.0f);
   EXPECT_TRUE(f.messages.messages().empty());
@@ -299,12 +299,12 @@ TEST(CoreList, AListThatReportedIsBuiltAgain) {
   tables.mergeLimits[0] = 3;
   CatalogFixture f(tables);
   selectOnly(f.selection, {0});
-  EXPECT_EQ(f.catalog.buildCoreList(kShapeToroid), 2);
+  EXPECT_EQ(f.catalog.buildCoreList(CoreShape::Toroid), 2);
   const std::vector<RecordedMessage> first = f.messages.messages();
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.back(), (RecordedMessage{"ZELKOR Catalog", "Invalid CoreSize"}));
   f.messages.clear();
-  EXPECT_EQ(f.catalog.buildCoreList(kShapeToroid), 2);
+  EXPECT_EQ(f.catalog.buildCoreList(CoreShape::Toroid), 2);
   EXPECT_EQ(f.messages.messages(), first);
 }
 

@@ -53,14 +53,14 @@ TEST(PartNumber, ToroidGrammar) {
 
 TEST(PartNumber, ShapeRule) {
   // First character "E" and second not "E": E-core; all else toroid.
-  const std::pair<const char*, ShapeCode> cases[] = {
-      {"EQD-0990909-060", kShapeECore},
-      {"E", kShapeECore},
-      {"EX", kShapeECore},
-      {"EE-1", kShapeToroid},
-      {"QA-014014-8", kShapeToroid},
-      {"", kShapeToroid},
-      {"eQD-0990909-060", kShapeToroid},
+  const std::pair<const char*, CoreShape> cases[] = {
+      {"EQD-0990909-060", CoreShape::ECore},
+      {"E", CoreShape::ECore},
+      {"EX", CoreShape::ECore},
+      {"EE-1", CoreShape::Toroid},
+      {"QA-014014-8", CoreShape::Toroid},
+      {"", CoreShape::Toroid},
+      {"eQD-0990909-060", CoreShape::Toroid},
   };
   for (const auto& [text, shape] : cases) EXPECT_EQ(partNumberShape(text), shape) << text;
   EXPECT_EQ(withoutECorePrefix("EQD-1"), "QD-1");

@@ -26,7 +26,7 @@ TEST(ZelkorCatalog, FindsAToroidAndDerivesItsQuantities) {
   ASSERT_EQ(f.catalog.lookUpCore(core, "QB-096060-8"), 1);
   EXPECT_TRUE(f.messages.messages().empty());
   EXPECT_STREQ(core.partNumber, "QB-096060-8");
-  EXPECT_EQ(core.shape, kShapeToroid);
+  EXPECT_EQ(core.shape, CoreShape::Toroid);
   EXPECT_STREQ(core.family, "QB");
   EXPECT_EQ(core.permeability, 60.0f);
   EXPECT_EQ(core.AL, 74.1f);
@@ -52,7 +52,7 @@ TEST(ZelkorCatalog, FindsAnECoreAmongBothFamilies) {
   core.OD = core.ID = core.Ht = 9.0f;  // stale values the lookup must clear
   ASSERT_EQ(f.catalog.lookUpCore(core, "EQB-0301511-060"), 1);
   EXPECT_TRUE(f.messages.messages().empty());
-  EXPECT_EQ(core.shape, kShapeECore);
+  EXPECT_EQ(core.shape, CoreShape::ECore);
   EXPECT_STREQ(core.family, "QB");
   EXPECT_EQ(core.permeability, 60.0f);
   EXPECT_EQ(core.OD, 0.0f);
@@ -103,7 +103,7 @@ TEST(ZelkorCatalog, EveryCatalogCoreIsFoundWithAConsistentRecord) {
     EXPECT_GT(core.Aw, 0.0f);
     EXPECT_GT(core.MLT, 0.0f);
     EXPECT_NEAR(core.volume / (core.Ae * core.le), 1.0, 1e-3);
-    if (core.shape == kShapeToroid) {
+    if (core.shape == CoreShape::Toroid) {
       EXPECT_GT(core.OD, core.ID);
       EXPECT_GT(core.Ht, 0.0f);
       // The window of a toroid is its coated hole, in circular mils.
@@ -296,7 +296,7 @@ TEST(ZelkorCatalog, ECoreRowLookups) {
   // The terminator row leaves every dimension and derived quantity at 0.
   EXPECT_EQ(f.catalog.lookUpECore(core, 269), 1);
   EXPECT_STREQ(core.partNumber, "");
-  EXPECT_EQ(core.shape, kShapeECore);
+  EXPECT_EQ(core.shape, CoreShape::ECore);
   for (float v :
        {core.eWidth, core.eHeight, core.eDepth, core.eWindowHeight, core.eLegWidth, core.eInsideWidth,
         core.Ae, core.le, core.Aw, core.MLT, core.volume, core.weight, core.price, core.AL}) {
@@ -330,9 +330,9 @@ TEST(ZelkorCatalog, FamilyAndShapeOfAPartNumber) {
   EXPECT_EQ(f.catalog.partFamily(small, sizeof small, "QA-1"), 2);
   EXPECT_STREQ(small, "Q");  // cut to the caller's buffer
 
-  ShapeCode shape = kShapeECore;
+  CoreShape shape = CoreShape::ECore;
   EXPECT_EQ(f.catalog.partShape(shape, "EQD-0990909-060"), 1);
-  EXPECT_EQ(shape, kShapeToroid);  // this catalog calls every part a toroid
+  EXPECT_EQ(shape, CoreShape::Toroid);  // this catalog calls every part a toroid
   EXPECT_EQ(f.catalog.catalogMaterial(CoreRecord{}), nullptr);
 }
 
@@ -341,17 +341,17 @@ TEST(CoreCatalog, BaseClassAnswers) {
   CoreRecord core;
   BobbinRecord bobbin;
   EXPECT_EQ(base.lookUpCore(core, "QA-014014-8"), -1);
-  EXPECT_EQ(base.getListedCore(core, 0, kShapeToroid), -1);
+  EXPECT_EQ(base.getListedCore(core, 0, CoreShape::Toroid), -1);
   char family[8] = "";
   EXPECT_EQ(base.partFamily(family, sizeof family, "QA-1"), 1);
-  EXPECT_EQ(base.buildCoreList(kShapeToroid), 1);
+  EXPECT_EQ(base.buildCoreList(CoreShape::Toroid), 1);
   EXPECT_EQ(base.lookUpBobbin(nullptr, "EQD-1", 1), 0);
   EXPECT_EQ(base.lookUpBobbin(&bobbin, "EQD-1", 1), -1);
-  ShapeCode shape = kShapeToroid;
+  CoreShape shape = CoreShape::Toroid;
   base.partShape(shape, "QA-014014-8");
-  EXPECT_EQ(shape, kShapeToroid);  // neither "T" nor "E"
+  EXPECT_EQ(shape, CoreShape::Toroid);  // neither "T" nor "E"
   base.partShape(shape, "T-1");
-  EXPECT_EQ(shape, kShapeComposite);
+  EXPECT_EQ(shape, CoreShape::Composite);
 }
 
 TEST(ZelkorCatalog, BobbinOfAnECore) {

@@ -45,7 +45,7 @@ struct AcceptedRequirement {
   // The part numbers the whole search keeps at `inductance`.
   std::vector<std::string> kept(const SelectorPoint& point, float inductance) {
     DesignSession search = selectorSession(*session, point, inductance);
-    search.application = kAppDcBiased;
+    search.application = Application::DcBiased;
     const DesignSearchOutcome outcome = bench.search.designSearch(search);
     std::vector<std::string> parts;
     for (int i = 0; i < outcome.count; ++i) parts.emplace_back(bench.table.row(i).partNumber);

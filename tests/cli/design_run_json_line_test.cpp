@@ -47,8 +47,8 @@ nlohmann::json direct(const DesignTable& table, const DesignSearchOutcome& outco
 }
 
 struct SearchCase {
-  ApplicationType application;
-  ShapeCode shape;
+  Application application;
+  CoreShape shape;
   std::vector<std::pair<std::string, std::string>> values;  // option, text
   int rowLimit;
 };
@@ -57,16 +57,16 @@ struct SearchCase {
 // of the first row, one the screen refuses and one that keeps no core.
 TEST(DesignRunJsonLine, WritesTheValueOfNlohmannForRealRuns) {
   const std::vector<SearchCase> runs = {
-      {kAppDcBiased,
-       kShapeToroid,
+      {Application::DcBiased,
+       CoreShape::Toroid,
        {{"L1", "100"}, {"I1", "10"}, {"Von", "12"}, {"Voff", "5"}, {"f", "100"}},
        -1},
-      {kAppDcBiased,
-       kShapeECore,
+      {Application::DcBiased,
+       CoreShape::ECore,
        {{"L1", "100"}, {"I1", "10"}, {"Von", "12"}, {"Voff", "5"}, {"f", "100"}},
        -1},
-      {kAppCtrlSwing,
-       kShapeToroid,
+      {Application::ControlledSwing,
+       CoreShape::Toroid,
        {{"L1", "100"},
         {"I1", "10"},
         {"L2", "200"},
@@ -76,20 +76,20 @@ TEST(DesignRunJsonLine, WritesTheValueOfNlohmannForRealRuns) {
         {"f", "100"},
         {"stack", "2"}},
        -1},
-      {kAppPfcBoost,
-       kShapeToroid,
+      {Application::PfcBoost,
+       CoreShape::Toroid,
        {{"L1", "23.88"}, {"I1", "0.10"}, {"Vpfc2", "210.59"}, {"Vpfc1", "400"}, {"f", "35.44"}},
        -1},
-      {kAppAcInductor, kShapeToroid, {{"L1", "5000"}, {"I1", "5"}, {"f", "60"}}, 1},
-      {kAppResonant, kShapeToroid, {{"L1", "50"}, {"I1", "5"}, {"Vpk", "100"}}, -1},
+      {Application::AcInductor, CoreShape::Toroid, {{"L1", "5000"}, {"I1", "5"}, {"f", "60"}}, 1},
+      {Application::Resonant, CoreShape::Toroid, {{"L1", "50"}, {"I1", "5"}, {"Vpk", "100"}}, -1},
       // Refused: the minimum current above the maximum.
-      {kAppCtrlSwing,
-       kShapeToroid,
+      {Application::ControlledSwing,
+       CoreShape::Toroid,
        {{"L1", "100"}, {"I1", "1"}, {"L2", "200"}, {"I2", "2"}, {"Von", "12"}, {"Voff", "5"}, {"f", "100"}},
        -1},
       // No core carries it.
-      {kAppDcBiased,
-       kShapeToroid,
+      {Application::DcBiased,
+       CoreShape::Toroid,
        {{"L1", "100000"}, {"I1", "40"}, {"Von", "12"}, {"Voff", "5"}, {"f", "100"}},
        -1},
   };
@@ -137,7 +137,7 @@ TEST(DesignRunJsonLine, WritesTheValueOfNlohmannForOddValues) {
   row.catalogKind = 255;
   CoreRecord core;
   std::strcpy(core.partNumber, "QA-099060-2");
-  table.formatDesignRow(0, 0, core, 1.0f, BobbinRecord{}, row, 1, 1);
+  table.formatDesignRow(0, 0, core, 1.0f, BobbinRecord{}, row, 1, Application::ControlledSwing);
   table.restoreCell(TableView::Electrical, 0, 4, "a\x01b\x7f\n");
   std::strcpy(table.requirementLines[0].label, "L\xc3\xa9");
   DesignSearchOutcome outcome;

@@ -152,8 +152,9 @@ TEST_F(HostileFiles, SessionNotesAreShownEscapedWithTheirLines) {
   Workbench bench(messages);
   ASSERT_TRUE(testing::typeRequirement(bench, testing::kDesignCases[0]));
   bench.notes = "first line\n" + kEscapes + "\nlast";
-  testing::writeFile(path("s.json"), sessionJson(captureSession(bench, kAppDcBiased, kShapeToroid,
-                                                                "Thu Dec 31 10:00:00 2026")));
+  testing::writeFile(path("s.json"),
+                     sessionJson(captureSession(bench, Application::DcBiased, CoreShape::Toroid,
+                                                "Thu Dec 31 10:00:00 2026")));
   const testing::CliResult result = runCli({"session", path("s.json")});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(isInert(result.out));

@@ -125,7 +125,8 @@ const Outputs& outputs() {
     Workbench bench(messages);
     EXPECT_TRUE(testing::typeRequirement(bench, testing::kDesignCases[0]));
     out.engineRow = bench.table.row(0);
-    const Session session = captureSession(bench, kAppDcBiased, kShapeToroid, "Thu Dec 31 10:00:00 2026");
+    const Session session =
+        captureSession(bench, Application::DcBiased, CoreShape::Toroid, "Thu Dec 31 10:00:00 2026");
     out.sessionRow = nlohmann::json::parse(sessionJson(session))["result"]["rows"][0];
     return out;
   }();

@@ -40,9 +40,9 @@ TEST(ScreenSweep, EqualsTheCommandLineSweepOfTheSameEntries) {
   Workbench bench(messages);
   bench.params.applyUnitSystem();
   RequirementsForm& form = bench.requirements;
-  form.open(kAppDcBiased, kShapeToroid, 0, &bench.catalog, &bench.material);
+  form.open(Application::DcBiased, CoreShape::Toroid, 0, &bench.catalog, &bench.material);
   for (const auto& [key, text] : options.values)
-    form.setFieldText(requirementFieldOfOption(kAppDcBiased, key)->field, text);
+    form.setFieldText(requirementFieldOfOption(Application::DcBiased, key)->field, text);
   const ScreenSweepStart start = screenSweepStart(form);
 
   for (const Case& c : cases) {
@@ -68,7 +68,7 @@ TEST(ScreenSweep, EqualsTheCommandLineSweepOfTheSameEntries) {
 }
 
 TEST(SweepRequest, TheDialogsEntriesMakeARangeOrSayWhyNot) {
-  const std::vector<SweepChoice> choices = sweepChoices(kAppDcBiased);
+  const std::vector<SweepChoice> choices = sweepChoices(Application::DcBiased);
   std::vector<std::string> keys;
   for (const SweepChoice& choice : choices) keys.push_back(choice.key);
   EXPECT_NE(std::find(keys.begin(), keys.end(), "I1"), keys.end());

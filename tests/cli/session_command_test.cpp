@@ -25,8 +25,8 @@ TEST(SessionCommand, PrintsTheRequirementLinesAndParametersOrNamesTheFirstBadLin
   Workbench bench(messages);
   ASSERT_TRUE(testing::typeRequirement(bench, testing::kDesignCases[0]));
   bench.notes = "Check the leads.";
-  const std::string text =
-      sessionJson(captureSession(bench, kAppDcBiased, kShapeToroid, "Thu Dec 31 10:00:00 2026"));
+  const std::string text = sessionJson(
+      captureSession(bench, Application::DcBiased, CoreShape::Toroid, "Thu Dec 31 10:00:00 2026"));
   std::ofstream(folder / "good.json") << text;
   const auto good = runCli({"session", (folder / "good.json").string()});
   ASSERT_EQ(good.status, 0) << good.err;

@@ -55,8 +55,8 @@ TEST(StandardStreams, EveryFileACommandReadsMayComeFromStandardInput) {
   Workbench bench(messages);
   ASSERT_TRUE(testing::typeRequirement(bench, testing::kDesignCases[0]));
   const std::string sessionFile = scratch.write(
-      "session.json",
-      sessionJson(captureSession(bench, kAppDcBiased, kShapeToroid, "Thu Dec 31 10:00:00 2026")));
+      "session.json", sessionJson(captureSession(bench, Application::DcBiased, CoreShape::Toroid,
+                                                 "Thu Dec 31 10:00:00 2026")));
   const std::string batchFile =
       scratch.write("batch.csv", "id,app,L1,I1,Von,Voff,f\na,dcbiased,100,10,12,5,100\n");
 

@@ -42,48 +42,48 @@ TEST(DesignParams, DefaultsAndRangesOfEveryApplication) {
     EXPECT_EQ(entry.minimum, c.minimum);
     EXPECT_EQ(entry.maximum, c.maximum);
     EXPECT_STREQ(entry.logKey, c.logKey);
-    for (ApplicationType a = 0; a < kParamBlockCount; ++a) {
+    for (const Application a : kAllApplications) {
       EXPECT_EQ(params.value(a, c.index), c.defaultValue) << "application " << int(a);
     }
   }
-  for (ApplicationType a = 0; a < kParamBlockCount; ++a) {
-    EXPECT_EQ(params.blocks[a][9], 1.0f);
-    EXPECT_EQ(params.blocks[a][10], 1.0f);
+  for (const Application a : kAllApplications) {
+    EXPECT_EQ(params.blocks[indexOf(a)][9], 1.0f);
+    EXPECT_EQ(params.blocks[indexOf(a)][10], 1.0f);
   }
-  EXPECT_EQ(params.application, kAppDcBiased);
+  EXPECT_EQ(params.application, Application::DcBiased);
   EXPECT_EQ(params.units, kUnitsEnglish);
   EXPECT_EQ(params.gaugeStd, kGaugeAwg);
 }
 
 TEST(DesignParams, ReadOperationsUseTheApplicationsBlock) {
   DesignParams params;
-  params.blocks[kAppPfcBoost][kParamWindowFill] = 35;
-  params.blocks[kAppPfcBoost][kParamTempRiseLimit] = 60;
-  params.setAmbientTemperature(kAppPfcBoost, -40);
-  EXPECT_FLOAT_EQ(params.windowFillFraction(kAppPfcBoost), 0.35f);
-  EXPECT_FLOAT_EQ(params.windowFillFraction(kAppDcBiased), 0.40f);
-  EXPECT_EQ(params.tempRiseLimit(kAppPfcBoost), 60.0f);
-  EXPECT_EQ(params.ambientTemperature(kAppPfcBoost), -40.0f);
-  EXPECT_EQ(params.ambientTemperature(kAppResonant), 55.0f);
-  EXPECT_EQ(params.circularMilsPerAmpere(kAppResonant), 150.0f);
-  EXPECT_EQ(params.minPercentPerm(kAppResonant), 40.0f);
-  EXPECT_EQ(params.resistivityFactor(kAppResonant), 1.0f);
-  EXPECT_EQ(params.tempRiseFactor(kAppResonant), 1.0f);
-  EXPECT_EQ(params.tempRiseExponent(kAppResonant), 0.833f);
-  EXPECT_EQ(params.leadLength(kAppResonant), 0.25f);
+  params.blocks[indexOf(Application::PfcBoost)][kParamWindowFill] = 35;
+  params.blocks[indexOf(Application::PfcBoost)][kParamTempRiseLimit] = 60;
+  params.setAmbientTemperature(Application::PfcBoost, -40);
+  EXPECT_FLOAT_EQ(params.windowFillFraction(Application::PfcBoost), 0.35f);
+  EXPECT_FLOAT_EQ(params.windowFillFraction(Application::DcBiased), 0.40f);
+  EXPECT_EQ(params.tempRiseLimit(Application::PfcBoost), 60.0f);
+  EXPECT_EQ(params.ambientTemperature(Application::PfcBoost), -40.0f);
+  EXPECT_EQ(params.ambientTemperature(Application::Resonant), 55.0f);
+  EXPECT_EQ(params.circularMilsPerAmpere(Application::Resonant), 150.0f);
+  EXPECT_EQ(params.minPercentPerm(Application::Resonant), 40.0f);
+  EXPECT_EQ(params.resistivityFactor(Application::Resonant), 1.0f);
+  EXPECT_EQ(params.tempRiseFactor(Application::Resonant), 1.0f);
+  EXPECT_EQ(params.tempRiseExponent(Application::Resonant), 0.833f);
+  EXPECT_EQ(params.leadLength(Application::Resonant), 0.25f);
 }
 
 TEST(DesignParams, ApplicationsAndIndexesBeyondTheTableAreSafe) {
   DesignParams params;
-  params.setValue(200, kParamTempRiseLimit, 99);  // ignored
-  params.setValue(kAppDcBiased, 11, 99);          // ignored
-  params.setValue(kAppDcBiased, -1, 99);          // ignored
-  EXPECT_EQ(params.tempRiseLimit(200), 40.0f);
-  EXPECT_EQ(params.value(kAppDcBiased, 11), 1.0f);
-  EXPECT_EQ(params.tempRiseLimit(kAppDcBiased), 40.0f);
+  params.setValue(static_cast<Application>(200), kParamTempRiseLimit, 99);  // ignored
+  params.setValue(Application::DcBiased, 11, 99);                           // ignored
+  params.setValue(Application::DcBiased, -1, 99);                           // ignored
+  EXPECT_EQ(params.tempRiseLimit(static_cast<Application>(200)), 40.0f);
+  EXPECT_EQ(params.value(Application::DcBiased, 11), 1.0f);
+  EXPECT_EQ(params.tempRiseLimit(Application::DcBiased), 40.0f);
   // INVERTER_OUT has a block of its own.
-  params.setValue(kAppInverterOut, kParamTempRiseLimit, 70);
-  EXPECT_EQ(params.tempRiseLimit(kAppInverterOut), 70.0f);
+  params.setValue(Application::InverterOutput, kParamTempRiseLimit, 70);
+  EXPECT_EQ(params.tempRiseLimit(Application::InverterOutput), 70.0f);
 }
 
 struct UnitCase {
@@ -163,7 +163,7 @@ TEST(DesignParams, ParameterLinesOfTheDefaults) {
     DesignParams params;
     params.units = c.units;
     params.gaugeStd = c.gaugeStd;
-    for (ApplicationType a = 0; a < kParamBlockCount; ++a) {
+    for (const Application a : kAllApplications) {
       EXPECT_EQ(params.parameterLines(a), c.expected) << int(c.units) << "/" << int(c.gaugeStd);
     }
   }
@@ -171,7 +171,7 @@ TEST(DesignParams, ParameterLinesOfTheDefaults) {
 
 TEST(DesignParams, ParameterLinesTakeEachValueFromItsPlace) {
   DesignParams params;
-  float* block = params.blocks[kAppAcInductor];
+  float* block = params.blocks[indexOf(Application::AcInductor)];
   block[0] = 61;
   block[1] = 222;
   block[2] = 33;
@@ -180,7 +180,7 @@ TEST(DesignParams, ParameterLinesTakeEachValueFromItsPlace) {
   block[5] = 2.5f;
   block[6] = 0.5f;
   block[7] = 1.5f;
-  EXPECT_EQ(params.parameterLines(kAppAcInductor),
+  EXPECT_EQ(params.parameterLines(Application::AcInductor),
             "    Units: ENG, Wire: AWG, \n    Params: Trise_lim: 61, Cudens: 222 cm/Amp, Fill%: 33, "
             "Min%mu: 44, LeadL: 1.5in, \n            Rho_f: 0.95, Trise_ex: 0.5, Trise_f: 2.5\n");
 }

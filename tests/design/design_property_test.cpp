@@ -20,8 +20,8 @@
 namespace velquor {
 namespace {
 
-constexpr ApplicationType kStarted[] = {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor,
-                                        kAppResonant};
+constexpr Application kStarted[] = {Application::DcBiased, Application::ControlledSwing,
+                                    Application::PfcBoost, Application::AcInductor, Application::Resonant};
 // 400 per application, every shape and winding alike: about 4 s in an optimised
 // build and under half a minute in the Debug build with the sanitizers.
 constexpr int kRuns = 2000;
@@ -46,7 +46,7 @@ class RandomRequirements {
   bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
 
   // Param0 .. Param10 for one application.
-  std::array<std::string, kRequirementFieldCount> texts(ApplicationType app) {
+  std::array<std::string, kRequirementFieldCount> texts(Application app) {
     std::array<std::string, kRequirementFieldCount> t;
     const double L = std::exp(between(std::log(0.5), std::log(50000.0)));  // µH
     const double I = std::exp(between(std::log(0.05), std::log(60.0)));    // A
@@ -54,30 +54,32 @@ class RandomRequirements {
     t[1] = chance(0.8) ? "0" : number(0.0005, 2.0);
     t[2] = cformat("%.3f", I).substr(0, kRequirementTextCapacity);
     switch (app) {
-      case kAppCtrlSwing:
+      case Application::ControlledSwing:
         t[3] = cformat("%.3f", L * between(1.05, 6.0)).substr(0, kRequirementTextCapacity);
         t[4] = cformat("%.3f", I * between(0.02, 0.9)).substr(0, kRequirementTextCapacity);
         [[fallthrough]];
-      case kAppDcBiased:
+      case Application::DcBiased:
         t[5] = number(1, 500);
         t[6] = number(0.5, 500);
         t[7] = number(1, 1000);
         break;
-      case kAppPfcBoost:
+      case Application::PfcBoost:
         t[5] = number(50, 380);   // peak input
         t[6] = number(200, 450);  // output
         t[7] = number(10, 300);
         break;
-      case kAppAcInductor:
+      case Application::AcInductor:
         t[3] = chance(0.5) ? "" : number(10, 50000);
         t[4] = chance(0.5) ? "" : number(0.01, 30);
         t[7] = number(40, 1000);  // Hz
         break;
-      case kAppResonant:
+      case Application::Resonant:
         t[3] = number(1, 2000);
         t[7] = number(1, 500);
         break;
-      default:
+      case Application::WideSwing:
+      case Application::TesselonDcBiased:
+      case Application::InverterOutput:
         break;
     }
     t[8] = cformat("%.0f", between(-40, 120));
@@ -123,14 +125,14 @@ TEST(DesignProperty, RandomRequirementsEndWithAMessageOrSoundTables) {
   int withRows = 0;
 
   for (int run = 0; run < kRuns; ++run) {
-    const ApplicationType app = kStarted[run % 5];
-    const ShapeCode shape = static_cast<ShapeCode>(run / 5 % 2);
+    const Application app = kStarted[run % 5];
+    const CoreShape shape = static_cast<CoreShape>(run / 5 % 2);
     const int winding = run / 10 % 2;
     const auto texts = random.texts(app);
     std::string typed;
     for (const std::string& t : texts) typed += "[" + t + "]";
-    SCOPED_TRACE(cformat("run %d: %s shape %d winding %d %s", run, applicationCode(app), shape, winding,
-                         typed.c_str()));
+    SCOPED_TRACE(cformat("run %d: %s shape %d winding %d %s", run, applicationCode(app), indexOf(shape),
+                         winding, typed.c_str()));
 
     messages.clear();
     bench.requirements.open(app, shape, 0, &bench.catalog, &bench.material);

@@ -20,12 +20,12 @@ namespace velquor {
 namespace {
 
 struct Requirement {
-  Requirement(ApplicationType a, std::vector<std::string> t, ShapeCode s = kShapeToroid,
+  Requirement(Application a, std::vector<std::string> t, CoreShape s = CoreShape::Toroid,
               std::vector<std::string> f = {}, std::vector<int> g = {})
       : application(a), texts(std::move(t)), shape(s), families(std::move(f)), grades(std::move(g)) {}
-  ApplicationType application;
+  Application application;
   std::vector<std::string> texts;  // Param0 .. Param8 as typed
-  ShapeCode shape;
+  CoreShape shape;
   std::vector<std::string> families;
   std::vector<int> grades;
 };
@@ -52,7 +52,7 @@ class DesignSearchTest : public ::testing::Test {
 const std::vector<std::string> kSampleDcBiased = {"100", "0", "10", "", "", "12", "5", "100"};
 
 TEST_F(DesignSearchTest, FortyCoresStopTheRunWithoutAMessageOrEndRow) {
-  ASSERT_TRUE(run({kAppDcBiased, kSampleDcBiased}));
+  ASSERT_TRUE(run({Application::DcBiased, kSampleDcBiased}));
   EXPECT_EQ(outcome().count, 40);
   EXPECT_FALSE(outcome().endRow);
   EXPECT_TRUE(messages.messages().empty());
@@ -63,7 +63,7 @@ TEST_F(DesignSearchTest, FortyCoresStopTheRunWithoutAMessageOrEndRow) {
 }
 
 TEST_F(DesignSearchTest, ElevenToThirtyNineCoresAreCountedAndEndTheCatalog) {
-  ASSERT_TRUE(run({kAppDcBiased, kSampleDcBiased, kShapeToroid, {"QA"}, {26}}));
+  ASSERT_TRUE(run({Application::DcBiased, kSampleDcBiased, CoreShape::Toroid, {"QA"}, {26}}));
   const int count = outcome().count;
   ASSERT_GT(count, 10);
   ASSERT_LT(count, 40);
@@ -80,7 +80,11 @@ TEST_F(DesignSearchTest, ElevenToThirtyNineCoresAreCountedAndEndTheCatalog) {
 
 TEST_F(DesignSearchTest, AFewCoresEndTheCatalogSilently) {
   // 3 mH at 10 A on E-cores of one grade.
-  ASSERT_TRUE(run({kAppDcBiased, {"3000", "0", "10", "", "", "12", "5", "100"}, kShapeECore, {"QD"}, {60}}));
+  ASSERT_TRUE(run({Application::DcBiased,
+                   {"3000", "0", "10", "", "", "12", "5", "100"},
+                   CoreShape::ECore,
+                   {"QD"},
+                   {60}}));
   ASSERT_GE(outcome().count, 1);
   ASSERT_LE(outcome().count, 10);
   EXPECT_TRUE(messages.messages().empty());
@@ -88,7 +92,7 @@ TEST_F(DesignSearchTest, AFewCoresEndTheCatalogSilently) {
 }
 
 TEST_F(DesignSearchTest, NoCoreCarriesTheEnergy) {
-  ASSERT_TRUE(run({kAppDcBiased, {"100000000", "0", "100", "", "", "12", "5", "100"}}));
+  ASSERT_TRUE(run({Application::DcBiased, {"100000000", "0", "100", "", "", "12", "5", "100"}}));
   EXPECT_EQ(outcome().status, -2);
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0].caption, "  ...END OF CATALOG REACHED ...");
@@ -101,8 +105,8 @@ TEST_F(DesignSearchTest, NoCoreCarriesTheEnergy) {
 }
 
 TEST_F(DesignSearchTest, AllCandidatesTooHotEndWithTheLimitAndTheLastLossLine) {
-  bench.params.setValue(kAppDcBiased, kParamTempRiseLimit, 0.0f);
-  ASSERT_TRUE(run({kAppDcBiased, kSampleDcBiased, kShapeToroid, {"QA"}, {26}}));
+  bench.params.setValue(Application::DcBiased, kParamTempRiseLimit, 0.0f);
+  ASSERT_TRUE(run({Application::DcBiased, kSampleDcBiased, CoreShape::Toroid, {"QA"}, {26}}));
   EXPECT_EQ(outcome().count, 0);
   ASSERT_EQ(messages.messages().size(), 1u);
   const std::string& text = messages.messages()[0].text;
@@ -115,16 +119,16 @@ TEST_F(DesignSearchTest, AllCandidatesTooHotEndWithTheLimitAndTheLastLossLine) {
 // A candidate too hot on its core loss alone is rejected unwound; the last
 // one is wound after all for the loss line, which carries its copper loss.
 TEST_F(DesignSearchTest, TheLossLineOfCandidatesRejectedUnwoundIsTheirWoundOne) {
-  bench.params.setValue(kAppDcBiased, kParamTempRiseLimit, 0.0f);
-  ASSERT_TRUE(run({kAppDcBiased, kSampleDcBiased, kShapeToroid, {"QA"}, {26}}));
+  bench.params.setValue(Application::DcBiased, kParamTempRiseLimit, 0.0f);
+  ASSERT_TRUE(run({Application::DcBiased, kSampleDcBiased, CoreShape::Toroid, {"QA"}, {26}}));
   ASSERT_EQ(outcome().count, 0);
   // The last core of the list that takes the turns.
-  bench.params.setValue(kAppDcBiased, kParamTempRiseLimit, 1000.0f);
-  ASSERT_TRUE(run({kAppDcBiased, kSampleDcBiased, kShapeToroid, {"QA"}, {26}}));
+  bench.params.setValue(Application::DcBiased, kParamTempRiseLimit, 1000.0f);
+  ASSERT_TRUE(run({Application::DcBiased, kSampleDcBiased, CoreShape::Toroid, {"QA"}, {26}}));
   ASSERT_GT(outcome().count, 0);
   const DesignRow& last = bench.table.row(outcome().count - 1);
-  bench.params.setValue(kAppDcBiased, kParamTempRiseLimit, 0.0f);
-  ASSERT_TRUE(run({kAppDcBiased, kSampleDcBiased, kShapeToroid, {"QA"}, {26}}));
+  bench.params.setValue(Application::DcBiased, kParamTempRiseLimit, 0.0f);
+  ASSERT_TRUE(run({Application::DcBiased, kSampleDcBiased, CoreShape::Toroid, {"QA"}, {26}}));
   const std::string line = outcome().lastLossLine;
   EXPECT_EQ(line.find(std::string("Core p/n ") + last.partNumber + ","), 0u) << line;
   char expected[160];
@@ -136,8 +140,11 @@ TEST_F(DesignSearchTest, TheLossLineOfCandidatesRejectedUnwoundIsTheirWoundOne) 
 }
 
 TEST_F(DesignSearchTest, AResistanceLimitBelowEveryWindingFailsWireSelection) {
-  ASSERT_TRUE(
-      run({kAppDcBiased, {"1000", "0.00001", "1", "", "", "12", "5", "100"}, kShapeToroid, {"QA"}, {}}));
+  ASSERT_TRUE(run({Application::DcBiased,
+                   {"1000", "0.00001", "1", "", "", "12", "5", "100"},
+                   CoreShape::Toroid,
+                   {"QA"},
+                   {}}));
   EXPECT_EQ(outcome().count, 0);
   EXPECT_EQ(outcome().wireResult, -32);
   ASSERT_EQ(messages.messages().size(), 2u);
@@ -152,12 +159,12 @@ TEST_F(DesignSearchTest, AResistanceLimitBelowEveryWindingFailsWireSelection) {
 // Every accepted row agrees with the models that made it.
 TEST_F(DesignSearchTest, AcceptedRowsAreConsistentWithTheirModels) {
   const std::vector<Requirement> requirements = {
-      {kAppDcBiased, kSampleDcBiased},
-      {kAppDcBiased, kSampleDcBiased, kShapeECore},
-      {kAppCtrlSwing, {"100", "0", "10", "200", "2", "12", "5", "100"}},
-      {kAppPfcBoost, {"500", "0", "5", "", "", "300", "400", "100"}},
-      {kAppAcInductor, {"5000", "0", "5", "", "", "", "", "60"}},
-      {kAppResonant, {"100", "0", "2", "100"}},
+      {Application::DcBiased, kSampleDcBiased},
+      {Application::DcBiased, kSampleDcBiased, CoreShape::ECore},
+      {Application::ControlledSwing, {"100", "0", "10", "200", "2", "12", "5", "100"}},
+      {Application::PfcBoost, {"500", "0", "5", "", "", "300", "400", "100"}},
+      {Application::AcInductor, {"5000", "0", "5", "", "", "", "", "60"}},
+      {Application::Resonant, {"100", "0", "2", "100"}},
   };
   for (const Requirement& r : requirements) {
     messages.clear();
@@ -173,16 +180,20 @@ TEST_F(DesignSearchTest, AcceptedRowsAreConsistentWithTheirModels) {
       EXPECT_TRUE(std::isfinite(row.tempRise) && std::isfinite(row.coreLoss) && std::isfinite(row.bac));
       double Isq = 0;
       switch (r.application) {
-        case kAppPfcBoost:
+        case Application::PfcBoost:
           Isq = 0.5 * session.I1 * session.I1;
           break;
-        case kAppAcInductor:
+        case Application::AcInductor:
           Isq = std::pow(std::max(session.I1rms, session.I2rms), 2);
           break;
-        case kAppResonant:
+        case Application::Resonant:
           Isq = 0.5 * session.Ipk * session.Ipk;
           break;
-        default:
+        case Application::DcBiased:
+        case Application::ControlledSwing:
+        case Application::WideSwing:
+        case Application::TesselonDcBiased:
+        case Application::InverterOutput:
           Isq = session.I1 * session.I1;
           break;
       }
@@ -190,7 +201,7 @@ TEST_F(DesignSearchTest, AcceptedRowsAreConsistentWithTheirModels) {
       // The row's inductance is its whole turns on AL at the permeability it shows.
       EXPECT_NEAR(row.inductance, row.al * 1e-9 * row.turns * row.turns * row.percentPerm * 0.01,
                   1e-4 * row.inductance);
-      if (r.application != kAppAcInductor && r.application != kAppResonant) {
+      if (r.application != Application::AcInductor && r.application != Application::Resonant) {
         // The whole turns nearest the exact turns of L1 at I1.
         CoreRecord core;
         ASSERT_EQ(bench.catalog.lookUpCore(core, row.partNumber), 1);
@@ -218,7 +229,8 @@ TEST_F(DesignSearchTest, HostileValuesEndInAMessageOrAFinishedSearch) {
       {"12a", "0", "10"},
       {"0.0001", "0", "0.000001", "", "", "12", "5", "0.001"},
   };
-  for (ApplicationType app : {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor, kAppResonant}) {
+  for (Application app : {Application::DcBiased, Application::ControlledSwing, Application::PfcBoost,
+                          Application::AcInductor, Application::Resonant}) {
     for (const auto& texts : cases) {
       messages.clear();
       run({app, texts});
@@ -256,20 +268,20 @@ TEST(DriveOfApplication, EachApplicationDrivesTheCoreItsOwnWay) {
   session.fHz = 60;
   const CoreRecord core = driveCore();
 
-  const CoreDrive dc = driveOfApplication(session, kAppDcBiased, core, 50, 80, nullptr, messages);
+  const CoreDrive dc = driveOfApplication(session, Application::DcBiased, core, 50, 80, nullptr, messages);
   EXPECT_DOUBLE_EQ(dc.Isq, 100.0);
   EXPECT_EQ(dc.Bac, 0.0);
   EXPECT_EQ(dc.lossFluxFactor, 1.0f);
   EXPECT_EQ(dc.lossFrequency, 100.0f);
 
-  const CoreDrive pfc = driveOfApplication(session, kAppPfcBoost, core, 50, 80, nullptr, messages);
+  const CoreDrive pfc = driveOfApplication(session, Application::PfcBoost, core, 50, 80, nullptr, messages);
   EXPECT_DOUBLE_EQ(pfc.Isq, 50.0);
   EXPECT_EQ(pfc.lossFluxFactor, 2.0f);
   EXPECT_DOUBLE_EQ(pfc.Ratio, 0.75);
   EXPECT_NEAR(pfc.Bac, 0.25 * 400 / 50 / 1.0 / 100 * 1e5 * 0.5, 1e-9);
 
   // The larger of the two AC currents heats the winding; the loss is at the line frequency.
-  const CoreDrive ac = driveOfApplication(session, kAppAcInductor, core, 50, 80, nullptr, messages);
+  const CoreDrive ac = driveOfApplication(session, Application::AcInductor, core, 50, 80, nullptr, messages);
   EXPECT_DOUBLE_EQ(ac.Isq, 9.0);
   EXPECT_FLOAT_EQ(ac.lossFrequency, 0.06f);
   EXPECT_EQ(ac.Blimit, 0.0);  // no material: no limit known

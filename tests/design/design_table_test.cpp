@@ -14,7 +14,7 @@ namespace {
 using enum TableView;
 
 CoreRecord toroidCore() {
-  CoreRecord core = testing::namedCore(kShapeToroid, "QA-099060-2");
+  CoreRecord core = testing::namedCore(CoreShape::Toroid, "QA-099060-2");
   core.price = 1.25f;
   core.AL = 61.0f;
   core.OD = 1.0f;
@@ -62,7 +62,7 @@ TEST(DesignTable, FormatsTheElectricalAndToroidViews) {
   table.beginDesignTable(1.0f);
   EXPECT_EQ(table.stackedMark(), "");
   const CoreRecord core = toroidCore();
-  table.formatDesignRow(0, 0, core, 1.0f, BobbinRecord{}, designRow(core), 1, 1);
+  table.formatDesignRow(0, 0, core, 1.0f, BobbinRecord{}, designRow(core), 1, Application::ControlledSwing);
 
   const char* electrical[12] = {"QA-099060-2", "  1.25", "    61", "  42",   "# 18",   "  34.1",
                                 "12.3 m",      " 123.4", "  81.2", "  1.23", "  0.57", "  38.4"};
@@ -78,7 +78,7 @@ TEST(DesignTable, ResonantRowsShowRacThenBac) {
   DesignTable table;
   table.beginDesignTable(1.0f);
   const CoreRecord core = toroidCore();
-  table.formatDesignRow(3, 0, core, 1.0f, BobbinRecord{}, designRow(core), 1, kResonantApplicationCode);
+  table.formatDesignRow(3, 0, core, 1.0f, BobbinRecord{}, designRow(core), 1, Application::Resonant);
   EXPECT_STREQ(table.cell(Electrical, 3, 7), "45.6 m");
   EXPECT_STREQ(table.cell(Electrical, 3, 8), " 123.4");
 }
@@ -88,10 +88,10 @@ TEST(DesignTable, StackedCoresMarkThePartNumbers) {
   table.beginDesignTable(2.0f);
   EXPECT_EQ(table.stackedMark(), " ( # Stacked ) ");
   const CoreRecord core = toroidCore();
-  table.formatDesignRow(0, 0, core, 2.0f, BobbinRecord{}, designRow(core), 1, 1);
+  table.formatDesignRow(0, 0, core, 2.0f, BobbinRecord{}, designRow(core), 1, Application::ControlledSwing);
   for (TableView view : {Electrical, ToroidDimensions, ECoreDimensions})
     EXPECT_STREQ(table.cell(view, 0, 0), "QA-099060-2 x2");
-  table.formatDesignRow(1, 0, core, 1.5f, BobbinRecord{}, designRow(core), 1, 1);
+  table.formatDesignRow(1, 0, core, 1.5f, BobbinRecord{}, designRow(core), 1, Application::ControlledSwing);
   EXPECT_STREQ(table.cell(Electrical, 1, 0), "QA-099060-2 x1.5");
 }
 
@@ -116,7 +116,7 @@ TEST(DesignTable, WireTextsForGaugesAughtsStrandsAndMillimetres) {
     row.wire.gage_std = c.standard;
     row.wire.gage = c.size;
     row.strands = c.strands;
-    table.formatDesignRow(r, 0, core, 1.0f, BobbinRecord{}, row, 1, 1);
+    table.formatDesignRow(r, 0, core, 1.0f, BobbinRecord{}, row, 1, Application::ControlledSwing);
     EXPECT_STREQ(table.cell(Electrical, r, 4), c.cell) << "size " << c.size;
     EXPECT_STREQ(table.cell(ToroidDimensions, r, 7), c.cell);
     ++r;
@@ -127,7 +127,8 @@ TEST(DesignTable, MetricUnitsWriteMillimetresWithTwoDecimals) {
   DesignTable table;
   table.beginDesignTable(1.0f);
   const CoreRecord core = toroidCore();
-  table.formatDesignRow(0, 0, core, 1.0f, BobbinRecord{}, designRow(core), kLengthUnitMetric, 1);
+  table.formatDesignRow(0, 0, core, 1.0f, BobbinRecord{}, designRow(core), kLengthUnitMetric,
+                        Application::ControlledSwing);
   EXPECT_STREQ(table.cell(ToroidDimensions, 0, 1), " 25.40");
   EXPECT_STREQ(table.cell(ToroidDimensions, 0, 3), "  9.52");  // 9.525 lies just below in binary
 }
@@ -138,19 +139,19 @@ TEST(DesignTable, EndRowNoPriceAndNoWindowLeaveCellsEmpty) {
   CoreRecord core = toroidCore();
   CoreRecord endCore = core;
   std::strcpy(endCore.partNumber, "END OF CATALOG");
-  table.formatDesignRow(5, 0, endCore, 2.0f, BobbinRecord{}, DesignRow{}, 1, 1);
+  table.formatDesignRow(5, 0, endCore, 2.0f, BobbinRecord{}, DesignRow{}, 1, Application::ControlledSwing);
   EXPECT_STREQ(table.cell(Electrical, 5, 0), "END OF CATALOG");  // no stacked suffix either
   EXPECT_STREQ(table.cell(Electrical, 5, 2), "");
 
   core.price = -1.0f;
   core.Aw = 0.0f;  // a window of nothing would divide by zero
-  table.formatDesignRow(6, 0, core, 1.0f, BobbinRecord{}, designRow(core), 1, 1);
+  table.formatDesignRow(6, 0, core, 1.0f, BobbinRecord{}, designRow(core), 1, Application::ControlledSwing);
   EXPECT_STREQ(table.cell(Electrical, 6, 1), "");
   EXPECT_STREQ(table.cell(Electrical, 6, 5), "");
 }
 
 TEST(DesignTable, ECoreRowsFillTheECoreViewAndANewSearchClearsIt) {
-  CoreRecord core = testing::namedCore(kShapeECore, "EQD-0250625-060");
+  CoreRecord core = testing::namedCore(CoreShape::ECore, "EQD-0250625-060");
   core.AL = 100.0f;
   core.Ae = 0.4f;
   core.le = 4.0f;
@@ -169,7 +170,7 @@ TEST(DesignTable, ECoreRowsFillTheECoreViewAndANewSearchClearsIt) {
 
   DesignTable table;
   table.beginDesignTable(1.0f);
-  table.formatDesignRow(0, 0, core, 1.0f, bobbin, row, 1, 1);
+  table.formatDesignRow(0, 0, core, 1.0f, bobbin, row, 1, Application::ControlledSwing);
   const char* ecore[15] = {"EQD-0250625-060", " 1.000", " 0.500", " 0.250", " 0.300", " 0.250",
                            " 0.750",          "  0.40", "  4.00", "    42", "# 18",   " 0.043",
                            " 0.100",          " 0.500", " 0.700"};
@@ -192,7 +193,7 @@ TEST(DesignTable, ResetGivesWhatANewTableIs) {
     const CoreRecord core = toroidCore();
     for (int r = 0; r < 3; ++r) {
       table.row(r) = designRow(core);
-      table.formatDesignRow(r, 0, core, 2.0f, BobbinRecord{}, table.row(r), 1, 1);
+      table.formatDesignRow(r, 0, core, 2.0f, BobbinRecord{}, table.row(r), 1, Application::ControlledSwing);
     }
     if (read) {
       EXPECT_STRNE(table.cell(Electrical, 2, 3), "");
@@ -256,10 +257,10 @@ TEST(DesignTable, TextsFollowTheValuesHandedOverWhateverComesBeforeTheFirstRead)
     DesignTable table;
     table.beginDesignTable(1.0f);
     DesignRow row = designRow(core);
-    table.formatDesignRow(0, 0, core, 1.0f, BobbinRecord{}, row, 1, 1);
+    table.formatDesignRow(0, 0, core, 1.0f, BobbinRecord{}, row, 1, Application::ControlledSwing);
     DesignRow second = designRow(core);
     second.turns = 43;
-    table.formatDesignRow(1, 0, core, 1.0f, BobbinRecord{}, second, 1, 1);
+    table.formatDesignRow(1, 0, core, 1.0f, BobbinRecord{}, second, 1, Application::ControlledSwing);
     c.change(table, row);
     for (int r = 0; r < 2; ++r) {
       EXPECT_STREQ(table.cell(Electrical, r, 3), c.electricalTurns[r]) << "row " << r;

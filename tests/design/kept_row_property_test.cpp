@@ -27,7 +27,7 @@ namespace {
 
 // One kept row with everything a check reads.
 struct KeptRow {
-  ApplicationType application;
+  Application application;
   const RequirementRecord& asked;
   const DesignParams& params;
   CoreMaterial* material;
@@ -154,10 +154,10 @@ std::string sameFillCell(const KeptRow& r) {
   return unless(shown == r.cell(5), "%Fill cell '" + std::string(r.cell(5)) + "', analysis '" + shown + "'");
 }
 
-std::vector<CheckEntry> checksOf(ApplicationType application) {
+std::vector<CheckEntry> checksOf(Application application) {
   switch (application) {
-    case kAppDcBiased:
-    case kAppPfcBoost:
+    case Application::DcBiased:
+    case Application::PfcBoost:
       return {{"L1 at I1", meetsL1},
               {"fill", withinFill},
               {"%perm", withinMinPercentPerm},
@@ -170,7 +170,7 @@ std::vector<CheckEntry> checksOf(ApplicationType application) {
               {"same %Perm", samePercentPerm},
               {"same %Perm cell", samePercentPermCell},
               {"same %Fill cell", sameFillCell}};
-    case kAppCtrlSwing:
+    case Application::ControlledSwing:
       return {{"L1 at I1", meetsL1},
               {"L at I2 at most L2", holdsL2Ceiling},
               {"fill", withinFill},
@@ -184,7 +184,7 @@ std::vector<CheckEntry> checksOf(ApplicationType application) {
               {"same %Perm", samePercentPerm},
               {"same %Perm cell", samePercentPermCell},
               {"same %Fill cell", sameFillCell}};
-    case kAppAcInductor:
+    case Application::AcInductor:
       return {{"L1 at I1", meetsL1},
               {"second point", meetsSecondAcPoint},
               {"fill", withinFill},
@@ -198,7 +198,7 @@ std::vector<CheckEntry> checksOf(ApplicationType application) {
               {"same %Perm", samePercentPerm},
               {"same %Perm cell", samePercentPermCell},
               {"same %Fill cell", sameFillCell}};
-    case kAppResonant:
+    case Application::Resonant:
       return {{"L1 at I1", meetsL1},
               {"fill", withinFill},
               {"%perm", withinMinPercentPerm},
@@ -210,17 +210,20 @@ std::vector<CheckEntry> checksOf(ApplicationType application) {
               {"same Bac", sameFlux},
               {"same %Perm", samePercentPerm},
               {"same %Fill cell", sameFillCell}};
-    default:
+    case Application::WideSwing:
+    case Application::TesselonDcBiased:
+    case Application::InverterOutput:
       return {};
   }
+  return {};
 }
 
 // One application and shape, with its requirements as typed on the
 // requirements screen: L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta.
 struct Grid {
   const char* name;
-  ApplicationType application;
-  ShapeCode shape;
+  Application application;
+  CoreShape shape;
   std::vector<std::vector<std::string>> requirements;
 };
 
@@ -304,16 +307,17 @@ std::vector<std::vector<std::string>> withConstructions(std::vector<std::vector<
 }
 
 const Grid kGrids[] = {
-    {"dc_biased_toroid", kAppDcBiased, kShapeToroid, withConstructions(dcBiasedGrid())},
-    {"dc_biased_ecore", kAppDcBiased, kShapeECore, withConstructions(dcBiasedGrid())},
-    {"ctrl_swing_toroid", kAppCtrlSwing, kShapeToroid, withConstructions(ctrlSwingGrid())},
-    {"ctrl_swing_ecore", kAppCtrlSwing, kShapeECore, withConstructions(ctrlSwingGrid())},
-    {"pfc_boost_toroid", kAppPfcBoost, kShapeToroid, withConstructions(pfcBoostGrid())},
-    {"pfc_boost_ecore", kAppPfcBoost, kShapeECore, withConstructions(pfcBoostGrid())},
-    {"ac_inductor_toroid", kAppAcInductor, kShapeToroid, withConstructions(acInductorGrid())},
-    {"ac_inductor_ecore", kAppAcInductor, kShapeECore, withConstructions(acInductorGrid())},
-    {"resonant_toroid", kAppResonant, kShapeToroid, withConstructions(resonantGrid())},
-    {"resonant_ecore", kAppResonant, kShapeECore, withConstructions(resonantGrid())},
+    {"dc_biased_toroid", Application::DcBiased, CoreShape::Toroid, withConstructions(dcBiasedGrid())},
+    {"dc_biased_ecore", Application::DcBiased, CoreShape::ECore, withConstructions(dcBiasedGrid())},
+    {"ctrl_swing_toroid", Application::ControlledSwing, CoreShape::Toroid,
+     withConstructions(ctrlSwingGrid())},
+    {"ctrl_swing_ecore", Application::ControlledSwing, CoreShape::ECore, withConstructions(ctrlSwingGrid())},
+    {"pfc_boost_toroid", Application::PfcBoost, CoreShape::Toroid, withConstructions(pfcBoostGrid())},
+    {"pfc_boost_ecore", Application::PfcBoost, CoreShape::ECore, withConstructions(pfcBoostGrid())},
+    {"ac_inductor_toroid", Application::AcInductor, CoreShape::Toroid, withConstructions(acInductorGrid())},
+    {"ac_inductor_ecore", Application::AcInductor, CoreShape::ECore, withConstructions(acInductorGrid())},
+    {"resonant_toroid", Application::Resonant, CoreShape::Toroid, withConstructions(resonantGrid())},
+    {"resonant_ecore", Application::Resonant, CoreShape::ECore, withConstructions(resonantGrid())},
 };
 
 std::string joined(const std::vector<std::string>& texts) {

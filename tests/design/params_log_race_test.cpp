@@ -36,7 +36,7 @@ class ParamsLogRace : public ::testing::Test {
   // The settings writer `n` saves: its own temperature-rise limit.
   static DesignParams settingsOf(int n) {
     DesignParams params;
-    params.blocks[kAppDcBiased][kParamTempRiseLimit] = static_cast<float>(10 + n);
+    params.blocks[indexOf(Application::DcBiased)][kParamTempRiseLimit] = static_cast<float>(10 + n);
     return params;
   }
   static std::string logOf(int n) { return formatParamsLog(settingsOf(n), "date"); }

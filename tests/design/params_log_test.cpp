@@ -65,7 +65,7 @@ TEST(ParamsLog, DateTextIsTheCtimeFormTrimmed) {
 TEST(ParamsLog, HeaderThenSixBlocksInCodeOrder) {
   DesignParams params;
   const std::string text = formatParamsLog(params, "Thu Dec 31 04:40:51 2026");
-  const std::string lines = params.parameterLines(kAppDcBiased);
+  const std::string lines = params.parameterLines(Application::DcBiased);
   std::string expected =
       "Parameter settings record \nProduced by KANDRIX Velquor \n\nThu Dec 31 04:40:51 2026 \n";
   for (const char* code : {"DC BIASED", "CTRLSWNG", "WIDESWNG", "PFCBOOST", "ACINDUCTOR", "RESONANT"}) {
@@ -88,7 +88,7 @@ TEST_F(ParamsLogFolder, WrittenLogReadsBackEveryValue) {
     DesignParams written;
     written.units = setting.units;
     written.gaugeStd = setting.gaugeStd;
-    for (ApplicationType a = 0; a <= kAppResonant; ++a) {
+    for (int a = 0; a <= indexOf(Application::Resonant); ++a) {
       float* b = written.blocks[a];
       b[0] = 30.0f + a;
       b[1] = 120.0f + 10 * a;
@@ -109,18 +109,20 @@ TEST_F(ParamsLogFolder, WrittenLogReadsBackEveryValue) {
     EXPECT_EQ(loadStartupParams(read, folder_), folder_ / "ZelkorDesignParams.log");
     EXPECT_EQ(read.units, setting.units);
     EXPECT_EQ(read.gaugeStd, setting.gaugeStd);
-    EXPECT_EQ(read.application, kAppResonant);  // the last block read
-    for (ApplicationType a = 0; a <= kAppResonant; ++a) {
+    EXPECT_EQ(read.application, Application::Resonant);  // the last block read
+    for (int a = 0; a <= indexOf(Application::Resonant); ++a) {
       for (int i = 0; i <= kParamLeadLength; ++i) {
         EXPECT_NEAR(read.blocks[a][i], written.blocks[a][i], 1e-4 * written.blocks[a][i])
             << "application " << int(a) << " index " << i;
       }
-      EXPECT_EQ(read.ambientTemperature(a), 55.0f);
+      EXPECT_EQ(read.ambientTemperature(kAllApplications[a]), 55.0f);
     }
     // Applications the log does not name take the copper area of its last block.
-    EXPECT_NEAR(read.circularMilsPerAmpere(kAppTqDcBiased), written.blocks[kAppResonant][1], 0.01);
-    EXPECT_NEAR(read.circularMilsPerAmpere(kAppInverterOut), written.blocks[kAppResonant][1], 0.01);
-    EXPECT_EQ(read.tempRiseLimit(kAppTqDcBiased), 40.0f);
+    EXPECT_NEAR(read.circularMilsPerAmpere(Application::TesselonDcBiased),
+                written.blocks[indexOf(Application::Resonant)][1], 0.01);
+    EXPECT_NEAR(read.circularMilsPerAmpere(Application::InverterOutput),
+                written.blocks[indexOf(Application::Resonant)][1], 0.01);
+    EXPECT_EQ(read.tempRiseLimit(Application::TesselonDcBiased), 40.0f);
     EXPECT_EQ(read.dimensionFactor(), unitSystemSpec(setting.units).dimensionFactor);
   }
 }
@@ -129,19 +131,19 @@ TEST_F(ParamsLogFolder, StartUpPrefersTheWrittenLogOverTheOldName) {
   writeFile(folder_ / "KandrixParams.Log", block("PFCBOOST", "MET", "SWG"));
   DesignParams params;
   EXPECT_EQ(loadStartupParams(params, folder_), folder_ / "KandrixParams.Log");
-  EXPECT_EQ(params.application, kAppPfcBoost);
+  EXPECT_EQ(params.application, Application::PfcBoost);
   EXPECT_EQ(params.units, kUnitsMetric);
   EXPECT_EQ(params.gaugeStd, kGaugeSwg);
   EXPECT_STREQ(params.dimensionUnit(), "mm ");
-  EXPECT_NEAR(params.circularMilsPerAmpere(kAppPfcBoost), 1.974e5 / 200, 0.01);
+  EXPECT_NEAR(params.circularMilsPerAmpere(Application::PfcBoost), 1.974e5 / 200, 0.01);
 
   writeFile(folder_ / "ZelkorDesignParams.log", block("ACINDUCTOR", "ENG", "AWG"));
   DesignParams second;
   EXPECT_EQ(loadStartupParams(second, folder_), folder_ / "ZelkorDesignParams.log");
-  EXPECT_EQ(second.application, kAppAcInductor);
+  EXPECT_EQ(second.application, Application::AcInductor);
   EXPECT_EQ(second.units, kUnitsEnglish);
-  EXPECT_EQ(second.tempRiseLimit(kAppAcInductor), 45.0f);
-  EXPECT_EQ(second.tempRiseLimit(kAppPfcBoost), 40.0f);
+  EXPECT_EQ(second.tempRiseLimit(Application::AcInductor), 45.0f);
+  EXPECT_EQ(second.tempRiseLimit(Application::PfcBoost), 40.0f);
 }
 
 TEST_F(ParamsLogFolder, StartUpWithoutALogKeepsTheDefaults) {
@@ -308,8 +310,8 @@ TEST(ParamsLogRead, OneBadValueKeepsTheBlocksOthers) {
         55,    1,
         1};
     for (int index = 0; index <= kParamLeadLength; ++index) {
-      EXPECT_FLOAT_EQ(read.blocks[kAppDcBiased][index],
-                      isBad(index) ? defaults.blocks[kAppDcBiased][index] : good[index])
+      EXPECT_FLOAT_EQ(read.blocks[indexOf(Application::DcBiased)][index],
+                      isBad(index) ? defaults.blocks[indexOf(Application::DcBiased)][index] : good[index])
           << "index " << index;
     }
   }
@@ -319,14 +321,14 @@ struct PartialCase {
   const char* what;
   std::string text;
   int applied;
-  ApplicationType application;  // the application of the last block applied
+  Application application;  // the application of the last block applied
 };
 
 // Logs of which only some blocks read whole; the default block reads 45 after it is applied.
 const PartialCase kPartial[] = {
     {"good then cut", block("CTRLSWNG") + "ACINDUCTOR \n     Units: MET, Wire: METRIC, \n    Params: Tri", 1,
-     kAppCtrlSwing},
-    {"bad units then good", block("PFCBOOST", "XX") + block("RESONANT"), 2, kAppResonant},
+     Application::ControlledSwing},
+    {"bad units then good", block("PFCBOOST", "XX") + block("RESONANT"), 2, Application::Resonant},
     {"CR line ends",
      [] {
        std::string text = block("WIDESWNG");
@@ -335,21 +337,21 @@ const PartialCase kPartial[] = {
        }
        return text;
      }(),
-     1, kAppWideSwing},
+     1, Application::WideSwing},
     {"Units line longer than a line, blanks cut away",
      "ACINDUCTOR \n     Units: ENG, Wire: AWG," + std::string(5000, ' ') +
          "junk\n    Params: Trise_lim: 45, "
          "Cudens: 200 cm/Amp, Fill%: 35, Min%mu: 50, LeadL: 0.5in, \n            Rho_f: 1.05, Trise_ex: "
          "0.75, "
          "Trise_f: 1.2\n",
-     1, kAppAcInductor},
+     1, Application::AcInductor},
     {"cut block, then one that parses",
      "DC BIASED \n     Units: ENG, Wire: AWG, \n    Params: Trise_lim: 45, Cudens: 200 cm/Amp, Fill%: 35, "
      "Min%mu: 50, LeadL: 0.5in, \n" +
          block("RESONANT"),
-     2, kAppResonant},
-    {"code of application 7", block("INVERTER_OUT"), 1, kAppInverterOut},
-    {"TQDCBIASED is not DC BIASED", block("TQDCBIASED"), 1, kAppTqDcBiased},
+     2, Application::Resonant},
+    {"code of application 7", block("INVERTER_OUT"), 1, Application::InverterOutput},
+    {"TQDCBIASED is not DC BIASED", block("TQDCBIASED"), 1, Application::TesselonDcBiased},
 };
 
 TEST(ParamsLogRead, TheValuesThatReadAreApplied) {
@@ -368,7 +370,8 @@ TEST(ParamsLogRead, TheValuesThatReadAreApplied) {
     EXPECT_EQ(params.tempRiseFactor(c.application), 1.2f);
     EXPECT_EQ(params.ambientTemperature(c.application), 55.0f);
     // Other applications keep their values but share the copper area.
-    const ApplicationType other = c.application == kAppTqDcBiased ? kAppDcBiased : kAppTqDcBiased;
+    const Application other = c.application == Application::TesselonDcBiased ? Application::DcBiased
+                                                                             : Application::TesselonDcBiased;
     EXPECT_EQ(params.tempRiseLimit(other), 40.0f);
     EXPECT_EQ(params.circularMilsPerAmpere(other), 200.0f);
   }
@@ -384,10 +387,10 @@ TEST(ParamsLogRead, TenThousandBlocksEndWithTheLast) {
   }
   DesignParams params;
   EXPECT_EQ(readText(params, text), 10000);
-  EXPECT_EQ(params.application, 9999 % 6);
+  EXPECT_EQ(params.application, kAllApplications[9999 % 6]);
   EXPECT_EQ(params.units, kUnitsMixed);
-  EXPECT_EQ(params.tempRiseLimit(9999 % 6), float(9999 % 200));
-  EXPECT_EQ(params.tempRiseLimit(9998 % 6), float(9998 % 200));
+  EXPECT_EQ(params.tempRiseLimit(kAllApplications[9999 % 6]), float(9999 % 200));
+  EXPECT_EQ(params.tempRiseLimit(kAllApplications[9998 % 6]), float(9998 % 200));
 }
 
 TEST(ParamsLogRead, StopsAfterTheByteLimit) {

@@ -12,8 +12,9 @@
 namespace velquor {
 namespace {
 
-constexpr ApplicationType kScreenApplications[] = {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor,
-                                                   kAppResonant};
+constexpr Application kScreenApplications[] = {Application::DcBiased, Application::ControlledSwing,
+                                               Application::PfcBoost, Application::AcInductor,
+                                               Application::Resonant};
 
 TEST(RequirementFields, EveryQuantityHasOneKeyAndItsOwnRecordMember) {
   std::set<std::string> keys;
@@ -44,7 +45,7 @@ TEST(RequirementFields, RecordValueReachesTheNamedMember) {
 }
 
 TEST(RequirementFields, EachApplicationListsItsFieldsOnceInScreenOrder) {
-  for (ApplicationType a : kScreenApplications) {
+  for (Application a : kScreenApplications) {
     int last = -1;
     std::set<Quantity> quantities;
     for (const RequirementFieldInfo& f : requirementFields(a)) {
@@ -61,7 +62,7 @@ TEST(RequirementFields, EachApplicationListsItsFieldsOnceInScreenOrder) {
 }
 
 struct FieldCase {
-  ApplicationType application;
+  Application application;
   const char* option;
   int field;  // -1: not a value of the application
   Quantity quantity;
@@ -69,12 +70,18 @@ struct FieldCase {
 
 TEST(RequirementFields, CommandLineOptionsNameTheScreensFields) {
   const FieldCase cases[] = {
-      {kAppDcBiased, "L1", 0, Quantity::L1},       {kAppDcBiased, "f", 7, Quantity::fk},
-      {kAppDcBiased, "L2", -1, Quantity::L2},      {kAppCtrlSwing, "I2", 4, Quantity::I2},
-      {kAppPfcBoost, "Vpfc2", 5, Quantity::Vpfc2}, {kAppPfcBoost, "Vpfc1", 6, Quantity::Vpfc1},
-      {kAppAcInductor, "I1", 2, Quantity::I1rms},  {kAppAcInductor, "I2", 4, Quantity::I2rms},
-      {kAppAcInductor, "f", 7, Quantity::fHz},     {kAppResonant, "I1", 2, Quantity::Ipk},
-      {kAppResonant, "Vpk", 3, Quantity::Vpk},     {kAppResonant, "f", -1, Quantity::fk},
+      {Application::DcBiased, "L1", 0, Quantity::L1},
+      {Application::DcBiased, "f", 7, Quantity::fk},
+      {Application::DcBiased, "L2", -1, Quantity::L2},
+      {Application::ControlledSwing, "I2", 4, Quantity::I2},
+      {Application::PfcBoost, "Vpfc2", 5, Quantity::Vpfc2},
+      {Application::PfcBoost, "Vpfc1", 6, Quantity::Vpfc1},
+      {Application::AcInductor, "I1", 2, Quantity::I1rms},
+      {Application::AcInductor, "I2", 4, Quantity::I2rms},
+      {Application::AcInductor, "f", 7, Quantity::fHz},
+      {Application::Resonant, "I1", 2, Quantity::Ipk},
+      {Application::Resonant, "Vpk", 3, Quantity::Vpk},
+      {Application::Resonant, "f", -1, Quantity::fk},
   };
   for (const FieldCase& c : cases) {
     const RequirementFieldInfo* f = requirementFieldOfOption(c.application, c.option);
@@ -98,7 +105,7 @@ TEST(RequirementFields, TheHelpListsEveryOptionAFieldTakesAndNoOther) {
   std::set<std::string> design;
   std::set<std::string> analysis;
   for (int a = 0; a < kApplicationCount; ++a) {
-    const auto app = static_cast<ApplicationType>(a);
+    const auto app = static_cast<Application>(a);
     for (const RequirementFieldInfo& f : requirementFields(app)) {
       // The construction has options of its own beside the requirement values.
       if (f.option == nullptr || f.quantity == Quantity::Stack || f.quantity == Quantity::Strands) continue;
@@ -119,11 +126,12 @@ TEST(RequirementFields, TheHelpListsEveryOptionAFieldTakesAndNoOther) {
 }
 
 TEST(RequirementFields, InductancesAreTypedInMicrohenriesAndKeptInMillihenries) {
-  EXPECT_EQ(quantityInfo(requirementField(kAppCtrlSwing, 3)->quantity).units.scale, EntryScale::MicroToMilli);
-  EXPECT_EQ(quantityInfo(requirementField(kAppAcInductor, 3)->quantity).units.scale,
+  EXPECT_EQ(quantityInfo(requirementField(Application::ControlledSwing, 3)->quantity).units.scale,
+            EntryScale::MicroToMilli);
+  EXPECT_EQ(quantityInfo(requirementField(Application::AcInductor, 3)->quantity).units.scale,
             EntryScale::MicroToMilli);
   // Vpk shares the position.
-  EXPECT_EQ(quantityInfo(requirementField(kAppResonant, 3)->quantity).units.scale, EntryScale::None);
+  EXPECT_EQ(quantityInfo(requirementField(Application::Resonant, 3)->quantity).units.scale, EntryScale::None);
   EXPECT_FLOAT_EQ(typedToValue(Quantity::L1, 470.0f), 0.47f);
   EXPECT_FLOAT_EQ(valueToTyped(Quantity::L2, 0.47f), 470.0f);
   EXPECT_EQ(typedToValue(Quantity::Vpk, 12.5f), 12.5f);
@@ -136,7 +144,7 @@ TEST(RequirementFields, InductancesAreTypedInMicrohenriesAndKeptInMillihenries) 
 // screen asks for (the construction has a line of its own), each under one
 // label.
 TEST(RequirementFields, EachRequirementLineWritesTheValuesItsScreenAsksFor) {
-  for (ApplicationType a : kScreenApplications) {
+  for (Application a : kScreenApplications) {
     const RequirementLineLayout& line = requirementLineLayout(a);
     ASSERT_NE(line.code, nullptr) << applicationCode(a);
     std::set<Quantity> written;
@@ -152,7 +160,7 @@ TEST(RequirementFields, EachRequirementLineWritesTheValuesItsScreenAsksFor) {
       EXPECT_EQ(written.count(f.quantity) == 1, !construction) << applicationCode(a) << " " << f.field;
     }
   }
-  EXPECT_EQ(requirementLineLayout(kAppInverterOut).code, nullptr);
+  EXPECT_EQ(requirementLineLayout(Application::InverterOutput).code, nullptr);
 }
 
 TEST(RequirementFields, LineItemsAreWrittenInTheirQuantitysUnits) {
@@ -206,20 +214,20 @@ TEST(RequirementFields, EntryTextsKeepTheScreensFormats) {
 }
 
 TEST(RequirementFields, TheAnalysisOperatingPointKeepsItsRows) {
-  const OperatingFieldInfo* current = operatingFieldOfOption(kAppAcInductor, "I1rms");
+  const OperatingFieldInfo* current = operatingFieldOfOption(Application::AcInductor, "I1rms");
   ASSERT_NE(current, nullptr);
-  EXPECT_EQ(current, operatingFieldOfOption(kAppAcInductor, "I1"));
+  EXPECT_EQ(current, operatingFieldOfOption(Application::AcInductor, "I1"));
   EXPECT_EQ(current->row, 4);
   EXPECT_EQ(current->quantity, Quantity::I1rms);
-  EXPECT_EQ(operatingFieldOfOption(kAppAcInductor, "Von"), nullptr);
-  EXPECT_EQ(operatingFieldOfOption(kAppPfcBoost, "Vpfc2")->row, 5);
+  EXPECT_EQ(operatingFieldOfOption(Application::AcInductor, "Von"), nullptr);
+  EXPECT_EQ(operatingFieldOfOption(Application::PfcBoost, "Vpfc2")->row, 5);
   for (int a = 0; a < kApplicationCount; ++a)
-    EXPECT_EQ(operatingFieldOfOption(static_cast<ApplicationType>(a), "Ta")->row, 8);
+    EXPECT_EQ(operatingFieldOfOption(static_cast<Application>(a), "Ta")->row, 8);
 }
 
 struct ProblemCase {
   const char* name;
-  ApplicationType application;
+  Application application;
   RequirementRecord record;
   const char* message;
 };
@@ -237,15 +245,15 @@ TEST(RequirementProblem, TheLastFailingCheckNamesTheProblem) {
     return r;
   };
   const ProblemCase cases[] = {
-      {"fine", kAppDcBiased, record(0.1f, 10, 0, 0), ""},
-      {"no current", kAppDcBiased, record(0.1f, 0, 0, 0), "Peak Current must be greater than 1 uA"},
-      {"no current, no inductance", kAppDcBiased, record(0, 0, 0, 0),
+      {"fine", Application::DcBiased, record(0.1f, 10, 0, 0), ""},
+      {"no current", Application::DcBiased, record(0.1f, 0, 0, 0), "Peak Current must be greater than 1 uA"},
+      {"no current, no inductance", Application::DcBiased, record(0, 0, 0, 0),
        "SPECIFIED INDUCTANCE:  0.0 nH is beyond the 100 nano H lower Limit "},
-      {"swing inverted", kAppCtrlSwing, record(0.1f, 10, 0.1f, 2),
+      {"swing inverted", Application::ControlledSwing, record(0.1f, 10, 0.1f, 2),
        "Inductance at Max current must be < Inductance at Min current "},
-      {"swing currents", kAppCtrlSwing, record(0.1f, 10, 0.2f, 10),
+      {"swing currents", Application::ControlledSwing, record(0.1f, 10, 0.2f, 10),
        "Min Current must be less than Max Current"},
-      {"AC current is the rms one", kAppAcInductor, record(0.1f, 10, 0, 0),
+      {"AC current is the rms one", Application::AcInductor, record(0.1f, 10, 0, 0),
        "Peak Current must be greater than 1 uA"},
   };
   for (const ProblemCase& c : cases)

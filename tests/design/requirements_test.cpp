@@ -36,10 +36,10 @@ RequirementRecord sampleRecord() {
 }
 
 struct SummaryCase {
-  ApplicationType application;
-  ShapeCode shape;
+  Application application;
+  CoreShape shape;
   float stack;
-  WindingType windg;
+  Winding windg;
   int strands;
   const char* expected;
 };
@@ -47,28 +47,28 @@ struct SummaryCase {
 // One row per application; the swing applications share the "WIDESWNG," line
 // and applications above 5 have only the construction line.
 const SummaryCase kSummaries[] = {
-    {kAppDcBiased, kShapeToroid, 1, kWindingFullWindow, 1,
+    {Application::DcBiased, CoreShape::Toroid, 1, Winding::FullWindow, 1,
      "DC BIASED, L1: 470.0 uH, Rs: 0.05, I1: 10.00 A, Von: 12, Voff: 5, f: 100 k, Ta: 25 C \n"
      "    Shape: T, Stack: 1, Windg: Full, Strands: 1 \n"},
-    {kAppCtrlSwing, kShapeECore, 2, kWindingSingleLayer, 3,
+    {Application::ControlledSwing, CoreShape::ECore, 2, Winding::SingleLayer, 3,
      "WIDESWNG, L1: 470.0 uH, Rs: 0.05, I1: 10.00 A, L2: 1.500 mH, I2: 2.000 A, Von: 12, Voff: 5, "
      "f k: 100, Ta: 25 C \n"
      "    Shape: E, Stack: 2, Windg: Singl, Strands: 3 \n"},
-    {kAppWideSwing, kShapeToroid, 1, kWindingFullWindow, 1,
+    {Application::WideSwing, CoreShape::Toroid, 1, Winding::FullWindow, 1,
      "WIDESWNG, L1: 470.0 uH, Rs: 0.05, I1: 10.00 A, L2: 1.500 mH, I2: 2.000 A, Von: 12, Voff: 5, "
      "f k: 100, Ta: 25 C \n"
      "    Shape: T, Stack: 1, Windg: Full, Strands: 1 \n"},
-    {kAppPfcBoost, kShapeComposite, 1, kWindingFullWindow, 2,
+    {Application::PfcBoost, CoreShape::Composite, 1, Winding::FullWindow, 2,
      "PFCBOOST, L1: 470.0 uH, Rs: 0.05, I1: 10.00 A, Vpfc1: 400, Vpfc2: 370, f: 100 k, Ta: 25 C \n"
      "    Shape: CM, Stack: 1, Windg: Full, Strands: 2 \n"},
-    {kAppAcInductor, kShapeToroid, 1, kWindingFullWindow, 1,
+    {Application::AcInductor, CoreShape::Toroid, 1, Winding::FullWindow, 1,
      "ACINDUCTOR, L1: 470.0 uH, Rs: 0.05, I1: 3.000 A rms, L2: 1.500 mH, I2: 0.5000 A rms, f: 60 Hz, "
      "Ta: 25 C \n"
      "    Shape: T, Stack: 1, Windg: Full, Strands: 1 \n"},
-    {kAppResonant, kShapeToroid, 2.5f, kWindingSingleLayer, 1,
+    {Application::Resonant, CoreShape::Toroid, 2.5f, Winding::SingleLayer, 1,
      "RESONANT, L1: 470.0 uH, Rs: 0.05, Ipk: 2.000 A, Vpk: 100, f: 100 k, Ta: 25 C \n"
      "    Shape: T, Stack: 2.5, Windg: Singl, Strands: 1 \n"},
-    {kAppTqDcBiased, kShapeToroid, 1, kWindingFullWindow, 1,
+    {Application::TesselonDcBiased, CoreShape::Toroid, 1, Winding::FullWindow, 1,
      "    Shape: T, Stack: 1, Windg: Full, Strands: 1 \n"},
 };
 
@@ -90,13 +90,13 @@ TEST(RequirementSummary, LinesOfEachApplication) {
 
 TEST(RequirementSummary, NothingForAnotherApplicationOrNoInductance) {
   AcceptedRequirement accepted;
-  accepted.application = kAppDcBiased;
+  accepted.application = Application::DcBiased;
   accepted.record = sampleRecord();
   std::string text = "kept";
-  EXPECT_EQ(requirementSummary(kAppPfcBoost, accepted, text), 0);
+  EXPECT_EQ(requirementSummary(Application::PfcBoost, accepted, text), 0);
   EXPECT_EQ(text, "kept");
   accepted.record.L1 = 0;
-  EXPECT_EQ(requirementSummary(kAppDcBiased, accepted, text), 0);
+  EXPECT_EQ(requirementSummary(Application::DcBiased, accepted, text), 0);
   EXPECT_EQ(text, "kept");
 }
 
@@ -107,7 +107,7 @@ TEST(RequirementSummary, ValuesNoScreenCheckStillGiveText) {
   accepted.record.I1 = 1e30f;
   accepted.stack = 1e30f;
   std::string text;
-  EXPECT_EQ(requirementSummary(kAppDcBiased, accepted, text), 1);
+  EXPECT_EQ(requirementSummary(Application::DcBiased, accepted, text), 1);
   EXPECT_EQ(text.rfind("DC BIASED, L1: **** H, Rs: 0.05, I1: 1.000e+30 A, ", 0), 0u) << text;
   EXPECT_NE(text.find("Stack: 1000000015047466219876688855040, "), std::string::npos) << text;
 }

@@ -26,33 +26,39 @@ namespace {
 struct ResonantCase {
   const char* name;
   std::vector<std::string> texts;  // L1 µH, Rs, Ipk, Vpk, then Ta at field 8, as typed
-  ShapeCode shape;
-  WindingType winding;
+  CoreShape shape;
+  Winding winding;
 };
 
 void PrintTo(const ResonantCase& c, std::ostream* os) { *os << c.name; }
 
 const ResonantCase kCases[] = {
     // 1 mH at 40 A on the largest cores: the flux test once let QA cores run at 15 kG.
-    {"saturation", {"1000", "0", "40", "20", "", "", "", "", "25"}, kShapeToroid, kWindingSingleLayer},
+    {"saturation", {"1000", "0", "40", "20", "", "", "", "", "25"}, CoreShape::Toroid, Winding::SingleLayer},
     // 64 kHz: the skin-depth strands once broke the 0.05 ohm limit.
     {"resistance_toroid",
      {"50", "0.05", "5", "100", "", "", "", "", "25"},
-     kShapeToroid,
-     kWindingSingleLayer},
-    {"resistance_ecore", {"50", "0.05", "5", "100", "", "", "", "", "25"}, kShapeECore, kWindingSingleLayer},
+     CoreShape::Toroid,
+     Winding::SingleLayer},
+    {"resistance_ecore",
+     {"50", "0.05", "5", "100", "", "", "", "", "25"},
+     CoreShape::ECore,
+     Winding::SingleLayer},
     {"resistance_full_window",
      {"50", "0.05", "5", "100", "", "", "", "", "25"},
-     kShapeToroid,
-     kWindingFullWindow},
+     CoreShape::Toroid,
+     Winding::FullWindow},
     // Near 16 MHz the strands are the finest wire of the table.
-    {"finest_strands", {"5", "0", "0.2", "100", "", "", "", "", "25"}, kShapeToroid, kWindingFullWindow},
+    {"finest_strands",
+     {"5", "0", "0.2", "100", "", "", "", "", "25"},
+     CoreShape::Toroid,
+     Winding::FullWindow},
 };
 
 bool designResonant(Workbench& bench, const ResonantCase& c) {
   RequirementsForm& form = bench.requirements;
-  form.open(kAppResonant, c.shape, 0, &bench.catalog, &bench.material);
-  form.WindingBoxChange(c.winding);
+  form.open(Application::Resonant, c.shape, 0, &bench.catalog, &bench.material);
+  form.WindingBoxChange(indexOf(c.winding));
   for (std::size_t k = 0; k < c.texts.size(); ++k) form.setFieldText(static_cast<int>(k), c.texts[k]);
   form.fieldExit(2);
   return form.accept();
@@ -74,7 +80,7 @@ int expectKeptRowsMeetTheRequirement(const ResonantCase& c) {
   const int count = bench.lastSearch.count;
   const RequirementRecord& r = bench.requirements.record();
   const double L1 = r.L1 * 1e-3;  // H
-  const double fillLimit = bench.params.windowFillFraction(kAppResonant);
+  const double fillLimit = bench.params.windowFillFraction(Application::Resonant);
 
   for (int k = 0; k < count; ++k) {
     const DesignRow& designed = bench.table.row(k);
@@ -86,7 +92,7 @@ int expectKeptRowsMeetTheRequirement(const ResonantCase& c) {
     AnalysisContext context{messages, bench.params,      &bench.catalog, &bench.material, c.winding,
                             0,        designed.wire.gage};
     // The wire the search chose is one the analysis takes.
-    EXPECT_EQ(analyseDesign(context, kAppResonant, core, bobbin, row, r), 1);
+    EXPECT_EQ(analyseDesign(context, Application::Resonant, core, bobbin, row, r), 1);
     EXPECT_TRUE(messages.messages().empty());
     if (designed.wire.gage_std == kGaugeAwg) {
       EXPECT_LE(designed.wire.gage, kFinestAwgGage);
@@ -117,7 +123,7 @@ int expectKeptRowsMeetTheRequirement(const ResonantCase& c) {
     if (r.Rs > 0) {
       EXPECT_LE(designed.rdc, r.Rs);
     }
-    if (c.winding == kWindingFullWindow && c.shape == kShapeToroid && designed.strands > 1) {
+    if (c.winding == Winding::FullWindow && c.shape == CoreShape::Toroid && designed.strands > 1) {
       const double copper = static_cast<double>(designed.wire.area_cmil) * N * designed.strands;
       EXPECT_LE(copper, fillLimit * core.Aw * 1000.0);
     }
@@ -140,10 +146,11 @@ TEST(ResonantDesignGrid, EveryKeptRowMeetsTheRequirementAndItsAnalysis) {
   for (const char* L1 : {"2", "50", "1000"}) {
     for (const char* Ipk : {"0.5", "5", "40"}) {
       for (const char* Vpk : {"20", "400"}) {
-        for (const ShapeCode shape : {kShapeToroid, kShapeECore}) {
-          for (const WindingType winding : {kWindingSingleLayer, kWindingFullWindow}) {
+        for (const CoreShape shape : {CoreShape::Toroid, CoreShape::ECore}) {
+          for (const Winding winding : {Winding::SingleLayer, Winding::FullWindow}) {
             const std::string name = std::string(L1) + " uH, " + Ipk + " A, " + Vpk + " V, shape " +
-                                     std::to_string(shape) + ", winding " + std::to_string(winding);
+                                     std::to_string(indexOf(shape)) + ", winding " +
+                                     std::to_string(indexOf(winding));
             SCOPED_TRACE(name);
             const ResonantCase c{name.c_str(), {L1, "0.05", Ipk, Vpk, "", "", "", "", "25"}, shape, winding};
             kept += expectKeptRowsMeetTheRequirement(c);

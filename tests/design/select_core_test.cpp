@@ -33,7 +33,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 // ---- hand-made cores ----------------------------------------------------
 
 CoreRecord toroid(const char* partNumber, const char* family, float grade, float AL, float Ae, float le) {
-  CoreRecord core = testing::namedCore(kShapeToroid, partNumber, family);
+  CoreRecord core = testing::namedCore(CoreShape::Toroid, partNumber, family);
   core.permeability = grade;
   core.AL = AL;
   core.Ae = Ae;
@@ -57,7 +57,7 @@ CoreRecord size014(const char* partNumber) { return toroid(partNumber, "QA", 60,
 
 CoreRecord eCore(const char* partNumber) {
   CoreRecord core = toroid(partNumber, "QD", 60, 120, 1.2f, 7.0f);
-  core.shape = kShapeECore;
+  core.shape = CoreShape::ECore;
   core.OD = core.ID = core.Ht = 0;
   core.eDepth = 0.6f;
   core.eWidth = 1.6f;
@@ -69,7 +69,7 @@ CoreRecord eCore(const char* partNumber) {
 class FakeCatalog : public CoreCatalog {
  public:
   explicit FakeCatalog(std::vector<CoreRecord> cores) : cores_(std::move(cores)) {}
-  int getListedCore(CoreRecord& record, int k, ShapeCode) override {
+  int getListedCore(CoreRecord& record, int k, CoreShape) override {
     ++steps;
     const int length = static_cast<int>(cores_.size());
     if (k < 0 || k >= length || cores_[k].partNumber[0] == '\0') return -1;
@@ -90,7 +90,7 @@ class FakeCatalog : public CoreCatalog {
 class FakeDcMaterial : public CoreMaterial {
  public:
   explicit FakeDcMaterial(MessageService& messages) : CoreMaterial(messages) {}
-  float pctPermDC(ShapeCode, std::string_view, int, float& slopeOut, float H) override {
+  float pctPermDC(CoreShape, std::string_view, int, float& slopeOut, float H) override {
     ++calls;
     if (noData) return 0;
     if (Hk == 0) {
@@ -212,8 +212,9 @@ TEST_F(SelectCoreTest, TheCatalogsOwnMaterialComesBeforeTheDesignsModel) {
 }
 
 TEST_F(SelectCoreTest, ApplicationsAboveFiveAreNotIdentified) {
-  for (ApplicationType application : {kAppTqDcBiased, kAppInverterOut, ApplicationType{200}}) {
-    SCOPED_TRACE(static_cast<int>(application));
+  for (Application application :
+       {Application::TesselonDcBiased, Application::InverterOutput, Application{200}}) {
+    SCOPED_TRACE(indexOf(application));
     messages.clear();
     use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
     session.application = application;
@@ -228,7 +229,7 @@ TEST_F(SelectCoreTest, ApplicationsAboveFiveAreNotIdentified) {
 
 struct StackCase {
   float stack;
-  ShapeCode shape;
+  CoreShape shape;
   float scale;      // expected factor on Ae, AL, volume (and Ht / eDepth)
   float extraMLT;   // expected feet added to MLT
   const char* why;  // source of the row
@@ -236,31 +237,31 @@ struct StackCase {
 
 TEST_F(SelectCoreTest, StackingScalesTheCoreOnlyAboveOnePointZeroZeroOne) {
   const StackCase cases[] = {
-      {1.0f, kShapeToroid, 1, 0, "one core as catalogued"},
-      {1.0005f, kShapeToroid, 1, 0, "above 1 by less than 0.001"},
-      {1.0009f, kShapeToroid, 1, 0, "above 1 by just under 0.001"},
-      {0.5f, kShapeToroid, 1, 0, "below 1: not scaled"},
-      {1.01f, kShapeToroid, 1.01f, 2 * 0.442f * 0.01f / 12, "just above the threshold"},
-      {2.0f, kShapeToroid, 2, 2 * 0.442f * 1 / 12, "two toroids: each turn runs round one more height"},
-      {2.5f, kShapeToroid, 2.5f, 2 * 0.442f * 1.5f / 12, "fractional stack"},
-      {3.0f, kShapeECore, 3, 2 * 0.6f * 2 / 12, "three E-cores: the depth of one core per extra core"},
+      {1.0f, CoreShape::Toroid, 1, 0, "one core as catalogued"},
+      {1.0005f, CoreShape::Toroid, 1, 0, "above 1 by less than 0.001"},
+      {1.0009f, CoreShape::Toroid, 1, 0, "above 1 by just under 0.001"},
+      {0.5f, CoreShape::Toroid, 1, 0, "below 1: not scaled"},
+      {1.01f, CoreShape::Toroid, 1.01f, 2 * 0.442f * 0.01f / 12, "just above the threshold"},
+      {2.0f, CoreShape::Toroid, 2, 2 * 0.442f * 1 / 12, "two toroids: each turn runs round one more height"},
+      {2.5f, CoreShape::Toroid, 2.5f, 2 * 0.442f * 1.5f / 12, "fractional stack"},
+      {3.0f, CoreShape::ECore, 3, 2 * 0.6f * 2 / 12, "three E-cores: the depth of one core per extra core"},
   };
   for (const StackCase& c : cases) {
     SCOPED_TRACE(c.why);
     const CoreRecord one =
-        c.shape == kShapeECore ? eCore("EQD-0990909-060") : size096("QD-096060-2", "QD", 60);
+        c.shape == CoreShape::ECore ? eCore("EQD-0990909-060") : size096("QD-096060-2", "QD", 60);
     use({one});
     catalog->material = &fake;
     fake.Hk = 0;  // flat: the core keeps its full permeability
     session.shape = c.shape;
     session.stack = c.stack;
-    session.application = kAppDcBiased;
+    session.application = Application::DcBiased;
     ASSERT_EQ(select(true), 2);
     EXPECT_FLOAT_EQ(session.core.Ae, one.Ae * c.scale);
     EXPECT_FLOAT_EQ(session.core.AL, one.AL * c.scale);
     EXPECT_FLOAT_EQ(session.core.volume, one.volume * c.scale);
     EXPECT_FLOAT_EQ(session.core.Ht, one.Ht * c.scale);
-    EXPECT_FLOAT_EQ(session.core.eDepth, c.shape == kShapeECore ? one.eDepth * c.scale : one.eDepth);
+    EXPECT_FLOAT_EQ(session.core.eDepth, c.shape == CoreShape::ECore ? one.eDepth * c.scale : one.eDepth);
     EXPECT_NEAR(session.core.MLT, one.MLT + c.extraMLT, 1e-6);
     // Weight and the other dimensions stay those of one core.
     EXPECT_EQ(session.core.OD, one.OD);
@@ -342,7 +343,7 @@ TEST_F(SelectCoreTest, DcBiasSolutionAgainstHandSolvedCurves) {
     fake.Hmax = c.Hmax;
     session.L1 = c.L1;
     session.I1 = c.I1;
-    for (ApplicationType application : {kAppDcBiased, kAppPfcBoost}) {
+    for (Application application : {Application::DcBiased, Application::PfcBoost}) {
       session.application = application;
       const int status = select(true, c.minPct);
       EXPECT_EQ(status, c.found ? 2 : -2);
@@ -382,7 +383,7 @@ TEST_F(SelectCoreTest, DcBiasPointWithTheZelkorCurvesIsSelfConsistent) {
     // The percent permeability is the curve's value at the bias of those turns.
     const float H = 1.256636f * N * session.I1 / session.core.le;
     float slope = 0;
-    const float curve = zelkor.pctPermDC(kShapeToroid, session.core.family,
+    const float curve = zelkor.pctPermDC(CoreShape::Toroid, session.core.family,
                                          static_cast<int>(session.core.permeability), slope, H);
     EXPECT_NEAR(P, curve, 0.02f * curve);
   }
@@ -407,7 +408,7 @@ TEST_F(SelectCoreTest, SwingRejectsInvertedPointsBeforeAnyMaterialCall) {
     use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
     session.defaultMaterial = &fake;
     fake.calls = 0;
-    session.application = kAppCtrlSwing;
+    session.application = Application::ControlledSwing;
     session.L1 = c.L1;
     session.I1 = c.I1;
     session.L2 = c.L2;
@@ -422,7 +423,7 @@ TEST_F(SelectCoreTest, ControlledSwingKeepsCoresWhosePermeabilityFollowsTheSwing
   // three times the full-load inductance, so P(H·I2/I1) ≤ 3·P(H) holds for
   // any core that carries the full load.
   use({size096("QA-096060-2", "QA", 60), size014("QA-014060-8"), size096("QD-096060-2", "QD", 60)});
-  session.application = kAppCtrlSwing;
+  session.application = Application::ControlledSwing;
   session.L2 = 0.3f;
   session.I2 = 1;
   // No permeability floor here: the floor has its own test below.
@@ -431,7 +432,7 @@ TEST_F(SelectCoreTest, ControlledSwingKeepsCoresWhosePermeabilityFollowsTheSwing
   EXPECT_EQ(N, turnsFormula(session.L1, session.core.AL, P));
   const float H = 1.256636f * N * session.I1 / session.core.le;
   float slope = 0;
-  EXPECT_NEAR(P, zelkor.pctPermDC(kShapeToroid, "QA", 60, slope, H), 0.03f * P);
+  EXPECT_NEAR(P, zelkor.pctPermDC(CoreShape::Toroid, "QA", 60, slope, H), 0.03f * P);
   ASSERT_EQ(select(false, 0), 2);
   EXPECT_STREQ(session.core.partNumber, "QD-096060-2");
   EXPECT_TRUE(messages.messages().empty());
@@ -446,7 +447,7 @@ TEST_F(SelectCoreTest, SwingSolutionsKeepNoCoreBelowTheMinimumPermeability) {
   // The floor applies to the full-load permeability of both swing
   // applications, as it does to a DC-biased choke's: a core just below it
   // is passed over, the same core just above it is kept.
-  for (const ApplicationType application : {kAppCtrlSwing, kAppWideSwing}) {
+  for (const Application application : {Application::ControlledSwing, Application::WideSwing}) {
     SCOPED_TRACE(applicationCode(application));
     use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
     session.application = application;
@@ -470,7 +471,7 @@ TEST_F(SelectCoreTest, DegenerateSwingIterationIsReportedAndTheCoreSkipped) {
   use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
   session.defaultMaterial = &fake;
   fake.noData = true;  // P = 0 with slope 0: the Newton step divides by zero
-  session.application = kAppCtrlSwing;
+  session.application = Application::ControlledSwing;
   session.L1 = 0.1f;
   session.L2 = 0.2f;
   session.I1 = 10;
@@ -486,7 +487,7 @@ TEST_F(SelectCoreTest, DegenerateSwingIterationIsReportedAndTheCoreSkipped) {
 
 TEST_F(SelectCoreTest, WideSwingChecksTheLightLoadPoint) {
   use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
-  session.application = kAppWideSwing;
+  session.application = Application::WideSwing;
   session.L2 = 0.3f;
   session.I2 = 1;
   int status = select(true);
@@ -500,7 +501,7 @@ TEST_F(SelectCoreTest, WideSwingChecksTheLightLoadPoint) {
     float slope = 0;
     const float H = static_cast<float>(1.256636 * turns * current / core.le);
     const double percent =
-        zelkor.pctPermDC(kShapeToroid, core.family, static_cast<int>(core.permeability), slope, H);
+        zelkor.pctPermDC(CoreShape::Toroid, core.family, static_cast<int>(core.permeability), slope, H);
     return core.AL * turns * turns * percent * 0.01 * 1e-6;  // mH
   };
   EXPECT_GT(N, turnsFormula(session.L1, core.AL, P));
@@ -509,7 +510,7 @@ TEST_F(SelectCoreTest, WideSwingChecksTheLightLoadPoint) {
   EXPECT_GE(inductance(N, session.I1), session.L1);
   float slope = 0;
   EXPECT_NEAR(P,
-              zelkor.pctPermDC(kShapeToroid, core.family, static_cast<int>(core.permeability), slope,
+              zelkor.pctPermDC(CoreShape::Toroid, core.family, static_cast<int>(core.permeability), slope,
                                static_cast<float>(1.256636 * N * session.I1 / core.le)),
               0.02f * P);
 }
@@ -522,7 +523,7 @@ TEST_F(SelectCoreTest, AcInductorWithOneInductancePointOpenTakesTheOther) {
   for (const char* family : {"QD", "QA"}) {
     SCOPED_TRACE(family);
     const CoreRecord core = size096(family[1] == 'D' ? "QD-096060-2" : "QA-096060-2", family, 60);
-    session.application = kAppAcInductor;
+    session.application = Application::AcInductor;
     session.I1rms = 2;
     session.I2rms = 1;
     session.fHz = 60;
@@ -566,7 +567,7 @@ TEST_F(SelectCoreTest, AcInductorWithOneInductancePointOpenTakesTheOther) {
 
 TEST_F(SelectCoreTest, AcInductorRejectsSaturatedCoresAndLowPermeability) {
   const CoreRecord core = size096("QD-096060-2", "QD", 60);
-  session.application = kAppAcInductor;
+  session.application = Application::AcInductor;
   session.I2rms = 0;
   session.L2 = 0;
   // First flux estimate √(AL·L)·100/Ae·I against 1.2 × 10000 gauss for "QD".
@@ -595,7 +596,7 @@ TEST_F(SelectCoreTest, AcInductorSolutionFluxStaysWithinTheFamilyLimit) {
   } cases[] = {{"QA-096026-8", "QA", 5000}, {"QB-096026-8", "QB", 5000}};
   for (const Case& c : cases) {
     const CoreRecord core = size096(c.part, c.family, 26);
-    session.application = kAppAcInductor;
+    session.application = Application::AcInductor;
     session.L1 = 10;  // mH
     session.L2 = 0;
     session.I2rms = 0;
@@ -646,7 +647,7 @@ TEST_F(SelectCoreTest, ResonantTurnsMeetL1AtThePermeabilityOfThePeakFlux) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     use({toroid("QD-096060-2", "QD", 60, 100, 1, 5)});
-    session.application = kAppResonant;
+    session.application = Application::Resonant;
     session.L1 = 1;
     session.Ipk = c.Ipk;
     ASSERT_EQ(select(true), c.found ? 2 : -2);
@@ -670,7 +671,7 @@ TEST_F(SelectCoreTest, ResonantTurnsMeetL1AtThePermeabilityOfThePeakFlux) {
 
 TEST_F(SelectCoreTest, ResonantCoresBelowTheMinimumPermeabilityAreRejected) {
   use({toroid("QD-096060-2", "QD", 60, 100, 1, 5)});
-  session.application = kAppResonant;
+  session.application = Application::Resonant;
   session.L1 = 1;
   session.Ipk = 1;
   ASSERT_EQ(select(true), 2);
@@ -699,7 +700,7 @@ TEST_F(SelectCoreTest, TurnsFollowFromALAndThePercentPermeability) {
     use({toroid("QD-096060-2", "QD", 60, c.AL, 1, 5)});
     catalog->material = &fake;
     fake.Hk = 0;
-    session.application = kAppDcBiased;
+    session.application = Application::DcBiased;
     session.L1 = c.L1;
     ASSERT_EQ(select(true), 2);
     EXPECT_EQ(N, c.N);
@@ -711,18 +712,21 @@ TEST_F(SelectCoreTest, TurnsFollowFromALAndThePercentPermeability) {
 TEST_F(SelectCoreTest, NonFiniteRequirementsRejectEveryCoreWithoutHanging) {
   enum Field { kL1, kL2, kI1, kI2, kI1rms, kI2rms, kIpk };
   const struct {
-    ApplicationType application;
+    Application application;
     Field field;
   } cases[] = {
-      {kAppDcBiased, kL1},  {kAppDcBiased, kI1},   {kAppPfcBoost, kI1},      {kAppCtrlSwing, kL1},
-      {kAppCtrlSwing, kL2}, {kAppCtrlSwing, kI1},  {kAppCtrlSwing, kI2},     {kAppWideSwing, kL2},
-      {kAppWideSwing, kI2}, {kAppAcInductor, kL1}, {kAppAcInductor, kI1rms}, {kAppAcInductor, kI2rms},
-      {kAppResonant, kL1},  {kAppResonant, kIpk},
+      {Application::DcBiased, kL1},        {Application::DcBiased, kI1},
+      {Application::PfcBoost, kI1},        {Application::ControlledSwing, kL1},
+      {Application::ControlledSwing, kL2}, {Application::ControlledSwing, kI1},
+      {Application::ControlledSwing, kI2}, {Application::WideSwing, kL2},
+      {Application::WideSwing, kI2},       {Application::AcInductor, kL1},
+      {Application::AcInductor, kI1rms},   {Application::AcInductor, kI2rms},
+      {Application::Resonant, kL1},        {Application::Resonant, kIpk},
   };
   // Every value the application's solution reads, in turn.
   for (float bad : {kNaN, kInf, -kInf}) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::to_string(c.application) + " field " + std::to_string(c.field) + " " +
+      SCOPED_TRACE(std::to_string(indexOf(c.application)) + " field " + std::to_string(c.field) + " " +
                    std::to_string(bad));
       use({size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
       session = DesignSession{};
@@ -758,11 +762,11 @@ TEST_F(SelectCoreTest, NonFiniteRequirementsRejectEveryCoreWithoutHanging) {
 TEST_F(SelectCoreTest, ExtremeFiniteRequirementsEndInARejectionOrARealCore) {
   // Values an engineer can type: 0, negative, 1e30, the smallest current the form allows.
   const float values[] = {0, -1, -1e30f, 1e30f, 1e-6f};
-  for (ApplicationType application :
-       {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor, kAppResonant}) {
+  for (Application application : {Application::DcBiased, Application::ControlledSwing, Application::PfcBoost,
+                                  Application::AcInductor, Application::Resonant}) {
     for (float value : values) {
       for (int field = 0; field < 2; ++field) {
-        SCOPED_TRACE(std::to_string(application) + (field ? " current " : " inductance ") +
+        SCOPED_TRACE(std::to_string(indexOf(application)) + (field ? " current " : " inductance ") +
                      std::to_string(value));
         use({size014("QA-014060-8"), size096("QA-096060-2", "QA", 60), size096("QD-096060-2", "QD", 60)});
         session.application = application;
@@ -791,7 +795,7 @@ TEST(SelectCoreCatalog, DcBiased100MicrohenriesAt10AmperesOverTheWholeToroidList
   ZelkorMaterial material(messages);
   MaterialSet selection(material);
   ZelkorCatalog catalog(selection, messages);
-  ASSERT_GT(catalog.buildCoreList(kShapeToroid), 100);
+  ASSERT_GT(catalog.buildCoreList(CoreShape::Toroid), 100);
   messages.clear();
 
   DesignSession session;
@@ -828,13 +832,13 @@ TEST(SelectCoreCatalog, StackedECoresAndAnImpossibleRequirement) {
   ZelkorMaterial material(messages);
   MaterialSet selection(material);
   ZelkorCatalog catalog(selection, messages);
-  ASSERT_GT(catalog.buildCoreList(kShapeECore), 10);
+  ASSERT_GT(catalog.buildCoreList(CoreShape::ECore), 10);
   messages.clear();
 
   DesignSession session;
   session.catalog = &catalog;
   session.defaultMaterial = &material;
-  session.shape = kShapeECore;
+  session.shape = CoreShape::ECore;
   session.stack = 2;
   session.L1 = 0.1f;
   session.I1 = 10;
@@ -864,20 +868,23 @@ TEST(SelectCoreCatalog, EntriesSolvedSideBySideKeepTheAnswersOfTheirOwnSolutions
   MaterialSet selection(material);
   ZelkorCatalog catalog(selection, messages);
   struct Case {
-    ApplicationType application;
-    ShapeCode shape;
+    Application application;
+    CoreShape shape;
     float stack;
     float L1, L2, current;  // mH; A rms or A peak
   };
   const Case cases[] = {
-      {kAppResonant, kShapeToroid, 1, 0.05f, 0, 5},  {kAppResonant, kShapeToroid, 2, 0.02f, 0, 30},
-      {kAppResonant, kShapeECore, 1, 0.2f, 0, 2},    {kAppAcInductor, kShapeToroid, 1, 5, 0, 5},
-      {kAppAcInductor, kShapeToroid, 1, 1, 3, 0.5f}, {kAppAcInductor, kShapeECore, 3, 20, 0, 2},
+      {Application::Resonant, CoreShape::Toroid, 1, 0.05f, 0, 5},
+      {Application::Resonant, CoreShape::Toroid, 2, 0.02f, 0, 30},
+      {Application::Resonant, CoreShape::ECore, 1, 0.2f, 0, 2},
+      {Application::AcInductor, CoreShape::Toroid, 1, 5, 0, 5},
+      {Application::AcInductor, CoreShape::Toroid, 1, 1, 3, 0.5f},
+      {Application::AcInductor, CoreShape::ECore, 3, 20, 0, 2},
   };
   constexpr float kMinPct = 40;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(applicationCode(c.application)) + " shape " + std::to_string(c.shape) + " L1 " +
-                 std::to_string(c.L1));
+    SCOPED_TRACE(std::string(applicationCode(c.application)) + " shape " + std::to_string(indexOf(c.shape)) +
+                 " L1 " + std::to_string(c.L1));
     ASSERT_GT(catalog.buildCoreList(c.shape), 10);
     DesignSession session;
     session.catalog = &catalog;
@@ -899,7 +906,7 @@ TEST(SelectCoreCatalog, EntriesSolvedSideBySideKeepTheAnswersOfTheirOwnSolutions
       if (coreMaterial == nullptr) coreMaterial = &material;
       float turns = 0;
       float percent = 0;
-      if (c.application == kAppResonant) {
+      if (c.application == Application::Resonant) {
         percent = static_cast<float>(resonantSolution(coreMaterial, core, session, kMinPct, turns));
       } else {
         percent = static_cast<float>(acSolution(coreMaterial, core, session, turns) * 100.0);
@@ -934,7 +941,7 @@ TEST(SelectCoreCatalog, TheCurveTableDecidesEveryCurveAsTheIterationDoes) {
   ZelkorCatalog catalog(selection, messages);
   int curves = 0;
   int designs = 0;
-  for (const ShapeCode shape : {kShapeToroid, kShapeECore}) {
+  for (const CoreShape shape : {CoreShape::Toroid, CoreShape::ECore}) {
     ASSERT_GT(catalog.buildCoreList(shape), 10);
     std::vector<std::pair<std::string, float>> seen;
     CoreRecord core;

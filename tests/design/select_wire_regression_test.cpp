@@ -31,10 +31,12 @@ TEST(SelectWireRegression, AbsurdOrInfiniteTurnsFindNoWire) {
       row.stackedCores = 1;
       const BobbinRecord bobbin;
       EXPECT_EQ(
-          selectWire(row, WireJob{kAppDcBiased, core, bobbin, kWindingFullWindow, 0.0f, 25, 0}, context),
+          selectWire(row, WireJob{Application::DcBiased, core, bobbin, Winding::FullWindow, 0.0f, 25, 0},
+                     context),
           kWireNoFillArea);
-      EXPECT_EQ(selectWireAlternative(row, WireJob{kAppDcBiased, core, bobbin, static_cast<WindingType>(2)},
-                                      1, 0, context),
+      EXPECT_EQ(selectWireAlternative(
+                    row, WireJob{Application::DcBiased, core, bobbin, Winding::AlternativeLayerMultiple}, 1,
+                    0, context),
                 kWireNoFillArea);
     }
   }

@@ -20,17 +20,17 @@ struct StrandCase {
   const char* part;
   float turns;
   int strands;  // as the requirement asks
-  WindingType winding;
+  Winding winding;
 };
 
 void PrintTo(const StrandCase& c, std::ostream* os) { *os << c.name; }
 
 // Rows the design of 50 µH at 5 A peak and 63.7 kHz keeps.
 const StrandCase kCases[] = {
-    {"single_layer", "QA-134014-8", 45, 1, kWindingSingleLayer},
-    {"single_layer_few_turns", "QB-240075-8", 14, 1, kWindingSingleLayer},
-    {"single_layer_two_strands", "QB-240075-8", 14, 2, kWindingSingleLayer},
-    {"full_window", "QD-145026-6", 34, 1, kWindingFullWindow},
+    {"single_layer", "QA-134014-8", 45, 1, Winding::SingleLayer},
+    {"single_layer_few_turns", "QB-240075-8", 14, 1, Winding::SingleLayer},
+    {"single_layer_two_strands", "QB-240075-8", 14, 2, Winding::SingleLayer},
+    {"full_window", "QD-145026-6", 34, 1, Winding::FullWindow},
 };
 
 class SelectWireStrandsTest : public ::testing::TestWithParam<StrandCase> {
@@ -46,7 +46,7 @@ class SelectWireStrandsTest : public ::testing::TestWithParam<StrandCase> {
     row.frequency = kHz;
     const WireSelectionContext context{bench.params, messages};
     const BobbinRecord bobbin;
-    return selectWire(row, WireJob{kAppResonant, core, bobbin, c.winding, 3.54f, 25, Rs}, context);
+    return selectWire(row, WireJob{Application::Resonant, core, bobbin, c.winding, 3.54f, 25, Rs}, context);
   }
   void SetUp() override { ASSERT_GE(bench.catalog.lookUpCore(core, GetParam().part), 1); }
 

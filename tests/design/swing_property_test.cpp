@@ -27,10 +27,10 @@ TEST(SwingProperty, KeptRowsMeetBothPointsAndThePermeabilityFloor) {
   Workbench bench(messages);
   int rows = 0;
   int refused = 0;
-  for (const ShapeCode shape : {kShapeToroid, kShapeECore}) {
+  for (const CoreShape shape : {CoreShape::Toroid, CoreShape::ECore}) {
     std::string error;
     ASSERT_TRUE(applyMaterialFilter(bench.materials, shape, {}, {}, error)) << error;
-    for (const ApplicationType app : {kAppCtrlSwing, kAppWideSwing}) {
+    for (const Application app : {Application::ControlledSwing, Application::WideSwing}) {
       const float minPct = bench.params.minPercentPerm(app);
       for (const double L1 : {10.0, 220.0, 3300.0}) {  // µH
         for (const double I1 : {2.0, 15.0}) {          // A
@@ -47,7 +47,8 @@ TEST(SwingProperty, KeptRowsMeetBothPointsAndThePermeabilityFloor) {
                                                         cformat("%g", f),
                                                         "25"};
                 SCOPED_TRACE(cformat("%s shape %d: L1 %g uH, I1 %g A, L2 %g uH, I2 %g A, %g kHz",
-                                     applicationCode(app), shape, L1, I1, L1 * swing, I1 * light, f));
+                                     applicationCode(app), indexOf(shape), L1, I1, L1 * swing, I1 * light,
+                                     f));
                 messages.clear();
                 if (!testing::typeRequirementTexts(bench, app, shape, texts)) {
                   ++refused;  // the ripple check: the only one these requirements can fail
@@ -65,7 +66,7 @@ TEST(SwingProperty, KeptRowsMeetBothPointsAndThePermeabilityFloor) {
                   const double N = row.turns;
                   EXPECT_GE(row.percentPerm, minPct);
                   EXPECT_GE(row.inductance * halfTurnAbove(N), L1h);
-                  if (app == kAppCtrlSwing) {
+                  if (app == Application::ControlledSwing) {
                     EXPECT_LE(row.inductanceAtMinimum, L2h * halfTurnBelow(N));
                   } else {
                     EXPECT_GE(row.inductanceAtMinimum * halfTurnAbove(N), L2h);

@@ -19,7 +19,7 @@ namespace {
 
 struct LineCase {
   const char* name;
-  ApplicationType application;
+  Application application;
   std::vector<std::string> texts;  // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta
   const char* firstLine;           // the line of the first row
 };
@@ -27,14 +27,14 @@ struct LineCase {
 const LineCase kCases[] = {
     // 40 turns on AL 106: 169.6 µH without bias; 59.3 % at 82 Oe; ripple 7.06 V / 2 / L / f.
     {"dc_sample",
-     kAppDcBiased,
+     Application::DcBiased,
      {"100", "0", "10", "", "", "12", "5", "100", "25"},
      "QE-104090-8: 100.6 \u00b5H at 10 A, 169.6 \u00b5H at 0 A, H 82 Oe, ripple 0.351 A p-p, Bac 76 G, "
      "copper at the ambient temperature"},
-    {"swing", kAppCtrlSwing, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}, nullptr},
-    {"ac", kAppAcInductor, {"5000", "0", "5", "5000", "1", "", "", "60", "55"}, nullptr},
-    {"ac_one_point", kAppAcInductor, {"100", "0", "10", "", "", "", "", "60", "25"}, nullptr},
-    {"resonant", kAppResonant, {"50", "0", "5", "100"}, nullptr},
+    {"swing", Application::ControlledSwing, {"200", "0", "8", "400", "2", "24", "12", "50", "25"}, nullptr},
+    {"ac", Application::AcInductor, {"5000", "0", "5", "5000", "1", "", "", "60", "55"}, nullptr},
+    {"ac_one_point", Application::AcInductor, {"100", "0", "10", "", "", "", "", "60", "25"}, nullptr},
+    {"resonant", Application::Resonant, {"50", "0", "5", "100"}, nullptr},
 };
 
 TEST(AchievedLine, NamesTheRowsValuesAtTheRunsCurrents) {
@@ -43,8 +43,8 @@ TEST(AchievedLine, NamesTheRowsValuesAtTheRunsCurrents) {
     RecordingMessageService messages;
     Workbench bench(messages);
     std::string error;
-    ASSERT_TRUE(applyMaterialFilter(bench.materials, kShapeToroid, {}, {}, error)) << error;
-    ASSERT_TRUE(testing::typeRequirementTexts(bench, c.application, kShapeToroid, c.texts));
+    ASSERT_TRUE(applyMaterialFilter(bench.materials, CoreShape::Toroid, {}, {}, error)) << error;
+    ASSERT_TRUE(testing::typeRequirementTexts(bench, c.application, CoreShape::Toroid, c.texts));
     ASSERT_GT(bench.lastSearch.count, 0);
     const DesignRow& row = bench.table.row(0);
     const std::string line = achievedLine(row, bench.table.result);
@@ -53,7 +53,7 @@ TEST(AchievedLine, NamesTheRowsValuesAtTheRunsCurrents) {
     }
     EXPECT_EQ(line.rfind(std::string(row.partNumber) + ": ", 0), 0u) << line;
     switch (c.application) {
-      case kAppCtrlSwing:
+      case Application::ControlledSwing:
         EXPECT_NE(line.find(" at 8 A, "), std::string::npos) << line;
         // The minimum current, and that L2 is a ceiling there.
         EXPECT_NE(line.find(" at 2 A [L at I2 \u2264 L2 (controlled swing), L2 = 400 \u00b5H], "),
@@ -61,7 +61,7 @@ TEST(AchievedLine, NamesTheRowsValuesAtTheRunsCurrents) {
             << line;
         EXPECT_NE(line.find(" Oe, ripple "), std::string::npos) << line;
         break;
-      case kAppAcInductor:
+      case Application::AcInductor:
         if (c.texts[3].empty()) {
           // One point given: the second is L1 at 0 A, said where it is shown.
           EXPECT_NE(line.find(" at 10 A rms, "), std::string::npos) << line;
@@ -76,10 +76,14 @@ TEST(AchievedLine, NamesTheRowsValuesAtTheRunsCurrents) {
         EXPECT_NE(line.find(" mH at 1 A rms [L at I2 \u2265 L2, L2 = 5 mH], "), std::string::npos) << line;
         EXPECT_EQ(line.find(" Oe"), std::string::npos) << line;
         break;
-      case kAppResonant:
+      case Application::Resonant:
         EXPECT_NE(line.find(" at 5 A peak, "), std::string::npos) << line;
         break;
-      default:
+      case Application::DcBiased:
+      case Application::WideSwing:
+      case Application::PfcBoost:
+      case Application::TesselonDcBiased:
+      case Application::InverterOutput:
         break;
     }
     EXPECT_EQ(line.find("nan"), std::string::npos) << line;
@@ -101,8 +105,8 @@ TEST(AchievedLine, SaysHowFarARowFallsBelowL1) {
   RecordingMessageService messages;
   Workbench bench(messages);
   std::string error;
-  ASSERT_TRUE(applyMaterialFilter(bench.materials, kShapeToroid, {}, {}, error)) << error;
-  ASSERT_TRUE(testing::typeRequirementTexts(bench, kAppDcBiased, kShapeToroid,
+  ASSERT_TRUE(applyMaterialFilter(bench.materials, CoreShape::Toroid, {}, {}, error)) << error;
+  ASSERT_TRUE(testing::typeRequirementTexts(bench, Application::DcBiased, CoreShape::Toroid,
                                             {"100", "0", "10", "", "", "12", "5", "100", "25"}));
   ASSERT_FLOAT_EQ(bench.table.result.askedInductance, 100e-6f);
   int below = 0;

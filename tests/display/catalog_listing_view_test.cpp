@@ -24,7 +24,7 @@ std::vector<std::string> split(const std::string& line, char separator) {
 }
 
 TEST(CatalogListing, HoldsEveryCoreOfTheFullCandidateList) {
-  for (ShapeCode shape : {kShapeToroid, kShapeECore}) {
+  for (CoreShape shape : {CoreShape::Toroid, CoreShape::ECore}) {
     RecordingMessageService messages;
     ZelkorMaterial material(messages);
     MaterialSet everything(material);
@@ -44,7 +44,7 @@ TEST(CatalogListing, HoldsEveryCoreOfTheFullCandidateList) {
 
 TEST(CatalogListing, CsvHasOneLinePerCoreWithNumericColumns) {
   RecordingMessageService messages;
-  const auto cores = catalogListing(kShapeECore, messages);
+  const auto cores = catalogListing(CoreShape::ECore, messages);
   std::vector<const CoreRecord*> all;
   for (const CoreRecord& core : cores) all.push_back(&core);
   const auto lines = split(coreRecordsCsv(all), '\n');
@@ -68,7 +68,7 @@ TEST(CatalogListing, CsvHasOneLinePerCoreWithNumericColumns) {
 
 TEST(CatalogListing, FiltersByFamilyAndGradeAndSortsEitherWay) {
   RecordingMessageService messages;
-  CatalogListingView view(kShapeToroid, catalogListing(kShapeToroid, messages));
+  CatalogListingView view(CoreShape::Toroid, catalogListing(CoreShape::Toroid, messages));
   EXPECT_EQ(view.families(), (std::vector<std::string>{"QA", "QB", "QC", "QD", "QE"}));
   EXPECT_EQ(static_cast<int>(view.shown().size()), view.total());
 
@@ -79,7 +79,7 @@ TEST(CatalogListing, FiltersByFamilyAndGradeAndSortsEitherWay) {
     EXPECT_EQ(core->permeability, 60.0f);
   }
   const int price = 12;  // the price column of a toroid
-  ASSERT_STREQ(catalogColumns(kShapeToroid)[price].key, "price");
+  ASSERT_STREQ(catalogColumns(CoreShape::Toroid)[price].key, "price");
   view.sortBy(price);
   for (std::size_t k = 1; k < view.shown().size(); ++k)
     EXPECT_LE(view.shown()[k - 1]->price, view.shown()[k]->price);
@@ -90,7 +90,7 @@ TEST(CatalogListing, FiltersByFamilyAndGradeAndSortsEitherWay) {
 
   const ListingTable table = view.table();
   EXPECT_EQ(table.rows.size(), view.shown().size());
-  EXPECT_EQ(table.headings.size(), catalogColumns(kShapeToroid).size());
+  EXPECT_EQ(table.headings.size(), catalogColumns(CoreShape::Toroid).size());
   EXPECT_EQ(table.rows.front()[0], view.shown().front()->partNumber);
 
   view.setFilter({}, {});

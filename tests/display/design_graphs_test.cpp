@@ -72,23 +72,26 @@ class DesignGraphs : public ::testing::Test {
 TEST_F(DesignGraphs, InductanceGraphOfEachApplication) {
   struct Case {
     const char* source;
-    int application;
+    Application application;
     float current;
     const char* legend;
   };
   // 10 turns on AL 5000 nH: 500 uH at full permeability, 400 uH at 80 percent.
   const Case cases[] = {
-      {"DC BIASED: I1", 0, 12, "CORE:  QA-106060-2:   10 Turns,  400.0 uH @ 12.0 Amperes"},
-      {"CTRLSWNG: I1", 1, 12, "CORE:  QA-106060-2:   10 Turns,  400.0 uH @ 12.0 Amperes"},
-      {"ACINDUCTOR: I1rms with Bac", 4, 7.5f,
+      {"DC BIASED: I1", Application::DcBiased, 12,
+       "CORE:  QA-106060-2:   10 Turns,  400.0 uH @ 12.0 Amperes"},
+      {"CTRLSWNG: I1", Application::ControlledSwing, 12,
+       "CORE:  QA-106060-2:   10 Turns,  400.0 uH @ 12.0 Amperes"},
+      {"ACINDUCTOR: I1rms with Bac", Application::AcInductor, 7.5f,
        "CORE:   QA-106060-2:   10 Turns,  400.0 uH @ 7.5 Amperes RMS,  Bac 812 Gauss"},
-      {"RESONANT: Ipk", 5, 30, "CORE:  QA-106060-2:   10 Turns,  400.0 uH @ 30.0 Amperes"},
+      {"RESONANT: Ipk", Application::Resonant, 30,
+       "CORE:  QA-106060-2:   10 Turns,  400.0 uH @ 30.0 Amperes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     window = std::make_unique<GraphState>();
     InductanceGraphRequest request;
-    ASSERT_TRUE(plotDesignInductance(*window, material, messages, row(10, 5000, 80), kShapeToroid,
+    ASSERT_TRUE(plotDesignInductance(*window, material, messages, row(10, 5000, 80), CoreShape::Toroid,
                                      c.application, {12, 7.5f, 30}, &request));
     EXPECT_EQ(window->graphKind, 7);
     EXPECT_EQ(window->applicationKind, c.application);
@@ -104,7 +107,7 @@ TEST_F(DesignGraphs, InductanceGraphOfEachApplication) {
     EXPECT_STREQ(window->curveLabels[0], "QA");
     EXPECT_EQ(request.inductanceText, "400.0 uH");
     // The first point: 1 oersted at 0.2 A per oersted, near full inductance.
-    EXPECT_FLOAT_EQ(window->points[0][0].x, c.application >= 4 ? 2 : 0.2f);
+    EXPECT_FLOAT_EQ(window->points[0][0].x, c.application >= Application::AcInductor ? 2 : 0.2f);
     EXPECT_NEAR(window->points[0][0].y, 500, 5);
   }
 }
@@ -115,8 +118,8 @@ TEST_F(DesignGraphs, InductanceGraphShowsTheRowsInductance) {
   DesignRow r = row(10, 5000, 80);
   r.inductance = 397.3e-6f;
   InductanceGraphRequest request;
-  ASSERT_TRUE(
-      plotDesignInductance(*window, material, messages, r, kShapeToroid, 0, {12, 7.5f, 30}, &request));
+  ASSERT_TRUE(plotDesignInductance(*window, material, messages, r, CoreShape::Toroid, Application::DcBiased,
+                                   {12, 7.5f, 30}, &request));
   EXPECT_STREQ(window->textLineA, "CORE:  QA-106060-2:   10 Turns,  397.3 uH @ 12.0 Amperes");
   EXPECT_FLOAT_EQ(window->symbolY, 397.3f);
   EXPECT_EQ(request.inductanceText, "397.3 uH");
@@ -125,20 +128,20 @@ TEST_F(DesignGraphs, InductanceGraphShowsTheRowsInductance) {
 TEST_F(DesignGraphs, UnlabelledGroupKeepsTheYLabel) {
   window->yLabel = "earlier";
   // 1 turn on 0.4 nH: 0.4 nH, group -4.
-  ASSERT_TRUE(
-      plotDesignInductance(*window, material, messages, row(1, 0.4f, 100), kShapeToroid, 0, {1, 1, 1}));
+  ASSERT_TRUE(plotDesignInductance(*window, material, messages, row(1, 0.4f, 100), CoreShape::Toroid,
+                                   Application::DcBiased, {1, 1, 1}));
   EXPECT_EQ(window->yLabel, "earlier");
   EXPECT_FLOAT_EQ(window->yScale, 400);
 }
 
 TEST_F(DesignGraphs, ARowWithoutTurnsShowsNoGraph) {
   window->caption = "before";
-  EXPECT_FALSE(
-      plotDesignInductance(*window, material, messages, row(0, 5000, 80), kShapeToroid, 0, {1, 1, 1}));
+  EXPECT_FALSE(plotDesignInductance(*window, material, messages, row(0, 5000, 80), CoreShape::Toroid,
+                                    Application::DcBiased, {1, 1, 1}));
   EXPECT_FALSE(plotDesignPermeability(*window, material, catalog, messages, 2, row(0, 5000, 80)));
   DesignTable table;
-  EXPECT_FALSE(plotTableRowInductance(*window, material, messages, table, 0, 0));
-  EXPECT_FALSE(plotTableRowInductance(*window, material, messages, table, 500, 0));
+  EXPECT_FALSE(plotTableRowInductance(*window, material, messages, table, 0, Application::DcBiased));
+  EXPECT_FALSE(plotTableRowInductance(*window, material, messages, table, 500, Application::DcBiased));
   EXPECT_EQ(window->caption, "before");
   EXPECT_EQ(window->graphKind, 0);
 }
@@ -146,12 +149,12 @@ TEST_F(DesignGraphs, ARowWithoutTurnsShowsNoGraph) {
 TEST_F(DesignGraphs, TableRowTakesTheShapeOfTheRunAndItsCurrents) {
   DesignTable table;
   table.row(3) = row(10, 5000, 80);
-  table.result.shape = kShapeECore;
+  table.result.shape = CoreShape::ECore;
   table.result.operatingCurrent = 4;
-  ASSERT_TRUE(plotTableRowInductance(*window, material, messages, table, 3, 0));
-  EXPECT_EQ(table.row(3).shape, kShapeECore);
+  ASSERT_TRUE(plotTableRowInductance(*window, material, messages, table, 3, Application::DcBiased));
+  EXPECT_EQ(table.row(3).shape, CoreShape::ECore);
   EXPECT_FLOAT_EQ(window->symbolX, 4);
-  const CurveBuffer* ecore = material.dcBiasCurve(kShapeECore, "QA", 100, 0, 60, material);
+  const CurveBuffer* ecore = material.dcBiasCurve(CoreShape::ECore, "QA", 100, 0, 60, material);
   EXPECT_FLOAT_EQ(window->points[0][50].y, 0.01f * 500 * (*ecore)[50].y);
 }
 
@@ -161,31 +164,32 @@ TEST_F(DesignGraphs, PermeabilityGraphsTakeTheFamilyOfThePartNumber) {
   ASSERT_TRUE(plotDesignPermeability(*window, material, catalog, messages, 2, r));
   EXPECT_STREQ(window->curveLabels[0], "QA");
   EXPECT_EQ(window->graphKind, 2);
-  const CurveBuffer* expected = material.dcBiasCurve(kShapeToroid, "QA", 100, 0, 60, material);
+  const CurveBuffer* expected = material.dcBiasCurve(CoreShape::Toroid, "QA", 100, 0, 60, material);
   EXPECT_EQ(window->points[0][40].y, (*expected)[40].y);
   ASSERT_TRUE(plotDesignPermeability(*window, material, catalog, messages, 3, r));
   EXPECT_EQ(window->graphKind, 3);
   EXPECT_EQ(window->points[0][0].x, 10);
   // The analysis form passes its core's shape.
   std::strcpy(r.partNumber, "EQB-1010-8");
-  ASSERT_TRUE(plotDesignPermeability(*window, material, catalog, messages, 2, r, kShapeECore));
+  ASSERT_TRUE(plotDesignPermeability(*window, material, catalog, messages, 2, r, CoreShape::ECore));
   EXPECT_STREQ(window->curveLabels[0], "QB");
-  const CurveBuffer* ecore = material.dcBiasCurve(kShapeECore, "QB", 100, 0, 60, material);
+  const CurveBuffer* ecore = material.dcBiasCurve(CoreShape::ECore, "QB", 100, 0, 60, material);
   EXPECT_EQ(window->points[0][40].y, (*ecore)[40].y);
 }
 
 TEST_F(DesignGraphs, InductanceGraphMarksEveryCurrentAndTheZeroCurrentInductance) {
   struct Case {
     const char* source;
-    int application;
+    Application application;
     int marks;
   };
-  const Case cases[] = {{"DC BIASED: one current", 0, 0}, {"CTRLSWNG: both currents", 1, 1}};
+  const Case cases[] = {{"DC BIASED: one current", Application::DcBiased, 0},
+                        {"CTRLSWNG: both currents", Application::ControlledSwing, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     window = std::make_unique<GraphState>();
     OperatingCurrents currents{12, 7.5f, 30, 3};
-    ASSERT_TRUE(plotDesignInductance(*window, material, messages, row(10, 5000, 80), kShapeToroid,
+    ASSERT_TRUE(plotDesignInductance(*window, material, messages, row(10, 5000, 80), CoreShape::Toroid,
                                      c.application, currents));
     EXPECT_EQ(window->markCount, c.marks);
     if (c.marks == 1) {

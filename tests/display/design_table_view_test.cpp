@@ -59,7 +59,7 @@ struct TableBench {
   DesignTableView view{bench.table, bench.params, searchTime()};
 
   // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands as typed.
-  int search(ApplicationType application, ShapeCode shape, const std::vector<std::string>& texts) {
+  int search(Application application, CoreShape shape, const std::vector<std::string>& texts) {
     std::string error;
     EXPECT_TRUE(applyMaterialFilter(bench.materials, shape, {}, {}, error)) << error;
     bench.requirements.open(application, shape, 0, &bench.catalog, &bench.material);
@@ -75,10 +75,11 @@ struct TableBench {
     view.setApplication(bench.requirements.application(), bench.requirements.titleCaption());
   }
   int toroidSearch() {
-    return search(kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "25"});
+    return search(Application::DcBiased, CoreShape::Toroid,
+                  {"100", "0", "10", "", "", "12", "5", "100", "25"});
   }
   int ecoreSearch() {
-    return search(kAppDcBiased, kShapeECore, {"300", "0", "5", "", "", "12", "5", "100", "40"});
+    return search(Application::DcBiased, CoreShape::ECore, {"300", "0", "5", "", "", "12", "5", "100", "40"});
   }
 
   RecordingCanvas paint(const TableWindowMetrics& m = metrics()) {
@@ -255,17 +256,17 @@ TEST(DesignTableView, ElectricalHeadingsFollowTheApplication) {
   TableBench t;
   // Line 1 / line 2 of columns 7 and 8 (source: the heading table).
   struct Case {
-    int application;
+    Application application;
     const char* c7a;
     const char* c7b;
     const char* c8a;
     const char* c8b;
   };
-  const Case cases[] = {{kResonantApplicationCode, "Rac", "Ohms", "Bac", "Gauss"},
-                        {kAppDcBiased, "Bac", "Gauss", "%Perm", ""},
-                        {kResonantApplicationCode, "Rac", "Ohms", "Bac", "Gauss"}};
+  const Case cases[] = {{Application::Resonant, "Rac", "Ohms", "Bac", "Gauss"},
+                        {Application::DcBiased, "Bac", "Gauss", "%Perm", ""},
+                        {Application::Resonant, "Rac", "Ohms", "Bac", "Gauss"}};
   for (const Case& c : cases) {
-    t.bench.table.result.application = static_cast<std::uint8_t>(c.application);
+    t.bench.table.result.application = c.application;
     const RecordingCanvas canvas = t.paint();
     const HeaderBlock& h = t.view.headings(Electrical);
     EXPECT_EQ(h[0][7].text, c.c7a);
@@ -314,7 +315,8 @@ TEST(DesignTableView, HeadingsFollowUnitsAndWireStandard) {
 
 TEST(DesignTableView, StackedMarkIsTheSecondLineOfThePartNumber) {
   TableBench t;
-  ASSERT_GT(t.search(kAppDcBiased, kShapeToroid, {"400", "0", "10", "", "", "12", "5", "50", "25", "2", "1"}),
+  ASSERT_GT(t.search(Application::DcBiased, CoreShape::Toroid,
+                     {"400", "0", "10", "", "", "12", "5", "50", "25", "2", "1"}),
             0);
   RecordingCanvas canvas = t.paint();
   for (TableView v : {Electrical, ToroidDimensions, ECoreDimensions})
@@ -324,15 +326,16 @@ TEST(DesignTableView, StackedMarkIsTheSecondLineOfThePartNumber) {
   EXPECT_EQ(mark->y, 210 + kRowHeight);  // electrical: no underline, rows one row apart
   EXPECT_NE(std::string(t.bench.table.cell(Electrical, 0, 0)).find(" x2"), std::string::npos);
 
-  ASSERT_GT(
-      t.search(kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"}), 0);
+  ASSERT_GT(t.search(Application::DcBiased, CoreShape::Toroid,
+                     {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"}),
+            0);
   t.paint();
   EXPECT_EQ(t.view.headings(Electrical)[1][0].text, "");
 }
 
 TEST(DesignTableView, HeadingRowsInPixels) {
   TableBench t;
-  t.bench.table.result.shape = kShapeToroid;
+  t.bench.table.result.shape = CoreShape::Toroid;
   t.view.showDimensions();
   const RecordingCanvas canvas = t.paint();
   const double W = 920;
@@ -447,28 +450,28 @@ TEST(DesignTableView, ViewsAndCaptions) {
   EXPECT_EQ(t.view.caption(), "ELECTRICAL PROPERTIES DATA");
   EXPECT_EQ(t.view.view(), Electrical);
   struct Case {
-    int shape;
+    CoreShape shape;
     TableView before;
     TableView after;
     int columns;
   };
   const Case cases[] = {
-      {kShapeToroid, Electrical, ToroidDimensions, 12},
-      {3, Electrical, ToroidDimensions, 12},
-      {kShapeECore, Electrical, ECoreDimensions, 15},
-      {2, Electrical, Electrical, 12},  // other shapes keep the view
-      {7, ToroidDimensions, ToroidDimensions, 12},
+      {CoreShape::Toroid, Electrical, ToroidDimensions, 12},
+      {CoreShape::AlternateToroid, Electrical, ToroidDimensions, 12},
+      {CoreShape::ECore, Electrical, ECoreDimensions, 15},
+      {CoreShape::Composite, Electrical, Electrical, 12},  // other shapes keep the view
+      {static_cast<CoreShape>(7), ToroidDimensions, ToroidDimensions, 12},
   };
   for (const Case& c : cases) {
-    t.bench.table.result.shape = static_cast<std::uint8_t>(kShapeToroid);
+    t.bench.table.result.shape = CoreShape::Toroid;
     if (c.before == ToroidDimensions)
       t.view.showDimensions();
     else
       t.view.showElectrical();
-    t.bench.table.result.shape = static_cast<std::uint8_t>(c.shape);
+    t.bench.table.result.shape = c.shape;
     t.view.showDimensions();
     EXPECT_EQ(t.view.caption(), "CORE DIMENSION PROPERTIES DATA");
-    EXPECT_EQ(t.view.view(), c.after) << c.shape;
+    EXPECT_EQ(t.view.view(), c.after) << indexOf(c.shape);
     EXPECT_EQ(t.view.layout().columnCount, c.columns);
   }
   t.view.showElectrical();
@@ -558,11 +561,11 @@ TEST(DesignTableView, ButtonsAskForTheSelectedRow) {
   t.view.setScrollPosition(3);
   std::vector<std::string> calls;
   DesignTableHooks hooks;
-  hooks.inductanceGraph = [&](int row, int application) {
-    calls.push_back("L " + std::to_string(row) + " " + std::to_string(application));
+  hooks.inductanceGraph = [&](int row, Application application) {
+    calls.push_back("L " + std::to_string(row) + " " + std::to_string(indexOf(application)));
   };
-  hooks.analysis = [&](int application, int row) {
-    calls.push_back("A " + std::to_string(application) + " " + std::to_string(row));
+  hooks.analysis = [&](Application application, int row) {
+    calls.push_back("A " + std::to_string(indexOf(application)) + " " + std::to_string(row));
   };
   hooks.repaint = [&] { calls.push_back("repaint"); };
   hooks.close = [&] { calls.push_back("close"); };

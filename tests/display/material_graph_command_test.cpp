@@ -39,15 +39,15 @@ class MaterialGraphCommandFill : public ::testing::Test {
 };
 
 TEST_F(MaterialGraphCommandFill, SlotsFollowTheSelectionOfTheMode) {
-  selection.setSelectedFamily(kShapeToroid, 1, "");
-  selection.setSelectedFamily(kShapeECore, 0, "");
-  const std::array<bool, 5> toroids = materialGraphSlotsToOpen(selection, kShapeToroid);
+  selection.setSelectedFamily(CoreShape::Toroid, 1, "");
+  selection.setSelectedFamily(CoreShape::ECore, 0, "");
+  const std::array<bool, 5> toroids = materialGraphSlotsToOpen(selection, indexOf(CoreShape::Toroid));
   EXPECT_EQ(toroids, (std::array<bool, 5>{true, false, true, true, true}));
-  const std::array<bool, 5> ecores = materialGraphSlotsToOpen(selection, kShapeECore);
+  const std::array<bool, 5> ecores = materialGraphSlotsToOpen(selection, indexOf(CoreShape::ECore));
   EXPECT_FALSE(ecores[0]);
   EXPECT_EQ(materialGraphSlotsToOpen(selection, 2), (std::array<bool, 5>{true, true, true, true, true}));
-  for (int i = 0; i < 5; ++i) selection.setSelectedFamily(kShapeToroid, i, "");
-  EXPECT_EQ(materialGraphSlotsToOpen(selection, kShapeToroid), (std::array<bool, 5>{}));
+  for (int i = 0; i < 5; ++i) selection.setSelectedFamily(CoreShape::Toroid, i, "");
+  EXPECT_EQ(materialGraphSlotsToOpen(selection, indexOf(CoreShape::Toroid)), (std::array<bool, 5>{}));
 }
 
 TEST_F(MaterialGraphCommandFill, PermeabilityKindsGetTheirYRange) {
@@ -60,7 +60,7 @@ TEST_F(MaterialGraphCommandFill, PermeabilityKindsGetTheirYRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind * 10 + c.slot);
     auto window = std::make_unique<GraphState>();
-    fillMaterialGraph(*window, material, messages, c.kind, selection, kShapeToroid, c.slot);
+    fillMaterialGraph(*window, material, messages, c.kind, selection, indexOf(CoreShape::Toroid), c.slot);
     EXPECT_EQ(window->curveCount, materialFamilyCurveCount(c.slot));
     EXPECT_EQ(window->yMax, c.yMax);
     EXPECT_TRUE(curveInUse(*window, 0));

@@ -28,7 +28,7 @@ class MaterialPlots : public ::testing::Test {
   // A window is large; one per test on the heap.
   std::unique_ptr<GraphState> window = std::make_unique<GraphState>();
 
-  void plot(int kind, int slot, ShapeCode shape = kShapeToroid) {
+  void plot(int kind, int slot, CoreShape shape = CoreShape::Toroid) {
     static constexpr int kCounts[] = {9, 7, 6, 8, 7};
     window->curveCount = kCounts[slot];
     plotMaterialFamily(*window, material, messages, kind, shape, selection, slot);
@@ -188,21 +188,21 @@ TEST_F(MaterialPlots, CurvesComeFromTheGeneratorOfTheKind) {
     CurveBuffer into{};
     switch (c.kind) {
       case 1:
-        material.dcBiasCurveInto(into.data(), kShapeToroid, "QA", 100, 1, 60, material);
+        material.dcBiasCurveInto(into.data(), CoreShape::Toroid, "QA", 100, 1, 60, material);
         expected = &into;
         break;
       case 2:
-        expected = material.dcBiasCurve(kShapeToroid, "QA", 100, 0, 60, material);
+        expected = material.dcBiasCurve(CoreShape::Toroid, "QA", 100, 0, 60, material);
         break;
       case 3:
-        expected = material.acPermCurve(kShapeToroid, "QA", 60, 0, 100, material);
+        expected = material.acPermCurve(CoreShape::Toroid, "QA", 60, 0, 100, material);
         break;
       case 4:
-        expected = material.freqCurve(kShapeToroid, "QA", 60, 100, material);
+        expected = material.freqCurve(CoreShape::Toroid, "QA", 60, 100, material);
         break;
       default:
         expected =
-            material.lossCurve(kShapeToroid, "QA", 60, c.kind == 5 ? 1000.0f : 100000.0f, 100, material);
+            material.lossCurve(CoreShape::Toroid, "QA", 60, c.kind == 5 ? 1000.0f : 100000.0f, 100, material);
         break;
     }
     ASSERT_NE(expected, nullptr);
@@ -286,7 +286,7 @@ TEST_F(MaterialPlots, LossGraphsLeaveOutPointsOutsideTheirAxis) {
 
 TEST_F(MaterialPlots, NoFamilyOrNoGradeLeavesAWindowWithoutCurves) {
   // A family selected with no grade: the axes of the kind, no curve.
-  for (int g = 0; g < kSelectGradeSlots; ++g) selection.setSelectedGrade(kShapeToroid, 1, g, 0);
+  for (int g = 0; g < kSelectGradeSlots; ++g) selection.setSelectedGrade(CoreShape::Toroid, 1, g, 0);
   plot(2, 1);
   EXPECT_TRUE(labels().empty());
   EXPECT_EQ(window->yMax, 100);
@@ -299,7 +299,7 @@ TEST_F(MaterialPlots, NoFamilyOrNoGradeLeavesAWindowWithoutCurves) {
   // An empty family code stops after clearing: old curves go, nothing else changes.
   window = std::make_unique<GraphState>();
   setCurveLabel(*window, 0, "old");
-  selection.setSelectedFamily(kShapeToroid, 3, "");
+  selection.setSelectedFamily(CoreShape::Toroid, 3, "");
   plot(2, 3);
   EXPECT_TRUE(labels().empty());
   EXPECT_EQ(window->caption, "Graphics");
@@ -307,11 +307,11 @@ TEST_F(MaterialPlots, NoFamilyOrNoGradeLeavesAWindowWithoutCurves) {
 
 TEST_F(MaterialPlots, ECoreSelectionUsesTheECoreGrades) {
   // E-cores come in QB and QD only, in six grades.
-  plot(2, 1, kShapeECore);
+  plot(2, 1, CoreShape::ECore);
   const std::vector<std::string> expected = {"  QB 14", "  QB 26", "  QB 40",
                                              "  QB 60", "  QB 75", "  QB 90"};
   EXPECT_EQ(labels(), expected);
-  plot(2, 0, kShapeECore);
+  plot(2, 0, CoreShape::ECore);
   EXPECT_TRUE(labels().empty());
 }
 
@@ -392,7 +392,7 @@ TEST_F(MaterialPlots, PaintedLabelsDoNotOverlap) {
 class DesignCurves : public MaterialPlots {
  protected:
   void plotDesign(int kind, std::vector<std::string_view> names, float grade = 60) {
-    plotDesignCurve(*window, material, messages, kind, kShapeToroid, names, grade);
+    plotDesignCurve(*window, material, messages, kind, CoreShape::Toroid, names, grade);
   }
 };
 
@@ -480,11 +480,13 @@ TEST_F(DesignCurves, LabelPositionsOfKindsOneTwoAndFive) {
 TEST_F(DesignCurves, InductanceCurveIsScaledToAmperesAndTheInductanceUnit) {
   struct Case {
     const char* source;
-    std::uint8_t application;
+    Application application;
     bool solved;  // the AC applications go through acPercentPermeability
   };
-  const Case cases[] = {
-      {"DC BIASED", 0, false}, {"PFCBOOST", 3, false}, {"ACINDUCTOR", 4, true}, {"RESONANT", 5, true}};
+  const Case cases[] = {{"DC BIASED", Application::DcBiased, false},
+                        {"PFCBOOST", Application::PfcBoost, false},
+                        {"ACINDUCTOR", Application::AcInductor, true},
+                        {"RESONANT", Application::Resonant, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     window = std::make_unique<GraphState>();
@@ -492,8 +494,9 @@ TEST_F(DesignCurves, InductanceCurveIsScaledToAmperesAndTheInductanceUnit) {
     window->xScale = 0.25f;
     window->yScale = 500;
     plotDesign(7, {"QC", ""}, 125.9f);
-    const CurveBuffer* expected = c.solved ? material.acPermCurve(kShapeToroid, "QC", 125, 1, 100, material)
-                                           : material.dcBiasCurve(kShapeToroid, "QC", 100, 0, 125, material);
+    const CurveBuffer* expected = c.solved
+                                      ? material.acPermCurve(CoreShape::Toroid, "QC", 125, 1, 100, material)
+                                      : material.dcBiasCurve(CoreShape::Toroid, "QC", 100, 0, 125, material);
     for (int i = 0; i < 100; ++i) {
       EXPECT_FLOAT_EQ(window->points[0][i].x, (*expected)[i].x * 0.25f) << i;
       EXPECT_FLOAT_EQ(window->points[0][i].y, 0.01f * 500 * (*expected)[i].y) << i;

@@ -70,7 +70,7 @@ TEST(MasCustomCore, ATextbookToroidOfItsDimensions) {
   const CoreRecord core = customToroid("QA", 60, 24.0, 13.0, 10.0);
   EXPECT_STREQ(core.partNumber, kCustomName);
   EXPECT_STREQ(core.family, "QA");
-  EXPECT_EQ(core.shape, kShapeToroid);
+  EXPECT_EQ(core.shape, CoreShape::Toroid);
   EXPECT_EQ(core.permeability, 60.0f);
   // Section (2.4 − 1.3)/2 × 1.0 cm²; path π·(2.4 − 1.3)/ln(2.4/1.3) cm.
   const double ae = 0.55;
@@ -145,7 +145,7 @@ TEST(MasCustomCore, TheReportNamesItCustomWithoutPriceOrWeight) {
 TEST(MasCustomCore, APartNumberTypedOverItIsLookedUpInTheCatalog) {
   RecordingMessageService messages;
   Workbench bench{messages};
-  bench.requirements.open(kAppDcBiased, kShapeToroid, 0, &bench.catalog, &bench.material);
+  bench.requirements.open(Application::DcBiased, CoreShape::Toroid, 0, &bench.catalog, &bench.material);
   AnalysisForm form{messages, bench.params, bench.table, bench.requirements};
   const MasImportResult imported = readMasText(kCustomToroid);
   ASSERT_TRUE(imported.ok) << imported.error;

@@ -178,20 +178,21 @@ TEST(MasEcosystem, TheApplicationComesFromTheDocumentsStructure) {
   struct Case {
     const char* what;
     std::function<void(json&)> change;
-    ApplicationType application;
+    Application application;
     bool warned;
   };
   const std::vector<Case> cases = {
-      {"as written", [](json&) {}, kAppDcBiased, false},
-      {"no name", [](json& d) { pointOf(d).erase("name"); }, kAppDcBiased, false},
-      {"another tool's name", [](json& d) { pointOf(d)["name"] = "Operating Point 1"; }, kAppDcBiased, false},
+      {"as written", [](json&) {}, Application::DcBiased, false},
+      {"no name", [](json& d) { pointOf(d).erase("name"); }, Application::DcBiased, false},
+      {"another tool's name", [](json& d) { pointOf(d)["name"] = "Operating Point 1"; },
+       Application::DcBiased, false},
       {"a controlled-swing choke's name: the same structure",
-       [](json& d) { pointOf(d)["name"] = "CTRLSWNG operating point"; }, kAppCtrlSwing, false},
+       [](json& d) { pointOf(d)["name"] = "CTRLSWNG operating point"; }, Application::ControlledSwing, false},
       {"a resonant inductor's name on a triangular current",
-       [](json& d) { pointOf(d)["name"] = "RESONANT operating point"; }, kAppDcBiased, true},
+       [](json& d) { pointOf(d)["name"] = "RESONANT operating point"; }, Application::DcBiased, true},
       {"a PFC topology under a DC-biased choke's name",
-       [](json& d) { d["inputs"]["designRequirements"]["topology"] = "powerFactorCorrection"; }, kAppPfcBoost,
-       true},
+       [](json& d) { d["inputs"]["designRequirements"]["topology"] = "powerFactorCorrection"; },
+       Application::PfcBoost, true},
   };
   for (const Case& c : cases) {
     json doc = written;

@@ -155,7 +155,7 @@ TEST_F(ParamsLogFile, APipeInTheLogsPlaceIsNamedAndTheOldNameRead) {
   std::string notice;
   EXPECT_EQ(loadStartupParams(params, folder_, &notice), folder_ / kParamsLogReadName);
   EXPECT_EQ(notice, "The parameter log " + log_.string() + " cannot be read: it is a pipe, not a file.");
-  EXPECT_EQ(params.tempRiseLimit(kAppPfcBoost), 45.0f);
+  EXPECT_EQ(params.tempRiseLimit(Application::PfcBoost), 45.0f);
 }
 
 // The writer's log, with line 3 of the DC BIASED block garbled.
@@ -178,8 +178,8 @@ TEST_F(ParamsLogFile, ALogWithABadValueIsKeptAsBadAndTheLineNamed) {
   EXPECT_EQ(notice, "Line 7 of the parameter log " + log_.string() +
                         " could not be used; their values are the defaults. The file is kept as " +
                         log_.string() + ".bad.");
-  EXPECT_FLOAT_EQ(params.windowFillFraction(kAppDcBiased), 0.33f);
-  EXPECT_EQ(params.tempRiseLimit(kAppDcBiased), 40.0f);
+  EXPECT_FLOAT_EQ(params.windowFillFraction(Application::DcBiased), 0.33f);
+  EXPECT_EQ(params.tempRiseLimit(Application::DcBiased), 40.0f);
   EXPECT_EQ(readFile(folder_ / "ZelkorDesignParams.log.bad"), changed);
   EXPECT_EQ(readFile(log_), changed);  // rewritten only when the program ends
   expectOnly({kParamsLogWriteName, "ZelkorDesignParams.log.bad"});
@@ -197,7 +197,7 @@ TEST_F(ParamsLogFile, ALogWithABadValueIsKeptAsBadAndTheLineNamed) {
 // never silently dropped while the ones before it are applied.
 TEST_F(ParamsLogFile, ALogPastTheByteLimitIsRefusedNotCut) {
   DesignParams changed;
-  changed.setValue(kAppDcBiased, kParamTempRiseLimit, 45);
+  changed.setValue(Application::DcBiased, kParamTempRiseLimit, 45);
   std::string text = formatParamsLog(DesignParams(), kDate);
   text += std::string(kParamsLogByteLimit - text.size(), ' ') + "\n" + formatParamsLog(changed, kDate);
   writeFile(log_, text);

@@ -17,8 +17,8 @@
 namespace velquor {
 namespace {
 
-AcceptedRequirement make(ApplicationType application, RequirementRecord record, ShapeCode shape, float stack,
-                         WindingType windg, int strands) {
+AcceptedRequirement make(Application application, RequirementRecord record, CoreShape shape, float stack,
+                         Winding windg, int strands) {
   AcceptedRequirement a;
   a.application = application;
   a.record = record;
@@ -45,11 +45,11 @@ std::vector<AcceptedRequirement> savedRequirements() {
   resonant.L1 = 0.0235f, resonant.Rs = 0.01f, resonant.Ipk = 2, resonant.Vpk = 100, resonant.fk = 338.7f,
   resonant.Ta = 55;
   return {
-      make(kAppDcBiased, dc, kShapeToroid, 1, kWindingFullWindow, 1),
-      make(kAppCtrlSwing, swing, kShapeECore, 2, kWindingSingleLayer, 3),
-      make(kAppPfcBoost, pfc, kShapeToroid, 1.5f, kWindingFullWindow, 2),
-      make(kAppAcInductor, ac, kShapeECore, 3, kWindingFullWindow, 1),
-      make(kAppResonant, resonant, kShapeToroid, 1, kWindingSingleLayer, 12),
+      make(Application::DcBiased, dc, CoreShape::Toroid, 1, Winding::FullWindow, 1),
+      make(Application::ControlledSwing, swing, CoreShape::ECore, 2, Winding::SingleLayer, 3),
+      make(Application::PfcBoost, pfc, CoreShape::Toroid, 1.5f, Winding::FullWindow, 2),
+      make(Application::AcInductor, ac, CoreShape::ECore, 3, Winding::FullWindow, 1),
+      make(Application::Resonant, resonant, CoreShape::Toroid, 1, Winding::SingleLayer, 12),
   };
 }
 
@@ -108,11 +108,11 @@ TEST(RequirementFileReader, EachEntryReloadsIntoTheFieldValuesThatWereSaved) {
   const RequirementFileReading reading = readRequirementText(text);
   ASSERT_EQ(reading.entries.size(), std::size(testing::kDesignCases));
   for (std::size_t e = 0; e < reading.entries.size(); ++e) {
-    const ApplicationType application = testing::kDesignCases[e].application;
+    const Application application = testing::kDesignCases[e].application;
     SCOPED_TRACE(applicationCode(application));
     RecordingMessageService quiet;
     Workbench fresh(quiet);
-    fresh.requirements.open(kAppDcBiased, kShapeToroid, 0, &fresh.catalog, &fresh.material);
+    fresh.requirements.open(Application::DcBiased, CoreShape::Toroid, 0, &fresh.catalog, &fresh.material);
     fresh.requirements.loadRequirement(reading.entries[e].requirement);
     EXPECT_EQ(fresh.requirements.application(), application);
     // Every field shows the value that was typed.

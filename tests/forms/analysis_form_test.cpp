@@ -26,8 +26,8 @@ const Entries kGoodDcBiased = {{1, "QE-096125-8"}, {2, "#15"}, {3, "37"}, {4, "1
 
 class AnalysisFormTest : public ::testing::Test {
  protected:
-  void open(ApplicationType app) {
-    bench.requirements.open(app, kShapeToroid, 0, &bench.catalog, &bench.material);
+  void open(Application app) {
+    bench.requirements.open(app, CoreShape::Toroid, 0, &bench.catalog, &bench.material);
     form.load(app);
     form.activate();
   }
@@ -46,7 +46,7 @@ class AnalysisFormTest : public ::testing::Test {
 
 TEST_F(AnalysisFormTest, LabelsAndRowsPerApplication) {
   struct Case {
-    ApplicationType app;
+    Application app;
     const char* label4;
     const char* label5;
     const char* label6;
@@ -57,16 +57,16 @@ TEST_F(AnalysisFormTest, LabelsAndRowsPerApplication) {
     bool row6;
   };
   const Case cases[] = {
-      {kAppDcBiased, "DC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz",
-       true, true},
-      {kAppCtrlSwing, "DC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz",
-       true, true},
-      {kAppPfcBoost, "PEAK INPUT CURRENT", "PEAK REGULATOR INPUT VOLTAGE  ", "DC OUTPUT VOLTAGE", "AMPS",
+      {Application::DcBiased, "DC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS",
+       "kHz", true, true},
+      {Application::ControlledSwing, "DC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS",
        "VOLTS", "kHz", true, true},
-      {kAppAcInductor, "AC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS RMS", "VOLTS",
-       "Hz", false, false},
-      {kAppResonant, "PEAK CURRENT", "PEAK VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz", true,
-       false},
+      {Application::PfcBoost, "PEAK INPUT CURRENT", "PEAK REGULATOR INPUT VOLTAGE  ", "DC OUTPUT VOLTAGE",
+       "AMPS", "VOLTS", "kHz", true, true},
+      {Application::AcInductor, "AC CURRENT", "PEAK INDUCTOR VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS RMS",
+       "VOLTS", "Hz", false, false},
+      {Application::Resonant, "PEAK CURRENT", "PEAK VOLTAGE", "INDUCTOR OFF VOLTAGE", "AMPS", "VOLTS", "kHz",
+       true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(applicationCode(c.app));
@@ -96,7 +96,7 @@ TEST_F(AnalysisFormTest, LabelsAndRowsPerApplication) {
 }
 
 TEST_F(AnalysisFormTest, EmptyTableLeavesThePartEmptyAndCountsAtOne) {
-  open(kAppDcBiased);
+  open(Application::DcBiased);
   EXPECT_EQ(form.field(1).text, "");
   EXPECT_EQ(form.field(12).text, "1");
   EXPECT_EQ(form.field(13).text, "1");
@@ -135,7 +135,7 @@ TEST_F(AnalysisFormTest, PrefillFromADesignRowAndItsWireText) {
     source.wire.gage_std = c.standard;
     std::snprintf(source.wire.std_name, sizeof source.wire.std_name, "%s", c.name);
     source.wire.gage = c.gage;
-    bench.requirements.open(kAppDcBiased, kShapeToroid, 0, &bench.catalog, &bench.material);
+    bench.requirements.open(Application::DcBiased, CoreShape::Toroid, 0, &bench.catalog, &bench.material);
     // The operating point the table was designed at.
     RequirementsFormState state = bench.requirements.state();
     state.record.I1 = 10;
@@ -143,7 +143,7 @@ TEST_F(AnalysisFormTest, PrefillFromADesignRowAndItsWireText) {
     state.record.Voff = 5;
     state.record.fk = 100;
     bench.requirements.restoreState(state);
-    form.load(kAppDcBiased, 3);
+    form.load(Application::DcBiased, 3);
     EXPECT_EQ(form.buffer(1), "QE-096125-8");
     EXPECT_EQ(form.buffer(2), c.text);
     EXPECT_EQ(form.buffer(3), "37");
@@ -170,17 +170,17 @@ TEST_F(AnalysisFormTest, PrefillFromADesignRowAndItsWireText) {
 // it as it was wound and shows the row's own values, and a blank screen
 // after it winds a full window again.
 TEST_F(AnalysisFormTest, ARowIsAnalysedWithTheWindingItWasDesignedWith) {
-  bench.requirements.open(kAppResonant, kShapeToroid, 0, &bench.catalog, &bench.material);
+  bench.requirements.open(Application::Resonant, CoreShape::Toroid, 0, &bench.catalog, &bench.material);
   for (const auto& [k, text] : std::map<int, std::string>{{0, "50"}, {2, "5"}, {3, "100"}, {8, "25"}})
     bench.requirements.setFieldText(k, text);
   bench.requirements.fieldExit(2);
   ASSERT_TRUE(bench.requirements.accept());
-  ASSERT_EQ(bench.requirements.windingType(), kWindingSingleLayer);
+  ASSERT_EQ(bench.requirements.windingType(), Winding::SingleLayer);
   ASSERT_GT(bench.lastSearch.count, 0);
   const DesignRow designed = bench.table.row(0);
   messages.clear();
-  form.load(kAppResonant, 0);
-  EXPECT_EQ(form.windingType(), kWindingSingleLayer);
+  form.load(Application::Resonant, 0);
+  EXPECT_EQ(form.windingType(), Winding::SingleLayer);
   form.activate();
   ASSERT_TRUE(form.reportShown());
   const DesignRow& row = form.row();
@@ -188,12 +188,12 @@ TEST_F(AnalysisFormTest, ARowIsAnalysedWithTheWindingItWasDesignedWith) {
        {std::pair{row.rdc, designed.rdc}, std::pair{row.rac, designed.rac},
         std::pair{row.woundOd, designed.woundOd}, std::pair{row.tempRise, designed.tempRise}})
     EXPECT_NEAR(analysed, kept, 1e-4f * kept);
-  form.load(kAppResonant, -1);
-  EXPECT_EQ(form.windingType(), kWindingFullWindow);
+  form.load(Application::Resonant, -1);
+  EXPECT_EQ(form.windingType(), Winding::FullWindow);
 }
 
 TEST_F(AnalysisFormTest, OperatingValuesPerApplication) {
-  open(kAppAcInductor);
+  open(Application::AcInductor);
   enter(with(kGoodDcBiased, {{1, "QA-221026-8"}, {3, "184"}, {4, "5"}, {5, ""}, {6, ""}, {7, "60"}}));
   ASSERT_TRUE(form.analyse());
   EXPECT_FLOAT_EQ(form.operatingValues().I1rms, 5);
@@ -201,14 +201,14 @@ TEST_F(AnalysisFormTest, OperatingValuesPerApplication) {
   EXPECT_FLOAT_EQ(form.operatingValues().fk, 0.06f);
   EXPECT_FLOAT_EQ(form.row().frequency, 60);
 
-  open(kAppPfcBoost);
+  open(Application::PfcBoost);
   enter(with(kGoodDcBiased, {{4, "4"}, {5, "370"}, {6, "400"}}));
   ASSERT_TRUE(form.analyse());
   EXPECT_FLOAT_EQ(form.operatingValues().Vpfc2, 370);
   EXPECT_FLOAT_EQ(form.operatingValues().Vpfc1, 400);
   EXPECT_STREQ(form.electrical()[5].name, "AVG. AC FLUX DENSITY");
 
-  open(kAppResonant);
+  open(Application::Resonant);
   enter(with(kGoodDcBiased, {{1, "QD-134014-6"}, {2, "#21"}, {3, "45"}, {4, "5"}, {5, "100"}, {7, "63.7"}}));
   ASSERT_TRUE(form.analyse());
   EXPECT_FLOAT_EQ(form.operatingValues().Ipk, 5);
@@ -219,7 +219,7 @@ TEST_F(AnalysisFormTest, OperatingValuesPerApplication) {
 TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
   struct Case {
     const char* note;
-    ApplicationType app;
+    Application app;
     Entries changes;
     std::vector<RecordedMessage> expected;  // empty: a report without messages
     bool report;
@@ -241,66 +241,78 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
     return RecordedMessage{"DATA ENTRY ERROR", buffer};
   };
   const Case cases[] = {
-      {"the good design", kAppDcBiased, {}, {}, true},
-      {"letters in the turns", kAppDcBiased, {{3, "12a"}}, {invalid(3, "NUMBER OF TURNS", "12a")}, false},
+      {"the good design", Application::DcBiased, {}, {}, true},
+      {"letters in the turns",
+       Application::DcBiased,
+       {{3, "12a"}},
+       {invalid(3, "NUMBER OF TURNS", "12a")},
+       false},
       {"a # as turns is no number",
-       kAppDcBiased,
+       Application::DcBiased,
        {{3, "#"}},
        {{"DATA ENTRY ERROR", "INVALID NUMBER in NUMBER OF TURNS.  # "}},
        false},
-      {"letters in the current", kAppDcBiased, {{4, "abc"}}, {invalid(1, "DC CURRENT", "abc")}, false},
+      {"letters in the current",
+       Application::DcBiased,
+       {{4, "abc"}},
+       {invalid(1, "DC CURRENT", "abc")},
+       false},
       {"a minus inside the temperature",
-       kAppDcBiased,
+       Application::DcBiased,
        {{8, "-2-5"}},
        {invalid(3, "AMBIENT TEMPERATURE", "-2-5")},
        false},
-      {"a minus in the frequency", kAppDcBiased, {{7, "-100"}}, {invalid(1, "FREQUENCY", "-100")}, false},
-      {"letters in the strands", kAppDcBiased, {{13, "two"}}, {invalid(1, "STRANDS", "two")}, false},
-      {"-150 degrees becomes -100", kAppDcBiased, {{8, "-150"}}, {}, true},
+      {"a minus in the frequency",
+       Application::DcBiased,
+       {{7, "-100"}},
+       {invalid(1, "FREQUENCY", "-100")},
+       false},
+      {"letters in the strands", Application::DcBiased, {{13, "two"}}, {invalid(1, "STRANDS", "two")}, false},
+      {"-150 degrees becomes -100", Application::DcBiased, {{8, "-150"}}, {}, true},
       {"no part number",
-       kAppDcBiased,
+       Application::DcBiased,
        {{1, ""}},
        {{"DATA ENTRY ERROR", "MISSING OR INCOMPLETE CORE PART NUMBER  "}},
        false},
       {"four characters",
-       kAppDcBiased,
+       Application::DcBiased,
        {{1, "QE-0"}},
        {{"DATA ENTRY ERROR", "MISSING OR INCOMPLETE CORE PART NUMBER QE-0 "}},
        false},
-      {"turns 0", kAppDcBiased, {{3, "0"}}, {checkCounts}, false},
-      {"strands 0", kAppDcBiased, {{13, "0"}}, {checkCounts}, false},
-      {"a stack of 0 counts as one", kAppDcBiased, {{12, "0"}}, {}, true},
-      {"a huge turns count", kAppDcBiased, {{3, "9999999999999"}}, {checkCounts}, false},
-      {"a huge strands count", kAppDcBiased, {{13, "9999999999999"}}, {checkCounts}, false},
-      {"a huge stack", kAppDcBiased, {{12, "1000"}}, {checkCounts}, false},
+      {"turns 0", Application::DcBiased, {{3, "0"}}, {checkCounts}, false},
+      {"strands 0", Application::DcBiased, {{13, "0"}}, {checkCounts}, false},
+      {"a stack of 0 counts as one", Application::DcBiased, {{12, "0"}}, {}, true},
+      {"a huge turns count", Application::DcBiased, {{3, "9999999999999"}}, {checkCounts}, false},
+      {"a huge strands count", Application::DcBiased, {{13, "9999999999999"}}, {checkCounts}, false},
+      {"a huge stack", Application::DcBiased, {{12, "1000"}}, {checkCounts}, false},
       // One turn of 4/0 fills three quarters of the small toroid's window.
-      {"4/0 as 0000", kAppDcBiased, {{2, "0000"}, {3, "1"}}, {oneTurn}, true},
+      {"4/0 as 0000", Application::DcBiased, {{2, "0000"}, {3, "1"}}, {oneTurn}, true},
       {"37 turns of 4/0 do not fit",
-       kAppDcBiased,
+       Application::DcBiased,
        {{2, "0000"}},
        {{"WINDING ERROR", "the winding does not fit the core's window: 2734 % fill"}},
        false},
-      {"#55", kAppDcBiased, {{2, "#55"}}, {invalidWire, gageRange}, false},
+      {"#55", Application::DcBiased, {{2, "#55"}}, {invalidWire, gageRange}, false},
       {"a metric wire too thin",
-       kAppDcBiased,
+       Application::DcBiased,
        {{2, "0.01 mm"}},
        {invalidWire, {"PROGRAM ERROR ", "Wire Table Lookup error, Gage indicates 0.010000"}},
        false},
       // Both wind the round size the row holds (1/0 here), so with one turn.
-      {"foil skips the wire check", kAppDcBiased, {{2, "0.005 x 0.5"}, {3, "1"}}, {oneTurn}, true},
-      {"letters as the wire", kAppDcBiased, {{2, "abc"}, {3, "1"}}, {oneTurn}, true},
+      {"foil skips the wire check", Application::DcBiased, {{2, "0.005 x 0.5"}, {3, "1"}}, {oneTurn}, true},
+      {"letters as the wire", Application::DcBiased, {{2, "abc"}, {3, "1"}}, {oneTurn}, true},
       {"rows 5 and 6 are not read for ACINDUCTOR",
-       kAppAcInductor,
+       Application::AcInductor,
        {{1, "QA-221026-8"}, {3, "184"}, {5, "x"}, {6, "y"}, {7, "60"}},
        {},
        true},
       {"row 6 is not read for RESONANT",
-       kAppResonant,
+       Application::Resonant,
        {{1, "QD-134014-6"}, {2, "#21"}, {3, "45"}, {5, "100"}, {6, "y"}, {7, "63.7"}},
        {},
        true},
       {"row 5 is read for RESONANT",
-       kAppResonant,
+       Application::Resonant,
        {{1, "QD-134014-6"}, {5, "x"}},
        {invalid(1, "PEAK VOLTAGE", "x")},
        false},
@@ -316,7 +328,7 @@ TEST_F(AnalysisFormTest, AnythingTypedEndsInTheMessageOrAReport) {
 }
 
 TEST_F(AnalysisFormTest, TemperatureBelowMinusHundredIsReplacedBeforeTheChecks) {
-  open(kAppDcBiased);
+  open(Application::DcBiased);
   enter(with(kGoodDcBiased, {{8, "-150"}}));
   ASSERT_TRUE(form.analyse());
   EXPECT_EQ(form.field(8).text, "-100");
@@ -324,7 +336,7 @@ TEST_F(AnalysisFormTest, TemperatureBelowMinusHundredIsReplacedBeforeTheChecks) 
 }
 
 TEST_F(AnalysisFormTest, PartNumbersOfAnyLength) {
-  open(kAppDcBiased);
+  open(Application::DcBiased);
   for (const std::string& part : {std::string(31, 'Q'), "QE-096125-8" + std::string(20, 'X'),
                                   std::string(60, '9'), std::string("##########")}) {
     SCOPED_TRACE(part);
@@ -339,7 +351,7 @@ TEST_F(AnalysisFormTest, PartNumbersOfAnyLength) {
 }
 
 TEST_F(AnalysisFormTest, AnUnknownPartNumberKeepsThePreviousReport) {
-  open(kAppDcBiased);
+  open(Application::DcBiased);
   enter(kGoodDcBiased);
   ASSERT_TRUE(form.analyse());
   EXPECT_GT(form.electrical()[0].value, 0);
@@ -358,7 +370,7 @@ TEST_F(AnalysisFormTest, AnUnknownPartNumberKeepsThePreviousReport) {
 }
 
 TEST_F(AnalysisFormTest, PaintRedrawsTheLastReportAndNeverRepeatsAMessage) {
-  open(kAppDcBiased);
+  open(Application::DcBiased);
   form.setClock([] { return std::string("12/31/2026  05:00:00"); });
   RecordingCanvas canvas(640, 600);
   form.paint(canvas);
@@ -386,7 +398,7 @@ TEST_F(AnalysisFormTest, PaintRedrawsTheLastReportAndNeverRepeatsAMessage) {
 }
 
 TEST_F(AnalysisFormTest, ViewsSelectTheLinesDrawn) {
-  open(kAppDcBiased);
+  open(Application::DcBiased);
   enter(kGoodDcBiased);
   form.OnMechanical();
   EXPECT_EQ(form.view(), ReportView::Mechanical);
@@ -410,11 +422,11 @@ TEST_F(AnalysisFormTest, ViewsSelectTheLinesDrawn) {
   form.paint(canvas);
   EXPECT_NE(canvas.findText("E Core Dimension A"), nullptr);
   EXPECT_EQ(canvas.findText("WOUND OD"), nullptr);
-  EXPECT_EQ(form.row().shape, kShapeECore);
+  EXPECT_EQ(form.row().shape, CoreShape::ECore);
 }
 
 TEST_F(AnalysisFormTest, PrintWithABadEntryShowsTheMessageAndPrintsTheLastValues) {
-  open(kAppDcBiased);
+  open(Application::DcBiased);
   enter(kGoodDcBiased);
   ASSERT_TRUE(form.analyse());
   enter(with(kGoodDcBiased, {{3, "12a"}}));
@@ -430,7 +442,7 @@ TEST_F(AnalysisFormTest, PrintWithABadEntryShowsTheMessageAndPrintsTheLastValues
 }
 
 TEST_F(AnalysisFormTest, PartNumberKeysWriteCapitalsAndMoveOn) {
-  open(kAppDcBiased);
+  open(Application::DcBiased);
   struct Case {
     FormKey key;
     char character;
@@ -452,7 +464,7 @@ TEST_F(AnalysisFormTest, PartNumberKeysWriteCapitalsAndMoveOn) {
 }
 
 TEST_F(AnalysisFormTest, EachRowsKeysGoToItsHandler) {
-  open(kAppDcBiased);
+  open(Application::DcBiased);
   struct Case {
     int field;
     const char* before;  // the text when the letter is typed, type-over armed
@@ -475,7 +487,7 @@ TEST_F(AnalysisFormTest, EachRowsKeysGoToItsHandler) {
 }
 
 TEST_F(AnalysisFormTest, SecondEnterInAnEntryRunsTheAnalysis) {
-  open(kAppDcBiased);
+  open(Application::DcBiased);
   enter(kGoodDcBiased);
   form.setFocus(3);
   form.OnParamPosKey(3, FormKey::Enter);
@@ -487,7 +499,7 @@ TEST_F(AnalysisFormTest, SecondEnterInAnEntryRunsTheAnalysis) {
 TEST_F(AnalysisFormTest, GraphButtonsHandTheirRequestsOn) {
   struct Request {
     int kind;
-    ShapeCode shape;
+    CoreShape shape;
     std::string description;
     int permeability;
     std::string caption;
@@ -498,19 +510,19 @@ TEST_F(AnalysisFormTest, GraphButtonsHandTheirRequestsOn) {
   float riseFrequency = 0;
   AnalysisGraphHooks hooks;
   hooks.clearCurveList = [&] { ++cleared; };
-  hooks.permeabilityGraph = [&](int kind, const CoreMaterial*, ShapeCode shape,
+  hooks.permeabilityGraph = [&](int kind, const CoreMaterial*, CoreShape shape,
                                 const std::string& description, int permeability,
                                 const std::string& caption) {
     requests.push_back({kind, shape, description, permeability, caption});
   };
-  hooks.inductanceGraph = [&](ApplicationType, const DesignRow& row, const RequirementRecord& op) {
+  hooks.inductanceGraph = [&](Application, const DesignRow& row, const RequirementRecord& op) {
     EXPECT_FLOAT_EQ(row.turns, 37);
     EXPECT_FLOAT_EQ(op.I1, 10);
     ++inductance;
   };
   hooks.temperatureRiseView = [&](const DesignRow&, float, float f) { riseFrequency = f; };
   form.setGraphHooks(hooks);
-  open(kAppDcBiased);
+  open(Application::DcBiased);
   EXPECT_EQ(cleared, 1);
   enter(kGoodDcBiased);
   form.OnDCPerm();
@@ -527,12 +539,12 @@ TEST_F(AnalysisFormTest, GraphButtonsHandTheirRequestsOn) {
   EXPECT_EQ(inductance, 1);
   EXPECT_FLOAT_EQ(riseFrequency, 100000);
   EXPECT_TRUE(messages.messages().empty());
-  EXPECT_EQ(requests[0].shape, kShapeToroid);
+  EXPECT_EQ(requests[0].shape, CoreShape::Toroid);
   // An E-core typed after the prefill: its curves are those of its shape.
   enter(with(kGoodDcBiased, {{1, "EQD-0301511-060"}, {2, "#19"}, {3, "61"}}));
   form.OnDCPerm();
   ASSERT_EQ(requests.size(), 3u);
-  EXPECT_EQ(requests[2].shape, kShapeECore);
+  EXPECT_EQ(requests[2].shape, CoreShape::ECore);
 }
 
 }  // namespace

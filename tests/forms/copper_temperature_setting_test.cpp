@@ -72,7 +72,7 @@ TEST(CopperTemperatureSetting, TheLogWritesItOnlyWhenOnAndReadsItBack) {
     EXPECT_EQ(params.copperAtWindingTemperature, c.expected);
     EXPECT_EQ(!unused.empty(), c.unusedLine);
     // The other values of the block still read.
-    EXPECT_EQ(params.tempRiseFactor(kAppDcBiased), 1.0f);
+    EXPECT_EQ(params.tempRiseFactor(Application::DcBiased), 1.0f);
   }
 }
 
@@ -107,7 +107,8 @@ TEST(CopperTemperatureSetting, SessionsKeepItAndOldSessionsReadAsOff) {
   saved.params.copperAtWindingTemperature = true;
   ASSERT_TRUE(testing::typeRequirement(saved, testing::kDesignCases[0]));
   ASSERT_TRUE(saved.table.result.copperAtWindingTemperature);
-  const std::string text = sessionJson(captureSession(saved, kAppDcBiased, kShapeToroid, kDate));
+  const std::string text =
+      sessionJson(captureSession(saved, Application::DcBiased, CoreShape::Toroid, kDate));
   EXPECT_NE(text.find(kSessionCopperTemperatureKey), std::string::npos);
 
   RecordingMessageService quiet;
@@ -122,7 +123,7 @@ TEST(CopperTemperatureSetting, SessionsKeepItAndOldSessionsReadAsOff) {
   // whatever the bench held before.
   Workbench plain(quiet);
   ASSERT_TRUE(testing::typeRequirement(plain, testing::kDesignCases[0]));
-  const std::string old = sessionJson(captureSession(plain, kAppDcBiased, kShapeToroid, kDate));
+  const std::string old = sessionJson(captureSession(plain, Application::DcBiased, CoreShape::Toroid, kDate));
   EXPECT_EQ(old.find(kSessionCopperTemperatureKey), std::string::npos);
   reading = parseSession(old, restored.material);
   ASSERT_TRUE(reading.ok) << reading.problem;

@@ -19,26 +19,26 @@ CoreCatalog* const kSomeCatalog = reinterpret_cast<CoreCatalog*>(0x1000);
 
 TEST(EntryNumbers, OkRefusesAFieldReadInPartOrAMeaninglessZero) {
   struct Case {
-    ApplicationType application;
+    Application application;
     int field;
     const char* text;
     const char* message;  // empty: the design starts
   };
   const Case cases[] = {
-      {kAppDcBiased, 2, "1 2", "INVALID NUMBER in Maximum Current.  1 2 "},
-      {kAppDcBiased, 0, "1.2.3", "INVALID NUMBER in Inductance at Maximum Current.  1.2.3 "},
-      {kAppDcBiased, 7, ".", "INVALID NUMBER in Frequency.  . "},
-      {kAppDcBiased, 7, "", "INVALID NUMBER in Frequency.  (empty) "},
-      {kAppDcBiased, 9, "1..5", "INVALID NUMBER in Stacked Cores.  1..5 "},
-      {kAppDcBiased, 10, "1 2", "INVALID NUMBER in Wire Strands.  1 2 "},
-      {kAppDcBiased, 7, "0", "Frequency must be greater than 0"},
-      {kAppDcBiased, 5, "  0.00", "Switch Mode Inductor ON Voltage must be greater than 0"},
-      {kAppDcBiased, 6, "0", "Switch Mode Inductor OFF Voltage must be greater than 0"},
-      {kAppResonant, 3, "0", "Peak inductor voltage must be greater than 0"},
+      {Application::DcBiased, 2, "1 2", "INVALID NUMBER in Maximum Current.  1 2 "},
+      {Application::DcBiased, 0, "1.2.3", "INVALID NUMBER in Inductance at Maximum Current.  1.2.3 "},
+      {Application::DcBiased, 7, ".", "INVALID NUMBER in Frequency.  . "},
+      {Application::DcBiased, 7, "", "INVALID NUMBER in Frequency.  (empty) "},
+      {Application::DcBiased, 9, "1..5", "INVALID NUMBER in Stacked Cores.  1..5 "},
+      {Application::DcBiased, 10, "1 2", "INVALID NUMBER in Wire Strands.  1 2 "},
+      {Application::DcBiased, 7, "0", "Frequency must be greater than 0"},
+      {Application::DcBiased, 5, "  0.00", "Switch Mode Inductor ON Voltage must be greater than 0"},
+      {Application::DcBiased, 6, "0", "Switch Mode Inductor OFF Voltage must be greater than 0"},
+      {Application::Resonant, 3, "0", "Peak inductor voltage must be greater than 0"},
       // Padded texts as the screen writes them, and an empty optional field.
-      {kAppDcBiased, 0, "  100.00 ", ""},
-      {kAppDcBiased, 1, "", ""},
-      {kAppDcBiased, 1, "  0.00", ""},
+      {Application::DcBiased, 0, "  100.00 ", ""},
+      {Application::DcBiased, 1, "", ""},
+      {Application::DcBiased, 1, "  0.00", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.field) + " \"" + c.text + "\"");
@@ -48,7 +48,7 @@ TEST(EntryNumbers, OkRefusesAFieldReadInPartOrAMeaninglessZero) {
     RequirementsForm form(messages, params, table);
     bool started = false;
     form.setDesignStarter([&](DesignSession&) { started = true; });
-    form.open(c.application, kShapeToroid, 0, kSomeCatalog, nullptr);
+    form.open(c.application, CoreShape::Toroid, 0, kSomeCatalog, nullptr);
     const char* texts[] = {"100", "0", "10", "100", "", "12", "5", "100", "25", "1", "1"};
     for (int k = 0; k < kRequirementFieldCount; ++k) form.setFieldText(k, texts[k]);
     form.setFieldText(c.field, c.text);

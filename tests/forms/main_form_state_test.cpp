@@ -27,36 +27,37 @@ TEST_F(MainFormStateTest, StartsWithItsTitlesAndTheToroid) {
 }
 
 TEST_F(MainFormStateTest, EveryDesignCommandOpensItsApplicationWithTheMainShape) {
-  state.selectCoreShape(kShapeECore);
-  for (ApplicationType a : {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor, kAppResonant}) {
+  state.selectCoreShape(CoreShape::ECore);
+  for (Application a : {Application::DcBiased, Application::ControlledSwing, Application::PfcBoost,
+                        Application::AcInductor, Application::Resonant}) {
     state.setApplication(a);
     EXPECT_EQ(state.application, a);
     EXPECT_EQ(bench.requirements.application(), a);
-    EXPECT_EQ(bench.requirements.shape(), kShapeECore);
+    EXPECT_EQ(bench.requirements.shape(), CoreShape::ECore);
     EXPECT_EQ(bench.requirements.catalog(), &bench.catalog);
     EXPECT_EQ(bench.requirements.titleCaption(), applicationTitle(a));
   }
 }
 
 TEST_F(MainFormStateTest, TheMenuFollowsTheRequirementsShape) {
-  state.setApplication(kAppDcBiased);
+  state.setApplication(Application::DcBiased);
   bench.requirements.ShapeBoxChange(1);
   bench.requirements.stepApplication();
   EXPECT_TRUE(state.toroidChecked());  // until the menu opens
   state.openCoreSelectionMenu();
   EXPECT_TRUE(state.eCoreChecked());
-  EXPECT_EQ(state.application, kAppCtrlSwing);
-  state.selectCoreShape(kShapeToroid);
-  EXPECT_EQ(bench.requirements.shape(), kShapeToroid);
-  EXPECT_EQ(bench.materials.shape, kShapeToroid);
+  EXPECT_EQ(state.application, Application::ControlledSwing);
+  state.selectCoreShape(CoreShape::Toroid);
+  EXPECT_EQ(bench.requirements.shape(), CoreShape::Toroid);
+  EXPECT_EQ(bench.materials.shape, CoreShape::Toroid);
 }
 
 TEST_F(MainFormStateTest, MaterialSelectionOpensForTheRequirementsShape) {
-  state.setApplication(kAppDcBiased);
+  state.setApplication(Application::DcBiased);
   bench.requirements.ShapeBoxChange(1);
-  bench.materials.shape = kShapeToroid;
+  bench.materials.shape = CoreShape::Toroid;
   state.openMaterialSelection();
-  EXPECT_EQ(bench.materials.shape, kShapeECore);
+  EXPECT_EQ(bench.materials.shape, CoreShape::ECore);
   EXPECT_TRUE(bench.materials.screen.shown);
 }
 

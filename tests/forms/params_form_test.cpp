@@ -58,8 +58,11 @@ TEST_F(ParamsFormTest, ActivationWritesTheBlock) {
 }
 
 TEST_F(ParamsFormTest, TitleCyclesSevenApplications) {
-  const std::vector<ApplicationType> order = {1, 2, 3, 4, 5, 6, 0};
-  for (ApplicationType a : order) {
+  const std::vector<Application> order = {Application::ControlledSwing, Application::WideSwing,
+                                          Application::PfcBoost,        Application::AcInductor,
+                                          Application::Resonant,        Application::TesselonDcBiased,
+                                          Application::DcBiased};
+  for (Application a : order) {
     form.stepApplication();
     EXPECT_EQ(form.application(), a);
     EXPECT_EQ(form.titleCaption(), applicationTitle(a));
@@ -102,9 +105,9 @@ TEST_F(ParamsFormTest, OkChecksInFieldOrder) {
 TEST_F(ParamsFormTest, ValuesBeforeAFailingFieldStayStored) {
   enter({"55", "200", "0", "40", "1", "1", "0.833", "0.25", "55"});
   EXPECT_FALSE(form.accept());
-  EXPECT_FLOAT_EQ(params.tempRiseLimit(kAppDcBiased), 55.0f);
-  EXPECT_FLOAT_EQ(params.circularMilsPerAmpere(kAppDcBiased), 200.0f);
-  EXPECT_FLOAT_EQ(params.windowFillFraction(kAppDcBiased), 0.4f);
+  EXPECT_FLOAT_EQ(params.tempRiseLimit(Application::DcBiased), 55.0f);
+  EXPECT_FLOAT_EQ(params.circularMilsPerAmpere(Application::DcBiased), 200.0f);
+  EXPECT_FLOAT_EQ(params.windowFillFraction(Application::DcBiased), 0.4f);
 }
 
 TEST_F(ParamsFormTest, NegativeAmbientIsTypedAndAccepted) {
@@ -115,7 +118,7 @@ TEST_F(ParamsFormTest, NegativeAmbientIsTypedAndAccepted) {
   EXPECT_EQ(form.field(8).text, "-405");
   form.setFieldText(8, "-40");
   EXPECT_TRUE(form.accept()) << (messages.messages().empty() ? "" : messages.messages()[0].text);
-  EXPECT_FLOAT_EQ(params.ambientTemperature(kAppDcBiased), -40.0f);
+  EXPECT_FLOAT_EQ(params.ambientTemperature(Application::DcBiased), -40.0f);
   EXPECT_TRUE(form.closeRequested());
 
   form.activate();
@@ -134,7 +137,7 @@ TEST_F(ParamsFormTest, MetricGaugeConvertsTheCopperArea) {
   // 1316 A/cm² is stored as about 150 circular mils per ampere.
   form.setFieldText(kParamsField1A, "1316");
   ASSERT_TRUE(form.accept());
-  EXPECT_NEAR(params.circularMilsPerAmpere(kAppDcBiased), 150.0f, 0.01f);
+  EXPECT_NEAR(params.circularMilsPerAmpere(Application::DcBiased), 150.0f, 0.01f);
 
   // Metric and back to AWG: the same circular mils within the rounding;
   // AWG to SWG keeps the field as it is.
@@ -154,7 +157,7 @@ TEST_F(ParamsFormTest, ADensityFailingLaterIsNeverStoredAsCircularMils) {
   form.setFieldText(kParamsField1A, "1974");
   form.setFieldText(2, "0");  // fails after the copper area was stored
   EXPECT_FALSE(form.accept());
-  EXPECT_NEAR(params.circularMilsPerAmpere(kAppDcBiased), 100.0f, 0.01f);
+  EXPECT_NEAR(params.circularMilsPerAmpere(Application::DcBiased), 100.0f, 0.01f);
 }
 
 TEST_F(ParamsFormTest, ADensityIsCheckedAgainstTheCircularMilsRangeItStandsFor) {
@@ -171,7 +174,7 @@ TEST_F(ParamsFormTest, ADensityIsCheckedAgainstTheCircularMilsRangeItStandsFor) 
     form.GaugeBoxChange(kGaugeMetric);
     form.setFieldText(kParamsField1A, c.density);
     EXPECT_EQ(form.accept(), c.accepted) << c.density;
-    const float stored = params.circularMilsPerAmpere(kAppDcBiased);
+    const float stored = params.circularMilsPerAmpere(Application::DcBiased);
     EXPECT_TRUE(stored >= 10.0f && stored <= 9999.0f) << c.density << " stored as " << stored;
     params.gaugeStd = kGaugeAwg;
   }
@@ -225,7 +228,7 @@ TEST_F(ParamsFormTest, CancelTakesBackAGaugeSwitchExactly) {
   EXPECT_EQ(form.field(1).text, "150.00");
   form.clearCloseRequest();
   ASSERT_TRUE(form.accept());
-  EXPECT_EQ(params.circularMilsPerAmpere(kAppDcBiased), 150.0f);
+  EXPECT_EQ(params.circularMilsPerAmpere(Application::DcBiased), 150.0f);
   EXPECT_EQ(params.gaugeStd, kGaugeAwg);
   EXPECT_EQ(params.units, kUnitsEnglish);
 }

@@ -32,14 +32,14 @@ TEST(RequirementsFormRegression, AmbientBelowTheWireTablesIsHeldAtMinusOneHundre
     SCOPED_TRACE(c.source);
     RecordingMessageService messages;
     Workbench bench(messages);
-    bench.requirements.open(kAppDcBiased, kShapeToroid, 0, &bench.catalog, &bench.material);
+    bench.requirements.open(Application::DcBiased, CoreShape::Toroid, 0, &bench.catalog, &bench.material);
     // The README's sample at the temperature of the case.
     const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100", c.typed};
     for (int k = 0; k < 9; ++k) bench.requirements.setFieldText(k, texts[k]);
     ASSERT_TRUE(bench.requirements.accept());
     EXPECT_EQ(bench.requirements.field(8).text, c.kept);
     EXPECT_STREQ(bench.table.requirementLines[8].value, c.kept);
-    EXPECT_FLOAT_EQ(bench.params.ambientTemperature(kAppDcBiased), c.ambient);
+    EXPECT_FLOAT_EQ(bench.params.ambientTemperature(Application::DcBiased), c.ambient);
     EXPECT_FLOAT_EQ(bench.requirements.record().Ta, c.ambient);
     ASSERT_GT(bench.lastSearch.count, 0);
     for (int i = 0; i < bench.lastSearch.count; ++i) {

@@ -23,8 +23,8 @@ class RequirementsFormTest : public ::testing::Test {
     form.setDesignStarter([this](DesignSession& session) { started = session; });
   }
 
-  void openFor(ApplicationType application) {
-    form.open(application, kShapeToroid, 0, kSomeCatalog, nullptr);
+  void openFor(Application application) {
+    form.open(application, CoreShape::Toroid, 0, kSomeCatalog, nullptr);
   }
 
   // Types `keys` into field k as the widget does: the logic sees each key
@@ -54,7 +54,7 @@ class RequirementsFormTest : public ::testing::Test {
 };
 
 TEST_F(RequirementsFormTest, TypeOverThenTheFilterDropsALetter) {
-  openFor(kAppDcBiased);
+  openFor(Application::DcBiased);
   EXPECT_EQ(form.field(0).text, "  0.00");
   EXPECT_TRUE(form.typeOverArmed());
   type(0, "1a2");  // type-over clears the old text; the letter goes when the 2 is pressed
@@ -64,7 +64,7 @@ TEST_F(RequirementsFormTest, TypeOverThenTheFilterDropsALetter) {
 }
 
 TEST_F(RequirementsFormTest, LeavingAnyFieldArmsTypeOverForTheNext) {
-  openFor(kAppDcBiased);
+  openFor(Application::DcBiased);
   for (int left : {1, 8}) {
     type(left, "5");
     form.fieldExit(left);
@@ -75,7 +75,7 @@ TEST_F(RequirementsFormTest, LeavingAnyFieldArmsTypeOverForTheNext) {
 }
 
 TEST_F(RequirementsFormTest, AcceptsARequirementAndStartsTheDesign) {
-  openFor(kAppDcBiased);
+  openFor(Application::DcBiased);
   enter(0, {"100", "0", "10", "", "", "12", "5", "100", "-40", "2", "3"});
   ASSERT_TRUE(form.accept()) << lastMessage();
   EXPECT_TRUE(messages.messages().empty());
@@ -86,7 +86,7 @@ TEST_F(RequirementsFormTest, AcceptsARequirementAndStartsTheDesign) {
   EXPECT_FLOAT_EQ(started->Voff, 5.0f);
   EXPECT_FLOAT_EQ(started->fk, 100.0f);
   EXPECT_FLOAT_EQ(started->Ta, -40.0f);  // a negative temperature passes the check
-  EXPECT_FLOAT_EQ(params.ambientTemperature(kAppDcBiased), -40.0f);
+  EXPECT_FLOAT_EQ(params.ambientTemperature(Application::DcBiased), -40.0f);
   EXPECT_FLOAT_EQ(started->stack, 2.0f);
   EXPECT_EQ(started->strands, 3);
   EXPECT_EQ(started->catalog, kSomeCatalog);
@@ -97,21 +97,21 @@ TEST_F(RequirementsFormTest, AcceptsARequirementAndStartsTheDesign) {
 
   // The accepted values come back when the application is shown again.
   form.stepApplication();
-  EXPECT_EQ(form.application(), kAppCtrlSwing);
+  EXPECT_EQ(form.application(), Application::ControlledSwing);
   for (int i = 0; i < 4; ++i) form.stepApplication();
-  EXPECT_EQ(form.application(), kAppDcBiased);
+  EXPECT_EQ(form.application(), Application::DcBiased);
   EXPECT_EQ(form.field(0).text, "100.00");
   EXPECT_EQ(form.field(9).text, "2");
   EXPECT_EQ(form.field(10).text, " 3");
 }
 
 TEST_F(RequirementsFormTest, TheRecordKeepsWhatEachApplicationLastAccepted) {
-  openFor(kAppDcBiased);
+  openFor(Application::DcBiased);
   enter(0, {"100", "0", "10", "", "", "12", "5", "100"});
   ASSERT_TRUE(form.accept()) << lastMessage();
   form.stepApplication();
   form.stepApplication();
-  ASSERT_EQ(form.application(), kAppPfcBoost);
+  ASSERT_EQ(form.application(), Application::PfcBoost);
   enter(0, {"500", "0", "5", "", "", "370", "400", "50"});
   ASSERT_TRUE(form.accept()) << lastMessage();
   // Only the PFC quantities changed; the ON voltage of the DC design stays.
@@ -121,79 +121,79 @@ TEST_F(RequirementsFormTest, TheRecordKeepsWhatEachApplicationLastAccepted) {
   EXPECT_FLOAT_EQ(form.record().Vpfc1, 400.0f);
   EXPECT_FLOAT_EQ(form.record().Von, 12.0f);
   EXPECT_FLOAT_EQ(form.record().I1, 5.0f);
-  EXPECT_FLOAT_EQ(form.entered(kAppDcBiased).I1, 10.0f);
-  EXPECT_FLOAT_EQ(form.entered(kAppPfcBoost).fk, 50.0f);
+  EXPECT_FLOAT_EQ(form.entered(Application::DcBiased).I1, 10.0f);
+  EXPECT_FLOAT_EQ(form.entered(Application::PfcBoost).fk, 50.0f);
 
   // The second inductance of a powerline inductor is typed in µH and kept in mH too.
   form.stepApplication();
-  ASSERT_EQ(form.application(), kAppAcInductor);
+  ASSERT_EQ(form.application(), Application::AcInductor);
   enter(0, {"1000", "0", "5", "2000", "2", "", "", "60"});
   ASSERT_TRUE(form.accept()) << lastMessage();
   EXPECT_FLOAT_EQ(form.record().L2, 2.0f);
   EXPECT_FLOAT_EQ(form.record().I1rms, 5.0f);
   EXPECT_FLOAT_EQ(form.record().fHz, 60.0f);
   for (int i = 0; i < 5; ++i) form.stepApplication();
-  ASSERT_EQ(form.application(), kAppAcInductor);
+  ASSERT_EQ(form.application(), Application::AcInductor);
   EXPECT_EQ(form.field(3).text, "2000.00");
 }
 
 TEST_F(RequirementsFormTest, OkMessagesInTheirOrder) {
   struct Case {
-    ApplicationType application;
+    Application application;
     std::vector<std::string> texts;  // Param0 .. Param10
     std::string message;
   };
   const std::vector<Case> cases = {
-      {kAppDcBiased,
+      {Application::DcBiased,
        {"100", "0", "1a", "", "", "12", "5", "100", "25", "1", "1"},
        "INVALID CHARACTER in Maximum Current.  1a "},
-      {kAppDcBiased,
+      {Application::DcBiased,
        {"100", "0", "10", "", "", "12", "5", "100", "25", "0", "5"},
        "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO"},
-      {kAppDcBiased,
+      {Application::DcBiased,
        {"100", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
        "Peak Current must be greater than 1 uA"},
       // zero current and zero inductance: only the later inductance check shows
-      {kAppDcBiased,
+      {Application::DcBiased,
        {"0", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
        "SPECIFIED INDUCTANCE:  0.0 nH is beyond the 100 nano H lower Limit "},
-      {kAppPfcBoost,
+      {Application::PfcBoost,
        {"100", "0", "5", "", "", "0", "400", "100", "25", "1", "1"},
        " Invalid voltage and/or frequency for PFC Boost Regulator"},
-      {kAppCtrlSwing,
+      {Application::ControlledSwing,
        {"100", "0", "10", "100", "1", "12", "5", "100", "25", "1", "1"},
        "Inductance at Max current must be < Inductance at Min current "},
-      {kAppCtrlSwing,
+      {Application::ControlledSwing,
        {"100", "0", "10", "200", "0", "12", "5", "100", "25", "1", "1"},
        "Both Currents must be greater than 1 uA"},
-      {kAppCtrlSwing,
+      {Application::ControlledSwing,
        {"100", "0", "10", "200", "10", "12", "5", "100", "25", "1", "1"},
        "Min Current must be less than Max Current"},
-      {kAppCtrlSwing,
+      {Application::ControlledSwing,
        {"100", "0", "10", "0.05", "1", "12", "5", "100", "25", "1", "1"},
        "Inductance at Max current must be < Inductance at Min current "},
-      {kAppResonant,
+      {Application::Resonant,
        {"100", "0", "0", "100", "", "", "", "79.6", "25", "1", "1"},
        "Peak Current must be greater than 1 uA"},
-      {kAppAcInductor,
+      {Application::AcInductor,
        {"100", "0", "0", "200", "1", "", "", "60", "25", "1", "1"},
        "Peak Current must be greater than 1 uA"},
       // Each value within its quantity's range, in the unit it is typed in;
       // the range comes before the requirement's own checks.
-      {kAppDcBiased,
+      {Application::DcBiased,
        {"99999999999", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
        "Inductance at Maximum Current must be from 0 to 1e+09 uH.  99999999999 "},
-      {kAppDcBiased,
+      {Application::DcBiased,
        {"100", "0", "10", "", "", "12", "5", "9999999999", "25", "1", "1"},
        "Frequency must be from 0 to 1e+09 kHz.  9999999999 "},
-      {kAppDcBiased,
+      {Application::DcBiased,
        {"100", "0", "10", "", "", "12", "5", "100", "300", "1", "1"},
        "Temperature must be from -273.15 to 250 C.  300 "},
       // The construction after its own check.
-      {kAppDcBiased,
+      {Application::DcBiased,
        {"100", "0", "10", "", "", "12", "5", "100", "25", "200", "0"},
        "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO"},
-      {kAppDcBiased,
+      {Application::DcBiased,
        {"100", "0", "10", "", "", "12", "5", "100", "25", "200", "1"},
        "Stacked Cores must be from 0.001 to 100.  200 "},
   };
@@ -211,7 +211,7 @@ TEST_F(RequirementsFormTest, OkMessagesInTheirOrder) {
 }
 
 TEST_F(RequirementsFormTest, LongAndHugeEntriesAreReadSafely) {
-  openFor(kAppDcBiased);
+  openFor(Application::DcBiased);
   // Eleven digits are read; a twelfth is refused with the field named, never
   // cut without a word.
   enter(0, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "999999999999999"});
@@ -233,7 +233,7 @@ TEST_F(RequirementsFormTest, AProgramsNumbersAreTakenWholeAndStoredAsTheFloatThe
   // The screen's own texts stay as typed; the others are written as the
   // float the field keeps, so the requirement lines show what was used.
   form.takeProgramNumbers();
-  openFor(kAppDcBiased);
+  openFor(Application::DcBiased);
   enter(0, {"1e2", "0", "000000000010", "", "", "+12", "5.000000000000001", "100", "-2.5e1", "2e0", "1e1"});
   ASSERT_TRUE(form.accept()) << lastMessage();
   ASSERT_TRUE(started.has_value());
@@ -253,25 +253,26 @@ TEST_F(RequirementsFormTest, MessagesNameTheFieldByLabelOrByOption) {
   // options names the option, and a field no option fills keeps its label.
   struct Case {
     const char* prefix;  // null: the screen's labels
-    ApplicationType application;
+    Application application;
     int field;
     const char* text;
     const char* message;
   } cases[] = {
-      {nullptr, kAppDcBiased, 2, "1a", "INVALID CHARACTER in Maximum Current.  1a "},
-      {"--", kAppDcBiased, 2, "1a", "INVALID CHARACTER in --I1.  1a "},
-      {"", kAppDcBiased, 2, "1a", "INVALID CHARACTER in I1.  1a "},
-      {"--", kAppDcBiased, 2, "000000000010", "--I1. 000000000010 has more than 11 characters"},
-      {"--", kAppDcBiased, 10, "999999999999", "--strands. 999999999999 has more than 11 characters"},
-      {"--", kAppResonant, 3, "000000000010", "--Vpk. 000000000010 has more than 11 characters"},
-      {"--", kAppResonant, 7, "1x", "INVALID CHARACTER in Frequency.  1x "},
-      {nullptr, kAppResonant, 3, "000000000010",
+      {nullptr, Application::DcBiased, 2, "1a", "INVALID CHARACTER in Maximum Current.  1a "},
+      {"--", Application::DcBiased, 2, "1a", "INVALID CHARACTER in --I1.  1a "},
+      {"", Application::DcBiased, 2, "1a", "INVALID CHARACTER in I1.  1a "},
+      {"--", Application::DcBiased, 2, "000000000010", "--I1. 000000000010 has more than 11 characters"},
+      {"--", Application::DcBiased, 10, "999999999999",
+       "--strands. 999999999999 has more than 11 characters"},
+      {"--", Application::Resonant, 3, "000000000010", "--Vpk. 000000000010 has more than 11 characters"},
+      {"--", Application::Resonant, 7, "1x", "INVALID CHARACTER in Frequency.  1x "},
+      {nullptr, Application::Resonant, 3, "000000000010",
        "Peak inductor voltage. 000000000010 has more than 11 characters"},
   };
   for (const Case& c : cases) {
     RequirementsForm named(messages, params, table);
     if (c.prefix != nullptr) named.nameFieldsByOption(c.prefix);
-    named.open(c.application, kShapeToroid, 0, kSomeCatalog, nullptr);
+    named.open(c.application, CoreShape::Toroid, 0, kSomeCatalog, nullptr);
     const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"};
     for (int k = 0; k < kRequirementFieldCount; ++k) named.setFieldText(k, texts[k]);
     named.setFieldText(c.field, c.text);
@@ -282,10 +283,10 @@ TEST_F(RequirementsFormTest, MessagesNameTheFieldByLabelOrByOption) {
 }
 
 TEST_F(RequirementsFormTest, ResonantFrequencyAndWindingRule) {
-  openFor(kAppDcBiased);
+  openFor(Application::DcBiased);
   form.WindingBoxChange(0);
-  openFor(kAppResonant);
-  EXPECT_EQ(form.windingType(), kWindingSingleLayer);
+  openFor(Application::Resonant);
+  EXPECT_EQ(form.windingType(), Winding::SingleLayer);
   EXPECT_FALSE(form.field(4).visible);
   EXPECT_FALSE(form.rippleVisible());
   EXPECT_EQ(form.field(7).unit, "kHertz");
@@ -293,18 +294,18 @@ TEST_F(RequirementsFormTest, ResonantFrequencyAndWindingRule) {
   form.fieldExit(2);
   EXPECT_EQ(form.field(7).text, "79.6");
   form.stepApplication();  // "RESONANT" wraps round to "DC BIASED"
-  EXPECT_EQ(form.application(), kAppDcBiased);
-  EXPECT_EQ(form.windingType(), kWindingFullWindow);
+  EXPECT_EQ(form.application(), Application::DcBiased);
+  EXPECT_EQ(form.windingType(), Winding::FullWindow);
 }
 
 TEST_F(RequirementsFormTest, RelabelsPerApplication) {
-  openFor(kAppAcInductor);
-  EXPECT_EQ(form.titleCaption(), applicationTitle(kAppAcInductor));
+  openFor(Application::AcInductor);
+  EXPECT_EQ(form.titleCaption(), applicationTitle(Application::AcInductor));
   EXPECT_EQ(form.field(2).unit, "Amperes rms");
   EXPECT_EQ(form.field(7).unit, "Hertz");
   EXPECT_FALSE(form.field(5).visible);
   EXPECT_EQ(form.field(5).label, "");
-  openFor(kAppPfcBoost);
+  openFor(Application::PfcBoost);
   EXPECT_EQ(form.field(5).label, "Peak Regulator Input voltage:");
   EXPECT_EQ(form.field(7).unit, "kHertz");
   EXPECT_TRUE(form.field(5).visible);
@@ -312,7 +313,7 @@ TEST_F(RequirementsFormTest, RelabelsPerApplication) {
 }
 
 TEST_F(RequirementsFormTest, RippleLabelFollowsTheFields) {
-  openFor(kAppDcBiased);
+  openFor(Application::DcBiased);
   enter(0, {"100", "0", "10", "", "", "12", "5", "100"});
   form.fieldExit(7);
   // V = 2·12·5/17 = 7.06 V; ripple = 7.06 / 100 / 100 × 1000 × 0.5 = 0.353 A
@@ -320,7 +321,7 @@ TEST_F(RequirementsFormTest, RippleLabelFollowsTheFields) {
 }
 
 TEST_F(RequirementsFormTest, PfcRippleLabelIsTheBoostRippleOfTheAnalysis) {
-  openFor(kAppPfcBoost);
+  openFor(Application::PfcBoost);
   // 500 µH, 4 A, 325 V peak in (Param5), 400 V out (Param6), 65 kHz:
   // 400 × 0.25 / (500e-6 × 65e3) = 3.077 A, not the buck figure 5.517 A.
   enter(0, {"500", "0", "4", "", "", "325", "400", "65"});
@@ -329,7 +330,7 @@ TEST_F(RequirementsFormTest, PfcRippleLabelIsTheBoostRippleOfTheAnalysis) {
 }
 
 TEST_F(RequirementsFormTest, EnterOnAnEmptyFieldMovesOnWithoutStartingOk) {
-  openFor(kAppDcBiased);
+  openFor(Application::DcBiased);
   std::string text = "100";
   EXPECT_FALSE(form.ParamKyDown(0, FormKey::Enter, 0, text).startOk);
   std::string empty;  // Rs left open: no limit
@@ -343,7 +344,7 @@ TEST_F(RequirementsFormTest, EnterOnAnEmptyFieldMovesOnWithoutStartingOk) {
 }
 
 TEST_F(RequirementsFormTest, EnterTwiceStartsOkAndTheRingSkipsHiddenFields) {
-  openFor(kAppDcBiased);
+  openFor(Application::DcBiased);
   std::string text;
   KeyOutcome outcome = form.ParamKyDown(2, FormKey::Enter, 0, text);
   EXPECT_EQ(outcome.focusField, 5);  // Param3 and Param4 are hidden
@@ -363,7 +364,7 @@ TEST_F(RequirementsFormTest, EnterTwiceStartsOkAndTheRingSkipsHiddenFields) {
 }
 
 TEST_F(RequirementsFormTest, CancelPutsTheStoredTextsBack) {
-  openFor(kAppDcBiased);
+  openFor(Application::DcBiased);
   const std::string before = form.field(0).text;
   form.setFieldText(0, "999");
   form.cancel();

@@ -21,14 +21,14 @@ void setEverything(Workbench& bench) {
   bench.params.units = kUnitsMetric;
   bench.params.gaugeStd = kGaugeSwg;
   bench.params.applyUnitSystem();
-  bench.params.application = kAppPfcBoost;
-  bench.params.setValue(kAppDcBiased, kParamTempRiseLimit, 55);
-  bench.params.setValue(kAppAcInductor, kParamWindowFill, 33.3f);
-  bench.params.setValue(kAppResonant, kParamLeadLength, 1.75f);
-  bench.params.setValue(kAppInverterOut, kParamTempRiseExponent, 0.9f);
-  bench.materials.setSelectedGrade(kShapeToroid, 0, 1, 0);
-  bench.materials.setSelectedFamily(kShapeECore, 1, "");
-  bench.materials.shape = kShapeECore;
+  bench.params.application = Application::PfcBoost;
+  bench.params.setValue(Application::DcBiased, kParamTempRiseLimit, 55);
+  bench.params.setValue(Application::AcInductor, kParamWindowFill, 33.3f);
+  bench.params.setValue(Application::Resonant, kParamLeadLength, 1.75f);
+  bench.params.setValue(Application::InverterOutput, kParamTempRiseExponent, 0.9f);
+  bench.materials.setSelectedGrade(CoreShape::Toroid, 0, 1, 0);
+  bench.materials.setSelectedFamily(CoreShape::ECore, 1, "");
+  bench.materials.shape = CoreShape::ECore;
   bench.notes = "Wind tightly.\nCheck the lead length, \"twice\".";
   for (const testing::DesignCase& c : testing::kDesignCases) ASSERT_TRUE(testing::typeRequirement(bench, c));
 }
@@ -38,15 +38,16 @@ TEST(SessionFile, SavedAndReopenedRestoresEveryValue) {
   Workbench saved(messages);
   setEverything(saved);
   ASSERT_EQ(saved.table.result.hasResults, 1);
-  const Session session = captureSession(saved, kAppResonant, kShapeECore, "Thu Dec 31 10:00:00 2026");
+  const Session session =
+      captureSession(saved, Application::Resonant, CoreShape::ECore, "Thu Dec 31 10:00:00 2026");
   const std::string text = sessionJson(session);
 
   RecordingMessageService quiet;
   Workbench restored(quiet);
   const SessionReading reading = parseSession(text, restored.material);
   ASSERT_TRUE(reading.ok) << reading.problem << " at line " << reading.line;
-  EXPECT_EQ(reading.session.application, kAppResonant);
-  EXPECT_EQ(reading.session.coreShape, kShapeECore);
+  EXPECT_EQ(reading.session.application, Application::Resonant);
+  EXPECT_EQ(reading.session.coreShape, CoreShape::ECore);
   applySession(reading.session, restored);
 
   // Every application's entries and the construction.
@@ -59,7 +60,8 @@ TEST(SessionFile, SavedAndReopenedRestoresEveryValue) {
   EXPECT_EQ(b.stack, a.stack);
   EXPECT_EQ(b.strands, a.strands);
   for (int app = 0; app < kApplicationCount; ++app)
-    EXPECT_EQ(requirementBlock(b.entered[app]), requirementBlock(a.entered[app])) << applicationCode(app);
+    EXPECT_EQ(requirementBlock(b.entered[app]), requirementBlock(a.entered[app]))
+        << applicationCode(kAllApplications[app]);
   EXPECT_EQ(requirementBlock(b.record), requirementBlock(a.record));
   saved.requirements.activate();  // the typed texts shown as the screen shows them on activation
   for (int k = 0; k < kRequirementFieldCount; ++k)
@@ -67,20 +69,20 @@ TEST(SessionFile, SavedAndReopenedRestoresEveryValue) {
   // The parameters of every application, units and gauge.
   EXPECT_EQ(restored.params.units, kUnitsMetric);
   EXPECT_EQ(restored.params.gaugeStd, kGaugeSwg);
-  EXPECT_EQ(restored.params.application, kAppPfcBoost);
+  EXPECT_EQ(restored.params.application, Application::PfcBoost);
   EXPECT_EQ(restored.params.dimensionFactor(), saved.params.dimensionFactor());
-  for (int app = 0; app < kApplicationCount; ++app)
+  for (const Application app : kAllApplications)
     for (int k = 0; k < kParamCheckedCount; ++k)
       EXPECT_EQ(restored.params.value(app, k), saved.params.value(app, k))
           << applicationCode(app) << " " << k;
   // The material selection of both shapes.
-  for (ShapeCode shape : {kShapeToroid, kShapeECore})
+  for (CoreShape shape : {CoreShape::Toroid, CoreShape::ECore})
     for (int f = 0; f < kSelectFamilySlots; ++f) {
       EXPECT_STREQ(restored.materials.selectedFamily(shape, f), saved.materials.selectedFamily(shape, f));
       for (int g = 0; g < kSelectGradeSlots; ++g)
         EXPECT_EQ(restored.materials.selectedGrade(shape, f, g), saved.materials.selectedGrade(shape, f, g));
     }
-  EXPECT_EQ(restored.materials.shape, kShapeECore);
+  EXPECT_EQ(restored.materials.shape, CoreShape::ECore);
   EXPECT_EQ(restored.notes, saved.notes);
   // The result, without a search.
   EXPECT_EQ(restored.lastSearch.count, 0);
@@ -94,7 +96,8 @@ TEST(SessionFile, SavedAndReopenedRestoresEveryValue) {
                      saved.table.cell(static_cast<TableView>(v), r, c));
   }
   // Saved again, the restored bench writes the same file.
-  EXPECT_EQ(sessionJson(captureSession(restored, kAppResonant, kShapeECore, "Thu Dec 31 10:00:00 2026")),
+  EXPECT_EQ(sessionJson(captureSession(restored, Application::Resonant, CoreShape::ECore,
+                                       "Thu Dec 31 10:00:00 2026")),
             text);
 }
 
@@ -102,8 +105,8 @@ TEST(SessionFile, BadSessionsAreRefusedAndChangeNothing) {
   RecordingMessageService messages;
   Workbench bench(messages);
   setEverything(bench);
-  const std::string good =
-      sessionJson(captureSession(bench, kAppDcBiased, kShapeToroid, "Thu Dec 31 10:00:00 2026"));
+  const std::string good = sessionJson(
+      captureSession(bench, Application::DcBiased, CoreShape::Toroid, "Thu Dec 31 10:00:00 2026"));
   auto replaced = [&](const std::string& from, const std::string& to) {
     std::string text = good;
     const std::size_t at = text.find(from);
@@ -190,8 +193,8 @@ TEST(SessionFile, TheSchemasSampleIsWhatTheProgramSaves) {
   Workbench bench(messages);
   bench.notes = "Wind tightly.";
   ASSERT_TRUE(testing::typeRequirement(bench, testing::kDesignCases[1]));
-  const std::string saved =
-      sessionJson(captureSession(bench, kAppCtrlSwing, kShapeToroid, "Thu Dec 31 10:00:00 2026"));
+  const std::string saved = sessionJson(
+      captureSession(bench, Application::ControlledSwing, CoreShape::Toroid, "Thu Dec 31 10:00:00 2026"));
   const auto sample = std::filesystem::path(VELQUOR_SOURCE_DIR) / "schemas/cases/session-sample.json";
   EXPECT_EQ(testing::readFile(sample), saved)
       << "schemas/cases/session-sample.json is no longer what the "

@@ -114,7 +114,7 @@ inline QStringList typeEach(QLineEdit* edit, const QString& keys) {
 
 // Opens the requirements screen of `application`, types `texts` into its
 // fields from the first on ("" leaves a field as it is) and presses OK.
-inline TReqtForm* acceptRequirement(AppFixture& app, ApplicationType application,
+inline TReqtForm* acceptRequirement(AppFixture& app, Application application,
                                     std::initializer_list<const char*> texts) {
   app.window->setApplication(application);
   TReqtForm* form = app.window->reqtForm();

@@ -98,8 +98,8 @@ struct TableSession {
   TableSession() { table.setFileDialogs(&dialogs); }
   int search() {
     std::string error;
-    if (!applyMaterialFilter(bench.materials, kShapeToroid, {}, {}, error)) return -1;
-    bench.requirements.open(kAppDcBiased, kShapeToroid, 0, &bench.catalog, &bench.material);
+    if (!applyMaterialFilter(bench.materials, CoreShape::Toroid, {}, {}, error)) return -1;
+    bench.requirements.open(Application::DcBiased, CoreShape::Toroid, 0, &bench.catalog, &bench.material);
     const std::vector<std::string> texts = {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"};
     for (std::size_t k = 0; k < texts.size(); ++k)
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
@@ -227,8 +227,8 @@ class ChartWindowsGuiTest : public QObject {
     testing::AppFixture app;
     Workbench& bench = app.window->workbench();
     std::string error;
-    QVERIFY(applyMaterialFilter(bench.materials, kShapeToroid, {"QA"}, {}, error));
-    bench.requirements.open(kAppDcBiased, kShapeToroid, 0, &bench.catalog, &bench.material);
+    QVERIFY(applyMaterialFilter(bench.materials, CoreShape::Toroid, {"QA"}, {}, error));
+    bench.requirements.open(Application::DcBiased, CoreShape::Toroid, 0, &bench.catalog, &bench.material);
     const std::vector<std::string> texts = {"50", "0", "8", "", "", "12", "5", "200", "25", "1", "1"};
     for (std::size_t k = 0; k < texts.size(); ++k)
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);
@@ -249,7 +249,7 @@ class ChartWindowsGuiTest : public QObject {
     // wire of the design the selector made of it, never with those before.
     TAnalysForm05& analysis = *app.window->analysisForm();
     app.messages.clear();
-    analysis.showBarePart(kAppDcBiased, "QA-999999-9");
+    analysis.showBarePart(Application::DcBiased, "QA-999999-9");
     QVERIFY(analysis.param(2)->text().isEmpty() && analysis.param(3)->text().isEmpty());
     analysis.param(3)->setText("999");
     analysis.param(2)->setText("#30");
@@ -272,7 +272,7 @@ class ChartWindowsGuiTest : public QObject {
   void sweepOfTheScreensEntries() {
     testing::AppFixture app;
     app.window->show();
-    app.window->setApplication(kAppDcBiased);
+    app.window->setApplication(Application::DcBiased);
     TReqtForm* screen = app.window->reqtForm();
     const std::pair<int, const char*> typed[] = {{0, "100"}, {2, "10"}, {5, "12"}, {6, "5"}, {7, "100"}};
     for (const auto& [field, text] : typed) screen->param(field)->setText(text);

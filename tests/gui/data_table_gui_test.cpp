@@ -56,7 +56,7 @@ struct Session {
   }
 
   // L1 µH, Rs, I1, L2, I2, Von, Voff, f, Ta, stack, strands as typed.
-  int search(ApplicationType application, ShapeCode shape, const std::vector<std::string>& texts) {
+  int search(Application application, CoreShape shape, const std::vector<std::string>& texts) {
     std::string error;
     if (!applyMaterialFilter(bench.materials, shape, {}, {}, error)) return -1;
     bench.requirements.open(application, shape, 0, &bench.catalog, &bench.material);
@@ -67,10 +67,12 @@ struct Session {
     return bench.lastSearch.count;
   }
   int toroidSearch() {
-    return search(kAppDcBiased, kShapeToroid, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
+    return search(Application::DcBiased, CoreShape::Toroid,
+                  {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
   }
   int ecoreSearch() {
-    return search(kAppDcBiased, kShapeECore, {"300", "0", "5", "", "", "12", "5", "100", "40", "1", "1"});
+    return search(Application::DcBiased, CoreShape::ECore,
+                  {"300", "0", "5", "", "", "12", "5", "100", "40", "1", "1"});
   }
   bool showTable() {
     table.showDesignTable();
@@ -351,7 +353,7 @@ class DataTableGuiTest : public QObject {
   void resonantAndAcInductorRowsOfTheAnalysis() {
     // Source of the cases: the application rows of the analysis screen.
     struct Case {
-      ApplicationType application;
+      Application application;
       std::vector<std::string> texts;
       bool row5;
       bool row6;
@@ -359,12 +361,17 @@ class DataTableGuiTest : public QObject {
       const char* column7;
     };
     const Case cases[] = {
-        {kAppResonant, {"50", "0", "5", "100"}, true, false, "PEAK CURRENT", "Rac"},
-        {kAppAcInductor, {"2000", "0", "5", "1000", "6", "", "", "60", "25"}, false, false, nullptr, "Bac"},
+        {Application::Resonant, {"50", "0", "5", "100"}, true, false, "PEAK CURRENT", "Rac"},
+        {Application::AcInductor,
+         {"2000", "0", "5", "1000", "6", "", "", "60", "25"},
+         false,
+         false,
+         nullptr,
+         "Bac"},
     };
     for (const Case& c : cases) {
       Session s;
-      QVERIFY(s.search(c.application, kShapeToroid, c.texts) > 0);
+      QVERIFY(s.search(c.application, CoreShape::Toroid, c.texts) > 0);
       QVERIFY(s.showTable());
       QCOMPARE(QString::fromStdString(s.table.logic().headings(TableView::Electrical)[0][7].text),
                QString(c.column7));
@@ -379,20 +386,20 @@ class DataTableGuiTest : public QObject {
       // The screen has no entry for the second AC current of an AC inductor,
       // which sizes its copper in the search: only the resonant row agrees.
       const DesignRow& row = s.bench.table.row(0);
-      if (c.application == kAppResonant) {
+      if (c.application == Application::Resonant) {
         QVERIFY(std::abs(s.analysis.logic().electrical()[9].value - row.copperLoss / 1000) <=
                 1e-3f * std::max(1.0f, row.copperLoss / 1000));
         QVERIFY(std::abs(s.analysis.logic().electrical()[12].value - row.tempRise) <=
                 0.01f * std::max(1.0f, row.tempRise));
       }
-      saveShot(s.analysis, QString("analysis_application_%1").arg(static_cast<int>(c.application)));
+      saveShot(s.analysis, QString("analysis_application_%1").arg(indexOf(c.application)));
     }
   }
 
   void analysisKeys() {
     Session s;
     QVERIFY(s.toroidSearch() > 0);
-    s.analysis.showAnalysis(kAppDcBiased, 0);
+    s.analysis.showAnalysis(Application::DcBiased, 0);
     QVERIFY(QTest::qWaitForWindowExposed(&s.analysis));
     s.messages.clear();
 
@@ -442,7 +449,7 @@ class DataTableGuiTest : public QObject {
     QVERIFY(s.toroidSearch() > 0);
     const DesignRow row = s.bench.table.row(0);
     s.bench.table.result.hasResults = 0;  // an empty form, typed from scratch
-    s.analysis.showAnalysis(kAppDcBiased, 0);
+    s.analysis.showAnalysis(Application::DcBiased, 0);
     QVERIFY(QTest::qWaitForWindowExposed(&s.analysis));
     QVERIFY(!s.analysis.logic().reportShown());
     QLineEdit* part = s.analysis.param(1);

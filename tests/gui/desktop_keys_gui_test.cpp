@@ -40,26 +40,29 @@ class DesktopKeysGuiTest : public QObject {
   void aRefusedOkPutsTheCursorInTheEntryItNames() {
     struct Case {
       const char* name;
-      ApplicationType application;
+      Application application;
       std::vector<const char*> texts;  // fields 0 .. as typed; "" leaves a field as it is
       Quantity named;
     };
     const std::vector<Case> cases = {
-        {"no current", kAppDcBiased, {"100", "0", "0", "", "", "12", "5", "100"}, Quantity::I1},
-        {"no inductance", kAppDcBiased, {"0", "0", "10", "", "", "12", "5", "100"}, Quantity::L1},
+        {"no current", Application::DcBiased, {"100", "0", "0", "", "", "12", "5", "100"}, Quantity::I1},
+        {"no inductance", Application::DcBiased, {"0", "0", "10", "", "", "12", "5", "100"}, Quantity::L1},
         {"minimum current above the maximum",
-         kAppCtrlSwing,
+         Application::ControlledSwing,
          {"100", "0", "10", "300", "20", "12", "5", "100"},
          Quantity::I2},
         {"swing the wrong way",
-         kAppCtrlSwing,
+         Application::ControlledSwing,
          {"300", "0", "10", "100", "2", "12", "5", "100"},
          Quantity::L2},
         {"no stacked cores",
-         kAppDcBiased,
+         Application::DcBiased,
          {"100", "0", "10", "", "", "12", "5", "100", "55", "0", "1"},
          Quantity::Stack},
-        {"a letter in the current", kAppDcBiased, {"100", "0", "1x", "", "", "12", "5", "100"}, Quantity::I1},
+        {"a letter in the current",
+         Application::DcBiased,
+         {"100", "0", "1x", "", "", "12", "5", "100"},
+         Quantity::I1},
     };
     for (const Case& c : cases) {
       AppFixture app;
@@ -114,11 +117,11 @@ class DesktopKeysGuiTest : public QObject {
   // also when its title was stepped to it after the main window chose another.
   void parametersOpenOnTheSearchedApplication() {
     AppFixture app;
-    app.window->setApplication(kAppPfcBoost);
+    app.window->setApplication(Application::PfcBoost);
     Workbench& bench = app.window->workbench();
-    for (int k = 0; k < 5 && bench.requirements.application() != kAppDcBiased; ++k)
+    for (int k = 0; k < 5 && bench.requirements.application() != Application::DcBiased; ++k)
       bench.requirements.stepApplication();
-    QCOMPARE(bench.requirements.application(), kAppDcBiased);
+    QCOMPARE(bench.requirements.application(), Application::DcBiased);
     TReqtForm* form = app.window->reqtForm();
     form->refresh();
     const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100"};
@@ -127,14 +130,14 @@ class DesktopKeysGuiTest : public QObject {
     form->Button_OKClick();
     QCOMPARE(bench.table.result.hasResults, std::uint8_t{1});
     app.window->parametersCommand();
-    QCOMPARE(bench.params.application, kAppDcBiased);
+    QCOMPARE(bench.params.application, Application::DcBiased);
   }
 
   // Edit > Undo takes back the last accepted requirement and parameter change; Redo makes them again.
   void undoTakesBackAcceptedRequirementsAndParameters() {
     AppFixture app;
     TReqtForm* form =
-        testing::acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+        testing::acceptRequirement(app, Application::DcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     form->param(0)->setText("220");
     form->Button_OKClick();
     QUndoStack* stack = app.window->history()->stack();
@@ -188,7 +191,7 @@ class DesktopKeysGuiTest : public QObject {
   void theRecentFilesListTheLastFirst() {
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Velquor", "velquor").remove("recentFiles");
     AppFixture app;
-    testing::acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    testing::acceptRequirement(app, Application::DcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     const QString session = app.folder.filePath("first.json");
     const QString log = app.folder.filePath("second.json");
     app.dialogs.answers = {session.toStdString(), log.toStdString()};
@@ -218,7 +221,7 @@ class DesktopKeysGuiTest : public QObject {
   void closingOffersToSaveTheDesignsAndNotAfterASave() {
     AppFixture app;
     QVERIFY(testing::showActive(app.window.get()));
-    testing::acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    testing::acceptRequirement(app, Application::DcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     QVERIFY(testing::showActive(app.window.get()));
 
     // Save, but the dialog is cancelled: nothing was saved, so the program stays.

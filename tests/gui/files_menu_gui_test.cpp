@@ -45,12 +45,14 @@ class FilesMenuGuiTest : public QObject {
   void openRequirementFileLoadsTheChosenEntry() {
     AppFixture app;
     const QString path = app.folder.filePath("reqts.REQ");
-    acceptRequirement(app, kAppDcBiased, {"470", "0", "10", "", "", "12", "5", "100", "25", "2", "1"});
+    acceptRequirement(app, Application::DcBiased,
+                      {"470", "0", "10", "", "", "12", "5", "100", "25", "2", "1"});
     app.dialogs.answers = {path.toStdString()};
     filesItem(*app.window, "Save Requirement TO File")->trigger();
     // The file is appended to, so its dialog asks nothing about replacing it.
     QVERIFY(app.dialogs.asked.back().appending);
-    acceptRequirement(app, kAppPfcBoost, {"250", "0.1", "4", "", "", "370", "400", "65", "40", "1", "3"});
+    acceptRequirement(app, Application::PfcBoost,
+                      {"250", "0.1", "4", "", "", "370", "400", "65", "40", "1", "3"});
     app.dialogs.answers = {path.toStdString()};
     filesItem(*app.window, "Save Requirement TO File")->trigger();
 
@@ -66,7 +68,7 @@ class FilesMenuGuiTest : public QObject {
     QVERIFY(app.dialogs.offered.back()[1].find("PFCBOOST") != std::string::npos);
     TReqtForm* form = app.window->reqtForm();
     QVERIFY(form->isVisible());
-    QCOMPARE(app.window->workbench().requirements.application(), kAppPfcBoost);
+    QCOMPARE(app.window->workbench().requirements.application(), Application::PfcBoost);
     QCOMPARE(form->param(0)->text().trimmed(), QString("250.00"));
     QCOMPARE(form->param(1)->text().trimmed(), QString("0.10"));
     QCOMPARE(form->param(8)->text().trimmed(), QString("40.0"));
@@ -78,7 +80,7 @@ class FilesMenuGuiTest : public QObject {
     // Cancel in the choice loads nothing.
     app.dialogs.answers = {path.toStdString()};
     filesItem(*app.window, "Open Requirement File")->trigger();
-    QCOMPARE(app.window->workbench().requirements.application(), kAppPfcBoost);
+    QCOMPARE(app.window->workbench().requirements.application(), Application::PfcBoost);
   }
 
   void aFileOfAnotherKindIsNamedAndChangesNothing() {
@@ -102,7 +104,8 @@ class FilesMenuGuiTest : public QObject {
 
   void logSavedAndOpenedShowsTheSameRows() {
     AppFixture app;
-    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
+    acceptRequirement(app, Application::DcBiased,
+                      {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
     const DesignTable& table = app.window->workbench().table;
     QCOMPARE(table.result.hasResults, std::uint8_t{1});
     const std::string firstPart = table.row(0).partNumber;
@@ -150,12 +153,12 @@ class FilesMenuGuiTest : public QObject {
 
   void aSessionBringsBackEveryScreenWithoutASearch() {
     AppFixture app;
-    acceptRequirement(app, kAppCtrlSwing,
+    acceptRequirement(app, Application::ControlledSwing,
                       {"100", "0.05", "10", "300", "2", "12", "5", "100", "-10", "2", "1"});
     Workbench& bench = app.window->workbench();
     bench.params.units = kUnitsMetric;
-    bench.params.setValue(kAppPfcBoost, kParamWindowFill, 35);
-    bench.materials.setSelectedGrade(kShapeToroid, 2, 0, 0);
+    bench.params.setValue(Application::PfcBoost, kParamWindowFill, 35);
+    bench.materials.setSelectedGrade(CoreShape::Toroid, 2, 0, 0);
     app.window->analysisCommand();
     app.window->analysisForm()->notesEdit()->setPlainText("Use the short leads.");
     const int rows = bench.table.result.rowCount;
@@ -177,12 +180,12 @@ class FilesMenuGuiTest : public QObject {
     QCOMPARE(back.table.result.rowCount, rows);
     QCOMPARE(std::string(back.table.row(5).partNumber), part);
     QVERIFY(app.window->dataTable()->isVisible());
-    QCOMPARE(back.requirements.application(), kAppCtrlSwing);
+    QCOMPARE(back.requirements.application(), Application::ControlledSwing);
     QCOMPARE(app.window->reqtForm()->param(3)->text().trimmed(), QString("300.00"));
     QCOMPARE(app.window->reqtForm()->param(8)->text().trimmed(), QString("-10.0"));
     QCOMPARE(back.params.units, kUnitsMetric);
-    QCOMPARE(back.params.value(kAppPfcBoost, kParamWindowFill), 35.0f);
-    QCOMPARE(back.materials.selectedGrade(kShapeToroid, 2, 0), 0);
+    QCOMPARE(back.params.value(Application::PfcBoost, kParamWindowFill), 35.0f);
+    QCOMPARE(back.materials.selectedGrade(CoreShape::Toroid, 2, 0), 0);
     QCOMPARE(app.window->analysisForm()->notesEdit()->toPlainText(), QString("Use the short leads."));
 
     // Print: one page with the requirement, the analysis and the notes.
@@ -214,7 +217,8 @@ class FilesMenuGuiTest : public QObject {
 
   void openTellsTheFileByItsContentAndCloseForgetsIt() {
     AppFixture app;
-    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
+    acceptRequirement(app, Application::DcBiased,
+                      {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
     const QString log = app.folder.filePath("a.json");
     const QString session = app.folder.filePath("b.json");
     const QString requirements = app.folder.filePath("c.REQ");
@@ -262,7 +266,8 @@ class FilesMenuGuiTest : public QObject {
 
   void newAsksFirstWhenResultsAreNotSaved() {
     AppFixture app;
-    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "2", "3"});
+    acceptRequirement(app, Application::DcBiased,
+                      {"100", "0", "10", "", "", "12", "5", "100", "25", "2", "3"});
     app.messages.clear();
     app.messages.setAnswer(MessageAnswer::Cancel);
     filesItem(*app.window, "New")->trigger();
@@ -273,7 +278,8 @@ class FilesMenuGuiTest : public QObject {
     QCOMPARE(app.window->reqtForm()->param(0)->text().trimmed(), QString("0.00"));
     QCOMPARE(app.window->reqtForm()->param(9)->text().trimmed(), QString("1"));
     // Saved results are not asked about.
-    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
+    acceptRequirement(app, Application::DcBiased,
+                      {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
     app.dialogs.answers = {app.folder.filePath("saved.json").toStdString()};
     filesItem(*app.window, "Save as Logfile")->trigger();
     app.messages.clear();
@@ -291,7 +297,7 @@ class FilesMenuGuiTest : public QObject {
     filesItem(*app.window, "New")->trigger();
     QVERIFY(app.messages.messages().empty());  // nothing entered yet
 
-    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    acceptRequirement(app, Application::DcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     const QString first = app.folder.filePath("first.json");
     app.dialogs.answers = {first.toStdString()};
     filesItem(*app.window, "Save Session")->trigger();

@@ -175,7 +175,7 @@ class GraphicsFormGuiTest : public QObject {
     QCOMPARE(windows.materialGraph(1)->state().yMax, 160.0f);
     TGraphicsForm* kept = windows.materialGraph(1);
     TGraphicsForm* replaced = windows.materialGraph(2);
-    bench.materials.setSelectedFamily(kShapeToroid, 1, "");
+    bench.materials.setSelectedFamily(CoreShape::Toroid, 1, "");
     QCOMPARE(windows.showMaterialGraphs(4, 0), 4);
     QCOMPARE(windows.materialGraph(1), kept);
     QCOMPARE(windows.materialGraph(1)->state().graphKind, std::uint8_t(1));
@@ -185,7 +185,7 @@ class GraphicsFormGuiTest : public QObject {
     // E-cores come in two families.
     QCOMPARE(windows.showMaterialGraphs(2, 1), 2);
     // No family selected: no window opens.
-    for (int i = 0; i < 5; ++i) bench.materials.setSelectedFamily(kShapeToroid, i, "");
+    for (int i = 0; i < 5; ++i) bench.materials.setSelectedFamily(CoreShape::Toroid, i, "");
     QCOMPARE(windows.showMaterialGraphs(2, 0), 0);
   }
 
@@ -203,14 +203,14 @@ class GraphicsFormGuiTest : public QObject {
     bench.table.result.operatingCurrent = 3;
     QVERIFY(!windows.showPercentPermVsDcBias(5));
     QVERIFY(!windows.showPercentPermVsAcFlux(5));
-    QVERIFY(!windows.showInductanceVsCurrent(5, 0));
+    QVERIFY(!windows.showInductanceVsCurrent(5, Application::DcBiased));
     QVERIFY(!windows.designGraph().isVisible());
     QVERIFY(windows.showPercentPermVsDcBias(2));
     QVERIFY(windows.designGraph().isVisible());
     QCOMPARE(windows.designGraph().windowTitle(), QString("PERCENT INITIAL PERMEABILITY vs DC BIAS"));
     QVERIFY(windows.showPercentPermVsAcFlux(2));
     QCOMPARE(windows.designGraph().windowTitle(), QString("PERCENT PERMEABILITY vs AC FLUX DENSITY"));
-    QVERIFY(windows.showInductanceVsCurrent(2, 0));
+    QVERIFY(windows.showInductanceVsCurrent(2, Application::DcBiased));
     QCOMPARE(windows.designGraph().windowTitle(), QString("INDUCTANCE vs CURRENT"));
     QCOMPARE(windows.designGraph().state().symbolX, 3.0f);
     QCOMPARE(windows.designGraph().yLabel()->text(), QString("Inductance, uH"));  // 40 uH
@@ -227,8 +227,8 @@ class GraphicsFormGuiTest : public QObject {
     row.percentPerm = 80;
     row.permeability = 60;
     row.currentScale = 0.2f;
-    QVERIFY(!windows.showDesignInductance(DesignRow{}, kShapeToroid, 0, {}));
-    QVERIFY(windows.showDesignInductance(row, kShapeToroid, 0, {12, 0, 0}));
+    QVERIFY(!windows.showDesignInductance(DesignRow{}, CoreShape::Toroid, Application::DcBiased, {}));
+    QVERIFY(windows.showDesignInductance(row, CoreShape::Toroid, Application::DcBiased, {12, 0, 0}));
     TGraphicsForm& form = windows.designGraph();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.repaint();

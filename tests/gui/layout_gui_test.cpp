@@ -45,7 +45,8 @@ class LayoutGuiTest : public QObject {
  private slots:
   void requirementsCaptionsFitForEveryApplication() {
     AppFixture app;
-    for (ApplicationType a : {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor, kAppResonant}) {
+    for (Application a : {Application::DcBiased, Application::ControlledSwing, Application::PfcBoost,
+                          Application::AcInductor, Application::Resonant}) {
       app.window->setApplication(a);
       QCOMPARE(clipped(app.window->reqtForm()), QStringList());
       // The check sees a laid-out window.
@@ -71,7 +72,7 @@ class LayoutGuiTest : public QObject {
 
   void materialSelectionCaptionsFitForBothShapes() {
     AppFixture app;
-    for (ShapeCode shape : {kShapeToroid, kShapeECore}) {
+    for (CoreShape shape : {CoreShape::Toroid, CoreShape::ECore}) {
       app.window->workbench().materials.open(shape);
       app.window->materialSelect()->showForm();
       QCOMPARE(clipped(app.window->materialSelect()), QStringList());

@@ -71,7 +71,7 @@ QString readFile(const QString& path) {
 
 // Accepts the requirement of the sample DC-biased choke on the requirements screen.
 void acceptSampleRequirement(AppFixture& app) {
-  app.window->setApplication(kAppDcBiased);
+  app.window->setApplication(Application::DcBiased);
   TReqtForm* form = app.window->reqtForm();
   const char* texts[] = {"470", "0", "10", "", "", "12", "5", "100", "25", "2", "1"};
   for (int k = 0; k < kRequirementFieldCount; ++k) {
@@ -139,13 +139,13 @@ class MainWindowGuiTest : public QObject {
     struct Command {
       const char* button;
       const char* menuItem;
-      ApplicationType code;
+      Application code;
     };
-    const Command commands[] = {{"DCBiasedButton", "DC Biased", kAppDcBiased},
-                                {"CtrlSwingButton", "Controlled Swing", kAppCtrlSwing},
-                                {"PfcBoostButton", "PFC Boost", kAppPfcBoost},
-                                {"AcInductorButton", "AC Inductors", kAppAcInductor},
-                                {"ResonantButton", "Resonant", kAppResonant}};
+    const Command commands[] = {{"DCBiasedButton", "DC Biased", Application::DcBiased},
+                                {"CtrlSwingButton", "Controlled Swing", Application::ControlledSwing},
+                                {"PfcBoostButton", "PFC Boost", Application::PfcBoost},
+                                {"AcInductorButton", "AC Inductors", Application::AcInductor},
+                                {"ResonantButton", "Resonant", Application::Resonant}};
     AppFixture app;
     TZelkor2013Main& w = *app.window;
     menuItem(w, "Core &Selection", "E-Core")->trigger();
@@ -156,12 +156,12 @@ class MainWindowGuiTest : public QObject {
       QTest::mouseClick(w.findChild<QPushButton*>(c.button), Qt::LeftButton);
       QVERIFY(w.reqtForm()->isVisible());
       QCOMPARE(w.workbench().requirements.application(), c.code);
-      QCOMPARE(w.workbench().requirements.shape(), kShapeECore);
+      QCOMPARE(w.workbench().requirements.shape(), CoreShape::ECore);
       QCOMPARE(w.reqtForm()->findChild<QComboBox*>("ShapeBox")->currentText(), QString("E-CORE"));
       QCOMPARE(w.reqtForm()->findChild<QLabel*>("TitleLabel")->text(), QString(applicationTitle(c.code)));
 
       w.reqtForm()->hide();
-      w.setApplication(kAppDcBiased);
+      w.setApplication(Application::DcBiased);
       menuItem(w, "Automatic &Designs", c.menuItem)->trigger();
       QVERIFY(w.reqtForm()->isVisible());
       QCOMPARE(w.workbench().requirements.application(), c.code);
@@ -172,15 +172,15 @@ class MainWindowGuiTest : public QObject {
   void coreSelectionMenuShowsTheRequirementsShape() {
     AppFixture app;
     TZelkor2013Main& w = *app.window;
-    w.setApplication(kAppDcBiased);
+    w.setApplication(Application::DcBiased);
     w.reqtForm()->findChild<QComboBox*>("ShapeBox")->setCurrentIndex(1);
     QVERIFY(w.toroidItem()->isChecked());  // not yet: the menu syncs when it opens
     emit w.coreSelectionMenu()->aboutToShow();
     QVERIFY(w.eCoreItem()->isChecked());
     QVERIFY(!w.toroidItem()->isChecked());
-    QCOMPARE(w.state().coreShape, kShapeECore);
+    QCOMPARE(w.state().coreShape, CoreShape::ECore);
     w.toroidItem()->trigger();
-    QCOMPARE(w.workbench().requirements.shape(), kShapeToroid);
+    QCOMPARE(w.workbench().requirements.shape(), CoreShape::Toroid);
     QCOMPARE(w.reqtForm()->findChild<QComboBox*>("ShapeBox")->currentText(), QString("TOROID"));
   }
 
@@ -434,7 +434,7 @@ class MainWindowGuiTest : public QObject {
     QTest::mouseClick(w.materialSelect()->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
     // A selection without families (as the logic may still be given) opens no graph.
     for (int i = 0; i < kSelectFamilySlots; ++i)
-      w.workbench().materials.setSelectedFamily(kShapeToroid, i, "");
+      w.workbench().materials.setSelectedFamily(CoreShape::Toroid, i, "");
     w.showMaterialGraphs(3);
     for (int i = 0; i < kMaterialGraphSlots; ++i) QVERIFY(w.graphs()->materialGraph(i) == nullptr);
     // A design graph of an empty row opens nothing either.
@@ -499,7 +499,7 @@ class MainWindowGuiTest : public QObject {
 
   void parametersAndDataDisplayCommands() {
     AppFixture app;
-    app.window->setApplication(kAppPfcBoost);
+    app.window->setApplication(Application::PfcBoost);
     for (QAction* action : app.window->menuBar()->actions()) {
       if (action->text() == "&Parameters") action->trigger();
     }

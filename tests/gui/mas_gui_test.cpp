@@ -44,8 +44,8 @@ struct MasSession {
   }
   int search() {
     std::string error;
-    if (!applyMaterialFilter(bench.materials, kShapeToroid, {}, {}, error)) return -1;
-    bench.requirements.open(kAppDcBiased, kShapeToroid, 0, &bench.catalog, &bench.material);
+    if (!applyMaterialFilter(bench.materials, CoreShape::Toroid, {}, {}, error)) return -1;
+    bench.requirements.open(Application::DcBiased, CoreShape::Toroid, 0, &bench.catalog, &bench.material);
     const std::vector<std::string> texts = {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "2"};
     for (std::size_t k = 0; k < texts.size(); ++k)
       bench.requirements.setFieldText(static_cast<int>(k), texts[k]);

@@ -22,9 +22,9 @@ class MaterialSelectGuiTest : public QObject {
   Q_OBJECT
 
  private:
-  TZelkorMaterialSelect* open(AppFixture& app, ShapeCode shape) {
-    app.window->setApplication(kAppDcBiased);
-    app.window->workbench().requirements.ShapeBoxChange(shape);
+  TZelkorMaterialSelect* open(AppFixture& app, CoreShape shape) {
+    app.window->setApplication(Application::DcBiased);
+    app.window->workbench().requirements.ShapeBoxChange(indexOf(shape));
     app.window->MaterialSelectionClick();
     return app.window->materialSelect();
   }
@@ -39,7 +39,7 @@ class MaterialSelectGuiTest : public QObject {
  private slots:
   void eCoresShowTwoFamiliesOfSixGrades() {
     AppFixture app;
-    TZelkorMaterialSelect* form = open(app, kShapeECore);
+    TZelkorMaterialSelect* form = open(app, CoreShape::ECore);
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), QString("ZelkorMaterialSelector"));
     QCOMPARE(form->findChild<QLabel*>("Label1")->text(), QString("ZELKOR POWDER E-CORE CORE MATERIALS"));
@@ -67,7 +67,7 @@ class MaterialSelectGuiTest : public QObject {
 
   void uncheckingEveryGradeUnchecksTheFamily() {
     AppFixture app;
-    TZelkorMaterialSelect* form = open(app, kShapeToroid);
+    TZelkorMaterialSelect* form = open(app, CoreShape::Toroid);
     QCOMPARE(form->findChild<QLabel*>("Label1")->text(), QString("ZELKOR POWDER TOROID CORE MATERIALS"));
     for (int j = 0; j < kSelectGradeSlots; ++j) {
       QCheckBox* box = form->gradeBox(1, j);
@@ -93,7 +93,7 @@ class MaterialSelectGuiTest : public QObject {
     // Nothing ticked, or a family box alone: no material to design with. OK
     // says so, the screen stays and the stored selection is kept.
     AppFixture app;
-    TZelkorMaterialSelect* form = open(app, kShapeToroid);
+    TZelkorMaterialSelect* form = open(app, CoreShape::Toroid);
     const MaterialSet& set = app.window->workbench().materials;
     const int grade = set.selectedToroidGrades[2][0];
     click(form, "SelectNone");
@@ -113,7 +113,7 @@ class MaterialSelectGuiTest : public QObject {
 
   void cancelKeepsTheSelectionAndTheNextOpeningShowsIt() {
     AppFixture app;
-    TZelkorMaterialSelect* form = open(app, kShapeToroid);
+    TZelkorMaterialSelect* form = open(app, CoreShape::Toroid);
     click(form, "SelectNone");
     click(form, "Cancel");
     QVERIFY(!form->isVisible());
@@ -126,7 +126,7 @@ class MaterialSelectGuiTest : public QObject {
 
   void selectAllChecksHiddenBoxesToo() {
     AppFixture app;
-    TZelkorMaterialSelect* form = open(app, kShapeECore);
+    TZelkorMaterialSelect* form = open(app, CoreShape::ECore);
     click(form, "SelectNone");
     click(form, "SelectAll");
     QVERIFY(form->familyBox(0)->isChecked());  // hidden for E-cores, checked all the same

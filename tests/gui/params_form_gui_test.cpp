@@ -90,8 +90,8 @@ class ParamsFormGuiTest : public QObject {
                          "MAXIMUM WINDOW FILL FACTOR. (  0.00) Must Be In The Range:   0.10 To  99.00"}));
     QVERIFY(form->isVisible());
     // The value before the failing field is already stored.
-    QCOMPARE(app.window->workbench().params.tempRiseLimit(kAppDcBiased), 55.0f);
-    QCOMPARE(app.window->workbench().params.windowFillFraction(kAppDcBiased), 0.4f);
+    QCOMPARE(app.window->workbench().params.tempRiseLimit(Application::DcBiased), 55.0f);
+    QCOMPARE(app.window->workbench().params.windowFillFraction(Application::DcBiased), 0.4f);
   }
 
   void typedCharactersAndTheirCheck() {
@@ -121,7 +121,7 @@ class ParamsFormGuiTest : public QObject {
     clickOk(form);
     QVERIFY(app.messages.messages().empty());
     QVERIFY(!form->isVisible());
-    QCOMPARE(app.window->workbench().params.ambientTemperature(kAppDcBiased), -40.0f);
+    QCOMPARE(app.window->workbench().params.ambientTemperature(Application::DcBiased), -40.0f);
   }
 
   void metricGaugeTakesACurrentDensity() {
@@ -145,7 +145,8 @@ class ParamsFormGuiTest : public QObject {
     clickOk(form);
     QVERIFY(app.messages.messages().empty());
     QCOMPARE(app.window->workbench().params.gaugeStd, kGaugeMetric);
-    QVERIFY(qAbs(app.window->workbench().params.circularMilsPerAmpere(kAppDcBiased) - 150.0f) < 0.01f);
+    QVERIFY(qAbs(app.window->workbench().params.circularMilsPerAmpere(Application::DcBiased) - 150.0f) <
+            0.01f);
   }
 
   void copperTemperatureBoxIsTakenOnOkAndPutBackByCancel() {
@@ -196,7 +197,7 @@ class ParamsFormGuiTest : public QObject {
     QCOMPARE(gauge->currentIndex(), 1);
     QCOMPARE(form->param(1)->text(), QString("150.00"));
     clickOk(form);
-    QCOMPARE(app.window->workbench().params.circularMilsPerAmpere(kAppDcBiased), 150.0f);
+    QCOMPARE(app.window->workbench().params.circularMilsPerAmpere(Application::DcBiased), 150.0f);
   }
 
   void aDecimalCommaIsTheDecimalPoint() {
@@ -214,7 +215,7 @@ class ParamsFormGuiTest : public QObject {
     replace(form->param(3), "77");
     QTest::keyClick(form->param(3), Qt::Key_Escape);
     QVERIFY(!form->isVisible());
-    QCOMPARE(app.window->workbench().params.minPercentPerm(kAppDcBiased), 40.0f);
+    QCOMPARE(app.window->workbench().params.minPercentPerm(Application::DcBiased), 40.0f);
   }
 
   void doubleEnterPressesOk() {
@@ -230,7 +231,7 @@ class ParamsFormGuiTest : public QObject {
     QVERIFY(form->isVisible());
     QTest::keyClick(form->param(3), Qt::Key_Return);
     QVERIFY(!form->isVisible());
-    QCOMPARE(app.window->workbench().params.tempRiseLimit(kAppDcBiased), 60.0f);
+    QCOMPARE(app.window->workbench().params.tempRiseLimit(Application::DcBiased), 60.0f);
   }
 };
 

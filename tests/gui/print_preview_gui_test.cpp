@@ -159,7 +159,7 @@ class PrintPreviewGuiTest : public QObject {
   // why, under PRINT, and leaves no file.
   void filesPrintPreviewShowsTheSingleDesignPage() {
     AppFixture app;
-    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    acceptRequirement(app, Application::DcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     QCOMPARE(app.window->workbench().table.result.hasResults, std::uint8_t{1});
     RecordingPrinter recorder;
     app.window->analysisForm()->setPrinter(&recorder);
@@ -187,7 +187,7 @@ class PrintPreviewGuiTest : public QObject {
   // The data table's PRINT shows its pages in a preview from its context menu.
   void dataTablePreviewPrintsItsPages() {
     AppFixture app;
-    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    acceptRequirement(app, Application::DcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     TDataTablPFE* table = app.window->dataTable();
     auto* action = table->findChild<QPushButton*>("PrintBtn")->findChild<QAction*>("PrintPreviewAction");
     QVERIFY(action != nullptr);
@@ -204,7 +204,7 @@ class PrintPreviewGuiTest : public QObject {
   // A design's graph: PRINT GRAPH's preview holds the page it prints.
   void graphPreviewHoldsThePrintedPage() {
     AppFixture app;
-    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    acceptRequirement(app, Application::DcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     QTest::mouseClick(app.window->dataTable()->findChild<QPushButton*>("Button3"), Qt::LeftButton);
     TGraphicsForm& graph = app.window->graphs()->designGraph();
     QVERIFY(graph.isVisible());

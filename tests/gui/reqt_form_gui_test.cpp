@@ -23,7 +23,7 @@ class ReqtFormGuiTest : public QObject {
 
  private:
   // Opens the screen for `application` from the main window and makes it active.
-  TReqtForm* open(AppFixture& app, ApplicationType application) {
+  TReqtForm* open(AppFixture& app, Application application) {
     app.window->setApplication(application);
     TReqtForm* form = app.window->reqtForm();
     if (!testing::showActive(form)) return nullptr;
@@ -46,7 +46,7 @@ class ReqtFormGuiTest : public QObject {
  private slots:
   void namesCaptionsAndHints() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppDcBiased);
+    TReqtForm* form = open(app, Application::DcBiased);
     QVERIFY(form != nullptr);
     QCOMPARE(form->windowTitle(), QString("Toroid & E Core Design Requirements"));
     QCOMPARE(form->findChild<QLabel*>("TitleLabel")->text(), QString("DC BIASED OUTPUT FILTER INDUCTOR"));
@@ -75,7 +75,7 @@ class ReqtFormGuiTest : public QObject {
 
   void typeOverAndTheFilter() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppDcBiased);
+    TReqtForm* form = open(app, Application::DcBiased);
     QVERIFY(form != nullptr);
     QCOMPARE(form->param(0)->text(), QString("  0.00"));
     // The first digit clears the field; the letter goes when the 2 is pressed.
@@ -86,7 +86,7 @@ class ReqtFormGuiTest : public QObject {
 
   void aHugePeakVoltageIsNamedAndNoInfinityWritten() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppResonant);
+    TReqtForm* form = open(app, Application::Resonant);
     QVERIFY(form != nullptr);
     form->param(0)->setText("50");
     form->param(2)->setText("5");
@@ -105,7 +105,7 @@ class ReqtFormGuiTest : public QObject {
 
   void aDecimalCommaIsTheDecimalPoint() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppDcBiased);
+    TReqtForm* form = open(app, Application::DcBiased);
     QVERIFY(form != nullptr);
     // "1,5" is one and a half amperes, not fifteen.
     QTest::keyClicks(form->param(2), "1,5");
@@ -114,7 +114,7 @@ class ReqtFormGuiTest : public QObject {
 
   void negativeTemperatureIsTypedAndStored() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppDcBiased);
+    TReqtForm* form = open(app, Application::DcBiased);
     QVERIFY(form != nullptr);
     QLineEdit* temperature = form->param(8);
     QTest::mouseClick(temperature, Qt::LeftButton);
@@ -129,12 +129,12 @@ class ReqtFormGuiTest : public QObject {
     fill(form, {"100", "0", "10", "", "", "12", "5", "100"});
     form->Button_OKClick();
     QVERIFY2(app.window->workbench().table.result.hasResults == 1, app.lastText().c_str());
-    QCOMPARE(app.window->workbench().params.ambientTemperature(kAppDcBiased), -40.0f);
+    QCOMPARE(app.window->workbench().params.ambientTemperature(Application::DcBiased), -40.0f);
   }
 
   void enterUpAndDownSkipHiddenFields() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppDcBiased);
+    TReqtForm* form = open(app, Application::DcBiased);
     QVERIFY(form != nullptr);
     QCOMPARE(QApplication::focusWidget(), form->param(0));
     QTest::keyClick(form->param(0), Qt::Key_Down);
@@ -156,7 +156,7 @@ class ReqtFormGuiTest : public QObject {
 
   void rippleFollowsTheFields() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppDcBiased);
+    TReqtForm* form = open(app, Application::DcBiased);
     QVERIFY(form != nullptr);
     fill(form, {"100", "0", "10", "", "", "12", "5", "100"});
     QTest::keyClick(form->param(7), Qt::Key_Down);
@@ -167,7 +167,7 @@ class ReqtFormGuiTest : public QObject {
 
   void pfcRippleIsTheBoostRipple() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppPfcBoost);
+    TReqtForm* form = open(app, Application::PfcBoost);
     QVERIFY(form != nullptr);
     // 500 µH, 325 V peak in, 400 V out, 65 kHz: 400 × 0.25 / (500 µH × 65 kHz) = 3.08 A.
     fill(form, {"500", "0", "4", "", "", "325", "400", "65"});
@@ -178,25 +178,25 @@ class ReqtFormGuiTest : public QObject {
 
   void okMessagesAreTheScreensMessages() {
     struct Case {
-      ApplicationType application;
+      Application application;
       QStringList texts;
       const char* message;
     };
     const Case cases[] = {
         // zero current and zero inductance: only the later inductance message shows
-        {kAppDcBiased,
+        {Application::DcBiased,
          {"0", "0", "0", "", "", "12", "5", "100", "25", "1", "1"},
          "SPECIFIED INDUCTANCE:  0.0 nH is beyond the 100 nano H lower Limit "},
         // a stack count of 0 with 5 strands
-        {kAppDcBiased,
+        {Application::DcBiased,
          {"100", "0", "10", "", "", "12", "5", "100", "25", "0", "5"},
          "ERROR: STACKED CORES and MIN WIRE STRANDS MUST BE GREATER THAN ZERO"},
         // "CTRLSWNG" with L2 = L1
-        {kAppCtrlSwing,
+        {Application::ControlledSwing,
          {"100", "0", "10", "100", "1", "12", "5", "100", "25", "1", "1"},
          "Inductance at Max current must be < Inductance at Min current "},
         // "PFCBOOST" without its input voltage
-        {kAppPfcBoost,
+        {Application::PfcBoost,
          {"100", "0", "5", "", "", "0", "400", "100", "25", "1", "1"},
          " Invalid voltage and/or frequency for PFC Boost Regulator"},
     };
@@ -216,7 +216,7 @@ class ReqtFormGuiTest : public QObject {
 
   void invalidCharacterMessageNamesTheField() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppDcBiased);
+    TReqtForm* form = open(app, Application::DcBiased);
     QVERIFY(form != nullptr);
     fill(form, {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"});
     // A letter typed last stays: the filter only drops it on the next key.
@@ -228,7 +228,7 @@ class ReqtFormGuiTest : public QObject {
 
   void doubleEnterRunsTheDesignAndListsTheRows() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppDcBiased);
+    TReqtForm* form = open(app, Application::DcBiased);
     QVERIFY(form != nullptr);
     fill(form, {"100", "0", "10", "", "", "12", "5", "100"});
     QTest::keyClick(form->param(7), Qt::Key_Return);
@@ -246,7 +246,7 @@ class ReqtFormGuiTest : public QObject {
 
   void enterOnAnEmptyOptionalFieldMovesOn() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppAcInductor);
+    TReqtForm* form = open(app, Application::AcInductor);
     QVERIFY(form != nullptr);
     fill(form, {"100", "", "10", "", "", "", "", "60"});
     form->param(0)->setFocus();
@@ -263,7 +263,7 @@ class ReqtFormGuiTest : public QObject {
 
   void titleClickCyclesTheApplications() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppDcBiased);
+    TReqtForm* form = open(app, Application::DcBiased);
     QVERIFY(form != nullptr);
     auto* title = form->findChild<QLabel*>("TitleLabel");
     const QStringList expected = {"CONTROLLED INDUCTANCE SWING INDUCTOR", "POWER FACTOR BOOST INDUCTOR",
@@ -280,7 +280,7 @@ class ReqtFormGuiTest : public QObject {
 
   void resonantFrequencyAndWinding() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppResonant);
+    TReqtForm* form = open(app, Application::Resonant);
     QVERIFY(form != nullptr);
     auto* winding = form->findChild<QComboBox*>("WindingBox");
     QCOMPARE(winding->currentText(), QString("SINGLE LAYER"));
@@ -294,7 +294,7 @@ class ReqtFormGuiTest : public QObject {
 
   void cancelPutsTheTextsBackAndCloses() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppDcBiased);
+    TReqtForm* form = open(app, Application::DcBiased);
     QVERIFY(form != nullptr);
     QTest::keyClicks(form->param(0), "999");
     QCOMPARE(form->param(0)->text(), QString("999"));
@@ -305,11 +305,11 @@ class ReqtFormGuiTest : public QObject {
 
   void shapeBoxMovesTheMaterialSelection() {
     AppFixture app;
-    TReqtForm* form = open(app, kAppDcBiased);
+    TReqtForm* form = open(app, Application::DcBiased);
     QVERIFY(form != nullptr);
     form->findChild<QComboBox*>("ShapeBox")->setCurrentIndex(1);
-    QCOMPARE(app.window->workbench().requirements.shape(), kShapeECore);
-    QCOMPARE(app.window->workbench().materials.shape, kShapeECore);
+    QCOMPARE(app.window->workbench().requirements.shape(), CoreShape::ECore);
+    QCOMPARE(app.window->workbench().materials.shape, CoreShape::ECore);
     QTest::mouseClick(form->findChild<QPushButton*>("CoreMaterial"), Qt::LeftButton);
     QVERIFY(app.window->materialSelect()->isVisible());
     QCOMPARE(app.window->materialSelect()->findChild<QLabel*>("Label1")->text(),

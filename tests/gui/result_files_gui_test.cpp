@@ -54,24 +54,25 @@ class ResultFilesGuiTest : public QObject {
  private slots:
   void steppingTheTitleAfterASearchKeepsTheResultsRequirement() {
     AppFixture app;
-    TReqtForm* form = acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    TReqtForm* form =
+        acceptRequirement(app, Application::DcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     Workbench& bench = app.window->workbench();
     QCOMPARE(bench.table.result.hasResults, std::uint8_t{1});
 
     // One click on the red title: the screen now shows the controlled swing.
     bench.requirements.stepApplication();
     form->refresh();
-    QCOMPARE(bench.requirements.application(), kAppCtrlSwing);
-    QCOMPARE(bench.requirements.accepted().application, kAppDcBiased);
+    QCOMPARE(bench.requirements.application(), Application::ControlledSwing);
+    QCOMPARE(bench.requirements.accepted().application, Application::DcBiased);
 
     // The table's printout keeps the DC-biased title.
     RecordingPrinter tablePrinter;
     app.window->dataTable()->setPrinter(&tablePrinter);
     app.window->dataTable()->PrintBtnClick();
-    QVERIFY(printed(tablePrinter, applicationTitle(kAppDcBiased)));
-    QVERIFY(!printed(tablePrinter, applicationTitle(kAppCtrlSwing)));
+    QVERIFY(printed(tablePrinter, applicationTitle(Application::DcBiased)));
+    QVERIFY(!printed(tablePrinter, applicationTitle(Application::ControlledSwing)));
     QCOMPARE(app.window->dataTable()->logic().applicationCaption(),
-             std::string(applicationTitle(kAppDcBiased)));
+             std::string(applicationTitle(Application::DcBiased)));
 
     // The requirement file and the log name the DC-biased requirement.
     const QString requirementFile = app.folder.filePath("reqts.REQ");
@@ -90,21 +91,22 @@ class ResultFilesGuiTest : public QObject {
     app.window->analysisForm()->setPrinter(&reportPrinter);
     filesItem(*app.window, "Print")->trigger();
     QCOMPARE(reportPrinter.documentsFinished(), 1);
-    QVERIFY(!printed(reportPrinter, "CTRLSWNG") && !printed(reportPrinter, applicationTitle(kAppCtrlSwing)));
-    QCOMPARE(app.window->analysisForm()->logic().application(), kAppDcBiased);
+    QVERIFY(!printed(reportPrinter, "CTRLSWNG") &&
+            !printed(reportPrinter, applicationTitle(Application::ControlledSwing)));
+    QCOMPARE(app.window->analysisForm()->logic().application(), Application::DcBiased);
 
     // A requirement the new title's OK refuses leaves the results' requirement as it was.
     app.messages.clear();
     form->Button_OKClick();
     QVERIFY(!app.messages.messages().empty());  // L2 and I2 are missing
-    QCOMPARE(bench.requirements.accepted().application, kAppDcBiased);
+    QCOMPARE(bench.requirements.accepted().application, Application::DcBiased);
   }
 
   void aReopenedLogOrSessionShowsTheTableAsItWasShown() {
     for (const char* item : {"Save as Logfile", "Save Session"}) {
       AppFixture app;
       app.window->dataTable()->setClock(testing::searchTime);
-      acceptRequirement(app, kAppCtrlSwing, {"100", "0", "10", "300", "2", "12", "5", "100"});
+      acceptRequirement(app, Application::ControlledSwing, {"100", "0", "10", "300", "2", "12", "5", "100"});
       TDataTablPFE& table = *app.window->dataTable();
       QVERIFY(table.isVisible());
       table.logic().sortByColumn(3);  // a click on a heading
@@ -165,7 +167,7 @@ class ResultFilesGuiTest : public QObject {
   // A changed input clears or recomputes what depends on it.
   void anAnalysisNeverShowsTheResultsOfAnotherPartOrUnit() {
     AppFixture app;
-    acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    acceptRequirement(app, Application::DcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     TAnalysForm05& analysis = *app.window->analysisForm();
     app.window->analysisCommand();
     QVERIFY(analysis.logic().reportShown());
@@ -188,7 +190,7 @@ class ResultFilesGuiTest : public QObject {
 
     // Another part from the catalog: no results of the old part under its number.
     const std::string other = app.window->workbench().table.row(5).partNumber;
-    analysis.showPart(kAppDcBiased, other);
+    analysis.showPart(Application::DcBiased, other);
     QCOMPARE(analysis.param(1)->text().trimmed().toStdString(), other);
     QVERIFY(!analysis.logic().reportShown());
   }

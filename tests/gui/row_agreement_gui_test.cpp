@@ -33,7 +33,7 @@ class RowAgreementGuiTest : public QObject {
  private slots:
   void aRowItsGraphAndItsAnalysisShowOneInductance() {
     AppFixture app;
-    testing::acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    testing::acceptRequirement(app, Application::DcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     Workbench& bench = app.window->workbench();
     TDataTablPFE& table = *app.window->dataTable();
     QVERIFY(table.isVisible());

@@ -40,7 +40,7 @@ QString describe(const QRect& r) {
 // A DC-biased design on screen: main window, requirements, the table.
 void designOnScreen(AppFixture& app) {
   QVERIFY(testing::showActive(app.window.get()));
-  app.window->setApplication(kAppDcBiased);
+  app.window->setApplication(Application::DcBiased);
   TReqtForm* form = app.window->reqtForm();
   const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"};
   for (int k = 0; k < kRequirementFieldCount; ++k)
@@ -121,7 +121,8 @@ class ScreenFitGuiTest : public QObject {
     AppFixture app;
     QVERIFY(testing::showActive(app.window.get()));
     app.window->parametersCommand();
-    for (ApplicationType a : {kAppDcBiased, kAppCtrlSwing, kAppPfcBoost, kAppAcInductor, kAppResonant}) {
+    for (Application a : {Application::DcBiased, Application::ControlledSwing, Application::PfcBoost,
+                          Application::AcInductor, Application::Resonant}) {
       app.window->setApplication(a);
       for (QWidget* window :
            {static_cast<QWidget*>(app.window->reqtForm()), static_cast<QWidget*>(app.window->paramsForm())}) {
@@ -152,7 +153,7 @@ class ScreenFitGuiTest : public QObject {
   void materialSelectionShowsItsWholePageWhereTheScreenAllows() {
     AppFixture app;
     QVERIFY(testing::showActive(app.window.get()));
-    for (ShapeCode shape : {kShapeECore, kShapeToroid}) {
+    for (CoreShape shape : {CoreShape::ECore, CoreShape::Toroid}) {
       app.window->workbench().materials.open(shape);
       app.window->materialSelect()->showForm();
       QApplication::processEvents();

@@ -65,7 +65,7 @@ class ScreenshotTourGuiTest : public QObject {
     w.show();
     shot(&w, "main");
 
-    w.setApplication(kAppDcBiased);
+    w.setApplication(Application::DcBiased);
     TReqtForm* reqt = w.reqtForm();
     const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"};
     for (int k = 0; k < kRequirementFieldCount; ++k)
@@ -122,7 +122,7 @@ class ScreenshotTourGuiTest : public QObject {
     }
 
     // A controlled-swing design: both operating points on the inductance graph.
-    w.setApplication(kAppCtrlSwing);
+    w.setApplication(Application::ControlledSwing);
     const char* swing[] = {"100", "0", "10", "200", "2", "12", "5", "100", "25", "1", "1"};
     for (int k = 0; k < kRequirementFieldCount; ++k)
       if (reqt->param(k)->isVisible()) reqt->param(k)->setText(swing[k]);
@@ -140,7 +140,7 @@ class ScreenshotTourGuiTest : public QObject {
     shot(w.help(), "help_getting_started");
 
     // The DC-biased table again, with its rows short of L1 marked, and the charts of the design space.
-    w.setApplication(kAppDcBiased);
+    w.setApplication(Application::DcBiased);
     for (int k = 0; k < kRequirementFieldCount; ++k)
       if (reqt->param(k)->isVisible()) reqt->param(k)->setText(texts[k]);
     reqt->Button_OKClick();

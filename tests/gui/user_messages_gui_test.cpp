@@ -66,7 +66,7 @@ class UserMessagesGuiTest : public QObject {
   void aFailedWireSelectionSaysWhyAndWhatToChange() {
     AppFixture app;
     // A resistance limit no winding meets: 10 micro-ohms for 1 mH at 1 A.
-    app.window->setApplication(kAppDcBiased);
+    app.window->setApplication(Application::DcBiased);
     TReqtForm* form = app.window->reqtForm();
     const char* texts[] = {"1000", "0.00001", "1", "", "", "12", "5", "100", "25", "1", "1"};
     for (int k = 0; k < kRequirementFieldCount; ++k)
@@ -89,7 +89,7 @@ class UserMessagesGuiTest : public QObject {
 
   void openShowsNoFileNameBoxes() {
     AppFixture app;
-    app.window->setApplication(kAppDcBiased);
+    app.window->setApplication(Application::DcBiased);
     TReqtForm* form = app.window->reqtForm();
     const char* texts[] = {"100", "0", "10", "", "", "12", "5", "100", "25", "1", "1"};
     for (int k = 0; k < kRequirementFieldCount; ++k)

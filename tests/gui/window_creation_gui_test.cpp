@@ -49,7 +49,7 @@ class WindowCreationGuiTest : public QObject {
       std::function<QWidget*(TZelkor2013Main&)> window;
     };
     const Case cases[] = {
-        {"requirements", [](TZelkor2013Main& w) { w.setApplication(kAppDcBiased); },
+        {"requirements", [](TZelkor2013Main& w) { w.setApplication(Application::DcBiased); },
          [](TZelkor2013Main& w) { return static_cast<QWidget*>(w.reqtForm()); }},
         {"parameters", [](TZelkor2013Main& w) { w.parametersCommand(); },
          [](TZelkor2013Main& w) { return static_cast<QWidget*>(w.paramsForm()); }},
@@ -81,7 +81,7 @@ class WindowCreationGuiTest : public QObject {
   // and graphs: those are built with it, and still shown only when asked.
   void aDesignRunBuildsTheTableWithTheWindowsItOpens() {
     AppFixture app;
-    testing::acceptRequirement(app, kAppDcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
+    testing::acceptRequirement(app, Application::DcBiased, {"100", "0", "10", "", "", "12", "5", "100"});
     QVERIFY(app.window->dataTable()->isVisible());
     QVERIFY(!app.window->analysisForm()->isVisible());
     const std::size_t built = ownedWindows(*app.window).size();

@@ -38,7 +38,7 @@ namespace {
 using testing::AppFixture;
 
 void acceptSampleRequirement(AppFixture& app) {
-  app.window->setApplication(kAppDcBiased);
+  app.window->setApplication(Application::DcBiased);
   TReqtForm* form = app.window->reqtForm();
   const char* texts[] = {"470", "0", "10", "", "", "12", "5", "100", "25", "1", "1"};
   for (int k = 0; k < kRequirementFieldCount; ++k)
@@ -89,7 +89,7 @@ class WindowPlacementGuiTest : public QObject {
   void secondaryWindowsOpenBesideTheMainWindow() {
     AppFixture app;
     QVERIFY(testing::showActive(app.window.get()));
-    app.window->setApplication(kAppDcBiased);
+    app.window->setApplication(Application::DcBiased);
     TReqtForm* reqt = app.window->reqtForm();
     QVERIFY(reqt->isVisible());
     const QRect main = app.window->frameGeometry();
@@ -102,7 +102,7 @@ class WindowPlacementGuiTest : public QObject {
   void placesAreRememberedBetweenRuns() {
     AppFixture app;
     QVERIFY(testing::showActive(app.window.get()));
-    app.window->setApplication(kAppDcBiased);
+    app.window->setApplication(Application::DcBiased);
     TReqtForm* reqt = app.window->reqtForm();
     QVERIFY(reqt->isVisible());
     // Moved a little towards the middle of the screen, so it stays on it.
@@ -118,7 +118,7 @@ class WindowPlacementGuiTest : public QObject {
     app.restart();
     QVERIFY(testing::showActive(app.window.get()));
     QCOMPARE(app.window->size(), mainSize);
-    app.window->setApplication(kAppDcBiased);
+    app.window->setApplication(Application::DcBiased);
     // The form sizes itself to its fields; its place is the one it was left at.
     QCOMPARE(app.window->reqtForm()->geometry().topLeft(), moved.topLeft());
   }

@@ -47,7 +47,7 @@ Damped dampedSolution(const AcFluxFit& fit, int grade, float Bac) {
 
 // The residual of a bracketed solution, at the B its pair belongs to; none
 // (NaN) for an answer of the half steps, whose state keeps the B of a further step.
-float residualOfSolution(CoreMaterial& material, ShapeCode shape, const char* family, int grade, float Bac) {
+float residualOfSolution(CoreMaterial& material, CoreShape shape, const char* family, int grade, float Bac) {
   const PctPermPair* solved = acPercentPermeability(Bac, shape, family, grade, material);
   if (solved == nullptr || !material.acSolveState().bracketed) return std::numeric_limits<float>::quiet_NaN();
   const PctPermPair pair = *solved;
@@ -64,17 +64,17 @@ TEST(AcSolve, PointsPastTheKneeSettleInAFewPasses) {
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
   struct Case {
-    ShapeCode shape;
+    CoreShape shape;
     const char* family;
     int grade;
     float Bac;     // gauss at full permeability
     int swinging;  // passes the half steps take
   };
   const Case cases[] = {
-      {kShapeToroid, "QA", 250, 25420, 72},   {kShapeToroid, "QA", 250, 36433.4f, 74},
-      {kShapeToroid, "QA", 60, 18302.1f, 54}, {kShapeToroid, "QB", 90, 21305.9f, 52},
-      {kShapeToroid, "QC", 125, 39355, 50},   {kShapeToroid, "QD", 60, 39219.3f, 42},
-      {kShapeToroid, "QE", 60, 31369, 42},    {kShapeECore, "QD", 90, 41020.4f, 43},
+      {CoreShape::Toroid, "QA", 250, 25420, 72},   {CoreShape::Toroid, "QA", 250, 36433.4f, 74},
+      {CoreShape::Toroid, "QA", 60, 18302.1f, 54}, {CoreShape::Toroid, "QB", 90, 21305.9f, 52},
+      {CoreShape::Toroid, "QC", 125, 39355, 50},   {CoreShape::Toroid, "QD", 60, 39219.3f, 42},
+      {CoreShape::Toroid, "QE", 60, 31369, 42},    {CoreShape::ECore, "QD", 90, 41020.4f, 43},
   };
   for (const Case& c : cases) {
     AcFluxFit fit;
@@ -97,8 +97,9 @@ TEST(AcSolve, KeepsTheHalfStepsWhereTheySettle) {
   ZelkorMaterial material(messages);
   int kept = 0;
   int bracketed = 0;
-  for (ShapeCode shape : {kShapeToroid, kShapeECore}) {
-    for (const AcFluxCoefficients& row : shape == kShapeToroid ? acFluxToroidTable() : acFluxECoreTable()) {
+  for (CoreShape shape : {CoreShape::Toroid, CoreShape::ECore}) {
+    for (const AcFluxCoefficients& row :
+         shape == CoreShape::Toroid ? acFluxToroidTable() : acFluxECoreTable()) {
       AcFluxFit fit;
       ASSERT_TRUE(material.acFluxFit(shape, row.family, row.permeability, fit));
       for (int level = 0; level <= 700; ++level) {
@@ -136,12 +137,12 @@ TEST(AcSolve, FarPastSaturationEndsOnTheRootToTheRoundingOfB) {
   RecordingMessageService messages;
   ZelkorMaterial material(messages);
   AcFluxFit fit;
-  ASSERT_TRUE(material.acFluxFit(kShapeToroid, "QD", 60, fit));
+  ASSERT_TRUE(material.acFluxFit(CoreShape::Toroid, "QD", 60, fit));
   for (float Bac : {1e11f, 4e11f, 3e12f}) {
     const Damped before = dampedSolution(fit, 60, Bac);
     EXPECT_EQ(before.passes, 500) << Bac;
     EXPECT_FALSE(before.settled) << Bac;
-    const float residual = residualOfSolution(material, kShapeToroid, "QD", 60, Bac);
+    const float residual = residualOfSolution(material, CoreShape::Toroid, "QD", 60, Bac);
     const float B = material.acSolveState().B;
     const float spacing = std::nextafter(B, std::numeric_limits<float>::infinity()) - B;
     EXPECT_LE(std::fabs(residual), 4 * spacing) << Bac;

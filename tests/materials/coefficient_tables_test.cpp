@@ -206,7 +206,7 @@ class MaterialCurves : public ::testing::Test {
 
 TEST_F(MaterialCurves, DcBiasFallsWithFieldAndEarlierForHigherGrades) {
   for (const auto& [shape, rows] :
-       {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
+       {std::pair{CoreShape::Toroid, kToroidRows}, std::pair{CoreShape::ECore, kECoreRows}}) {
     for (const auto& [family, grades] : rows) {
       std::map<int, std::vector<float>> curves;
       for (int grade : grades) {
@@ -241,8 +241,9 @@ TEST_F(MaterialCurves, FieldAtHalfPermeabilityIsInverseToTheGrade) {
   for (const DcBiasCoefficients& r : dcBiasToroidTable()) {
     const double H50 = std::pow(0.01 / r.b, 1.0 / r.c);
     float slope = 0;
-    EXPECT_NEAR(material.pctPermDC(kShapeToroid, r.family, r.permeability, slope, static_cast<float>(H50)),
-                50, 0.1);
+    EXPECT_NEAR(
+        material.pctPermDC(CoreShape::Toroid, r.family, r.permeability, slope, static_cast<float>(H50)), 50,
+        0.1);
     products[r.family].push_back(H50 * r.permeability);
   }
   for (const auto& [family, values] : products) {
@@ -255,7 +256,7 @@ TEST_F(MaterialCurves, AcPermeabilityRisesAboveInitialThenFallsTowardsTheLimit) 
   const std::map<std::string, float> Bm = {
       {"QA", 8000}, {"QB", 8000}, {"QC", 12000}, {"QD", 12000}, {"QE", 9600}};
   for (const auto& [shape, rows] :
-       {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
+       {std::pair{CoreShape::Toroid, kToroidRows}, std::pair{CoreShape::ECore, kECoreRows}}) {
     for (const auto& [family, grades] : rows) {
       float previousAtFall = 1e9f;
       for (int grade : grades) {
@@ -300,7 +301,7 @@ TEST_F(MaterialCurves, AcPermeabilityRisesAboveInitialThenFallsTowardsTheLimit) 
 
 TEST_F(MaterialCurves, EffectivePermeabilityFallsWithFrequencyEarlierForHigherGrades) {
   for (const auto& [shape, rows] :
-       {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
+       {std::pair{CoreShape::Toroid, kToroidRows}, std::pair{CoreShape::ECore, kECoreRows}}) {
     for (const auto& [family, grades] : rows) {
       double previousF50 = 1e30;
       for (int grade : grades) {
@@ -315,7 +316,7 @@ TEST_F(MaterialCurves, EffectivePermeabilityFallsWithFrequencyEarlierForHigherGr
         EXPECT_LT(material.effPermFreq(shape, family, grade, 1e6f),
                   material.effPermFreq(shape, family, grade, 1e5f));
         const FrequencyCoefficients& r =
-            row(shape == kShapeToroid ? frequencyToroidTable() : frequencyECoreTable(), family, grade);
+            row(shape == CoreShape::Toroid ? frequencyToroidTable() : frequencyECoreTable(), family, grade);
         const double f50 = std::pow(r.a / r.b, 1.0 / r.c);  // where it has fallen to half
         EXPECT_LT(f50, previousF50) << family << ' ' << grade;
         previousF50 = f50;
@@ -326,7 +327,7 @@ TEST_F(MaterialCurves, EffectivePermeabilityFallsWithFrequencyEarlierForHigherGr
 
 TEST_F(MaterialCurves, CoreLossGrowsWithFluxAndFrequency) {
   for (const auto& [shape, rows] :
-       {std::pair{kShapeToroid, kToroidRows}, std::pair{kShapeECore, kECoreRows}}) {
+       {std::pair{CoreShape::Toroid, kToroidRows}, std::pair{CoreShape::ECore, kECoreRows}}) {
     for (const auto& [family, grades] : rows) {
       for (int grade : grades) {
         for (float f : {1e3f, 1e4f, 1e5f, 1e6f}) {

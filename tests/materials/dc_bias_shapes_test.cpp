@@ -15,7 +15,7 @@ namespace {
 
 // The field, oersted, at which the percent permeability falls to 50 %
 // (bisection on a falling curve between 1 and 100000 Oe).
-double halfPermeabilityField(ZelkorMaterial& material, ShapeCode shape, const char* family, int grade) {
+double halfPermeabilityField(ZelkorMaterial& material, CoreShape shape, const char* family, int grade) {
   double low = 1;
   double high = 100000;
   for (int pass = 0; pass < 100; ++pass) {
@@ -40,14 +40,14 @@ TEST(DcBiasShapes, ECoreCurvesFollowTheirToroidMaterial) {
                         {"QB", 26}, {"QB", 40}, {"QB", 60}, {"QB", 75}, {"QB", 90}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.grade));
-    const double toroid = halfPermeabilityField(material, kShapeToroid, c.family, c.grade);
-    const double ecore = halfPermeabilityField(material, kShapeECore, c.family, c.grade);
+    const double toroid = halfPermeabilityField(material, CoreShape::Toroid, c.family, c.grade);
+    const double ecore = halfPermeabilityField(material, CoreShape::ECore, c.family, c.grade);
     EXPECT_NEAR(ecore / toroid, 1.0, 0.15) << toroid << " Oe as a toroid, " << ecore << " Oe as an E-core";
     // And no floor: the E-core falls as far as its toroid at ten times that field.
     float slope = 0;
     const float H = static_cast<float>(10 * toroid);
-    EXPECT_NEAR(material.pctPermDC(kShapeECore, c.family, c.grade, slope, H),
-                material.pctPermDC(kShapeToroid, c.family, c.grade, slope, H), 3.0f);
+    EXPECT_NEAR(material.pctPermDC(CoreShape::ECore, c.family, c.grade, slope, H),
+                material.pctPermDC(CoreShape::Toroid, c.family, c.grade, slope, H), 3.0f);
   }
 }
 
@@ -55,7 +55,7 @@ TEST(DcBiasShapes, TheGivenQdGrade14ECoreRowKeepsItsFloor) {
   RecordingMessageService messages;
   ZelkorMaterial material{messages};
   float slope = 0;
-  EXPECT_NEAR(material.pctPermDC(kShapeECore, "QD", 14, slope, 1e5f), 41.7f, 0.5f);
+  EXPECT_NEAR(material.pctPermDC(CoreShape::ECore, "QD", 14, slope, 1e5f), 41.7f, 0.5f);
 }
 
 TEST(DcBiasShapes, TheQdGrade26ECoreFollowsItsToroidAtHighBias) {
@@ -63,9 +63,9 @@ TEST(DcBiasShapes, TheQdGrade26ECoreFollowsItsToroidAtHighBias) {
   RecordingMessageService messages;
   ZelkorMaterial material{messages};
   float slope = 0;
-  const float toroid = material.pctPermDC(kShapeToroid, "QD", 26, slope, 684.6f);
+  const float toroid = material.pctPermDC(CoreShape::Toroid, "QD", 26, slope, 684.6f);
   EXPECT_NEAR(toroid, 21.6f, 0.1f);
-  EXPECT_NEAR(material.pctPermDC(kShapeECore, "QD", 26, slope, 684.6f), toroid, 0.5f);
+  EXPECT_NEAR(material.pctPermDC(CoreShape::ECore, "QD", 26, slope, 684.6f), toroid, 0.5f);
 }
 
 }  // namespace

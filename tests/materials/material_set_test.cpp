@@ -23,7 +23,7 @@ struct SetFixture {
 TEST(MaterialSet, StartsWithEverythingSelected) {
   SetFixture f;
   const MaterialSet& s = f.set;
-  EXPECT_EQ(s.shape, kShapeToroid);
+  EXPECT_EQ(s.shape, CoreShape::Toroid);
   const char* toroid[5] = {"QA", "QB", "QC", "QD", "QE"};
   const char* ecore[5] = {"", "QB", "", "QD", ""};
   for (int i = 0; i < 5; ++i) {
@@ -48,7 +48,7 @@ TEST(MaterialSet, StartsWithEverythingSelected) {
 
 TEST(MaterialSet, ActivationForToroids) {
   SetFixture f;
-  f.set.open(kShapeToroid);
+  f.set.open(CoreShape::Toroid);
   EXPECT_TRUE(f.set.screen.enabled);
   EXPECT_TRUE(f.set.screen.shown);
   f.set.activate();
@@ -77,7 +77,7 @@ TEST(MaterialSet, ActivationForToroids) {
 
 TEST(MaterialSet, ActivationForECoresShowsOnlyQBAndQD) {
   SetFixture f;
-  f.set.open(kShapeECore);
+  f.set.open(CoreShape::ECore);
   f.set.activate();
   const MaterialSelectScreen& screen = f.set.screen;
   EXPECT_EQ(screen.heading, "ZELKOR POWDER E-CORE CORE MATERIALS");
@@ -95,7 +95,7 @@ TEST(MaterialSet, ActivationForECoresShowsOnlyQBAndQD) {
 
 TEST(MaterialSet, UncheckingEveryGradeUnchecksTheFamilyAndOkStoresNothingForIt) {
   SetFixture f;
-  f.set.open(kShapeToroid);
+  f.set.open(CoreShape::Toroid);
   f.set.activate();
   for (int j = 0; j < 6; ++j) {
     EXPECT_TRUE(f.set.screen.families[3].checked);
@@ -121,7 +121,7 @@ TEST(MaterialSet, OkWithNoGradeTickedKeepsTheSelectionAndTheScreen) {
   // A family box alone, or nothing at all, leaves no material to design
   // with: OK refuses and the stored selection stays as it was.
   SetFixture f;
-  f.set.open(kShapeToroid);
+  f.set.open(CoreShape::Toroid);
   f.set.activate();
   const std::string before = f.set.selectedToroidFamilies[0];
   const int gradeBefore = f.set.selectedToroidGrades[0][0];
@@ -142,7 +142,7 @@ TEST(MaterialSet, OkWithNoGradeTickedKeepsTheSelectionAndTheScreen) {
 
 TEST(MaterialSet, SelectAllChecksHiddenBoxesToo) {
   SetFixture f;
-  f.set.open(kShapeECore);
+  f.set.open(CoreShape::ECore);
   f.set.activate();
   f.set.selectNone();
   for (int i = 0; i < 5; ++i) {
@@ -164,14 +164,14 @@ TEST(MaterialSet, SelectAllChecksHiddenBoxesToo) {
 
 TEST(MaterialSet, CancelKeepsTheSelectionAndTheNextActivationShowsIt) {
   SetFixture f;
-  f.set.open(kShapeToroid);
+  f.set.open(CoreShape::Toroid);
   f.set.activate();
   f.set.selectNone();
   f.set.cancel();
   EXPECT_FALSE(f.set.screen.shown);
   EXPECT_STREQ(f.set.selectedToroidFamilies[0], "QA");
   EXPECT_EQ(f.set.selectedToroidGrades[0][8], 250);
-  f.set.open(kShapeToroid);
+  f.set.open(CoreShape::Toroid);
   f.set.activate();
   EXPECT_TRUE(f.set.screen.families[0].checked);
   EXPECT_TRUE(f.set.screen.grades[0][8].checked);
@@ -179,8 +179,8 @@ TEST(MaterialSet, CancelKeepsTheSelectionAndTheNextActivationShowsIt) {
 
 TEST(MaterialSet, ActivationShowsAStoredPartialSelection) {
   SetFixture f;
-  f.set.selectedToroidGrades[0][2] = 0;          // "QA" 60 off
-  f.set.setSelectedFamily(kShapeToroid, 4, "");  // "QE" off, its grades still stored
+  f.set.selectedToroidGrades[0][2] = 0;               // "QA" 60 off
+  f.set.setSelectedFamily(CoreShape::Toroid, 4, "");  // "QE" off, its grades still stored
   f.set.activate();
   EXPECT_FALSE(f.set.screen.grades[0][2].checked);
   EXPECT_TRUE(f.set.screen.grades[0][3].checked);

@@ -65,21 +65,21 @@ TEST_F(ZelkorMaterialTest, FamilyIndexByExactCode) {
 
 TEST_F(ZelkorMaterialTest, PctPermDC) {
   struct Case {
-    ShapeCode shape;
+    CoreShape shape;
     const char* family;
     int grade;
     float H;
     float percent;
     float tolerance;
   } cases[] = {
-      {kShapeToroid, "QA", 60, 0.001f, 100.0f, 0.001f},  // no bias, exactly the initial permeability
-      {kShapeToroid, "QA", 60, 100, 49.8f, 0.1f},        // anchor row: half the permeability near 100 Oe
-      {kShapeECore, "QD", 14, 0.001f, 1 / 0.0171f + 41.7f, 0.01f},  // E-core floor: slightly above 100
-      {kShapeToroid, "QD", 125, 10, 0, 0},                          // no such grade in the family
-      {kShapeComposite, "QA", 60, 10, 0, 0},                        // no table for composite cores
-      {kShapeToroid, "QX", 60, 10, 0, 0},                           // unknown family
-      {kShapeECore, "QA", 60, 10, 0, 0},                            // no E-cores in "QA"
-      {7, "QA", 60, 10, 0, 0},                                      // shape code beyond the three
+      {CoreShape::Toroid, "QA", 60, 0.001f, 100.0f, 0.001f},  // no bias, exactly the initial permeability
+      {CoreShape::Toroid, "QA", 60, 100, 49.8f, 0.1f},        // anchor row: half the permeability near 100 Oe
+      {CoreShape::ECore, "QD", 14, 0.001f, 1 / 0.0171f + 41.7f, 0.01f},  // E-core floor: slightly above 100
+      {CoreShape::Toroid, "QD", 125, 10, 0, 0},                          // no such grade in the family
+      {CoreShape::Composite, "QA", 60, 10, 0, 0},                        // no table for composite cores
+      {CoreShape::Toroid, "QX", 60, 10, 0, 0},                           // unknown family
+      {CoreShape::ECore, "QA", 60, 10, 0, 0},                            // no E-cores in "QA"
+      {static_cast<CoreShape>(7), "QA", 60, 10, 0, 0},                   // shape code beyond the three
   };
   for (const Case& c : cases) {
     float slope = 12345;
@@ -90,18 +90,18 @@ TEST_F(ZelkorMaterialTest, PctPermDC) {
     }
   }
   float slope = 0;
-  EXPECT_GT(material.pctPermDC(kShapeECore, "QD", 14, slope, 0.5f), 100.0f);
+  EXPECT_GT(material.pctPermDC(CoreShape::ECore, "QD", 14, slope, 0.5f), 100.0f);
 }
 
 TEST_F(ZelkorMaterialTest, PctPermDCSlopeIsTheDerivative) {
   for (float H : {1.0f, 5.0f, 30.0f, 100.0f, 400.0f, 1000.0f}) {
     float slope = 0;
     float ignored = 0;
-    material.pctPermDC(kShapeToroid, "QA", 60, slope, H);
+    material.pctPermDC(CoreShape::Toroid, "QA", 60, slope, H);
     EXPECT_LT(slope, 0) << H;
     const float dH = 0.01f * H;
-    const double numeric = (material.pctPermDC(kShapeToroid, "QA", 60, ignored, H + dH) -
-                            material.pctPermDC(kShapeToroid, "QA", 60, ignored, H - dH)) /
+    const double numeric = (material.pctPermDC(CoreShape::Toroid, "QA", 60, ignored, H + dH) -
+                            material.pctPermDC(CoreShape::Toroid, "QA", 60, ignored, H - dH)) /
                            (2.0 * dH);
     EXPECT_NEAR(slope, numeric, 0.01 * std::fabs(numeric) + 1e-4) << H;
   }
@@ -110,7 +110,7 @@ TEST_F(ZelkorMaterialTest, PctPermDCSlopeIsTheDerivative) {
 TEST_F(ZelkorMaterialTest, ToroidFormsOfPctPermDC) {
   float slope = 0;
   float toroidSlope = 0;
-  const float percent = material.pctPermDC(kShapeToroid, "QD", 90, slope, 50);
+  const float percent = material.pctPermDC(CoreShape::Toroid, "QD", 90, slope, 50);
   EXPECT_FLOAT_EQ(material.pctPermDCToroid("QD", 90, toroidSlope, 50), percent);
   EXPECT_FLOAT_EQ(toroidSlope, slope);
 
@@ -129,7 +129,7 @@ TEST_F(ZelkorMaterialTest, ToroidFormsOfPctPermDC) {
 TEST_F(ZelkorMaterialTest, DcBiasFitEvaluatesAsPctPermDC) {
   const char* families[] = {"QA", "QB", "QC", "QD", "QE"};
   int fits = 0;
-  for (ShapeCode shape : {kShapeToroid, kShapeECore}) {
+  for (CoreShape shape : {CoreShape::Toroid, CoreShape::ECore}) {
     for (const char* family : families) {
       for (int grade : {14, 26, 40, 60, 75, 90, 125, 147, 160, 173, 205, 250, 300}) {
         DcBiasFit fit;
@@ -154,8 +154,8 @@ TEST_F(ZelkorMaterialTest, DcBiasFitEvaluatesAsPctPermDC) {
   }
   EXPECT_GT(fits, 40);
   DcBiasFit fit;
-  EXPECT_FALSE(material.dcBiasFit(kShapeToroid, "QX", 60, fit));
-  EXPECT_FALSE(material.dcBiasFit(static_cast<ShapeCode>(kShapeECore + 1), "QA", 60, fit));
+  EXPECT_FALSE(material.dcBiasFit(CoreShape::Toroid, "QX", 60, fit));
+  EXPECT_FALSE(material.dcBiasFit(CoreShape::Composite, "QA", 60, fit));
 }
 
 TEST_F(ZelkorMaterialTest, MaxAndStartDCBias) {
@@ -200,32 +200,32 @@ TEST_F(ZelkorMaterialTest, PctPermAC) {
       {"QA", 14, 100, 100.2f, 0.1f},
   };
   for (const Case& c : cases) {
-    const PctPermPair* pair = material.pctPermAC(kShapeToroid, c.family, c.grade, c.B);
+    const PctPermPair* pair = material.pctPermAC(CoreShape::Toroid, c.family, c.grade, c.B);
     ASSERT_NE(pair, nullptr) << c.family << ' ' << c.grade;
     EXPECT_NEAR(pair->percent, c.percent, c.tolerance) << c.family << ' ' << c.grade << " at " << c.B;
   }
-  const PctPermPair* pair = material.pctPermAC(kShapeToroid, "QD", 60, 0);
+  const PctPermPair* pair = material.pctPermAC(CoreShape::Toroid, "QD", 60, 0);
   ASSERT_NE(pair, nullptr);
   EXPECT_GT(pair->slope, 0);
   EXPECT_LT(pair->slope, 0.05f);
 
-  EXPECT_EQ(material.pctPermAC(kShapeToroid, "QD", 60, -1), nullptr);
-  EXPECT_EQ(material.pctPermAC(kShapeToroid, "QD", 125, 1000), nullptr);
-  EXPECT_EQ(material.pctPermAC(kShapeComposite, "QD", 60, 1000), nullptr);
-  EXPECT_EQ(material.pctPermAC(kShapeECore, "QA", 60, 1000), nullptr);
-  ASSERT_NE(material.pctPermAC(kShapeECore, "QB", 60, 1000), nullptr);
+  EXPECT_EQ(material.pctPermAC(CoreShape::Toroid, "QD", 60, -1), nullptr);
+  EXPECT_EQ(material.pctPermAC(CoreShape::Toroid, "QD", 125, 1000), nullptr);
+  EXPECT_EQ(material.pctPermAC(CoreShape::Composite, "QD", 60, 1000), nullptr);
+  EXPECT_EQ(material.pctPermAC(CoreShape::ECore, "QA", 60, 1000), nullptr);
+  ASSERT_NE(material.pctPermAC(CoreShape::ECore, "QB", 60, 1000), nullptr);
   EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(ZelkorMaterialTest, PctPermACResultIsOneBufferOwnedByTheModel) {
-  const PctPermPair* first = material.pctPermAC(kShapeToroid, "QD", 60, 1000);
+  const PctPermPair* first = material.pctPermAC(CoreShape::Toroid, "QD", 60, 1000);
   const float at1000 = first->percent;
-  const PctPermPair* second = material.pctPermAC(kShapeToroid, "QD", 60, 3000);
+  const PctPermPair* second = material.pctPermAC(CoreShape::Toroid, "QD", 60, 3000);
   EXPECT_EQ(first, second);
   EXPECT_NE(first->percent, at1000);
   // A failed call leaves the pair as it was.
   const float at3000 = second->percent;
-  EXPECT_EQ(material.pctPermAC(kShapeToroid, "QD", 125, 1000), nullptr);
+  EXPECT_EQ(material.pctPermAC(CoreShape::Toroid, "QD", 125, 1000), nullptr);
   EXPECT_EQ(second->percent, at3000);
 }
 
@@ -238,16 +238,16 @@ TEST_F(ZelkorMaterialTest, SaturationBeyondBmOfEachFamily) {
     float Bm;
   } cases[] = {{"QA", 60, 8000}, {"QB", 60, 8000}, {"QC", 60, 12000}, {"QD", 60, 12000}, {"QE", 60, 9600}};
   for (const Case& c : cases) {
-    const float atBm = material.pctPermAC(kShapeToroid, c.family, c.grade, c.Bm)->percent;
+    const float atBm = material.pctPermAC(CoreShape::Toroid, c.family, c.grade, c.Bm)->percent;
     const float mu = 0.01f * atBm * c.grade;
-    const float beyond = material.pctPermAC(kShapeToroid, c.family, c.grade, 2 * c.Bm)->percent;
+    const float beyond = material.pctPermAC(CoreShape::Toroid, c.family, c.grade, 2 * c.Bm)->percent;
     EXPECT_NEAR(beyond, (100.0f / c.grade) / (0.5f * (1 / mu - 1) + 1), 1e-3f) << c.family;
     // Just above Bm the curve continues without a step.
-    EXPECT_NEAR(material.pctPermAC(kShapeToroid, c.family, c.grade, c.Bm + 0.01f)->percent, atBm, 0.01f);
+    EXPECT_NEAR(material.pctPermAC(CoreShape::Toroid, c.family, c.grade, c.Bm + 0.01f)->percent, atBm, 0.01f);
     // Just below Bm the fit still holds, so the value differs from the saturation branch at 0.9 Bm.
-    const float below = material.pctPermAC(kShapeToroid, c.family, c.grade, 0.9f * c.Bm)->percent;
+    const float below = material.pctPermAC(CoreShape::Toroid, c.family, c.grade, 0.9f * c.Bm)->percent;
     EXPECT_GT(below, atBm) << c.family;
-    const float farOut = material.pctPermAC(kShapeToroid, c.family, c.grade, 1e9f)->percent;
+    const float farOut = material.pctPermAC(CoreShape::Toroid, c.family, c.grade, 1e9f)->percent;
     EXPECT_NEAR(farOut, 100.0f / c.grade, 0.01f) << c.family;
   }
 }
@@ -296,38 +296,42 @@ TEST_F(ZelkorMaterialTest, UnknownFamilyInTheAcLimitsIsReported) {
 
 TEST_F(ZelkorMaterialTest, EffPermFreq) {
   // Anchor "QA" 60: 1 / 0.0167 at low frequency.
-  EXPECT_NEAR(material.effPermFreq(kShapeToroid, "QA", 60, 1), 1 / 0.0167f, 0.01f);
-  const float at100k = material.effPermFreq(kShapeToroid, "QA", 60, 1e5f);
+  EXPECT_NEAR(material.effPermFreq(CoreShape::Toroid, "QA", 60, 1), 1 / 0.0167f, 0.01f);
+  const float at100k = material.effPermFreq(CoreShape::Toroid, "QA", 60, 1e5f);
   EXPECT_NEAR(at100k, 1 / (0.0167f + 5.72e-9f * std::pow(1e5f, 0.892f)), 1e-3f);
   EXPECT_LT(at100k, 1 / 0.0167f);
-  EXPECT_NEAR(material.effPermFreq(kShapeToroid, "QB", 60, 1e6f),
+  EXPECT_NEAR(material.effPermFreq(CoreShape::Toroid, "QB", 60, 1e6f),
               1 / (0.0167f + 3.02e-11f * std::pow(1e6f, 1.17f)), 1e-3f);
-  EXPECT_GT(material.effPermFreq(kShapeECore, "QD", 60, 1e3f), 59);
-  EXPECT_EQ(material.effPermFreq(kShapeComposite, "QA", 60, 1e3f), 0);
-  EXPECT_EQ(material.effPermFreq(kShapeToroid, "QA", 61, 1e3f), 0);
-  EXPECT_EQ(material.effPermFreq(kShapeECore, "QC", 60, 1e3f), 0);
+  EXPECT_GT(material.effPermFreq(CoreShape::ECore, "QD", 60, 1e3f), 59);
+  EXPECT_EQ(material.effPermFreq(CoreShape::Composite, "QA", 60, 1e3f), 0);
+  EXPECT_EQ(material.effPermFreq(CoreShape::Toroid, "QA", 61, 1e3f), 0);
+  EXPECT_EQ(material.effPermFreq(CoreShape::ECore, "QC", 60, 1e3f), 0);
   // The legacy form answers for grade 60 toroids.
   EXPECT_EQ(material.effPermFreqLegacy("QA", 1e5f), at100k);
 }
 
 TEST_F(ZelkorMaterialTest, CoreLossDensityAndCoreLoss) {
-  EXPECT_NEAR(material.coreLossDensity(kShapeToroid, "QA", 60, 1e5f, 1000), 880, 5);  // anchor row
-  EXPECT_EQ(material.coreLossDensity(kShapeToroid, "QA", 60, 0.5f, 1.9f), 0);         // B·f below 1
-  EXPECT_EQ(material.coreLossDensity(kShapeToroid, "QA", 60, 1e5f, 0), 0);
-  EXPECT_EQ(material.coreLossDensity(kShapeToroid, "QA", 59, 1e5f, 1000), 0);
-  EXPECT_EQ(material.coreLossDensity(kShapeComposite, "QA", 60, 1e5f, 1000), 0);
-  EXPECT_GT(material.coreLossDensity(kShapeECore, "QB", 60, 1e5f, 1000), 0);
+  EXPECT_NEAR(material.coreLossDensity(CoreShape::Toroid, "QA", 60, 1e5f, 1000), 880, 5);  // anchor row
+  EXPECT_EQ(material.coreLossDensity(CoreShape::Toroid, "QA", 60, 0.5f, 1.9f), 0);         // B·f below 1
+  EXPECT_EQ(material.coreLossDensity(CoreShape::Toroid, "QA", 60, 1e5f, 0), 0);
+  EXPECT_EQ(material.coreLossDensity(CoreShape::Toroid, "QA", 59, 1e5f, 1000), 0);
+  EXPECT_EQ(material.coreLossDensity(CoreShape::Composite, "QA", 60, 1e5f, 1000), 0);
+  EXPECT_GT(material.coreLossDensity(CoreShape::ECore, "QB", 60, 1e5f, 1000), 0);
 
-  const float density = material.coreLossDensity(kShapeToroid, "QA", 60, 1e5f, 1000);
+  const float density = material.coreLossDensity(CoreShape::Toroid, "QA", 60, 1e5f, 1000);
   // Not PFC: density × volume, frequency given in kilohertz.
-  EXPECT_FLOAT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 2.5f, 100, 1000, 0, 0), density * 2.5f);
+  EXPECT_FLOAT_EQ(material.coreLoss(CoreShape::Toroid, "QA", 60, 2.5f, 100, 1000, Application::DcBiased, 0),
+                  density * 2.5f);
   // PFC boost: half the flux swing, averaged over the line cycle.
-  const float half = material.coreLossDensity(kShapeToroid, "QA", 60, 1e5f, 500);
-  EXPECT_FLOAT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 2.5f, 100, 1000, 3, 0.5f),
-                  half * pfcLossFactor(0.5f, 2, 12) * 2.5f);
-  EXPECT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 2.5f, 100, 1000, 3, 0), 0);    // factor 0
-  EXPECT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 2.5f, 1e-8f, 1000, 0, 0), 0);  // fk·1000·B ≤ 0.01
-  EXPECT_EQ(material.coreLoss(kShapeToroid, "QA", 60, 2.5f, 100, 0, 0, 0), 0);
+  const float half = material.coreLossDensity(CoreShape::Toroid, "QA", 60, 1e5f, 500);
+  EXPECT_FLOAT_EQ(
+      material.coreLoss(CoreShape::Toroid, "QA", 60, 2.5f, 100, 1000, Application::PfcBoost, 0.5f),
+      half * pfcLossFactor(0.5f, 2, 12) * 2.5f);
+  EXPECT_EQ(material.coreLoss(CoreShape::Toroid, "QA", 60, 2.5f, 100, 1000, Application::PfcBoost, 0),
+            0);  // factor 0
+  EXPECT_EQ(material.coreLoss(CoreShape::Toroid, "QA", 60, 2.5f, 1e-8f, 1000, Application::DcBiased, 0),
+            0);  // fk·1000·B ≤ 0.01
+  EXPECT_EQ(material.coreLoss(CoreShape::Toroid, "QA", 60, 2.5f, 100, 0, Application::DcBiased, 0), 0);
 }
 
 TEST_F(ZelkorMaterialTest, BadNumbersNeitherCrashNorHang) {
@@ -335,12 +339,12 @@ TEST_F(ZelkorMaterialTest, BadNumbersNeitherCrashNorHang) {
     float slope = 0;
     float limit = 0;
     float factor = 0;
-    (void)material.pctPermDC(kShapeToroid, "QA", 60, slope, value);
-    (void)material.pctPermAC(kShapeToroid, "QA", 60, value);
-    (void)acPercentPermeability(value, kShapeToroid, "QD", 60, material);
-    (void)material.effPermFreq(kShapeToroid, "QA", 60, value);
-    (void)material.coreLossDensity(kShapeToroid, "QA", 60, value, value);
-    (void)material.coreLoss(kShapeToroid, "QA", 60, value, value, value, 3, value);
+    (void)material.pctPermDC(CoreShape::Toroid, "QA", 60, slope, value);
+    (void)material.pctPermAC(CoreShape::Toroid, "QA", 60, value);
+    (void)acPercentPermeability(value, CoreShape::Toroid, "QD", 60, material);
+    (void)material.effPermFreq(CoreShape::Toroid, "QA", 60, value);
+    (void)material.coreLossDensity(CoreShape::Toroid, "QA", 60, value, value);
+    (void)material.coreLoss(CoreShape::Toroid, "QA", 60, value, value, value, Application::PfcBoost, value);
     (void)material.maxDCBias("QA", value);
     (void)material.startDCBias("QA", value);
     (void)material.acFluxLimit("QA", value, limit, factor);

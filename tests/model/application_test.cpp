@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "design/design_session.h"
@@ -12,7 +13,7 @@ namespace velquor {
 namespace {
 
 struct ApplicationCase {
-  ApplicationType value;
+  Application value;
   const char* code;
   const char* title;
   bool started;  // a main-window button starts it
@@ -20,21 +21,21 @@ struct ApplicationCase {
 
 // The eight application values with their codes and titles.
 const ApplicationCase kApplications[] = {
-    {0, "DC BIASED", "DC BIASED OUTPUT FILTER INDUCTOR", true},
-    {1, "CTRLSWNG", "CONTROLLED INDUCTANCE SWING INDUCTOR", true},
-    {2, "WIDESWNG", "WIDE INDUCTANCE SWING INDUCTOR", false},
-    {3, "PFCBOOST", "POWER FACTOR BOOST INDUCTOR", true},
-    {4, "ACINDUCTOR", "POWERLINE FREQUENCY INDUCTOR", true},
-    {5, "RESONANT", "RESONANT CONVERTER INDUCTOR", true},
-    {6, "TQDCBIASED", "TESSELON DC BIASED FILTER INDUCTOR", false},
-    {7, "INVERTER_OUT", "", false},
+    {Application::DcBiased, "DC BIASED", "DC BIASED OUTPUT FILTER INDUCTOR", true},
+    {Application::ControlledSwing, "CTRLSWNG", "CONTROLLED INDUCTANCE SWING INDUCTOR", true},
+    {Application::WideSwing, "WIDESWNG", "WIDE INDUCTANCE SWING INDUCTOR", false},
+    {Application::PfcBoost, "PFCBOOST", "POWER FACTOR BOOST INDUCTOR", true},
+    {Application::AcInductor, "ACINDUCTOR", "POWERLINE FREQUENCY INDUCTOR", true},
+    {Application::Resonant, "RESONANT", "RESONANT CONVERTER INDUCTOR", true},
+    {Application::TesselonDcBiased, "TQDCBIASED", "TESSELON DC BIASED FILTER INDUCTOR", false},
+    {Application::InverterOutput, "INVERTER_OUT", "", false},
 };
 
-TEST(ApplicationType, CodesTitlesAndStartButtons) {
+TEST(Application, CodesTitlesAndStartButtons) {
   for (const auto& c : kApplications) {
     SCOPED_TRACE(c.code);
     EXPECT_STREQ(applicationCode(c.value), c.code);
-    EXPECT_STREQ(kApplicationCodes[c.value], c.code);
+    EXPECT_STREQ(kApplicationCodes[indexOf(c.value)], c.code);
     EXPECT_STREQ(applicationTitle(c.value), c.title);
     EXPECT_EQ(isStartedFromMainWindow(c.value), c.started);
     EXPECT_EQ(applicationFromCode(c.code), c.value);
@@ -44,16 +45,45 @@ TEST(ApplicationType, CodesTitlesAndStartButtons) {
   }
 }
 
-TEST(ApplicationType, ValuesBeyondTheTableHaveNoNames) {
-  EXPECT_STREQ(applicationCode(8), "");
-  EXPECT_STREQ(applicationTitle(255), "");
-  EXPECT_FALSE(isStartedFromMainWindow(8));
-  EXPECT_EQ(applicationFromCode("DC BIASED "), -1);  // exact code only
-  EXPECT_EQ(applicationFromCode("dc biased"), -1);
-  EXPECT_EQ(applicationFromCode(nullptr), -1);
+TEST(Application, ValuesBeyondTheTableHaveNoNames) {
+  EXPECT_STREQ(applicationCode(static_cast<Application>(8)), "");
+  EXPECT_STREQ(applicationTitle(static_cast<Application>(255)), "");
+  EXPECT_FALSE(isStartedFromMainWindow(static_cast<Application>(8)));
+  EXPECT_EQ(applicationFromCode("DC BIASED "), std::nullopt);  // exact code only
+  EXPECT_EQ(applicationFromCode("dc biased"), std::nullopt);
+  EXPECT_EQ(applicationFromCode(nullptr), std::nullopt);
 }
 
-TEST(ApplicationType, ShapeWindingAndWireShapeNames) {
+// A stored number becomes an enumerator only when one has it; an
+// enumerator's number is its slot in every table.
+TEST(Application, StoredNumbersBecomeEnumeratorsOnlyInRange) {
+  for (int i = 0; i < kApplicationCount; ++i) {
+    EXPECT_EQ(applicationFromIndex(i), kAllApplications[i]);
+    EXPECT_EQ(indexOf(kAllApplications[i]), i);
+  }
+  struct Case {
+    int number;
+    std::optional<Application> application;
+    std::optional<CoreShape> shape;
+    std::optional<Winding> winding;
+  };
+  const Case cases[] = {
+      {-1, std::nullopt, std::nullopt, std::nullopt},
+      {1, Application::ControlledSwing, CoreShape::ECore, Winding::SingleLayer},
+      {3, Application::PfcBoost, CoreShape::AlternateToroid, Winding::AlternativeWindowShare},
+      {4, Application::AcInductor, std::nullopt, std::nullopt},
+      {8, std::nullopt, std::nullopt, std::nullopt},
+      {255, std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    EXPECT_EQ(applicationFromIndex(c.number), c.application);
+    EXPECT_EQ(coreShapeFromIndex(c.number), c.shape);
+    EXPECT_EQ(windingFromIndex(c.number), c.winding);
+  }
+}
+
+TEST(Application, ShapeWindingAndWireShapeNames) {
   EXPECT_STREQ(kShapeNames[0], "TOROID");
   EXPECT_STREQ(kShapeNames[1], "E-CORE");
   EXPECT_STREQ(kShapeNames[2], "COMPOSITE");
@@ -63,14 +93,14 @@ TEST(ApplicationType, ShapeWindingAndWireShapeNames) {
   for (int i = 0; i < kWireShapeNameCount; ++i) EXPECT_STREQ(kWireShapeNames[i], wire[i]);
 }
 
-TEST(ApplicationType, BoxEntriesDesignModuloTwo) {
+TEST(Application, BoxEntriesDesignModuloTwo) {
   // The "COMPOSITE" entry (index 2) designs as a toroid.
-  EXPECT_EQ(designShapeOfEntry(0), kShapeToroid);
-  EXPECT_EQ(designShapeOfEntry(1), kShapeECore);
-  EXPECT_EQ(designShapeOfEntry(2), kShapeToroid);
-  EXPECT_EQ(windingOfEntry(1), kWindingSingleLayer);
-  EXPECT_EQ(windingOfEntry(3), kWindingSingleLayer);
-  EXPECT_EQ(designShapeOfEntry(-1), kShapeECore);  // never negative
+  EXPECT_EQ(designShapeOfEntry(0), CoreShape::Toroid);
+  EXPECT_EQ(designShapeOfEntry(1), CoreShape::ECore);
+  EXPECT_EQ(designShapeOfEntry(2), CoreShape::Toroid);
+  EXPECT_EQ(windingOfEntry(1), Winding::SingleLayer);
+  EXPECT_EQ(windingOfEntry(3), Winding::SingleLayer);
+  EXPECT_EQ(designShapeOfEntry(-1), CoreShape::ECore);  // never negative
 }
 
 TEST(DesignSession, StartsEmptyWithOneCoreAndOneStrand) {

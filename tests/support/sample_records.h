@@ -15,7 +15,7 @@ namespace velquor::testing {
 
 // A core record of `shape` with its part number and family (cut to their
 // fields); every other value is left for the test to set.
-inline CoreRecord namedCore(ShapeCode shape, std::string_view partNumber, std::string_view family = "") {
+inline CoreRecord namedCore(CoreShape shape, std::string_view partNumber, std::string_view family = "") {
   CoreRecord core;
   core.shape = shape;
   copyBounded(core.partNumber, partNumber);

@@ -15,7 +15,7 @@ namespace {
 constexpr float kAwg20Nom = 0.0339f;
 constexpr double kAwg20Ohm = 10.3713 / 1024.0;
 
-CoreRecord toroid(float od, float id, float ht, float aw, ShapeCode shape = kShapeToroid) {
+CoreRecord toroid(float od, float id, float ht, float aw, CoreShape shape = CoreShape::Toroid) {
   CoreRecord core;
   core.shape = shape;
   core.OD = od;
@@ -26,7 +26,7 @@ CoreRecord toroid(float od, float id, float ht, float aw, ShapeCode shape = kSha
 }
 
 CoreRecord ecore(const char* family) {
-  CoreRecord core = testing::namedCore(kShapeECore, "", family);
+  CoreRecord core = testing::namedCore(CoreShape::ECore, "", family);
   core.eWidth = 1.0f;
   core.eHeight = 0.5f;
   core.eDepth = 0.3f;
@@ -49,7 +49,7 @@ struct ToroidCase {
   const char* source;
   CoreRecord core;
   int turns;
-  int windingType;
+  Winding windingType;
   double build;
   double woundId;
   double woundOd;
@@ -58,24 +58,29 @@ struct ToroidCase {
 // OD 1, ID 0.5, Ht 0.4 in, window 250 kcmil unless said; hand calculations.
 const ToroidCase kToroids[] = {
     // 2.15 x 120 x 1024 = 264192 >= 250000: the hole is full, sqrt(1 + 0.25) outside.
-    {"full window", toroid(1, 0.5f, 0.4f, 250), 120, 0, 0.25, 0, 1.1180340},
+    {"full window", toroid(1, 0.5f, 0.4f, 250), 120, Winding::FullWindow, 0.25, 0, 1.1180340},
     // A small hole: one wire layer outside is the larger.
-    {"full window, small hole", toroid(1, 0.1f, 0.4f, 10), 120, 0, 0.05, 0, 1.0678},
+    {"full window, small hole", toroid(1, 0.1f, 0.4f, 10), 120, Winding::FullWindow, 0.05, 0, 1.0678},
     // 10 turns fill 4.9 % of the window: at least one wire all round.
-    {"sparse", toroid(1, 0.5f, 0.4f, 250), 10, 0, 0.0339, 0.4322, 1.0678},
+    {"sparse", toroid(1, 0.5f, 0.4f, 250), 10, Winding::FullWindow, 0.0339, 0.4322, 1.0678},
     // 60 turns: 0.218 x W / Cu = 0.887, held at 0.83; fill 0.2961.
-    {"space factor at its limit", toroid(1, 0.5f, 0.4f, 250), 60, 0, 0.0402526, 0.4194948, 1.0678},
+    {"space factor at its limit", toroid(1, 0.5f, 0.4f, 250), 60, Winding::FullWindow, 0.0402526, 0.4194948,
+     1.0678},
     // 80 turns: t = 0.6653, fill 0.4925; the hole shrinks to sqrt(1 - fill) x ID.
-    {"fill rule inside", toroid(1, 0.5f, 0.4f, 250), 80, 0, 0.0719098, 0.3561804, 1.0678},
+    {"fill rule inside", toroid(1, 0.5f, 0.4f, 250), 80, Winding::FullWindow, 0.0719098, 0.3561804, 1.0678},
     // 100 turns: the copper outside exceeds one layer too.
-    {"fill rule both sides", toroid(1, 0.5f, 0.4f, 250), 100, 0, 0.1299992, 0.2400015, 1.0919704},
-    {"type 2 as full window", toroid(1, 0.5f, 0.4f, 250), 100, 2, 0.1299992, 0.2400015, 1.0919704},
-    {"type 3 as full window", toroid(1, 0.5f, 0.4f, 250), 100, 3, 0.1299992, 0.2400015, 1.0919704},
-    {"shape 3 as a toroid", toroid(1, 0.5f, 0.4f, 250, 3), 100, 0, 0.1299992, 0.2400015, 1.0919704},
+    {"fill rule both sides", toroid(1, 0.5f, 0.4f, 250), 100, Winding::FullWindow, 0.1299992, 0.2400015,
+     1.0919704},
+    {"type 2 as full window", toroid(1, 0.5f, 0.4f, 250), 100, Winding::AlternativeLayerMultiple, 0.1299992,
+     0.2400015, 1.0919704},
+    {"type 3 as full window", toroid(1, 0.5f, 0.4f, 250), 100, Winding::AlternativeWindowShare, 0.1299992,
+     0.2400015, 1.0919704},
+    {"shape 3 as a toroid", toroid(1, 0.5f, 0.4f, 250, CoreShape::AlternateToroid), 100, Winding::FullWindow,
+     0.1299992, 0.2400015, 1.0919704},
     // Single layer: one wire each side, the build still by the fill rule.
-    {"single layer", toroid(1, 0.5f, 0.4f, 250), 100, 1, 0.1299992, 0.4322, 1.0678},
-    {"no turns: the bare core", toroid(1, 0.5f, 0.4f, 250), 0, 0, 0, 0.5, 1.0},
-    {"negative turns: the bare core", toroid(1, 0.5f, 0.4f, 250), -4, 1, 0, 0.5, 1.0},
+    {"single layer", toroid(1, 0.5f, 0.4f, 250), 100, Winding::SingleLayer, 0.1299992, 0.4322, 1.0678},
+    {"no turns: the bare core", toroid(1, 0.5f, 0.4f, 250), 0, Winding::FullWindow, 0, 0.5, 1.0},
+    {"negative turns: the bare core", toroid(1, 0.5f, 0.4f, 250), -4, Winding::SingleLayer, 0, 0.5, 1.0},
 };
 
 TEST(Winding, ToroidGeometry) {
@@ -109,7 +114,8 @@ TEST(Winding, ToroidGeometry) {
 
 TEST(Winding, UnknownWindingTypeKeepsTheDiameters) {
   DesignRow row = markedRow(1);
-  windCore(row, toroid(1, 0.5f, 0.4f, 250), 100, kGaugeAwg, 20, 1, 20, 7, BobbinRecord{});
+  windCore(row, toroid(1, 0.5f, 0.4f, 250), 100, kGaugeAwg, 20, 1, 20, static_cast<Winding>(7),
+           BobbinRecord{});
   EXPECT_FLOAT_EQ(row.woundId, 9.0f);
   EXPECT_FLOAT_EQ(row.woundOd, 9.0f);
   EXPECT_NEAR(row.build, 0.1299992, 1e-6);
@@ -119,14 +125,14 @@ TEST(Winding, UnknownWindingTypeKeepsTheDiameters) {
 TEST(Winding, ResistanceAtTemperatureAndStrands) {
   const CoreRecord core = toroid(1, 0.5f, 0.4f, 250);
   DesignRow one = markedRow(1);
-  const float cold = windCore(one, core, 10, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{});
+  const float cold = windCore(one, core, 10, kGaugeAwg, 20, 1, 20, Winding::FullWindow, BobbinRecord{});
   DesignRow hot = markedRow(1);
-  const float warm = windCore(hot, core, 10, kGaugeAwg, 20, 1, 100, 0, BobbinRecord{});
+  const float warm = windCore(hot, core, 10, kGaugeAwg, 20, 1, 100, Winding::FullWindow, BobbinRecord{});
   EXPECT_NEAR(warm, cold * (80.0 / 254.4 + 1), 1e-6);
   // Two strands of the same wire: the copper doubles, so the build may change;
   // the resistance is that strand length over two.
   DesignRow two = markedRow(2);
-  const float paired = windCore(two, core, 10, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{});
+  const float paired = windCore(two, core, 10, kGaugeAwg, 20, 1, 20, Winding::FullWindow, BobbinRecord{});
   EXPECT_NEAR(paired, two.wireLength * kAwg20Ohm / 2, 1e-7);
 }
 
@@ -137,16 +143,18 @@ TEST(Winding, WireLengthAndStrands) {
   // A core without a geometry keeps the row's mean turn, so the same example
   // runs through windCore: two strands give half the resistance.
   CoreRecord composite;
-  composite.shape = kShapeComposite;
+  composite.shape = CoreShape::Composite;
   DesignRow one = markedRow(1);
   one.meanTurnLength = 0.1f;
-  const float single = windCore(one, composite, 20, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{});
+  const float single =
+      windCore(one, composite, 20, kGaugeAwg, 20, 1, 20, Winding::FullWindow, BobbinRecord{});
   EXPECT_NEAR(one.wireLength, 2.0 + 2.0 / 12, 1e-6);
   EXPECT_NEAR(single, (2.0 + 2.0 / 12) * kAwg20Ohm, 1e-7);
   EXPECT_FLOAT_EQ(one.build, 9.0f);  // no geometry written
   DesignRow two = markedRow(2);
   two.meanTurnLength = 0.1f;
-  EXPECT_NEAR(windCore(two, composite, 20, kGaugeAwg, 20, 1, 20, 0, BobbinRecord{}), single / 2, 1e-7);
+  EXPECT_NEAR(windCore(two, composite, 20, kGaugeAwg, 20, 1, 20, Winding::FullWindow, BobbinRecord{}),
+              single / 2, 1e-7);
 }
 
 TEST(Winding, ECoreLayers) {
@@ -173,7 +181,7 @@ TEST(Winding, ECoreGeometry) {
   bobbin.windingLength = 0.5f;
   bobbin.windingInnerPerimeter = 2.0f;
   DesignRow row = markedRow(2);
-  const float r = windCore(row, ecore("QA"), 10, kGaugeAwg, 20, 1, 20, 0, bobbin);
+  const float r = windCore(row, ecore("QA"), 10, kGaugeAwg, 20, 1, 20, Winding::FullWindow, bobbin);
   EXPECT_NEAR(row.build, 0.0678, 1e-6);
   const double mlt = (3.14159 * 0.0678 + 2.0) / 12;
   EXPECT_NEAR(row.meanTurnLength, mlt, 1e-6);
@@ -204,7 +212,8 @@ TEST(Winding, FailuresWriteNoGeometry) {
   };
   for (const Case& c : cases) {
     DesignRow row = markedRow(c.strands);
-    EXPECT_EQ(windCore(row, c.core, 10, c.standard, c.size, 1, 20, 0, narrow), c.result) << c.source;
+    EXPECT_EQ(windCore(row, c.core, 10, c.standard, c.size, 1, 20, Winding::FullWindow, narrow), c.result)
+        << c.source;
     for (const float field : {row.meanTurnLength, row.build, row.woundId, row.woundOd, row.woundHeight,
                               row.wireLength, row.surfaceArea}) {
       EXPECT_FLOAT_EQ(field, 9.0f) << c.source;
@@ -247,7 +256,8 @@ TEST(SurfaceArea, NoCopperShowsTheErrorAndGoesOn) {
   };
   for (const Case& c : cases) {
     RecordingMessageService messages;
-    EXPECT_NEAR(calcSurfaceArea(0, c.turns, c.strands, c.area, kAwg20Nom, core, messages), c.expected, 1e-4);
+    EXPECT_NEAR(calcSurfaceArea(Winding::FullWindow, c.turns, c.strands, c.area, kAwg20Nom, core, messages),
+                c.expected, 1e-4);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0], (RecordedMessage{"calcSurfaceArea ", c.text}));
   }
@@ -257,23 +267,26 @@ TEST(SurfaceArea, ECoreByFamilyAndOtherShapes) {
   RecordingMessageService messages;
   // QA to QD: 2(1)(1 + 0.3) + 2(0.5)(0.3) + (0.7 + 0.75)(0.5) = 3.625 in².
   for (const char* family : {"QA", "QB", "QC", "QD"}) {
-    EXPECT_NEAR(calcSurfaceArea(0, 10, 1, 1024, kAwg20Nom, ecore(family), messages), 3.625 * 6.4516, 1e-4)
+    EXPECT_NEAR(calcSurfaceArea(Winding::FullWindow, 10, 1, 1024, kAwg20Nom, ecore(family), messages),
+                3.625 * 6.4516, 1e-4)
         << family;
   }
   // Other families: 2(1)(0.8) + 0.15 + (1.1)(0.5) = 2.3 in².
-  EXPECT_NEAR(calcSurfaceArea(0, 10, 1, 1024, kAwg20Nom, ecore("QE"), messages), 2.3 * 6.4516, 1e-4);
+  EXPECT_NEAR(calcSurfaceArea(Winding::FullWindow, 10, 1, 1024, kAwg20Nom, ecore("QE"), messages),
+              2.3 * 6.4516, 1e-4);
   // The family is found by a substring test of the list.
-  EXPECT_NEAR(calcSurfaceArea(0, 10, 1, 1024, kAwg20Nom, ecore("B QC"), messages), 3.625 * 6.4516, 1e-4);
+  EXPECT_NEAR(calcSurfaceArea(Winding::FullWindow, 10, 1, 1024, kAwg20Nom, ecore("B QC"), messages),
+              3.625 * 6.4516, 1e-4);
   // The E-core area does not depend on the winding, and needs no copper.
-  EXPECT_NEAR(calcSurfaceArea(1, 0, 0, 0, 0, ecore("QE"), messages), 2.3 * 6.4516, 1e-4);
+  EXPECT_NEAR(calcSurfaceArea(Winding::SingleLayer, 0, 0, 0, 0, ecore("QE"), messages), 2.3 * 6.4516, 1e-4);
   EXPECT_TRUE(messages.messages().empty());
   CoreRecord composite;
-  composite.shape = kShapeComposite;
-  EXPECT_EQ(calcSurfaceArea(0, 10, 1, 1024, kAwg20Nom, composite, messages), -1.0f);
+  composite.shape = CoreShape::Composite;
+  EXPECT_EQ(calcSurfaceArea(Winding::FullWindow, 10, 1, 1024, kAwg20Nom, composite, messages), -1.0f);
   // A winding type without a geometry is taken as a full window.
   const CoreRecord core = toroid(1, 0.5f, 0.4f, 250);
-  EXPECT_FLOAT_EQ(calcSurfaceArea(9, 100, 1, 1024, kAwg20Nom, core, messages),
-                  calcSurfaceArea(0, 100, 1, 1024, kAwg20Nom, core, messages));
+  EXPECT_FLOAT_EQ(calcSurfaceArea(static_cast<Winding>(9), 100, 1, 1024, kAwg20Nom, core, messages),
+                  calcSurfaceArea(Winding::FullWindow, 100, 1, 1024, kAwg20Nom, core, messages));
 }
 
 }  // namespace
