@@ -869,11 +869,19 @@ std::array<std::uint32_t, 7> requirementKey(const DesignSession& s) {
           std::bit_cast<std::uint32_t>(s.Ipk)};
 }
 
+// Compared member by member: the walk asks for every candidate, and a
+// library comparison of the whole array costs a call each time.
+bool sameBits(const std::array<std::uint32_t, 7>& a, const std::array<std::uint32_t, 7>& b) {
+  bool same = true;
+  for (std::size_t k = 0; k < a.size(); ++k) same &= a[k] == b[k];
+  return same;
+}
+
 }  // namespace
 
 bool CorePreselection::solvedAheadFor(const DesignSession& session, float stack, float MinPct) const {
   return currentSolved_ && aheadApplication_ == session.application && aheadShape_ == session.shape &&
-         aheadCatalog_ == session.catalog && aheadRequirement_ == requirementKey(session) &&
+         aheadCatalog_ == session.catalog && sameBits(aheadRequirement_, requirementKey(session)) &&
          aheadMinPct_ == MinPct && aheadStack_ == stack;
 }
 
