@@ -294,7 +294,8 @@ inline void AcFluxSolve::finish(bool solved) {
   solved_ = solved;
 }
 
-bool AcFluxSolve::pass() {
+// Inline here, so that a solve run to its end keeps its state in registers.
+inline bool AcFluxSolve::step() {
   if (done_) return true;
   if (swings_ >= kSwingsBeforeBracket || count_ == kDampedPasses) {
     finishBracketed();
@@ -320,6 +321,13 @@ bool AcFluxSolve::pass() {
     finish(true);
   }
   return done_;
+}
+
+bool AcFluxSolve::pass() { return step(); }
+
+void AcFluxSolve::run() {
+  while (!step()) {
+  }
 }
 
 // The bracketed search from the last two points of the half steps: a Newton
@@ -415,8 +423,7 @@ const PctPermPair* acPercentPermeability(float Bac, CoreShape shape, std::string
   if (!lookUpAcFluxCurve(material, shape, family, grade, curve)) return nullptr;
   AcFluxSolve solve;
   solve.start(Bac, curve, false);
-  while (!solve.pass()) {
-  }
+  solve.run();
   solve.handBack();
   return solve.solved() ? &material.lastAcPair() : nullptr;
 }

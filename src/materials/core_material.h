@@ -307,6 +307,8 @@ class AcFluxSolve {
   // One damped Newton pass, or, for a solve that swings, the bracketed search
   // that ends it; true once the solve has ended.
   bool pass();
+  // Every pass, to the solve's end.
+  void run();
   bool done() const { return done_; }
   // Ended with a pair: pair() is the material's pair at the solution.
   bool solved() const { return solved_; }
@@ -321,6 +323,7 @@ class AcFluxSolve {
   void handBack() const;
 
  private:
+  bool step();
   // The curve's pair at B into pair(); false where it has none.
   bool evaluate(float B);
   bool lookUp(float B);
