@@ -72,18 +72,7 @@ namespace {
 
 // The parameter log on standard input, read as a log file is.
 ParamsLogReading readParamsLogInput(const DesignOptions& options, DesignParams& params) {
-  ParamsLogReading reading;
-  TextFileReading text = options.paramsInput ? *options.paramsInput : readStandardInput();
-  if (!text.ok) {
-    reading.problem =
-        text.badLine > 0 ? "line " + std::to_string(text.badLine) + ": " + text.problem : text.problem;
-    return reading;
-  }
-  reading.opened = true;
-  reading.bytes = std::move(text.text);
-  std::istringstream in(reading.bytes);
-  reading.applied = readParamsLog(params, in, &reading.unusedLines);
-  return reading;
+  return readParamsLogText(params, options.paramsInput ? *options.paramsInput : readStandardInput());
 }
 
 }  // namespace

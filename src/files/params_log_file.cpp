@@ -43,10 +43,13 @@ bool writeParamsLog(const DesignParams& params, const std::filesystem::path& fol
 }
 
 ParamsLogReading readParamsLogFile(DesignParams& params, const std::filesystem::path& file) {
-  ParamsLogReading reading;
   // The reader of every data file: a folder, a pipe or a device is refused
   // at once, and a file past the limit or not text whole, never cut short.
-  TextFileReading text = readTextFile(file, kParamsLogByteLimit);
+  return readParamsLogText(params, readTextFile(file, kParamsLogByteLimit));
+}
+
+ParamsLogReading readParamsLogText(DesignParams& params, TextFileReading text) {
+  ParamsLogReading reading;
   if (!text.ok) {
     reading.problem =
         text.badLine > 0 ? "line " + std::to_string(text.badLine) + ": " + text.problem : text.problem;

@@ -10,6 +10,7 @@
 
 #include "design/design_params.h"
 #include "design/params_log.h"
+#include "files/text_file_reading.h"
 
 namespace velquor {
 
@@ -37,6 +38,10 @@ struct ParamsLogReading {
 // a device is refused at once, without waiting on it, and so is a file
 // larger than kParamsLogByteLimit or one that is not text.
 ParamsLogReading readParamsLogFile(DesignParams& params, const std::filesystem::path& file);
+
+// readParamsLog of a text the data-file reader gave (a file's or standard
+// input's); its refusal, with the line it names, when it read none.
+ParamsLogReading readParamsLogText(DesignParams& params, TextFileReading text);
 
 // Added to the name of a log with lines that could not be used, for the copy
 // kept before the program writes its log anew.
