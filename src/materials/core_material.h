@@ -309,13 +309,10 @@ class AcFluxSolve {
   bool pass();
   // Every pass, to the solve's end.
   void run();
-  bool done() const { return done_; }
   // Ended with a pair: pair() is the material's pair at the solution.
   bool solved() const { return solved_; }
   // The last pair the curve gave: the solution's, once solved.
   const PctPermPair& pair() const { return pair_; }
-  // Some pass evaluated the curve.
-  bool evaluated() const { return evaluated_; }
   bool needsMessage() const { return needsMessage_; }
   const AcSolveState& state() const { return state_; }
   // Leaves the ended solve's state and last pair with the material, where
